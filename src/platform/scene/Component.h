@@ -1,0 +1,102 @@
+// Component: the unit of behaviour attached to a GameObject. The engine calls the lifecycle
+// hooks below in the frame order described in docs/architecture.md. Components are owned by
+// their object (unique_ptr) and know it through a non-owning pointer.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/routines/Routine.h"
+
+namespace mm {
+
+class GameObject;
+class Scene;
+class Engine;
+
+// Maps template objects and components to their copies while Instantiate runs, so that a
+// copied component can point at the copies of what the template's component pointed at.
+struct CloneMap {
+  std::unordered_map<const void*, void*> map;
+  template <class T>
+  T* Remap(T* original) const {
+    if (!original) return nullptr;
+    auto it = map.find(original);
+    return it == map.end() ? original : static_cast<T*>(it->second);
+  }
+};
+
+class Component {
+ public:
+  Component() = default;
+  // A copy is detached: it belongs to no object until Instantiate attaches it.
+  Component(const Component& other) : enabled_(other.enabled_) {}
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Scene* scene() const;
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  // Enabled and on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const;
+  uint64_t id() const { return id_; }
+
+  // Timed routines belong to the component that starts them: they stop when it is destroyed
+  // and when its object is deactivated.
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineHandle handle);
+  void StopAllCoroutines();
+
+  // Lifecycle, in the engine's order: Awake when created on an active object (or when the
+  // object first becomes active), OnEnable, Start before its first Update, then Update every
+  // frame and FixedUpdate every 0.02 s step; OnDisable and OnDestroy when it goes.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+  // Pointer callbacks on objects with a collider: pressed on it, released over the collider it
+  // was pressed on (a tap), released anywhere after a press on it.
+  virtual void OnMouseDown() {}
+  virtual void OnMouseUpAsButton() {}
+  virtual void OnMouseUp() {}
+
+  // Used by Instantiate. Components that cannot be copied return nullptr and are skipped.
+  virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+  // After a copy, lets pointer fields move from template objects to their copies.
+  virtual void OnCloned(const CloneMap& /*map*/) {}
+  // Readable name of the component kind, for state dumps and error messages.
+  virtual const char* TypeName() const { return "Component"; }
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* gameObject_ = nullptr;
+  uint64_t id_ = 0;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable was the last of OnEnable/OnDisable called
+  bool destroyed_ = false;
+};
+
+// Gives a component kind its copy and its name: class Foo : public ComponentT<Foo> { ... };
+template <class T>
+class ComponentT : public Component {
+ public:
+  std::unique_ptr<Component> Clone() const override {
+    if constexpr (std::is_copy_constructible_v<T>) {
+      return std::make_unique<T>(static_cast<const T&>(*this));
+    } else {
+      return nullptr;
+    }
+  }
+};
+
+}  // namespace mm

@@ -1,0 +1,19 @@
+// The error log: faults worth knowing go to standard error and to error.log in the save
+// folder. Thread-safe, append-only; the file is opened on first use after SetFile.
+#pragma once
+#include <string>
+
+namespace mm {
+
+class ErrorLog {
+ public:
+  // Where the log file lives; empty keeps the log on standard error only (tests).
+  static void SetFile(const std::string& path);
+  static void Write(const std::string& message);
+  // Tests: the last message written, and a way to hear every message.
+  static std::string Last();
+  static int Count();
+  static void ResetForTests();
+};
+
+}  // namespace mm
