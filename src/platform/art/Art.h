@@ -1,0 +1,28 @@
+// The game's pictures. Every picture is a vector drawing made with cairo at the size it is
+// shown at, so it stays crisp on any screen; game code names pictures by id ("item/0/5",
+// "box/golden", "icon/cash") and never sees cairo. docs/art.md lists the ids and the style.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mm::art {
+
+struct PictureInfo {
+  std::string id;
+  float aspect = 1;  // natural width / height
+};
+
+const std::vector<PictureInfo>& Catalogue();
+bool Has(std::string_view id);
+float Aspect(std::string_view id);  // 1 for an unknown id
+
+// Draws picture `id` filling width x height pixels of a premultiplied ARGB32 buffer (cairo's
+// layout, `strideBytes` per row), cleared first. An unknown id draws nothing and returns false.
+bool Render(std::string_view id, int width, int height, uint32_t* pixels, int strideBytes);
+
+// Writes every picture of the catalogue, labelled, into one contact-sheet PNG.
+bool WriteArtSheet(const std::string& pngPath, int cellPx, std::string* error);
+
+}  // namespace mm::art
