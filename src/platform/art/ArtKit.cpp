@@ -63,6 +63,12 @@ void Circle(cairo_t* cr, double cx, double cy, double r) {
   cairo_close_path(cr);
 }
 
+void CircleHole(cairo_t* cr, double cx, double cy, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc_negative(cr, cx, cy, r, 2 * PI, 0);
+  cairo_close_path(cr);
+}
+
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   if (rx <= 0 || ry <= 0) return;
   cairo_save(cr);
@@ -139,7 +145,7 @@ void RegularPolygon(cairo_t* cr, double cx, double cy, double r, int sides, doub
 
 // ---------------------------------------------------------------- shading
 
-void FillLit(cairo_t* cr, const Finish& f, Rect box) {
+void FillLit(cairo_t* cr, const Finish& f, Rect box, bool evenOdd) {
   // Gradient axis: from the corner nearest the light to the far one.
   double x0 = box.x + box.w * 0.2, y0 = box.y;
   double x1 = box.x + box.w * 0.8, y1 = box.y + box.h;
@@ -148,7 +154,7 @@ void FillLit(cairo_t* cr, const Finish& f, Rect box) {
   cairo_pattern_add_color_stop_rgb(p, 0.45, f.base.r, f.base.g, f.base.b);
   cairo_pattern_add_color_stop_rgb(p, 1.0, f.dark.r, f.dark.g, f.dark.b);
   cairo_save(cr);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_set_fill_rule(cr, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_restore(cr);
@@ -177,11 +183,11 @@ void Outline(cairo_t* cr, double widthScale, Rgb colour, double alpha) {
   cairo_restore(cr);
 }
 
-void Gloss(cairo_t* cr, Rect box, double strength) {
+void Gloss(cairo_t* cr, Rect box, double strength, bool evenOdd) {
   if (strength <= 0) return;
   cairo_path_t* path = cairo_copy_path(cr);
   cairo_save(cr);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_set_fill_rule(cr, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
   cairo_clip(cr);
   double cx = box.x + box.w * 0.40, cy = box.y + box.h * 0.20;
   double rx = box.w * 0.46, ry = box.h * 0.26;
@@ -196,6 +202,18 @@ void Gloss(cairo_t* cr, Rect box, double strength) {
   cairo_new_path(cr);
   cairo_append_path(cr, path);
   cairo_path_destroy(path);
+}
+
+void OutlineBehind(cairo_t* cr, double widthScale, Rgb colour, double alpha) {
+  // Twice the width: the inner half is covered by the fill that follows.
+  Outline(cr, widthScale * 2, colour, alpha);
+}
+
+void ShadeUnion(cairo_t* cr, const Finish& f, Rect box, double gloss, double outlineScale) {
+  OutlineBehind(cr, outlineScale);
+  FillLit(cr, f, box, false);
+  Gloss(cr, box, gloss, false);
+  cairo_new_path(cr);
 }
 
 void Shade(cairo_t* cr, const Finish& f, Rect box, double outlineScale) {

@@ -85,6 +85,8 @@ struct Rect {
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Circle(cairo_t* cr, double cx, double cy, double r);
+// A circle wound the other way: a hole when filled with the non-zero rule (ShadeUnion).
+void CircleHole(cairo_t* cr, double cx, double cy, double r);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 struct Pt {
   double x, y;
@@ -95,14 +97,15 @@ void Polygon(cairo_t* cr, const Pt* pts, int count);
 void Star(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points,
           double rotation = 0);
 // A cog wheel: `teeth` trapezoid teeth between radii rRoot and rTip, with a round hole of
-// radius rHole (0 for none; the hole uses the even-odd rule, see FillRule note below).
+// radius rHole (0 for none; the hole is wound the other way, so it stays open under both rules).
 void Gear(cairo_t* cr, double cx, double cy, double rTip, double rRoot, int teeth,
           double rHole = 0, double rotation = 0);
 // A regular polygon (hexagon nut: sides 6).
 void RegularPolygon(cairo_t* cr, double cx, double cy, double r, int sides, double rotation = 0);
 
-// Paths with holes (gear, ring) are built with sub-paths; Shade and Outline use the even-odd
-// fill rule so the holes stay open.
+// Paths with holes (gear, ring) are built with sub-paths. Shade uses the even-odd rule, so any
+// inner sub-path is a hole; ShadeUnion uses the non-zero rule, so overlapping parts merge and
+// only counter-wound sub-paths (CircleHole, Gear's hole) are holes.
 
 // ---------------------------------------------------------------- shading (consume the path)
 
@@ -114,14 +117,21 @@ void Shade(cairo_t* cr, const Finish& f, Rect box, double outlineScale = 1);
 void ShadeFlat(cairo_t* cr, const Finish& f, Rect box, double outlineScale = 1);
 // A vertical three-stop gradient fill of the current path, no outline. Preserves the path.
 void FillVertical(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1);
-// A gradient fill along the light direction over `box`. Preserves the path.
-void FillLit(cairo_t* cr, const Finish& f, Rect box);
+// A gradient fill along the light direction over `box`. Preserves the path. evenOdd false uses
+// the non-zero rule (parts merge; holes must then be wound the other way, see CircleHole).
+void FillLit(cairo_t* cr, const Finish& f, Rect box, bool evenOdd = true);
 // Strokes the current path with the outline colour; widthScale multiplies OutlineWidth.
 // Preserves the path.
 void Outline(cairo_t* cr, double widthScale = 1, Rgb colour = INK, double alpha = 0.9);
 // A white highlight clipped to the current path: an ellipse over the upper-left of `box`.
 // Preserves the path.
-void Gloss(cairo_t* cr, Rect box, double strength = 1);
+void Gloss(cairo_t* cr, Rect box, double strength = 1, bool evenOdd = true);
+// Strokes the outline *behind* what is drawn next: call it, then fill the same path. Seams
+// between overlapping parts vanish and only the outer edge keeps its line. Preserves the path.
+void OutlineBehind(cairo_t* cr, double widthScale = 1, Rgb colour = INK, double alpha = 0.9);
+// Union shading for shapes built from overlapping parts (non-zero rule): outline behind, lit
+// gradient, gloss. Holes are sub-paths wound the other way (CircleHole). Consumes the path.
+void ShadeUnion(cairo_t* cr, const Finish& f, Rect box, double gloss = 1, double outlineScale = 1);
 
 // ---------------------------------------------------------------- effects (stand-alone)
 
