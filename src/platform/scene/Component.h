@@ -42,6 +42,7 @@ class Component {
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
   uint64_t id() const { return id_; }
+  bool destroyed() const { return destroyed_; }
 
   // Timed routines belong to the component that starts them: they stop when it is destroyed
   // and when its object is deactivated.

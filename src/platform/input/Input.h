@@ -1,0 +1,48 @@
+// Pointer and keys. Backends push raw events (from the mouse, a touch screen or a script)
+// into the queue; once per frame the engine samples them into the state the game reads.
+// One pointer transition per frame: a press and a release that arrive in the same frame are
+// seen as pressed this frame and released the next, so no tap is ever lost or half-seen.
+#pragma once
+#include <deque>
+
+#include "platform/math/Vec.h"
+
+namespace mm {
+
+struct InputEvent {
+  enum class Type { PointerDown, PointerMove, PointerUp, BackKey } type;
+  Vec2 position;  // screen pixels, origin at the lower-left corner, y up
+};
+
+struct InputState {
+  bool pointerDown = false;      // pressed this frame
+  bool pointerHeld = false;      // down now (true on the frame of the press too)
+  bool pointerUp = false;        // released this frame
+  bool backKeyUp = false;        // the back key was released this frame
+  Vec2 pointerPosition;          // screen pixels, lower-left origin
+  Vec2 pointerDelta;             // movement since the last frame
+};
+
+class InputQueue {
+ public:
+  void Push(InputEvent e) { events_.push_back(e); }
+  // Applies queued events to the state; stops after one pointer transition.
+  void Sample(InputState& state);
+  bool Empty() const { return events_.empty(); }
+  void Clear() { events_.clear(); }
+
+ private:
+  std::deque<InputEvent> events_;
+};
+
+// Static facade over the running engine's input state (mouse button 0 is the finger).
+class Input {
+ public:
+  static bool GetMouseButtonDown(int button = 0);
+  static bool GetMouseButton(int button = 0);
+  static bool GetMouseButtonUp(int button = 0);
+  static Vec2 mousePosition();
+  static bool GetBackKeyUp();
+};
+
+}  // namespace mm

@@ -1,0 +1,298 @@
+// Scene: creation, copies, deferred destruction and the per-phase component walks.
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+
+namespace mm {
+
+Scene::Scene(Engine* engine, int buildIndex, std::string name)
+    : engine_(engine), buildIndex_(buildIndex), name_(std::move(name)) {}
+
+Scene::~Scene() { DestroyAll(); }
+
+GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+  auto obj = std::make_unique<GameObject>(this, std::move(name));
+  GameObject* raw = obj.get();
+  objectsById_[raw->id()] = raw;
+  raw->parent_ = parent;
+  raw->activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
+  if (parent)
+    parent->children_.push_back(std::move(obj));
+  else
+    roots_.push_back(std::move(obj));
+  return raw;
+}
+
+// Copies the tree without telling any component yet; records old -> new in the map.
+GameObject* Scene::CopyTree(const GameObject& src, GameObject* parent, CloneMap& map,
+                            std::vector<Component*>& copied) {
+  GameObject* dst = CreateObject(src.name, parent);
+  dst->layer = src.layer;
+  dst->transform = src.transform;
+  map.map[&src] = dst;
+  if (!src.activeSelf()) dst->SetActive(false);  // no components yet: no callbacks
+  for (auto& c : src.components()) {
+    if (c->destroyed_) continue;
+    std::unique_ptr<Component> clone = c->Clone();
+    if (!clone) continue;
+    map.map[c.get()] = clone.get();
+    copied.push_back(clone.get());
+    dst->Attach(std::move(clone));
+  }
+  for (auto& child : src.children())
+    if (!child->destroyed()) CopyTree(*child, dst, map, copied);
+  return dst;
+}
+
+GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent) {
+  CloneMap map;
+  std::vector<Component*> copied;
+  ++suppressActivation_;
+  GameObject* root = CopyTree(original, parent, map, copied);
+  --suppressActivation_;
+  for (Component* c : copied) c->OnCloned(map);
+  if (!staging_) ActivateTree(root);
+  return root;
+}
+
+void Scene::ActivateTree(GameObject* root) {
+  if (!root->activeInHierarchy_) return;
+  for (auto& c : root->components_) ActivateComponent(c.get());
+  for (size_t i = 0; i < root->children_.size(); ++i) ActivateTree(root->children_[i].get());
+}
+
+void Scene::ActivateStaged() {
+  staging_ = false;
+  for (size_t i = 0; i < roots_.size(); ++i) ActivateTree(roots_[i].get());
+}
+
+void Scene::RegisterComponent(Component* c) {
+  c->id_ = ++componentIds_;
+  components_.push_back(c);
+  if (!staging_ && suppressActivation_ == 0 && c->gameObject_->activeInHierarchy_) ActivateComponent(c);
+}
+
+void Scene::ActivateComponent(Component* c) {
+  if (c->destroyed_ || staging_ || suppressActivation_ > 0) return;
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    c->Awake();
+    if (c->destroyed_ || !c->gameObject_->activeInHierarchy_) return;
+  }
+  if (c->enabled_ && !c->enabledCalled_) {
+    c->enabledCalled_ = true;
+    c->OnEnable();
+  }
+  if (c->enabled_ && !c->started_) pendingStart_.push_back(c);
+}
+
+void Scene::DeactivateComponent(Component* c) {
+  if (c->enabledCalled_) {
+    c->enabledCalled_ = false;
+    c->OnDisable();
+  }
+  engine_->routines().StopAll(c);
+}
+
+void Scene::MoveToRoot(std::unique_ptr<GameObject> object) { roots_.push_back(std::move(object)); }
+
+std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* object) {
+  auto it = std::find_if(roots_.begin(), roots_.end(), [object](auto& r) { return r.get() == object; });
+  if (it == roots_.end()) return nullptr;
+  auto owned = std::move(*it);
+  roots_.erase(it);
+  return owned;
+}
+
+void Scene::Destroy(GameObject* object, float delay) {
+  if (!object || object->destroyed_) return;
+  destroyQueue_.push_back({object->id(), engine_->time().time + std::max(0.0f, delay)});
+}
+
+void Scene::Destroy(Component* component) {
+  if (component && !component->destroyed_) componentDestroyQueue_.push_back(component);
+}
+
+namespace {
+GameObject* FindByNameDepthFirst(const std::vector<std::unique_ptr<GameObject>>& list,
+                                 std::string_view first, std::string_view rest) {
+  for (auto& o : list) {
+    if (o->destroyed()) continue;
+    if (o->name == first && o->activeInHierarchy()) {
+      GameObject* hit = rest.empty() ? o.get() : o->Find(rest);
+      if (hit) return hit;
+    }
+    if (GameObject* hit = FindByNameDepthFirst(o->children(), first, rest)) return hit;
+  }
+  return nullptr;
+}
+}  // namespace
+
+GameObject* Scene::Find(std::string_view path) const {
+  size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  for (auto& r : roots_)
+    if (!r->destroyed() && r->name == first) {
+      GameObject* hit = rest.empty() ? r.get() : r->Find(rest);
+      if (hit) return hit;
+    }
+  return FindByNameDepthFirst(roots_, first, rest);
+}
+
+GameObject* Scene::FindById(uint64_t id) const {
+  auto it = objectsById_.find(id);
+  return it == objectsById_.end() || it->second->destroyed_ ? nullptr : it->second;
+}
+
+void Scene::RunStarts() {
+  while (!pendingStart_.empty()) {
+    std::vector<Component*> batch;
+    batch.swap(pendingStart_);
+    for (Component* c : batch) {
+      if (c->started_ || !c->isActiveAndEnabled()) continue;
+      c->started_ = true;
+      c->Start();
+    }
+  }
+}
+
+// Walks by index over the components that existed when the phase began: components added
+// during the walk wait for their Start, and destroyed ones stay in memory until the end of
+// the frame, flagged, so the walk never touches freed memory.
+void Scene::RunUpdate() {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) c->Update();
+  }
+}
+
+void Scene::RunFixedUpdate() {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) c->FixedUpdate();
+  }
+}
+
+void Scene::BroadcastPause(bool paused) {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->awoken_ && !c->destroyed_ && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+  }
+}
+
+void Scene::BroadcastQuit() {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->awoken_ && !c->destroyed_ && c->isActiveAndEnabled()) c->OnApplicationQuit();
+  }
+}
+
+void Scene::ForEachComponent(const std::function<void(Component&)>& fn) {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i)
+    if (!components_[i]->destroyed_) fn(*components_[i]);
+}
+
+namespace {
+void CollectSubtree(GameObject* o, std::vector<GameObject*>& out) {
+  out.push_back(o);
+  for (auto& c : o->children()) CollectSubtree(c.get(), out);
+}
+}  // namespace
+
+// Marks a subtree destroyed and runs its callbacks (children's OnDisable before parents',
+// then OnDestroy); the memory is released by ProcessDestroyQueue after the walk.
+void Scene::DestroyNow(GameObject* object) {
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, subtree);
+  for (GameObject* o : subtree) o->destroyed_ = true;
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
+    for (auto& c : (*it)->components_) {
+      if (c->destroyed_) continue;
+      if (c->enabledCalled_) { c->enabledCalled_ = false; c->OnDisable(); }
+    }
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
+    for (auto& c : (*it)->components_) {
+      if (c->destroyed_) continue;
+      c->destroyed_ = true;
+      if (c->awoken_) c->OnDestroy();
+      engine_->routines().StopAll(c.get());
+    }
+  for (GameObject* o : subtree) {
+    engine_->OnObjectDestroyed(o);
+    objectsById_.erase(o->id());
+  }
+  doomed_.push_back(object);
+}
+
+void Scene::ProcessDestroyQueue(double gameTime) {
+  // Callbacks may destroy more: loop until nothing due is left.
+  for (int guard = 0; guard < 64; ++guard) {
+    bool any = false;
+    std::vector<Component*> comps;
+    comps.swap(componentDestroyQueue_);
+    for (Component* c : comps) {
+      if (c->destroyed_) continue;
+      any = true;
+      if (c->enabledCalled_) { c->enabledCalled_ = false; c->OnDisable(); }
+      c->destroyed_ = true;
+      if (c->awoken_) c->OnDestroy();
+      engine_->routines().StopAll(c);
+      doomedComponents_.push_back(c);
+    }
+    std::vector<PendingDestroy> later;
+    std::vector<PendingDestroy> due;
+    for (auto& p : destroyQueue_) (p.at <= gameTime ? due : later).push_back(p);
+    destroyQueue_.swap(later);
+    for (auto& p : due) {
+      auto it = objectsById_.find(p.id);
+      if (it == objectsById_.end() || it->second->destroyed_) continue;
+      any = true;
+      DestroyNow(it->second);
+    }
+    if (!any) break;
+  }
+  if (doomed_.empty() && doomedComponents_.empty()) return;
+  // Forget the pointers before the memory goes.
+  auto gone = [](Component* c) { return c->destroyed_; };
+  components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
+  pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone), pendingStart_.end());
+  for (Component* c : doomedComponents_) {
+    auto& list = c->gameObject_->components_;
+    if (c->gameObject_->destroyed_) continue;  // freed with its object below
+    list.erase(std::remove_if(list.begin(), list.end(), [c](auto& u) { return u.get() == c; }), list.end());
+  }
+  doomedComponents_.clear();
+  for (GameObject* o : doomed_) {
+    // A doomed object whose ancestor is doomed too is freed with the ancestor.
+    bool ancestorDoomed = false;
+    for (GameObject* a = o->parent_; a; a = a->parent_)
+      if (a->destroyed_) { ancestorDoomed = true; break; }
+    if (ancestorDoomed) continue;
+    if (o->parent_) {
+      auto& list = o->parent_->children_;
+      list.erase(std::remove_if(list.begin(), list.end(), [o](auto& u) { return u.get() == o; }), list.end());
+    } else {
+      TakeRoot(o);
+    }
+  }
+  doomed_.clear();
+}
+
+void Scene::DestroyAll() {
+  while (!roots_.empty()) {
+    for (auto& r : roots_)
+      if (!r->destroyed_) DestroyNow(r.get());
+    destroyQueue_.clear();
+    ProcessDestroyQueue(1e300);
+  }
+}
+
+}  // namespace mm
