@@ -31,13 +31,16 @@ class IHaptics {
   virtual bool IsEnabled() const = 0;
 };
 
-// Rewarded-advert SDK. Events arrive on the main thread during Update of the engine.
+// Rewarded-advert SDK. Events arrive on the main thread, from inside Tick (or, for a refused
+// Show, from inside Show itself); never from another thread or from the wall clock. A watched
+// advert reports onRewardReceived before onHidden; one closed early reports only onHidden.
 struct AdvertEvents {
   std::function<void()> onLoaded;
   std::function<void(const std::string& error)> onFailedToLoad;
   std::function<void(const std::string& error)> onFailedToDisplay;
   std::function<void()> onHidden;
   std::function<void()> onRewardReceived;
+  std::function<void()> onInitialised;  // after Initialise, at the next Tick
 };
 class IAdvertSdk {
  public:
