@@ -1,5 +1,160 @@
-// Placeholder until the command line lands.
+// mergemill's run: parse and check everything first (a bad flag, script line or missing file
+// exits with 2 before anything is written), then build the engine on the chosen backend,
+// load the splash scene and run frames until the game quits or --seconds have passed.
 #include "app/CommandLine.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/Options.h"
+#include "app/Script.h"
+#include "app/StateDump.h"
+#include "platform/art/Art.h"
+#include "platform/backends/Backend.h"
+#include "platform/engine/Engine.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/services/DesktopServices.h"
+#include "platform/services/ErrorLog.h"
+#include "scenes/GameScenes.h"
+
 namespace mm {
-int RunMergeMill(int, char**) { return 0; }
+namespace {
+
+std::string FindAssetsDir() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    for (auto dir : {exe.parent_path() / "assets", exe.parent_path() / ".." / ".." / "assets"})
+      if (std::filesystem::is_regular_file(dir / "settings.json", ec)) return std::filesystem::weakly_canonical(dir, ec).string();
+  }
+  return MM_ASSETS_DIR;
+}
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "mergemill: %s\n", message.c_str());
+  return 2;
+}
+
+}  // namespace
+
+int RunMergeMill(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto parsed = ParseOptions(args, error);
+  if (!parsed) return Fail(error);
+  Options opt = *parsed;
+  if (opt.help) { std::fputs(UsageText().c_str(), stdout); return 0; }
+  if (opt.version) { std::printf("mergemill %s\n", MM_VERSION); return 0; }
+
+  std::vector<ScriptLine> script;
+  if (!opt.scriptPath.empty()) {
+    std::ifstream in(opt.scriptPath);
+    if (!in) return Fail("--script: cannot read '" + opt.scriptPath + "'");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto lines = ParseScript(text.str(), error);
+    if (!lines) return Fail(opt.scriptPath + ": " + error);
+    script = std::move(*lines);
+  }
+
+  if (!opt.artSheetPath.empty()) {
+    if (!art::WriteArtSheet(opt.artSheetPath, 160, &error)) return Fail("--art-sheet: " + error);
+    return 0;
+  }
+
+  // From here on the run may write: the save folder, its logs and store.
+  std::error_code ec;
+  std::filesystem::create_directories(opt.saveDir, ec);
+  if (ec) return Fail("--save-dir: cannot create '" + opt.saveDir + "': " + ec.message());
+  ErrorLog::SetFile(opt.saveDir + "/error.log");
+
+  // --screenshot without a window still needs the SDL renderer: it runs offscreen.
+  bool headless = opt.headless && opt.screenshotPath.empty();
+  std::unique_ptr<Backend> backend;
+  if (headless) {
+    ScreenState screen;
+    screen.width = opt.sizeGiven ? opt.width : 1080;
+    screen.height = opt.sizeGiven ? opt.height : 1920;
+    screen.safeArea = {0, 0, float(screen.width), float(screen.height)};
+    backend = MakeHeadlessBackend(screen);
+  } else {
+    SdlOptions so;
+    so.width = opt.width;
+    so.height = opt.height;
+    so.offscreen = opt.headless || !opt.screenshotPath.empty() && opt.seconds.has_value();
+    backend = MakeSdlBackend(so, &error);
+    if (!backend) {
+      std::fprintf(stderr, "mergemill: %s\n", error.c_str());
+      return 1;
+    }
+  }
+  const bool scripted = backend->headless() || opt.now.has_value() || !opt.screenshotPath.empty();
+
+  EngineConfig config;
+  config.seed = opt.seed ? *opt.seed
+                         : (scripted ? 1 : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  if (opt.now || scripted) {
+    SystemClock system;
+    DateTime start = opt.now ? *opt.now : system.Now();
+    int offset = opt.utcOffsetGiven ? opt.utcOffsetMinutes : (opt.now ? 0 : system.UtcOffsetMinutes());
+    config.clock = std::make_unique<ScriptedClock>(start, offset);
+  } else {
+    config.clock = std::make_unique<SystemClock>();
+  }
+  Clock* clock = config.clock.get();
+  auto stamp = [clock] { return clock->Now().ToString(); };
+  const std::string assets = FindAssetsDir();
+  config.services = backend->headless() ? MakeHeadlessServices(opt.saveDir, assets, config.seed, stamp)
+                                        : MakeDesktopServices(opt.saveDir, assets, config.seed, stamp);
+  if (auto sound = backend->CreateSound()) config.services.sound = std::move(sound);
+  config.prefs = PreferencesStore::Open(opt.saveDir);
+  config.screen = backend->Screen();
+  config.minimumLoadSeconds = backend->headless() || scripted ? 0 : 1.2;
+
+  Engine engine(std::move(config));
+  backend->Attach(engine);
+  RegisterGameScenes(engine);
+  engine.LoadScene(kSplashSceneIndex);
+  engine.Frame(0);  // builds the first scene
+
+  ScriptPlayer player(std::move(script));
+  int status = 0;
+  while (!engine.hasQuit()) {
+    backend->PumpEvents(engine);
+    if (engine.services().application->QuitRequested()) engine.RequestQuit();
+    if (engine.quitRequested()) { engine.Quit(); break; }
+    if (!player.Apply(engine, error)) {
+      std::fprintf(stderr, "mergemill: %s\n", error.c_str());
+      status = 2;
+      engine.Quit();
+      break;
+    }
+    double dt = backend->NextFrameSeconds(engine);
+    if (opt.seconds) dt = std::min(dt, std::max(0.0, *opt.seconds - engine.time().time));
+    if (!engine.paused()) engine.Frame(dt);
+    backend->Render(engine);
+    if (opt.seconds && engine.time().time >= *opt.seconds - 1e-9) break;
+    if (engine.paused() && backend->headless() && player.done()) {
+      // A script that leaves the game paused: a phone would stay asleep; end the run.
+      break;
+    }
+  }
+  if (!opt.screenshotPath.empty() && !backend->SaveScreenshot(engine, opt.screenshotPath, &error)) {
+    std::fprintf(stderr, "mergemill: --screenshot: %s\n", error.c_str());
+    status = 1;
+  }
+  engine.Quit();
+  if (!opt.dumpStatePath.empty() && !StateDump::Write(engine, opt.dumpStatePath, error)) {
+    std::fprintf(stderr, "mergemill: --dump-state: %s\n", error.c_str());
+    status = 1;
+  }
+  return status;
+}
+
 }  // namespace mm

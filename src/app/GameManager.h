@@ -1,0 +1,38 @@
+// GameManager: sizes the world camera for the device's aspect, handles the back key, stamps
+// the last login when the game is paused or quits, and starts the social SDK.
+#pragma once
+#include "platform/scene/Component.h"
+
+namespace mm {
+
+class GameManager : public ComponentT<GameManager> {
+ public:
+  static GameManager* instance;
+
+  float orthoSize = 0;
+  float calculatedHalfWidth = 0;
+
+  static constexpr float WIDE_SCREEN_RATIO = 1.33f;
+  static constexpr float WIDE_ORTHO_SIZE = 4.6f;
+  static constexpr float PHONE_HALF_WIDTH = 2.8f;
+  static constexpr float TABLET_HALF_WIDTH = 4.5f;
+  static constexpr float MACHINE_ORTHO_SIZE = 5.43f;
+  static constexpr int INTRO_TUTORIAL_ID = 4;
+
+  float CalculatedHalfWidth() const { return calculatedHalfWidth; }
+  // true: the close-up size of a merge machine; false: the world size.
+  void CameraSize(bool _inMachine);
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+  const char* TypeName() const override { return "GameManager"; }
+
+ private:
+  void StampLastLogin();
+};
+
+}  // namespace mm

@@ -1,0 +1,137 @@
+// Script parsing and playback.
+#include "app/Script.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/camera/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/UI.h"
+
+namespace mm {
+namespace {
+bool Number(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtod(s.c_str(), &end);
+  return errno == 0 && end == s.c_str() + s.size() && std::isfinite(out);
+}
+std::string Trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return {};
+  size_t b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
+}  // namespace
+
+std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std::string& error) {
+  std::vector<ScriptLine> out;
+  std::istringstream in(text);
+  std::string raw;
+  int number = 0;
+  double last = 0;
+  while (std::getline(in, raw)) {
+    ++number;
+    std::string line = Trim(raw);
+    if (line.empty() || line[0] == '#') continue;
+    auto fail = [&](const std::string& why) {
+      error = "script line " + std::to_string(number) + ": " + why + " ('" + line + "')";
+      return std::nullopt;
+    };
+    std::istringstream words(line);
+    std::string t, verb;
+    words >> t >> verb;
+    ScriptLine l{};
+    l.lineNumber = number;
+    if (!Number(t, l.time) || l.time < 0) return fail("the time '" + t + "' is not a number of seconds >= 0");
+    if (l.time < last) return fail("time goes backwards");
+    last = l.time;
+    std::string rest;
+    std::getline(words, rest);
+    rest = Trim(rest);
+    auto target = [&]() -> bool {
+      std::istringstream r(rest);
+      std::string a, b, extra;
+      r >> a >> b;
+      double x, y;
+      if (Number(a, x) && Number(b, y) && !(r >> extra)) {
+        if (x < 0 || y < 0) return false;
+        l.point = {static_cast<float>(x), static_cast<float>(y)};
+        return true;
+      }
+      if (rest.empty()) return false;
+      l.byName = true;
+      l.objectName = rest;
+      return true;
+    };
+    if (verb == "press" || verb == "move" || verb == "release" || verb == "tap") {
+      l.verb = verb == "press" ? ScriptLine::Verb::Press
+             : verb == "move" ? ScriptLine::Verb::Move
+             : verb == "release" ? ScriptLine::Verb::Release : ScriptLine::Verb::Tap;
+      if (!target()) return fail(verb + " needs 'X Y' (pixels >= 0) or an object name");
+    } else if (verb == "back" || verb == "pause") {
+      if (!rest.empty()) return fail(verb + " takes nothing after it");
+      l.verb = verb == "back" ? ScriptLine::Verb::Back : ScriptLine::Verb::Pause;
+    } else if (verb == "resume") {
+      l.verb = ScriptLine::Verb::Resume;
+      if (!Number(rest, l.absence) || l.absence < 0) return fail("resume needs the seconds away (a number >= 0)");
+    } else {
+      return fail(verb.empty() ? "no action" : "unknown action '" + verb + "'");
+    }
+    out.push_back(std::move(l));
+  }
+  return out;
+}
+
+bool ScreenPositionOf(Engine& engine, const std::string& name, Vec2& out) {
+  Scene* scene = engine.activeScene();
+  GameObject* o = scene ? scene->Find(name) : nullptr;
+  if (!o) return false;
+  if (auto* rt = o->GetComponent<RectTransform>()) {
+    out = rt->ScreenRect().Center();
+  } else {
+    out = Camera::WorldToScreenPoint(o->position().xy());
+  }
+  return true;
+}
+
+bool ScriptPlayer::Apply(Engine& engine, std::string& error) {
+  auto& q = engine.inputQueue();
+  const double frameTime = 1.0 / std::max(1, engine.time().targetFrameRate);
+  const double now = engine.time().time;
+  while (next_ < lines_.size()) {
+    const ScriptLine& l = lines_[next_];
+    // A line is due when the coming frame reaches its time; paused games run lines at once.
+    if (!engine.paused() && l.time > now + frameTime * 0.5) break;
+    Vec2 p;
+    if (l.byName) {
+      if (!ScreenPositionOf(engine, l.objectName, p)) {
+        error = "script line " + std::to_string(l.lineNumber) + ": no object named '" + l.objectName +
+                "' at " + std::to_string(now) + " s";
+        return false;
+      }
+    } else {
+      p = {l.point.x, static_cast<float>(engine.screen().height) - l.point.y};
+    }
+    switch (l.verb) {
+      case ScriptLine::Verb::Press: q.Push({InputEvent::Type::PointerDown, p}); break;
+      case ScriptLine::Verb::Move: q.Push({InputEvent::Type::PointerMove, p}); break;
+      case ScriptLine::Verb::Release: q.Push({InputEvent::Type::PointerUp, p}); break;
+      case ScriptLine::Verb::Tap:
+        // The queue hands out one transition per frame: pressed now, released next frame.
+        q.Push({InputEvent::Type::PointerDown, p});
+        q.Push({InputEvent::Type::PointerUp, p});
+        break;
+      case ScriptLine::Verb::Back: q.Push({InputEvent::Type::BackKey, p}); break;
+      case ScriptLine::Verb::Pause: engine.Pause(); break;
+      case ScriptLine::Verb::Resume: engine.Resume(l.absence); break;
+    }
+    ++next_;
+  }
+  return true;
+}
+
+}  // namespace mm

@@ -1,0 +1,56 @@
+// Scripts: timed input lines that drive a run, for tests, automation and replays.
+//
+//   # comment                      (blank lines and comments are ignored)
+//   1.5 press 270 480              pointer down at screen pixel (x, y), origin top-left
+//   1.6 move 300 480               pointer moves
+//   1.7 release 300 480            pointer up
+//   2.0 press MergeIron/Slot 5     the same at the screen position of a named object
+//   2.0 tap ExtractorCopper        press there, release on the next frame
+//   3.0 back                       the back key
+//   4.0 pause                      the application is paused
+//   4.0 resume 3600                ... and resumed after 3600 s away
+//
+// Times are game seconds since the start and must not decrease. While the game is paused no
+// game time passes, so the lines after a pause run at once, in order.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/math/Vec.h"
+
+namespace mm {
+
+class Engine;
+
+struct ScriptLine {
+  enum class Verb { Press, Move, Release, Tap, Back, Pause, Resume } verb;
+  double time = 0;
+  bool byName = false;
+  std::string objectName;
+  Vec2 point;             // top-left origin pixels
+  double absence = 0;     // resume
+  int lineNumber = 0;
+};
+
+// Parses a whole script; on the first bad line returns nullopt with "line N: ..." in error.
+std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std::string& error);
+
+class ScriptPlayer {
+ public:
+  explicit ScriptPlayer(std::vector<ScriptLine> lines) : lines_(std::move(lines)) {}
+  // Feeds every line due at the coming frame's game time into the engine. Returns false
+  // with a message when a line names an object that is not there.
+  bool Apply(Engine& engine, std::string& error);
+  bool done() const { return next_ >= lines_.size(); }
+
+ private:
+  std::vector<ScriptLine> lines_;
+  size_t next_ = 0;
+};
+
+// Screen position (lower-left origin pixels) of a named object: the centre of its interface
+// rectangle, or its world position through the camera. False when there is no such object.
+bool ScreenPositionOf(Engine& engine, const std::string& name, Vec2& out);
+
+}  // namespace mm

@@ -1,0 +1,42 @@
+// SplashScreen: the start-up sequence on the splash scene's first frame. It prepares the
+// save (first-time setup, upgrade), loads the balances and the player's statistics inside
+// one guarded block, then loads the main scene in the background while SplashUI animates.
+// A failure in the guarded block shows the error screen and the game stays here; its report
+// button sends the failure to analytics.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace mm {
+
+class SplashUI;
+struct AsyncOperation;
+
+class SplashScreen : public ComponentT<SplashScreen> {
+ public:
+  SplashUI* splashUI = nullptr;
+  GameObject* errorScreen = nullptr;
+  // The failure caught during start-up: its message (and type) go into the issue report.
+  // C++ exceptions carry no stack trace, so the report has what() and the step that threw.
+  std::string exception;
+  AsyncOperation* asyncLoad = nullptr;
+
+  // The guarded steps, in order (upgrade check, currency load, player statistics). Tests
+  // may replace them to make start-up fail.
+  std::vector<std::pair<std::string, std::function<void()>>> guardedSteps;
+
+  SplashScreen();
+  void Start() override;
+  Routine LoadGame();
+  void ReportIssue();
+  bool failed() const { return failed_; }
+  const char* TypeName() const override { return "SplashScreen"; }
+
+ private:
+  bool failed_ = false;
+};
+
+}  // namespace mm

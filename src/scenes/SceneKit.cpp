@@ -1,0 +1,71 @@
+// Scene-building helpers.
+#include "scenes/SceneKit.h"
+
+#include "platform/scene/Scene.h"
+
+namespace mm::kit {
+
+GameObject* Canvas(Scene& scene, const std::string& name, int sortingOrder) {
+  GameObject* o = scene.CreateObject(name);
+  o->AddComponent<mm::Canvas>()->sortingOrder = sortingOrder;
+  o->AddComponent<RectTransform>()->Stretch();
+  return o;
+}
+
+GameObject* Rect(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size) {
+  GameObject* o = parent->scene()->CreateObject(name, parent);
+  auto* rt = o->AddComponent<RectTransform>();
+  rt->SetAnchors(anchor, anchor);
+  rt->anchoredPosition = pos;
+  rt->sizeDelta = size;
+  return o;
+}
+
+GameObject* Stretch(GameObject* parent, const std::string& name) {
+  GameObject* o = parent->scene()->CreateObject(name, parent);
+  o->AddComponent<RectTransform>()->Stretch();
+  return o;
+}
+
+mm::Image* Picture(GameObject* parent, const std::string& name, const std::string& picture, Vec2 anchor, Vec2 pos,
+                   Vec2 size, Color color) {
+  auto* img = Rect(parent, name, anchor, pos, size)->AddComponent<mm::Image>();
+  img->picture = picture;
+  img->color = color;
+  img->preserveAspect = true;
+  img->raycastTarget = false;
+  return img;
+}
+
+mm::Image* Panel(GameObject* parent, const std::string& name, Color color, Vec2 anchor, Vec2 pos, Vec2 size,
+                 float cornerRadius) {
+  auto* img = Rect(parent, name, anchor, pos, size)->AddComponent<mm::Image>();
+  img->color = color;
+  img->cornerRadius = cornerRadius;
+  return img;
+}
+
+mm::Text* Label(GameObject* parent, const std::string& name, const std::string& text, float fontSize, Vec2 anchor,
+                Vec2 pos, Vec2 size, Color color) {
+  auto* t = Rect(parent, name, anchor, pos, size)->AddComponent<mm::Text>();
+  t->text = text;
+  t->fontSize = fontSize;
+  t->color = color;
+  return t;
+}
+
+mm::Button* TextButton(GameObject* parent, const std::string& name, const std::string& picture, const std::string& text,
+                       Vec2 anchor, Vec2 pos, Vec2 size, std::function<void()> onClick) {
+  GameObject* o = Rect(parent, name, anchor, pos, size);
+  auto* img = o->AddComponent<mm::Image>();
+  img->picture = picture;
+  if (picture.empty()) { img->color = Color::Hex(0x3FB950); img->cornerRadius = size.y * 0.3f; }
+  auto* b = o->AddComponent<mm::Button>();
+  b->AddListener(std::move(onClick));
+  auto* label = Label(o, "Label", text, size.y * 0.42f, {0.5f, 0.5f}, {0, 0}, size);
+  label->bold = true;
+  label->outline = true;
+  return b;
+}
+
+}  // namespace mm::kit

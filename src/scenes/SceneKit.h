@@ -1,0 +1,32 @@
+// Small helpers for building scenes in code: canvases, rectangles, pictures, texts and
+// buttons with their components set up the same way everywhere.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/math/Vec.h"
+#include "platform/ui/UI.h"
+
+namespace mm {
+
+class Scene;
+class GameObject;
+
+namespace kit {
+
+GameObject* Canvas(Scene& scene, const std::string& name, int sortingOrder);
+// A child with a RectTransform anchored at `anchor` (0..1 of the parent), placed at `pos`
+// (canvas units from the anchor) with `size`.
+GameObject* Rect(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size);
+GameObject* Stretch(GameObject* parent, const std::string& name);
+mm::Image* Picture(GameObject* parent, const std::string& name, const std::string& picture, Vec2 anchor, Vec2 pos,
+                   Vec2 size, Color color = Color::White());
+mm::Image* Panel(GameObject* parent, const std::string& name, Color color, Vec2 anchor, Vec2 pos, Vec2 size,
+                 float cornerRadius = 0);
+mm::Text* Label(GameObject* parent, const std::string& name, const std::string& text, float fontSize, Vec2 anchor,
+                Vec2 pos, Vec2 size, Color color = Color::White());
+mm::Button* TextButton(GameObject* parent, const std::string& name, const std::string& picture, const std::string& text,
+                       Vec2 anchor, Vec2 pos, Vec2 size, std::function<void()> onClick);
+
+}  // namespace kit
+}  // namespace mm
