@@ -1,13 +1,11 @@
-// Scene table: splash (0) and main (1).
+// Scene table: splash (0) and main (1). Placeholder while the boot sequence lands.
 #include "scenes/GameScenes.h"
 
 #include "platform/engine/Engine.h"
-#include "scenes/MainScene.h"
-#include "scenes/SplashScene.h"
 
 namespace mm {
 void RegisterGameScenes(Engine& engine) {
-  engine.RegisterScene(kSplashSceneIndex, "SplashScene", BuildSplashScene);
-  engine.RegisterScene(kMainSceneIndex, kMainSceneName, BuildMainScene);
+  engine.RegisterScene(kSplashSceneIndex, "SplashScene", [](Scene&) {});
+  engine.RegisterScene(kMainSceneIndex, kMainSceneName, [](Scene&) {});
 }
 }  // namespace mm
