@@ -1,0 +1,45 @@
+// The static doorway to the running preferences store. See PlayerPrefs.h.
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace mm {
+namespace {
+PreferencesStore* gStore = nullptr;  // not owned; the engine owns the store
+}  // namespace
+
+void PlayerPrefs::Use(PreferencesStore* _store) { gStore = _store; }
+PreferencesStore* PlayerPrefs::Store() { return gStore; }
+
+int PlayerPrefs::GetInt(const std::string& _key, int _def) { return gStore ? gStore->GetInt(_key, _def) : _def; }
+float PlayerPrefs::GetFloat(const std::string& _key, float _def) {
+  return gStore ? gStore->GetFloat(_key, _def) : _def;
+}
+double PlayerPrefs::GetDouble(const std::string& _key, double _def) {
+  return gStore ? gStore->GetDouble(_key, _def) : _def;
+}
+std::string PlayerPrefs::GetString(const std::string& _key, const std::string& _def) {
+  return gStore ? gStore->GetString(_key, _def) : _def;
+}
+void PlayerPrefs::SetInt(const std::string& _key, int _value) {
+  if (gStore) gStore->SetInt(_key, _value);
+}
+void PlayerPrefs::SetFloat(const std::string& _key, float _value) {
+  if (gStore) gStore->SetFloat(_key, _value);
+}
+void PlayerPrefs::SetDouble(const std::string& _key, double _value) {
+  if (gStore) gStore->SetDouble(_key, _value);
+}
+void PlayerPrefs::SetString(const std::string& _key, const std::string& _value) {
+  if (gStore) gStore->SetString(_key, _value);
+}
+bool PlayerPrefs::HasKey(const std::string& _key) { return gStore && gStore->HasKey(_key); }
+void PlayerPrefs::DeleteKey(const std::string& _key) {
+  if (gStore) gStore->DeleteKey(_key);
+}
+void PlayerPrefs::DeleteAll() {
+  if (gStore) gStore->DeleteAll();
+}
+void PlayerPrefs::Save() {
+  if (gStore) gStore->Flush();
+}
+
+}  // namespace mm
