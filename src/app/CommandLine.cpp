@@ -87,7 +87,7 @@ int RunMergeMill(int argc, char** argv) {
     SdlOptions so;
     so.width = opt.width;
     so.height = opt.height;
-    so.offscreen = opt.headless || !opt.screenshotPath.empty() && opt.seconds.has_value();
+    so.offscreen = opt.headless || (!opt.screenshotPath.empty() && opt.seconds.has_value());
     backend = MakeSdlBackend(so, &error);
     if (!backend) {
       std::fprintf(stderr, "mergemill: %s\n", error.c_str());
