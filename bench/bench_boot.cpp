@@ -3,6 +3,7 @@
 // upper bound of "process start to first main-scene frame", since it includes the exit.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -23,7 +24,7 @@ static void BM_ColdStartHeadless(benchmark::State& state) {
     auto start = std::chrono::steady_clock::now();
     pid_t pid = fork();
     if (pid == 0) {
-      int devnull = open("/dev/null", 1);
+      int devnull = open("/dev/null", O_WRONLY);
       dup2(devnull, 1);
       dup2(devnull, 2);
       execl(exe.c_str(), exe.c_str(), "--headless", "--seconds", "0.067", "--save-dir", save.c_str(), (char*)nullptr);

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 struct Result { int code; std::string err; };
 
-Result Run(const std::string& args) {
+Result RunExe(const std::string& args) {
   std::string errFile = fs::temp_directory_path() / ("mm_cli_err_" + std::to_string(::getpid()));
   std::string cmd = std::string(MM_MERGEMILL_EXE) + " " + args + " >/dev/null 2>" + errFile;
   int status = std::system(cmd.c_str());
@@ -63,7 +63,7 @@ TEST_F(CliTest, BadInputExitsWithTwoNamesItAndWritesNothing) {
   };
   for (const Case& c : cases) {
     std::string save = (dir / "save").string();
-    Result r = Run("--headless --seconds 1 --save-dir " + save + " " + c.args);
+    Result r = RunExe("--headless --seconds 1 --save-dir " + save + " " + c.args);
     EXPECT_EQ(r.code, 2) << c.args;
     EXPECT_NE(r.err.find(c.mentions), std::string::npos) << c.args << " -> " << r.err;
     EXPECT_FALSE(fs::exists(save)) << c.args << " wrote its save folder";
@@ -71,14 +71,14 @@ TEST_F(CliTest, BadInputExitsWithTwoNamesItAndWritesNothing) {
 }
 
 TEST_F(CliTest, HelpAndVersion) {
-  EXPECT_EQ(Run("--help").code, 0);
-  EXPECT_EQ(Run("--version").code, 0);
+  EXPECT_EQ(RunExe("--help").code, 0);
+  EXPECT_EQ(RunExe("--version").code, 0);
 }
 
 TEST_F(CliTest, HeadlessRunDumpsStateAndKeepsTheSave) {
   std::string save = (dir / "save").string();
   std::string dump = (dir / "state.json").string();
-  Result r = Run("--headless --seconds 2 --seed 7 --now 2026-12-23T10:00:00 --utc-offset +01:00 --save-dir " + save +
+  Result r = RunExe("--headless --seconds 2 --seed 7 --now 2026-12-23T10:00:00 --utc-offset +01:00 --save-dir " + save +
                  " --dump-state " + dump);
   ASSERT_EQ(r.code, 0) << r.err;
   std::ifstream in(dump);
@@ -94,7 +94,7 @@ TEST_F(CliTest, SameSeedAndScriptGiveTheSameDump) {
   auto dumpOf = [&](const std::string& tag) {
     std::string save = (dir / ("save_" + tag)).string();
     std::string dump = (dir / ("dump_" + tag + ".json")).string();
-    Result r = Run("--headless --seconds 3 --seed 11 --now 2026-12-23T10:00:00 --save-dir " + save + " --script " +
+    Result r = RunExe("--headless --seconds 3 --seed 11 --now 2026-12-23T10:00:00 --save-dir " + save + " --script " +
                    script + " --dump-state " + dump);
     EXPECT_EQ(r.code, 0) << r.err;
     std::ifstream in(dump);

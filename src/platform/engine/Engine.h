@@ -12,6 +12,7 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/PreferencesStore.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Services.h"
@@ -23,7 +24,6 @@ namespace mm {
 
 class TweenManager;
 class EventSystem;
-class PreferencesStore;
 
 struct EngineConfig {
   uint64_t seed = 1;

@@ -2,6 +2,7 @@
 #include "platform/time/Clock.h"
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -15,8 +16,10 @@ DateTime Clock::UtcNow() const {
 void ScriptedClock::AdvanceGameTime(double seconds) {
   if (seconds <= 0) return;  // the scripted clock never runs backwards by game time
   double ticks = seconds * DateTime::kTicksPerSecond + fraction_;
-  double whole = std::floor(ticks);
-  fraction_ = ticks - whole;
+  // Frame times such as 1/30 s are not exact in binary: a remainder within a millionth of a
+  // tick of the next whole tick counts as that tick, so many steps add up to the exact sum.
+  double whole = std::floor(ticks + 1e-6);
+  fraction_ = std::max(0.0, ticks - whole);
   now_ = {now_.ticks + static_cast<int64_t>(whole), now_.kind};
 }
 
