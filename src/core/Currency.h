@@ -1,0 +1,52 @@
+// Currency: the player's three balances (cash, gems, cogs) and the total of all cash ever
+// earned. Every change is written to the save at once (flushed later by the periodic saves)
+// and announced to the cash-edit listeners. Also turns amounts into the short texts shown
+// everywhere: 950, 12,346k, 5,000M, 1.23e+024.
+// Owns: the balances and the cash-edit listener list. Relies on: SaveData, QuestManager.
+#pragma once
+#include <array>
+#include <string>
+
+#include "core/Listener.h"
+#include "platform/scene/Component.h"
+
+namespace mm {
+
+enum class CurrencyType { Money = 0, Gems = 1, Cogs = 2 };
+
+class Currency : public ComponentT<Currency> {
+ public:
+  static double currentCash;      // "currency_money"
+  static double currentGems;      // "currency_gems"
+  static double currentCogs;      // "currency_gears"
+  static double allTimeEarnings;  // "all_time_earnings", never reduced
+
+  // Raised with the positive amount added or taken; listeners read the new balance from here.
+  using OnCashEdit = Listener<double>;
+  static Event<double> onCashEditEvent;
+
+  static constexpr std::array<const char*, 7> suffix = {"", "k", "M", "B", "T", "P", "E"};
+
+  static void LoadSaveData();
+  static void AddCurrency(CurrencyType _currencyType, double _amount);
+  static bool TakeCurrency(CurrencyType _currencyType, double _amount);
+  static bool CanAfford(CurrencyType _currencyType, double _cost);
+  static void UpdateSaveData(CurrencyType _currencyType);
+
+  // At most six digits before the suffix, with comma separators; from 10^24 on, scientific.
+  static std::string ReturnCurrencySuffix(double _valueToConvert);
+  static std::string ReturnCurrencySuffix(CurrencyType _currencyType);
+  // The picture id of the coin, gem or cog; "" for any other value.
+  static std::string ReturnCurrencyGraphic(CurrencyType _currencyType);
+
+  static void AddCashEditListener(const OnCashEdit& _listener) { onCashEditEvent.Add(_listener); }
+  static void RemoveCashEditListener(const OnCashEdit& _listener) { onCashEditEvent.Remove(_listener); }
+
+  static void ResetForTests();
+
+  // The balances are read again when the component first wakes in a scene.
+  void Awake() override { LoadSaveData(); }
+  const char* TypeName() const override { return "Currency"; }
+};
+
+}  // namespace mm

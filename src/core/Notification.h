@@ -1,0 +1,19 @@
+// Notification: a short message for the player ("Not enough space"), raised on the event bus
+// and shown by the notification display after `delay` seconds.
+// Owns: nothing. Relies on: the standard library only.
+#pragma once
+#include <string>
+#include <utility>
+
+namespace mm {
+
+struct Notification {
+  std::string message;
+  float delay = 0;
+  float counter = 0;  // the display's own timer
+
+  Notification() = default;
+  Notification(std::string _message, int _delay) : message(std::move(_message)), delay(static_cast<float>(_delay)) {}
+};
+
+}  // namespace mm

@@ -1,0 +1,46 @@
+// InGameFTUE: runs the guided tutorials and answers the gating queries every interactive
+// component asks before it acts. This first version holds no step lists and never starts a
+// tutorial by itself, so the game behaves as if no tutorial is running; the queries and the
+// fields the boot and lifecycle code read are already the real ones.
+// Owns: the running tutorial's state. Relies on: nothing yet.
+#pragma once
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace mm {
+
+// One step of a tutorial: the one component the player may use during it.
+struct TutorialSteps {
+  int ComponentID = -1;
+};
+
+class InGameFTUE : public ComponentT<InGameFTUE> {
+ public:
+  // The first one created becomes the instance.
+  static InGameFTUE* instance;
+
+  static constexpr int NO_TUTORIAL_YET = -1000;
+  static constexpr int TUTORIAL_ENDED = -10000;
+
+  std::vector<TutorialSteps> currentTutorial;
+  int currentStep = 0;
+  bool isTutorialActive = false;
+  int tutorialID = NO_TUTORIAL_YET;
+
+  // True while tutorial `_valueCheck` runs; -1 asks whether any tutorial runs.
+  // Without an InGameFTUE in the scene no tutorial runs.
+  static bool IsTutorialActive(int _valueCheck);
+  // False when no tutorial runs; otherwise true unless the current step names component `_id`.
+  // Ordinary controls pass -1.
+  static bool IsTutorialComponentDisabled(int _id);
+
+  static void ResetForTests() { instance = nullptr; }
+
+  void Awake() override;
+  void OnDestroy() override;
+  ~InGameFTUE() override;
+  const char* TypeName() const override { return "InGameFTUE"; }
+};
+
+}  // namespace mm

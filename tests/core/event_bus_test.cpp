@@ -1,0 +1,205 @@
+// The event bus and the popup queue: listeners are target plus method, so a component leaves
+// by building the same listener again; calls keep subscription order; popups show one at a
+// time in the order asked for.
+#include <string>
+#include <vector>
+
+#include "core/EventQueue.h"
+#include "core/EventSystemFactory.h"
+#include "support/CoreFixture.h"
+
+namespace mm {
+namespace {
+
+std::vector<std::string>* gLog = nullptr;
+
+// Stands for any component that listens: it subscribes and unsubscribes itself.
+struct Listening {
+  std::string name;
+  explicit Listening(std::string _name) : name(std::move(_name)) {}
+  void OnPanel() { gLog->push_back(name + " panel"); }
+  void OnTutorial() { gLog->push_back(name + " tutorial"); }
+  void OnShopBuy(int _index) { gLog->push_back(name + " buy " + std::to_string(_index)); }
+  void OnValidation(int _index, ShopItem* _manager) {
+    gLog->push_back(name + " validate " + std::to_string(_index) + (_manager ? " item" : " none"));
+  }
+  void OnNotification(Notification _n) {
+    gLog->push_back(name + " note " + _n.message + " " + std::to_string(static_cast<int>(_n.delay)));
+  }
+  void OnMoney(int _machineIndex, double _value) {
+    gLog->push_back(name + " money " + std::to_string(_machineIndex) + " " + std::to_string(static_cast<int>(_value)));
+  }
+  void Leave() { EventSystemFactory::RemovePanelEvent(EventSystemFactory::PanelOpenEvent::Of(this, &Listening::OnPanel)); }
+};
+void FreePanelListener() { gLog->push_back("free panel"); }
+
+class EventBusTest : public CoreTest {
+ protected:
+  EventBusTest() { gLog = &log; }
+  ~EventBusTest() override { gLog = nullptr; }
+  std::vector<std::string> log;
+};
+
+TEST_F(EventBusTest, ListenerIdentityIsTargetAndMethod) {
+  Listening a("a"), b("b");
+  using L = Listener<>;
+  EXPECT_EQ(L::Of(&a, &Listening::OnPanel), L::Of(&a, &Listening::OnPanel));
+  EXPECT_NE(L::Of(&a, &Listening::OnPanel), L::Of(&b, &Listening::OnPanel));
+  EXPECT_NE(L::Of(&a, &Listening::OnPanel), L::Of(&a, &Listening::OnTutorial));
+  EXPECT_EQ(L::Of(&FreePanelListener), L::Of(&FreePanelListener));
+  EXPECT_NE(L::Of(&FreePanelListener), L::Of(&a, &Listening::OnPanel));
+}
+
+TEST_F(EventBusTest, CallsKeepSubscriptionOrderAndRemovalUsesARebuiltListener) {
+  Listening a("a"), b("b");
+  using P = EventSystemFactory::PanelOpenEvent;
+  EventSystemFactory::AddPanelEvent(P::Of(&b, &Listening::OnPanel));
+  EventSystemFactory::AddPanelEvent(P::Of(&FreePanelListener));
+  EventSystemFactory::AddPanelEvent(P::Of(&a, &Listening::OnPanel));
+  EventSystemFactory::PanelEventTrigger();
+  EXPECT_EQ(log, (std::vector<std::string>{"b panel", "free panel", "a panel"}));
+
+  log.clear();
+  EventSystemFactory::RemovePanelEvent(P::Of(&b, &Listening::OnPanel));
+  EventSystemFactory::RemovePanelEvent(P::Of(&b, &Listening::OnTutorial));  // never subscribed: ignored
+  EventSystemFactory::PanelEventTrigger();
+  EXPECT_EQ(log, (std::vector<std::string>{"free panel", "a panel"}));
+}
+
+TEST_F(EventBusTest, AListenerMayLeaveWhileTheEventRuns) {
+  Listening a("a"), b("b");
+  using P = EventSystemFactory::PanelOpenEvent;
+  EventSystemFactory::AddPanelEvent(P::Of(&a, &Listening::Leave));
+  EventSystemFactory::AddPanelEvent(P::Of(&b, &Listening::OnPanel));
+  EventSystemFactory::AddPanelEvent(P::Of(&a, &Listening::OnPanel));
+  EventSystemFactory::PanelEventTrigger();  // a leaves during the call: this round is unchanged
+  EXPECT_EQ(log, (std::vector<std::string>{"b panel", "a panel"}));
+  log.clear();
+  EventSystemFactory::PanelEventTrigger();
+  EXPECT_EQ(log, (std::vector<std::string>{"b panel"}));
+}
+
+TEST_F(EventBusTest, EveryEventCarriesItsValues) {
+  Listening l("l");
+  auto* item = reinterpret_cast<ShopItem*>(&l);  // only its identity travels
+  EventSystemFactory::ShopBuyEventTrigger(1);      // no subscribers yet: nothing happens
+  EventSystemFactory::AddShopEvent(EventSystemFactory::ShopBuyEvent::Of(&l, &Listening::OnShopBuy));
+  EventSystemFactory::AddShopValadationEvent(EventSystemFactory::ShopValadationEvent::Of(&l, &Listening::OnValidation));
+  EventSystemFactory::AddNotificationEvent(EventSystemFactory::NotificationEvent::Of(&l, &Listening::OnNotification));
+  EventSystemFactory::AddMoneyEarnedEvent(EventSystemFactory::MoneyEarnedEvent::Of(&l, &Listening::OnMoney));
+  EventSystemFactory::AddPanelEvent(EventSystemFactory::PanelOpenEvent::Of(&l, &Listening::OnPanel));
+  EventSystemFactory::AddTutorialEvent(EventSystemFactory::TutorialNextStepEvent::Of(&l, &Listening::OnTutorial));
+
+  EventSystemFactory::ShopBuyEventTrigger(3);
+  EventSystemFactory::ShopBuyValadationTrigger(4, item);
+  EventSystemFactory::NotificationEventTrigger(Notification("Not enough space", 2));
+  EventSystemFactory::MoneyEarnedEventTrigger(2, 150);
+  EventSystemFactory::PanelEventTrigger();
+  EventSystemFactory::TutorialEventTrigger();
+  EXPECT_EQ(log, (std::vector<std::string>{"l buy 3", "l validate 4 item", "l note Not enough space 2",
+                                           "l money 2 150", "l panel", "l tutorial"}));
+
+  log.clear();
+  EventSystemFactory::RemoveShopEvent(EventSystemFactory::ShopBuyEvent::Of(&l, &Listening::OnShopBuy));
+  EventSystemFactory::RemoveShopValadationEvent(EventSystemFactory::ShopValadationEvent::Of(&l, &Listening::OnValidation));
+  EventSystemFactory::RemoveNotificationEvent(EventSystemFactory::NotificationEvent::Of(&l, &Listening::OnNotification));
+  EventSystemFactory::RemoveMoneyEarnedEvent(EventSystemFactory::MoneyEarnedEvent::Of(&l, &Listening::OnMoney));
+  EventSystemFactory::RemovePanelEvent(EventSystemFactory::PanelOpenEvent::Of(&l, &Listening::OnPanel));
+  EventSystemFactory::RemoveTutorialEvent(EventSystemFactory::TutorialNextStepEvent::Of(&l, &Listening::OnTutorial));
+  EventSystemFactory::ShopBuyEventTrigger(3);
+  EventSystemFactory::ShopBuyValadationTrigger(4, item);
+  EventSystemFactory::NotificationEventTrigger(Notification("x", 1));
+  EventSystemFactory::MoneyEarnedEventTrigger(2, 150);
+  EventSystemFactory::PanelEventTrigger();
+  EventSystemFactory::TutorialEventTrigger();
+  EXPECT_TRUE(log.empty());
+}
+
+// A popup that asks the queue to show it and signals its finish when closed.
+struct Popup {
+  std::string name;
+  int shown = 0;
+  explicit Popup(std::string _name) : name(std::move(_name)) {}
+  void Show() {
+    ++shown;
+    gLog->push_back(name);
+  }
+  Action ShowAction() { return Action::Of(this, &Popup::Show); }
+  void Close() { EventQueue::instance->SignalFinish(Action::Of(this, &Popup::Show)); }
+};
+
+class EventQueueTest : public EventBusTest {
+ protected:
+  EventQueueTest() {
+    Scene& scene = engine().CreateScene("MainScene");
+    scene.CreateObject("EventQueue")->AddComponent<EventQueue>();
+  }
+};
+
+TEST_F(EventQueueTest, PopupsShowOneAtATimeInOrder) {
+  ASSERT_NE(EventQueue::instance, nullptr);
+  Popup levelUp("level up"), newItem("new item"), claim("claim");
+  EventQueue::instance->AddEventToQueue(levelUp.ShowAction());
+  EventQueue::instance->AddEventToQueue(newItem.ShowAction());
+  EventQueue::instance->AddEventToQueue(claim.ShowAction());
+  EXPECT_EQ(log, std::vector<std::string>{"level up"});
+  EXPECT_EQ(EventQueue::instance->CurrentSize(), 3);
+
+  levelUp.Close();
+  EXPECT_EQ(log, (std::vector<std::string>{"level up", "new item"}));
+  newItem.Close();
+  claim.Close();
+  EXPECT_EQ(log, (std::vector<std::string>{"level up", "new item", "claim"}));
+  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+}
+
+TEST_F(EventQueueTest, QueuingThePopupThatShowsRunsItAgainAtOnce) {
+  Popup a("a"), b("b");
+  EventQueue::instance->AddEventToQueue(a.ShowAction());
+  EventQueue::instance->AddEventToQueue(b.ShowAction());
+  EventQueue::instance->AddEventToQueue(a.ShowAction());  // its first equal entry is the head
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "a"}));
+  EXPECT_EQ(EventQueue::instance->CurrentSize(), 3);
+  a.Close();  // removes the first a; b shows; the second a waits behind it
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "a", "b"}));
+  b.Close();
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "a", "b", "a"}));
+}
+
+TEST_F(EventQueueTest, AForgottenFinishBlocksTheRestAndAStrayOneShowsTheHeadAgain) {
+  Popup a("a"), b("b"), stranger("stranger");
+  EventQueue::instance->AddEventToQueue(a.ShowAction());
+  EventQueue::instance->AddEventToQueue(b.ShowAction());
+  engine().RunFor(10);  // a never signals: b waits
+  EXPECT_EQ(b.shown, 0);
+  stranger.Close();     // not queued: nothing removed, the head runs again
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "a"}));
+  EXPECT_EQ(EventQueue::instance->CurrentSize(), 2);
+}
+
+TEST_F(EventQueueTest, PopupsThatCloseAsTheyShowLetTheNextOnesShow) {
+  struct Instant {
+    int shown = 0;
+    void Show() {
+      ++shown;
+      EventQueue::instance->SignalFinish(Action::Of(this, &Instant::Show));
+    }
+  } first, second;
+  Popup blocker("blocker");
+  EventQueue::instance->AddEventToQueue(blocker.ShowAction());
+  EventQueue::instance->AddEventToQueue(Action::Of(&first, &Instant::Show));
+  EventQueue::instance->AddEventToQueue(Action::Of(&second, &Instant::Show));
+  EXPECT_EQ(first.shown + second.shown, 0);
+  blocker.Close();  // first shows and finishes inside, which shows and finishes second
+  EXPECT_EQ(first.shown, 1);
+  EXPECT_EQ(second.shown, 1);
+  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+}
+
+TEST_F(EventQueueTest, TheInstanceGoesWithItsComponent) {
+  engine().CreateScene("Other");  // replaces the scene that held the queue
+  EXPECT_EQ(EventQueue::instance, nullptr);
+}
+
+}  // namespace
+}  // namespace mm
