@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 namespace mm::art::kit {
 
@@ -145,14 +148,46 @@ void RegularPolygon(cairo_t* cr, double cx, double cy, double r, int sides, doub
 
 // ---------------------------------------------------------------- shading
 
+namespace {
+struct DeviceBox {
+  double x0, y0, x1, y1;
+};
+
+DeviceBox ToDevice(cairo_t* cr, double x, double y, double w, double h) {
+  double xs[4] = {x, x + w, x, x + w}, ys[4] = {y, y, y + h, y + h};
+  DeviceBox b{1e9, 1e9, -1e9, -1e9};
+  for (int i = 0; i < 4; ++i) {
+    cairo_user_to_device(cr, &xs[i], &ys[i]);
+    b.x0 = std::min(b.x0, xs[i]);
+    b.y0 = std::min(b.y0, ys[i]);
+    b.x1 = std::max(b.x1, xs[i]);
+    b.y1 = std::max(b.y1, ys[i]);
+  }
+  return b;
+}
+
+}  // namespace
+
+
 void FillLit(cairo_t* cr, const Finish& f, Rect box, bool evenOdd) {
-  // Gradient axis: from the corner nearest the light to the far one.
-  double x0 = box.x + box.w * 0.2, y0 = box.y;
-  double x1 = box.x + box.w * 0.8, y1 = box.y + box.h;
-  cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+  // The gradient runs straight down the screen whatever the drawing's rotation: the light is a
+  // property of the scene, and a screen-vertical gradient is also cairo's fastest kind.
+  double x0 = box.x, y0 = box.y, x1 = box.x + box.w, y1 = box.y + box.h;
+  double top = 1e9, bottom = -1e9;
+  for (double x : {x0, x1})
+    for (double y : {y0, y1}) {
+      double dx = x, dy = y;
+      cairo_user_to_device(cr, &dx, &dy);
+      top = std::min(top, dy);
+      bottom = std::max(bottom, dy);
+    }
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, std::max(bottom, top + 1));
   cairo_pattern_add_color_stop_rgb(p, 0.0, f.light.r, f.light.g, f.light.b);
   cairo_pattern_add_color_stop_rgb(p, 0.45, f.base.r, f.base.g, f.base.b);
   cairo_pattern_add_color_stop_rgb(p, 1.0, f.dark.r, f.dark.g, f.dark.b);
+  cairo_matrix_t ctm;
+  cairo_get_matrix(cr, &ctm);
+  cairo_pattern_set_matrix(p, &ctm);  // pattern space = device space
   cairo_save(cr);
   cairo_set_fill_rule(cr, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
   cairo_set_source(cr, p);
@@ -183,25 +218,57 @@ void Outline(cairo_t* cr, double widthScale, Rgb colour, double alpha) {
   cairo_restore(cr);
 }
 
+// Clips to the device-space bounding rectangle of a user-space rectangle. Pixel-aligned box
+// clips are nearly free in cairo; a path clip (or a rotated rectangle) costs a full mask.
+void ClipToDeviceBox(cairo_t* cr, double x, double y, double w, double h) {
+  double xs[4] = {x, x + w, x, x + w}, ys[4] = {y, y, y + h, y + h};
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  for (int i = 0; i < 4; ++i) {
+    cairo_user_to_device(cr, &xs[i], &ys[i]);
+    x0 = std::min(x0, xs[i]);
+    y0 = std::min(y0, ys[i]);
+    x1 = std::max(x1, xs[i]);
+    y1 = std::max(y1, ys[i]);
+  }
+  cairo_matrix_t saved;
+  cairo_get_matrix(cr, &saved);
+  cairo_identity_matrix(cr);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, std::floor(x0), std::floor(y0), std::ceil(x1) - std::floor(x0),
+                  std::ceil(y1) - std::floor(y0));
+  cairo_clip(cr);
+  cairo_set_matrix(cr, &saved);
+}
+
 void Gloss(cairo_t* cr, Rect box, double strength, bool evenOdd) {
-  if (strength <= 0) return;
+  if (strength <= 0 || box.w <= 0 || box.h <= 0) return;
+  // The highlight is a second fill of the same path, so it follows the shape's edge: a white
+  // fade down from the top, kept to the upper part of the box by a cheap box clip. Like the
+  // body gradient it runs straight down the screen (cairo's fast case).
+  DeviceBox d = ToDevice(cr, box.x, box.y, box.w, box.h);
+  double dh = d.y1 - d.y0;
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, d.y0, 0, d.y0 + dh * 0.55);
+  cairo_pattern_add_color_stop_rgba(p, 0.0, 1, 1, 1, 0.6 * strength);
+  cairo_pattern_add_color_stop_rgba(p, 0.4, 1, 1, 1, 0.34 * strength);
+  cairo_pattern_add_color_stop_rgba(p, 1.0, 1, 1, 1, 0.0);
+  cairo_matrix_t ctm;
+  cairo_get_matrix(cr, &ctm);
+  cairo_pattern_set_matrix(p, &ctm);
   cairo_path_t* path = cairo_copy_path(cr);
   cairo_save(cr);
-  cairo_set_fill_rule(cr, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
-  cairo_clip(cr);
-  double cx = box.x + box.w * 0.40, cy = box.y + box.h * 0.20;
-  double rx = box.w * 0.46, ry = box.h * 0.26;
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - ry, 0, cy + ry);
-  cairo_pattern_add_color_stop_rgba(p, 0.0, 1, 1, 1, 0.55 * strength);
-  cairo_pattern_add_color_stop_rgba(p, 1.0, 1, 1, 1, 0.0);
-  cairo_set_source(cr, p);
-  Ellipse(cr, cx, cy, rx, ry);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  cairo_restore(cr);
+  cairo_identity_matrix(cr);
   cairo_new_path(cr);
+  cairo_rectangle(cr, std::floor(d.x0) - 1, std::floor(d.y0) - 1, std::ceil(d.x1 - d.x0) + 3,
+                  std::ceil(dh * 0.55) + 2);
+  cairo_clip(cr);
+  cairo_set_matrix(cr, &ctm);
   cairo_append_path(cr, path);
+  cairo_set_fill_rule(cr, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_restore(cr);
   cairo_path_destroy(path);
+  cairo_pattern_destroy(p);
 }
 
 void OutlineBehind(cairo_t* cr, double widthScale, Rgb colour, double alpha) {
@@ -231,36 +298,114 @@ void ShadeFlat(cairo_t* cr, const Finish& f, Rect box, double outlineScale) {
 
 // ---------------------------------------------------------------- effects
 
-void DropShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
-  if (rx <= 0 || ry <= 0) return;
-  cairo_save(cr);
-  cairo_new_path(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-  cairo_pattern_add_color_stop_rgba(p, 0.0, SHADOW.r, SHADOW.g, SHADOW.b, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 0.6, SHADOW.r, SHADOW.g, SHADOW.b, alpha * 0.6);
-  cairo_pattern_add_color_stop_rgba(p, 1.0, SHADOW.r, SHADOW.g, SHADOW.b, 0);
+// Soft things (shadows, glows, ray fans) are drawn once per colour into a small cached
+// picture, a "stamp", and painted scaled into place. Upscaling a small picture is several
+// times cheaper in cairo than filling a large radial gradient, and soft shapes lose nothing.
+namespace {
+
+enum StampKind { STAMP_SHADOW, STAMP_GLOW, STAMP_RAYS };
+
+struct StampKey {
+  int kind, size, count, r0, turn;
+  uint32_t rgb;
+  bool operator<(const StampKey& o) const {
+    return std::tie(kind, size, count, r0, turn, rgb) <
+           std::tie(o.kind, o.size, o.count, o.r0, o.turn, o.rgb);
+  }
+};
+
+uint32_t Pack(Rgb c) {
+  auto q = [](double v) { return uint32_t(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+  return (q(c.r) << 16) | (q(c.g) << 8) | q(c.b);
+}
+
+int StampSize(double devicePx, double detail) {
+  int size = 16;
+  while (size < devicePx * detail && size < 512) size *= 2;
+  return size;
+}
+
+void DrawStamp(cairo_t* cr, const StampKey& k, Rgb c) {
+  double h = k.size / 2.0;
+  if (k.kind == STAMP_RAYS) {
+    double r0 = h * k.r0 / 100.0, r1 = h, rot = k.turn * 2 * PI / 360.0;
+    double half = PI / k.count * 0.45;
+    for (int i = 0; i < k.count; ++i) {
+      double a = rot + i * 2 * PI / k.count;
+      cairo_move_to(cr, h + r0 * std::cos(a - half * 0.5), h + r0 * std::sin(a - half * 0.5));
+      cairo_line_to(cr, h + r1 * std::cos(a - half), h + r1 * std::sin(a - half));
+      cairo_line_to(cr, h + r1 * std::cos(a + half), h + r1 * std::sin(a + half));
+      cairo_line_to(cr, h + r0 * std::cos(a + half * 0.5), h + r0 * std::sin(a + half * 0.5));
+      cairo_close_path(cr);
+    }
+    cairo_pattern_t* p = cairo_pattern_create_radial(h, h, r0, h, h, r1);
+    cairo_pattern_add_color_stop_rgba(p, 0.0, c.r, c.g, c.b, 1);
+    cairo_pattern_add_color_stop_rgba(p, 1.0, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    return;
+  }
+  cairo_pattern_t* p = cairo_pattern_create_radial(h, h, 0, h, h, h);
+  if (k.kind == STAMP_SHADOW) {
+    cairo_pattern_add_color_stop_rgba(p, 0.0, c.r, c.g, c.b, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, 0.6);
+  } else {
+    cairo_pattern_add_color_stop_rgba(p, 0.0, c.r, c.g, c.b, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0.45, c.r, c.g, c.b, 0.45);
+  }
+  cairo_pattern_add_color_stop_rgba(p, 1.0, c.r, c.g, c.b, 0);
   cairo_set_source(cr, p);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * PI);
+  cairo_arc(cr, h, h, h, 0, 2 * PI);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
+}
+
+// The cache is shared by every picture and may be used from several threads; stamps are never
+// changed once made, and live until the program ends.
+cairo_surface_t* Stamp(const StampKey& k, Rgb c) {
+  static std::mutex lock;
+  static std::map<StampKey, cairo_surface_t*> stamps;
+  std::lock_guard<std::mutex> guard(lock);
+  auto it = stamps.find(k);
+  if (it != stamps.end()) return it->second;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, k.size, k.size);
+  cairo_t* cr = cairo_create(s);
+  DrawStamp(cr, k, c);
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+  stamps.emplace(k, s);
+  return s;
+}
+
+// Paints a stamp over the device rectangle around the user-space box (cx +- rx, cy +- ry).
+void PaintStamp(cairo_t* cr, int kind, Rgb c, double cx, double cy, double rx, double ry,
+                double alpha, double detail, int count = 0, int r0 = 0, int turn = 0) {
+  if (rx <= 0 || ry <= 0 || alpha <= 0) return;
+  DeviceBox d = ToDevice(cr, cx - rx, cy - ry, 2 * rx, 2 * ry);
+  double dw = d.x1 - d.x0, dh = d.y1 - d.y0;
+  if (dw < 0.5 || dh < 0.5) return;
+  StampKey key{kind, StampSize(std::max(dw, dh), detail), count, r0, turn, Pack(c)};
+  cairo_surface_t* img = Stamp(key, c);
+  cairo_save(cr);
+  cairo_new_path(cr);
+  cairo_identity_matrix(cr);
+  cairo_translate(cr, d.x0, d.y0);
+  cairo_scale(cr, dw / key.size, dh / key.size);
+  cairo_set_source_surface(cr, img, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+  cairo_paint_with_alpha(cr, std::min(1.0, alpha));
   cairo_restore(cr);
 }
 
+}  // namespace
+
+void DropShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+  PaintStamp(cr, STAMP_SHADOW, SHADOW, cx, cy, rx, ry, alpha, 0.35);
+}
+
 void Glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {
-  if (r <= 0) return;
-  cairo_save(cr);
-  cairo_new_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-  cairo_pattern_add_color_stop_rgba(p, 0.0, c.r, c.g, c.b, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 0.45, c.r, c.g, c.b, alpha * 0.45);
-  cairo_pattern_add_color_stop_rgba(p, 1.0, c.r, c.g, c.b, 0);
-  cairo_set_source(cr, p);
-  cairo_arc(cr, cx, cy, r, 0, 2 * PI);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  cairo_restore(cr);
+  PaintStamp(cr, STAMP_GLOW, c, cx, cy, r, r, alpha, 0.35);
 }
 
 void Sparkle(cairo_t* cr, double cx, double cy, double r, double alpha, Rgb c) {
@@ -282,24 +427,10 @@ void Sparkle(cairo_t* cr, double cx, double cy, double r, double alpha, Rgb c) {
 
 void Rays(cairo_t* cr, double cx, double cy, double r0, double r1, int count, Rgb c, double alpha,
           double rotation) {
-  cairo_save(cr);
-  cairo_new_path(cr);
-  double half = PI / count * 0.45;
-  for (int i = 0; i < count; ++i) {
-    double a = rotation + i * 2 * PI / count;
-    cairo_move_to(cr, cx + r0 * std::cos(a - half * 0.5), cy + r0 * std::sin(a - half * 0.5));
-    cairo_line_to(cr, cx + r1 * std::cos(a - half), cy + r1 * std::sin(a - half));
-    cairo_line_to(cr, cx + r1 * std::cos(a + half), cy + r1 * std::sin(a + half));
-    cairo_line_to(cr, cx + r0 * std::cos(a + half * 0.5), cy + r0 * std::sin(a + half * 0.5));
-    cairo_close_path(cr);
-  }
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, r0, cx, cy, r1);
-  cairo_pattern_add_color_stop_rgba(p, 0.0, c.r, c.g, c.b, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 1.0, c.r, c.g, c.b, 0);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  cairo_restore(cr);
+  if (r1 <= 0 || count <= 0) return;
+  int inner = int(std::lround(std::clamp(r0 / r1, 0.0, 1.0) * 100));
+  int turn = int(std::lround(std::fmod(rotation * 180 / PI, 360.0) + 360)) % 360;
+  PaintStamp(cr, STAMP_RAYS, c, cx, cy, r1, r1, alpha, 0.8, count, inner, turn);
 }
 
 void Line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb c,

@@ -126,6 +126,9 @@ void Outline(cairo_t* cr, double widthScale = 1, Rgb colour = INK, double alpha 
 // A white highlight clipped to the current path: an ellipse over the upper-left of `box`.
 // Preserves the path.
 void Gloss(cairo_t* cr, Rect box, double strength = 1, bool evenOdd = true);
+// Clips to the pixel-aligned device rectangle around a user-space rectangle: the cheap way to
+// keep an expensive fill (gradients) to part of a picture. Keeps the current path empty.
+void ClipToDeviceBox(cairo_t* cr, double x, double y, double w, double h);
 // Strokes the outline *behind* what is drawn next: call it, then fill the same path. Seams
 // between overlapping parts vanish and only the outer edge keeps its line. Preserves the path.
 void OutlineBehind(cairo_t* cr, double widthScale = 1, Rgb colour = INK, double alpha = 0.9);
