@@ -1,0 +1,652 @@
+// The SDL renderer of the drawing model (see Renderer.h).
+#include "platform/backends/sdl/Renderer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "platform/art/Art.h"
+#include "platform/draw/Particles.h"
+#include "platform/draw/Sprite.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UI.h"
+
+namespace mm::sdl {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+// A size that held still this many frames is made at exactly that size.
+constexpr int kStableFrames = 2;
+// Drawing time per frame allowed for pictures that only replace a stand-in.
+constexpr double kRemakeBudgetMs = 6.0;
+// Sites not drawn for this many frames are forgotten.
+constexpr uint64_t kSiteMemoryFrames = 300;
+// The game area behind everything, for the frames before a scene covers it.
+constexpr Color kBackground = Color::Hex(0x27323E);
+
+inline Uint8 To8(float v) { return Uint8(std::lround(Clamp01(v) * 255)); }
+
+Color Darker(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+Color Greyed(Color c) {
+  float lum = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+  float v = 0.25f + lum * 0.55f;
+  return {v, v, v, c.a};
+}
+
+bool Contains(std::string_view name, std::string_view word) {
+  if (word.size() > name.size()) return false;
+  for (size_t i = 0; i + word.size() <= name.size(); ++i) {
+    bool same = true;
+    for (size_t j = 0; j < word.size() && same; ++j)
+      same = std::tolower(static_cast<unsigned char>(name[i + j])) == word[j];
+    if (same) return true;
+  }
+  return false;
+}
+
+int Px(float v) { return int(std::lround(v)); }
+
+}  // namespace
+
+Motion ProceduralMotion(const Animator* animator) {
+  Motion m;
+  if (!animator || !animator->enabled()) return m;
+  const std::string& name = animator->currentState();
+  if (name.empty()) return m;
+  float pace = 1;
+  for (const auto& s : animator->states)
+    if (s.name == name) {
+      if (!s.frames.empty()) return m;  // a picture animation: the animator sets the pictures
+      pace = s.framesPerSecond / 8.0f;
+      break;
+    }
+  const float t = animator->stateTime() * pace;
+  if (Contains(name, "bob")) m.offset.y = 0.04f * std::sin(2 * kPi * t);
+  if (Contains(name, "spin")) m.angle = -120.0f * t;
+  if (Contains(name, "pulse")) m.scale = 1 + 0.06f * std::sin(2 * kPi * t);
+  return m;
+}
+
+Affine Affine::About(Vec2 p, float degrees, Vec2 s) {
+  const float r = degrees * kPi / 180.0f;
+  const float cs = std::cos(r), sn = std::sin(r);
+  Affine m{cs * s.x, sn * s.x, -sn * s.y, cs * s.y, 0, 0};
+  Vec2 q = m.Apply(p);
+  m.tx = p.x - q.x;
+  m.ty = p.y - q.y;
+  return m;
+}
+
+struct Renderer::Site {
+  std::string key;  // picture id or text
+  int w = 0, h = 0;
+  PictureLook look = PictureLook::Normal;
+  int stable = 0;
+  uint64_t seen = 0;
+};
+
+struct Renderer::WorldItem {
+  int order;
+  int seq;
+  enum Kind { Sprite, Text, Particles } kind;
+  Component* component;
+  GameObject* object;
+  const Animator* animator;
+};
+
+Renderer::Renderer(SDL_Renderer* renderer, const std::string& fontDir)
+    : renderer_(renderer),
+      pictures_(renderer, kPictureBudgetBytes),
+      texts_(renderer, fontDir, kTextBudgetBytes) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::ForgetSizes() {
+  pictures_.Clear();
+  texts_.Clear();
+  sites_.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Choosing textures
+
+CachedPicture* Renderer::ChoosePicture(uint64_t siteId, const std::string& id, PictureLook look, int w, int h,
+                                       int restW, int restH) {
+  if (w < 1 || h < 1) return nullptr;
+  auto& slot = sites_[siteId];
+  if (!slot) slot = std::make_unique<Site>();
+  Site& s = *slot;
+  const bool same = s.key == id && s.w == w && s.h == h && s.look == look;
+  s.stable = same ? s.stable + 1 : 0;
+  if (!same) {
+    if (s.key != id) s.key = id;
+    s.w = w;
+    s.h = h;
+    s.look = look;
+  }
+  s.seen = pictures_.frame();
+
+  if (CachedPicture* exact = pictures_.Find(id, w, h, look)) return exact;
+  const int maxW = std::min(PictureCache::kMaxSide, 2 * std::max(area_.width, 64));
+  const int maxH = std::min(PictureCache::kMaxSide, 2 * std::max(area_.height, 64));
+  const bool budget = pictures_.drawMsThisFrame() < kRemakeBudgetMs;
+  if (w > maxW || h > maxH) {
+    // Far larger than the screen: never made at that size, only stretched.
+    if (CachedPicture* any = pictures_.Closest(id, w, h, look)) return any;
+    return pictures_.Make(id, std::min(w, maxW), std::min(h, maxH), look);
+  }
+  if (s.stable >= kStableFrames && budget)
+    if (CachedPicture* made = pictures_.Make(id, w, h, look)) return made;
+
+  const bool restSane = restW >= 1 && restH >= 1 && restW <= maxW && restH <= maxH;
+  if (restSane && (restW != w || restH != h)) {
+    if (CachedPicture* rest = pictures_.Find(id, restW, restH, look)) return rest;
+    if (CachedPicture* rest = pictures_.Make(id, restW, restH, look)) return rest;
+  }
+  CachedPicture* stand = pictures_.Closest(id, w, h, look);
+  if (!stand) return pictures_.Make(id, w, h, look);
+  // A stand-in much smaller than the drawable would look blurred: make it properly if there
+  // is time left in this frame.
+  if ((stand->width * 4 < w * 3 || stand->height * 4 < h * 3) && budget)
+    if (CachedPicture* made = pictures_.Make(id, w, h, look)) return made;
+  return stand;
+}
+
+CachedText* Renderer::ChooseText(uint64_t siteId, const std::string& text, const TextLook& look,
+                                 const TextLook& restLook, float* drawScale) {
+  *drawScale = 1;
+  if (look.pixelSize == restLook.pixelSize && look.boxWidth == restLook.boxWidth &&
+      look.boxHeight == restLook.boxHeight)
+    return texts_.Get(text, look);
+  auto& slot = sites_[siteId];
+  if (!slot) slot = std::make_unique<Site>();
+  Site& s = *slot;
+  const bool same = s.key == text && s.w == look.pixelSize && s.h == look.boxWidth;
+  s.stable = same ? s.stable + 1 : 0;
+  if (!same) {
+    s.key = text;
+    s.w = look.pixelSize;
+    s.h = look.boxWidth;
+  }
+  s.seen = pictures_.frame();
+  if (CachedText* exact = texts_.Find(text, look)) return exact;
+  if (s.stable >= kStableFrames || look.pixelSize < 4 || restLook.pixelSize <= 0) return texts_.Get(text, look);
+  CachedText* rest = texts_.Get(text, restLook);
+  if (rest) *drawScale = float(look.pixelSize) / float(restLook.pixelSize);
+  return rest;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Primitive draws
+
+bool Renderer::Visible(const Placement& pl) {
+  // A bounding square of the (possibly rotated) drawable against the clip rectangle.
+  const float half = pl.angle == 0 ? 0 : 0.5f * std::hypot(pl.width, pl.height);
+  const float hw = pl.angle == 0 ? pl.width / 2 : half, hh = pl.angle == 0 ? pl.height / 2 : half;
+  const SDL_FPoint c = ToSdl(pl.centre);
+  const bool out = c.x + hw < clip_.x || c.x - hw > clip_.x + clip_.w || c.y + hh < clip_.y ||
+                   c.y - hh > clip_.y + clip_.h;
+  if (out) ++stats_.culled;
+  return !out;
+}
+
+void Renderer::SetClip(const SDL_Rect& clip) {
+  clip_ = clip;
+  SDL_RenderSetClipRect(renderer_, &clip_);
+}
+
+void Renderer::CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque, const Placement& pl, Color tint) {
+  const Uint8 alpha = To8(tint.a);
+  if (alpha == 0 || !texture) return;
+  SDL_SetTextureColorMod(texture, To8(tint.r), To8(tint.g), To8(tint.b));
+  SDL_SetTextureAlphaMod(texture, alpha);
+  SDL_SetTextureBlendMode(texture, opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const int w = Px(pl.width), h = Px(pl.height);
+  if (pl.angle == 0 && !pl.flipX && !pl.flipY) {
+    // Whole pixels, so a texture made at this size is copied one to one.
+    SDL_Rect dst{int(std::floor(pl.centre.x - w * 0.5f + 0.5f)),
+                 int(std::floor(float(area_.height) - pl.centre.y - h * 0.5f + 0.5f)), w, h};
+    SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+    if (w == texW && h == texH) ++stats_.copies;
+    else ++stats_.scaledCopies;
+    return;
+  }
+  const SDL_FPoint c = ToSdl(pl.centre);
+  SDL_FRect dst{c.x - pl.width / 2, c.y - pl.height / 2, pl.width, pl.height};
+  int flip = (pl.flipX ? SDL_FLIP_HORIZONTAL : 0) | (pl.flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -pl.angle, nullptr, SDL_RendererFlip(flip));
+  ++stats_.scaledCopies;
+}
+
+void Renderer::CopyPicture(const CachedPicture& pic, const Placement& pl, Color tint) {
+  CopyTexture(pic.texture, pic.width, pic.height, pic.opaque, pl, tint);
+}
+
+void Renderer::FillRect(const Placement& pl, Color color) {
+  const Uint8 alpha = To8(color.a);
+  if (alpha == 0) return;
+  ++stats_.shapes;
+  if (pl.angle == 0) {
+    const int w = Px(pl.width), h = Px(pl.height);
+    SDL_Rect r{int(std::floor(pl.centre.x - w * 0.5f + 0.5f)),
+               int(std::floor(float(area_.height) - pl.centre.y - h * 0.5f + 0.5f)), w, h};
+    SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, To8(color.r), To8(color.g), To8(color.b), alpha);
+    SDL_RenderFillRect(renderer_, &r);
+    return;
+  }
+  FillPartial(nullptr, pl, color, 1, int(FillMethod::Horizontal), 0);
+}
+
+// Partial fills. Unrotated horizontal and vertical fills copy a slice of the texture (still
+// one to one); radial fills and rotated ones are triangle fans over the texture.
+void Renderer::FillPartial(const CachedPicture* pic, const Placement& pl, Color tint, float amount, int method,
+                           int origin) {
+  amount = Clamp01(amount);
+  if (amount <= 0 || To8(tint.a) == 0) return;
+  const auto fm = FillMethod(method);
+  if (pl.angle == 0 && fm != FillMethod::Radial360) {
+    const int w = Px(pl.width), h = Px(pl.height);
+    const int x = int(std::floor(pl.centre.x - w * 0.5f + 0.5f));
+    const int y = int(std::floor(float(area_.height) - pl.centre.y - h * 0.5f + 0.5f));
+    SDL_Rect dst{x, y, w, h};
+    SDL_Rect src{0, 0, pic ? pic->width : 0, pic ? pic->height : 0};
+    if (fm == FillMethod::Horizontal) {
+      dst.w = Px(w * amount);
+      src.w = Px(src.w * amount);
+      if (origin == 1) {
+        dst.x = x + w - dst.w;
+        src.x = (pic ? pic->width : 0) - src.w;
+      }
+    } else {
+      dst.h = Px(h * amount);
+      src.h = Px(src.h * amount);
+      if (origin == 0) {  // from the bottom
+        dst.y = y + h - dst.h;
+        src.y = (pic ? pic->height : 0) - src.h;
+      }
+    }
+    if (dst.w <= 0 || dst.h <= 0) return;
+    if (!pic) {
+      ++stats_.shapes;
+      const Uint8 a = To8(tint.a);
+      SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, To8(tint.r), To8(tint.g), To8(tint.b), a);
+      SDL_RenderFillRect(renderer_, &dst);
+      return;
+    }
+    if (src.w <= 0 || src.h <= 0) return;
+    const Uint8 a = To8(tint.a);
+    SDL_SetTextureColorMod(pic->texture, To8(tint.r), To8(tint.g), To8(tint.b));
+    SDL_SetTextureAlphaMod(pic->texture, a);
+    SDL_SetTextureBlendMode(pic->texture, pic->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, pic->texture, &src, &dst);
+    if (src.w == dst.w && src.h == dst.h) ++stats_.copies;
+    else ++stats_.scaledCopies;
+    return;
+  }
+
+  // The outline of the filled part in the unit square (u right, v down, as textures are).
+  std::vector<Vec2> poly;
+  if (fm == FillMethod::Radial360) {
+    // Clockwise from the origin side (0 top, 1 right, 2 bottom, 3 left), measured in the unit
+    // square so the corners sit at the diagonals whatever the rectangle's shape.
+    const float start = float(std::clamp(origin, 0, 3)) * 90.0f, sweep = amount * 360.0f;
+    auto at = [](float deg) {
+      const float r = deg * kPi / 180.0f;
+      float dx = std::sin(r), dy = std::cos(r);
+      const float m = std::max(std::fabs(dx), std::fabs(dy));
+      return Vec2{0.5f + 0.5f * dx / m, 0.5f - 0.5f * dy / m};
+    };
+    poly.push_back({0.5f, 0.5f});
+    poly.push_back(at(start));
+    for (int k = 0; k < 8; ++k) {
+      const float corner = 45.0f + 90.0f * float(k);
+      if (corner > start && corner < start + sweep) poly.push_back(at(corner));
+    }
+    poly.push_back(at(start + sweep));
+  } else if (fm == FillMethod::Horizontal) {
+    const float u0 = origin == 1 ? 1 - amount : 0, u1 = origin == 1 ? 1 : amount;
+    poly = {{u0, 0}, {u1, 0}, {u1, 1}, {u0, 1}};
+  } else {
+    const float v0 = origin == 0 ? 1 - amount : 0, v1 = origin == 0 ? 1 : amount;
+    poly = {{0, v0}, {1, v0}, {1, v1}, {0, v1}};
+  }
+  const float r = pl.angle * kPi / 180.0f, cs = std::cos(r), sn = std::sin(r);
+  const SDL_Color col{To8(tint.r), To8(tint.g), To8(tint.b), To8(tint.a)};
+  auto vertex = [&](Vec2 uv) {
+    const float lx = (uv.x - 0.5f) * pl.width, ly = (0.5f - uv.y) * pl.height;  // y up
+    const Vec2 g{pl.centre.x + lx * cs - ly * sn, pl.centre.y + lx * sn + ly * cs};
+    SDL_Vertex v;
+    v.position = ToSdl(g);
+    v.color = col;
+    v.tex_coord = {pl.flipX ? 1 - uv.x : uv.x, pl.flipY ? 1 - uv.y : uv.y};
+    return v;
+  };
+  vertices_.clear();
+  if (fm == FillMethod::Radial360) {
+    for (size_t i = 1; i + 1 < poly.size(); ++i) {
+      vertices_.push_back(vertex(poly[0]));
+      vertices_.push_back(vertex(poly[i]));
+      vertices_.push_back(vertex(poly[i + 1]));
+    }
+  } else {
+    for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(vertex(poly[size_t(i)]));
+  }
+  if (vertices_.empty()) return;
+  SDL_Texture* tex = pic ? pic->texture : nullptr;
+  if (tex) {
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+  SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), nullptr, 0);
+  ++stats_.shapes;
+}
+
+// A text inside a box: `box` is where the box lands (centre, size, rotation); alignment moves
+// the text inside it. valign: 0 top, 1 middle, 2 bottom.
+void Renderer::DrawText(uint64_t site, const std::string& text, const TextLook& restLook, float scale,
+                        const Placement& box, int valign, Color color) {
+  if (text.empty() || To8(color.a) == 0) return;
+  TextLook look = restLook;
+  look.pixelSize = Px(restLook.pixelSize * scale);
+  look.boxWidth = restLook.boxWidth > 0 ? Px(restLook.boxWidth * scale) : 0;
+  look.boxHeight = restLook.boxHeight > 0 ? Px(restLook.boxHeight * scale) : 0;
+  if (look.pixelSize < 2) return;
+  float drawScale = 1;
+  CachedText* t = ChooseText(site, text, look, restLook, &drawScale);
+  if (!t) return;
+  const float tw = t->width * drawScale, th = t->height * drawScale;
+  float ox = 0, oy = 0;  // offset of the text's centre from the box's, box-local, y up
+  if (look.boxWidth > 0) {
+    if (look.align == HAlign::Left) ox = -box.width / 2 + tw / 2;
+    if (look.align == HAlign::Right) ox = box.width / 2 - tw / 2;
+  }
+  if (look.boxHeight > 0) {
+    if (valign == 0) oy = box.height / 2 - th / 2;
+    if (valign == 2) oy = -box.height / 2 + th / 2;
+  }
+  Placement pl = box;
+  const float r = box.angle * kPi / 180.0f;
+  pl.centre = {box.centre.x + ox * std::cos(r) - oy * std::sin(r), box.centre.y + ox * std::sin(r) + oy * std::cos(r)};
+  pl.width = tw;
+  pl.height = th;
+  pl.flipX = pl.flipY = false;
+  if (!Visible(pl)) return;
+  const Color tint = t->coloured ? Color{1, 1, 1, color.a} : color;
+  CopyTexture(t->texture, t->width, t->height, false, pl, tint);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+void Renderer::Draw(Engine& engine, const GameArea& area) {
+  engine_ = &engine;
+  area_ = area;
+  stats_ = {};
+  pictures_.BeginFrame();
+  texts_.BeginFrame();
+
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect viewport{area.x, area.y, area.width, area.height};
+  SDL_RenderSetViewport(renderer_, &viewport);
+  SetClip(SDL_Rect{0, 0, area.width, area.height});
+  SDL_SetRenderDrawColor(renderer_, To8(kBackground.r), To8(kBackground.g), To8(kBackground.b), 255);
+  SDL_Rect all{0, 0, area.width, area.height};
+  SDL_RenderFillRect(renderer_, &all);
+
+  Scene* scene = engine.activeScene();
+  if (scene != lastScene_) {
+    sites_.clear();
+    lastScene_ = scene;
+  }
+  if (scene) {
+    const float ortho = std::max(0.01f, engine.camera().orthographicSize);
+    ppu_ = float(area.height) / (2 * ortho);
+    camera_ = engine.camera().position.xy();
+
+    world_.clear();
+    for (const auto& root : scene->roots()) CollectWorld(root.get());
+    // Lower orders first; equal orders keep hierarchy order (the sort is stable).
+    std::stable_sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    for (const auto& item : world_) {
+      switch (item.kind) {
+        case WorldItem::Sprite: DrawSprite(item); break;
+        case WorldItem::Text: DrawWorldText(item); break;
+        case WorldItem::Particles: DrawParticles(item); break;
+      }
+    }
+    // The interface above the world, canvas by canvas in the walk's order.
+    rotations_.clear();
+    WalkInterface(*scene, [this](const InterfaceNode& node) { DrawInterfaceNode(node); });
+    SDL_Rect whole{0, 0, area.width, area.height};
+    SetClip(whole);
+  }
+
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  pictures_.EndFrame();
+  texts_.EndFrame();
+  // Forget the sizes of drawables that are gone.
+  if (pictures_.frame() % 60 == 0)
+    for (auto it = sites_.begin(); it != sites_.end();)
+      it = it->second->seen + kSiteMemoryFrames < pictures_.frame() ? sites_.erase(it) : std::next(it);
+}
+
+void Renderer::CollectWorld(GameObject* object) {
+  if (!object->activeSelf() || object->destroyed()) return;
+  const Animator* animator = nullptr;
+  for (const auto& c : object->components()) {
+    Component* comp = c.get();
+    if (comp->destroyed() || !comp->enabled()) continue;
+    if (dynamic_cast<Canvas*>(comp)) return;  // everything below a canvas is interface
+    if (auto* a = dynamic_cast<const Animator*>(comp)) animator = a;
+  }
+  for (const auto& c : object->components()) {
+    Component* comp = c.get();
+    if (comp->destroyed() || !comp->enabled()) continue;
+    const int seq = int(world_.size());
+    if (auto* s = dynamic_cast<SpriteRenderer*>(comp))
+      world_.push_back({s->sortingOrder, seq, WorldItem::Sprite, comp, object, animator});
+    else if (auto* t = dynamic_cast<WorldText*>(comp))
+      world_.push_back({t->sortingOrder, seq, WorldItem::Text, comp, object, animator});
+    else if (auto* p = dynamic_cast<ParticleSystem*>(comp))
+      world_.push_back({p->sortingOrder, seq, WorldItem::Particles, comp, object, animator});
+  }
+  for (const auto& child : object->children()) CollectWorld(child.get());
+}
+
+void Renderer::DrawSprite(const WorldItem& item) {
+  auto* s = static_cast<SpriteRenderer*>(item.component);
+  if (s->picture.empty() || To8(s->color.a) == 0) return;
+  GameObject* o = item.object;
+  const Vec3 scale = o->lossyScale();
+  const Motion motion = ProceduralMotion(item.animator);
+  Vec2 pos = o->position().xy();
+  const float hUnits = s->size.y * std::fabs(scale.y) * motion.scale;
+  pos.y += motion.offset.y * hUnits;
+  Placement pl;
+  pl.centre = {area_.width / 2.0f + (pos.x - camera_.x) * ppu_, area_.height / 2.0f + (pos.y - camera_.y) * ppu_};
+  pl.width = s->size.x * std::fabs(scale.x) * motion.scale * ppu_;
+  pl.height = hUnits * ppu_;
+  pl.angle = o->rotation() + motion.angle;
+  pl.flipX = s->flipX != (scale.x < 0);
+  pl.flipY = s->flipY != (scale.y < 0);
+  if (!Visible(pl)) return;
+  CachedPicture* pic = ChoosePicture(s->id(), s->picture, PictureLook::Normal, Px(pl.width), Px(pl.height),
+                                     Px(s->size.x * ppu_), Px(s->size.y * ppu_));
+  if (pic) CopyPicture(*pic, pl, s->color);
+}
+
+void Renderer::DrawWorldText(const WorldItem& item) {
+  auto* t = static_cast<WorldText*>(item.component);
+  if (t->text.empty()) return;
+  GameObject* o = item.object;
+  const Vec3 scale = o->lossyScale();
+  const Vec2 pos = o->position().xy();
+  Placement box;
+  box.centre = {area_.width / 2.0f + (pos.x - camera_.x) * ppu_, area_.height / 2.0f + (pos.y - camera_.y) * ppu_};
+  box.angle = o->rotation();
+  TextLook look;
+  look.pixelSize = Px(t->fontSize * ppu_);
+  look.bold = true;
+  look.outline = t->outline;
+  look.color = t->color;
+  const float s = std::fabs(scale.y);
+  DrawText(t->id(), t->text, look, s, box, 1, t->color);
+}
+
+void Renderer::DrawParticles(const WorldItem& item) {
+  auto* ps = static_cast<ParticleSystem*>(item.component);
+  const auto& list = ps->particles();
+  if (list.empty() || ps->picture.empty()) return;
+  const float aspect = art::Aspect(ps->picture);
+  // One texture at the largest size a particle reaches; each particle is a scaled copy.
+  const float maxUnits = std::max(ps->startSize, ps->endSize);
+  int h = std::max(2, Px(maxUnits * ppu_));
+  int w = std::max(2, Px(maxUnits * ppu_ * aspect));
+  CachedPicture* pic = pictures_.Find(ps->picture, w, h, PictureLook::Normal);
+  if (!pic) pic = pictures_.Make(ps->picture, w, h, PictureLook::Normal);
+  if (!pic) return;
+  for (const auto& p : list) {
+    const float size = p.size;
+    Placement pl;
+    pl.centre = {area_.width / 2.0f + (p.position.x - camera_.x) * ppu_,
+                 area_.height / 2.0f + (p.position.y - camera_.y) * ppu_};
+    pl.height = size * ppu_;
+    pl.width = pl.height * aspect;
+    pl.angle = p.rotation;
+    if (pl.width < 0.5f || !Visible(pl)) continue;
+    CopyPicture(*pic, pl, p.color);
+  }
+}
+
+void Renderer::SetClip(const Rect& c) {
+  const int x0 = int(std::floor(c.x)), x1 = int(std::ceil(c.x + c.width));
+  const int top = int(std::floor(float(area_.height) - (c.y + c.height)));
+  const int bottom = int(std::ceil(float(area_.height) - c.y));
+  SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+  if (r.x != clip_.x || r.y != clip_.y || r.w != clip_.w || r.h != clip_.h) SetClip(r);
+}
+
+void Renderer::DrawInterfaceNode(const InterfaceNode& n) {
+  GameObject* object = n.object;
+  const Animator* animator = nullptr;
+  for (const auto& c : object->components())
+    if (!c->destroyed() && c->enabled())
+      if (auto* a = dynamic_cast<const Animator*>(c.get())) animator = a;
+  const Motion motion = ProceduralMotion(animator);
+
+  // Rotations (cogs, wobbles) turn about each object's pivot and carry down the tree; the
+  // walk's rectangles are laid out without them.
+  const Rect& sr = n.screenRect;
+  const Vec2 pivot = n.rect ? Vec2{sr.x + n.rect->pivot.x * sr.width, sr.y + n.rect->pivot.y * sr.height} : sr.Center();
+  const float turn = n.depth == 0 ? 0 : object->transform.localRotation + motion.angle;
+  Affine m = (n.depth > 0 && size_t(n.depth) <= rotations_.size()) ? rotations_[size_t(n.depth) - 1] : Affine{};
+  if (turn != 0) m = m * Affine::About(pivot, turn, {1, 1});
+  rotations_.resize(size_t(n.depth) + 1);
+  rotations_[size_t(n.depth)] = m;
+
+  if (!n.image && !n.text) return;
+  if (n.alpha <= 0.002f) return;
+  SetClip(n.clip);
+  if (clip_.w <= 0 || clip_.h <= 0) return;
+
+  const float u2p = n.canvas ? n.canvas->UnitsToPixels() : 1;
+  Placement pl;
+  pl.centre = m.Apply(sr.Center());
+  pl.centre.y += motion.offset.y * sr.height;
+  pl.width = sr.width * motion.scale;
+  pl.height = sr.height * motion.scale;
+  pl.angle = std::atan2(m.b, m.a) * 180.0f / kPi;
+  if (std::fabs(pl.angle) < 0.01f) pl.angle = 0;
+  pl.flipX = n.scaleX < 0;
+  pl.flipY = n.scaleY < 0;
+  // The size at scale 1: while a scale moves, the picture made at that size stands in.
+  Placement rest = pl;
+  rest.width = n.canvasRect.width * u2p;
+  rest.height = n.canvasRect.height * u2p;
+
+  if (Image* image = n.image) {
+    std::string pic = image->picture;
+    Color tint = image->color;
+    PictureLook look = PictureLook::Normal;
+    if (Button* button = n.button) {
+      const bool enabled = button->interactable && n.interactable;
+      if (!enabled && !button->disabledPicture.empty()) pic = button->disabledPicture;
+      else if (enabled && button->pressed() && !button->pressedPicture.empty()) pic = button->pressedPicture;
+      else if (!button->normalPicture.empty()) pic = button->normalPicture;
+      if (!enabled && button->disabledPicture.empty()) {
+        look = PictureLook::Grey;
+        tint = pic.empty() ? Greyed(tint) : Color{0.9f, 0.9f, 0.9f, tint.a};
+      } else if (enabled && button->pressed() && button->pressedPicture.empty()) {
+        tint = Darker(tint, 0.78f);
+      }
+    }
+    tint.a *= n.alpha;
+    Placement ipl = pl;
+    if (!pic.empty() && image->preserveAspect && ipl.width > 0 && ipl.height > 0) {
+      const float aspect = art::Aspect(pic);
+      for (Placement* p : {&ipl, &rest}) {
+        if (p->width / p->height > aspect) p->width = p->height * aspect;
+        else p->height = p->width / aspect;
+      }
+    }
+    const float fill = image->fillAmount;
+    if (To8(tint.a) > 0 && fill > 0 && Visible(ipl)) {
+      CachedPicture* cp = nullptr;
+      if (!pic.empty()) {
+        cp = ChoosePicture(image->id(), pic, look, Px(ipl.width), Px(ipl.height), Px(rest.width), Px(rest.height));
+      } else if (image->cornerRadius > 0) {
+        // Plain panels with round corners: the engine's own white rounded rectangle, tinted.
+        const float k = rest.height > 0 ? ipl.height / rest.height : 1;
+        const int radius = std::max(1, Px(image->cornerRadius * u2p * k));
+        cp = ChoosePicture(image->id(), RoundedRectId(radius), PictureLook::Normal, Px(ipl.width), Px(ipl.height),
+                           Px(ipl.width), Px(ipl.height));
+      }
+      if (!pic.empty() && !cp) {
+        // An unknown picture draws nothing rather than a box.
+      } else if (fill >= 1) {
+        if (cp) CopyPicture(*cp, ipl, tint);
+        else FillRect(ipl, tint);
+      } else {
+        FillPartial(cp, ipl, tint, fill, int(image->fillMethod), image->fillOrigin);
+      }
+    }
+  }
+
+  if (Text* text = n.text; text && !text->text.empty()) {
+    TextLook look;
+    look.pixelSize = Px(text->fontSize * u2p);
+    look.bold = text->bold;
+    look.align = text->align == TextAlign::Left    ? HAlign::Left
+                 : text->align == TextAlign::Right ? HAlign::Right
+                                                   : HAlign::Center;
+    look.boxWidth = std::max(1, Px(rest.width));
+    look.boxHeight = std::max(1, Px(rest.height));
+    look.wrap = text->wrap;
+    look.outline = text->outline;
+    look.outlineColor = text->outlineColor;
+    look.shadow = text->shadow;
+    look.color = text->color;
+    const float scale = std::fabs(n.scaleY) * motion.scale;
+    Color c = text->color;
+    c.a *= n.alpha;
+    const int valign = text->valign == TextVAlign::Top ? 0 : text->valign == TextVAlign::Bottom ? 2 : 1;
+    Placement box = pl;
+    box.flipX = box.flipY = false;
+    DrawText(text->id(), text->text, look, scale, box, valign, c);
+  }
+}
+
+}  // namespace mm::sdl

@@ -1,0 +1,147 @@
+// The SDL renderer of the engine's drawing model. Each frame it draws, inside the game area:
+// the world (sprites, world texts and particles, by sortingOrder and then hierarchy order,
+// through the orthographic camera), then every canvas by sortingOrder (images with fills,
+// texts, button looks, scroll view clipping, group alpha, rotation and scale of interface
+// objects). Pictures and texts come from size-exact texture caches so that almost every copy
+// is unscaled; while something is scaling (a punch, a pop-in) it is drawn from a stand-in
+// texture and made crisp at its size once the size holds still.
+// Relies on SDL_Renderer, PictureCache, TextCache and UiLayout; reads the scene and never
+// changes it.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/backends/sdl/Letterbox.h"
+#include "platform/backends/sdl/PictureCache.h"
+#include "platform/backends/sdl/TextCache.h"
+#include "platform/math/Vec.h"
+
+namespace mm {
+class Engine;
+class GameObject;
+class Component;
+class Animator;
+class Canvas;
+class Scene;
+struct InterfaceNode;
+}  // namespace mm
+
+namespace mm::sdl {
+
+struct RenderStats {
+  int copies = 0;        // texture copies at their own size
+  int scaledCopies = 0;  // copies that had to be scaled or rotated
+  int shapes = 0;        // filled rectangles and triangle fans
+  int culled = 0;        // drawables outside the game area or clip
+};
+
+// Where and how big something is drawn: centre in game pixels (lower-left origin, y up),
+// size in pixels, rotation in degrees counter-clockwise, mirroring.
+struct Placement {
+  Vec2 centre;
+  float width = 0, height = 0;
+  float angle = 0;
+  bool flipX = false, flipY = false;
+};
+
+// Looping motion the backend gives a drawable whose animator plays a state without frames:
+// "bob" (up and down), "spin" (turning clockwise), "pulse" (breathing scale). The state's
+// framesPerSecond scales the pace (8, the default, is one cycle a second; spin turns 120
+// degrees a second).
+struct Motion {
+  Vec2 offset;     // fraction of the drawable's height (y up)
+  float angle = 0; // degrees counter-clockwise
+  float scale = 1;
+};
+Motion ProceduralMotion(const Animator* animator);
+
+// A 2D affine map (x' = a x + c y + tx, y' = b x + d y + ty) for the scales and rotations of
+// interface objects about their pivots.
+struct Affine {
+  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+  Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  Affine operator*(const Affine& o) const {
+    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+  }
+  // Rotation (degrees counter-clockwise) and scale about a point.
+  static Affine About(Vec2 pivot, float degrees, Vec2 scale);
+  bool identity() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }
+};
+
+
+class Renderer {
+ public:
+  Renderer(SDL_Renderer* renderer, const std::string& fontDir);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  bool ok() const { return texts_.ok(); }
+  const std::string& error() const { return texts_.error(); }
+
+  // Draws the engine's active scene into `area` of the output (the rest is cleared to the
+  // bars' black). Does not present.
+  void Draw(Engine& engine, const GameArea& area);
+  // The window changed size: pictures and texts are made again at their new sizes.
+  void ForgetSizes();
+
+  PictureCache& pictures() { return pictures_; }
+  TextCache& texts() { return texts_; }
+  const RenderStats& stats() const { return stats_; }
+
+  static constexpr size_t kPictureBudgetBytes = 48u << 20;
+  static constexpr size_t kTextBudgetBytes = 8u << 20;
+
+ private:
+  struct WorldItem;
+  struct Site;
+
+  void CollectWorld(GameObject* object);
+  void DrawSprite(const WorldItem& item);
+  void DrawWorldText(const WorldItem& item);
+  void DrawParticles(const WorldItem& item);
+  // One interface object, met in drawing order by the interface walk (platform/ui/UI.h),
+  // which also gives its layout, group alpha and clip.
+  void DrawInterfaceNode(const InterfaceNode& node);
+
+  // Picks the texture for a drawable: the exact size when made, else a stand-in while the
+  // size is moving (see the file comment). `rest` is the size it would have at scale 1.
+  CachedPicture* ChoosePicture(uint64_t site, const std::string& id, PictureLook look, int w, int h,
+                               int restW, int restH);
+  CachedText* ChooseText(uint64_t site, const std::string& text, const TextLook& look,
+                         const TextLook& restLook, float* drawScale);
+
+  void CopyPicture(const CachedPicture& pic, const Placement& pl, Color tint);
+  void CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque, const Placement& pl, Color tint);
+  void FillPartial(const CachedPicture* pic, const Placement& pl, Color tint, float amount, int method,
+                   int origin);
+  void FillRect(const Placement& pl, Color color);
+  void DrawText(uint64_t site, const std::string& text, const TextLook& restLook, float scale,
+                const Placement& box, int valign, Color color);
+  bool Visible(const Placement& pl);
+  void SetClip(const SDL_Rect& clip);
+  void SetClip(const Rect& gameClip);  // game pixels, lower-left origin
+  SDL_FPoint ToSdl(Vec2 game) const { return {game.x, float(area_.height) - game.y}; }
+
+  SDL_Renderer* renderer_;
+  PictureCache pictures_;
+  TextCache texts_;
+  RenderStats stats_;
+  Engine* engine_ = nullptr;
+  GameArea area_;
+  SDL_Rect clip_{};
+  float ppu_ = 1;
+  Vec2 camera_;
+  const Scene* lastScene_ = nullptr;
+  std::unordered_map<uint64_t, std::unique_ptr<Site>> sites_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<WorldItem> world_;     // this frame's world drawables, reused
+  std::vector<Affine> rotations_;    // interface rotations by depth during the walk
+};
+
+}  // namespace mm::sdl

@@ -1,0 +1,297 @@
+// The SDL backend: the desktop window (or SDL's offscreen driver for screenshots and CI), the
+// mouse as the finger, Escape as the back key, focus as pause and resume, frame pacing, the
+// renderer and screenshots. It owns the window, the SDL renderer and the drawing caches; the
+// engine owns the game. Sound lives in backends/sdl/audio and is started separately.
+// Relies on SDL2, SDL2_ttf and SDL2_image, and on Renderer, Letterbox and Screenshot.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include "platform/backends/Backend.h"
+#include "platform/backends/sdl/Letterbox.h"
+#include "platform/backends/sdl/Renderer.h"
+#include "platform/backends/sdl/Screenshot.h"
+#include "platform/engine/Engine.h"
+
+namespace mm {
+
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS;
+// A frame never covers more real time than this (a stall, a breakpoint, a dragged window).
+constexpr double kLongestFrame = 0.25;
+
+bool NoDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (!x || !*x) && (!w || !*w);
+}
+
+double Seconds(Uint64 ticks) { return double(ticks) / double(SDL_GetPerformanceFrequency()); }
+
+class SdlBackend final : public Backend {
+ public:
+  ~SdlBackend() override {
+    renderer_.reset();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (ttf_) TTF_Quit();
+    if (img_) IMG_Quit();
+    if (sdl_) SDL_QuitSubSystem(kSubsystems);
+  }
+
+  bool Init(const SdlOptions& options, std::string* error) {
+    auto fail = [&](const std::string& why) {
+      if (error) *error = why;
+      return false;
+    };
+    const bool offscreen = options.offscreen || NoDisplay();
+    fixedFrames_ = offscreen;
+    if (offscreen) {
+      // No window to show: SDL's offscreen driver and the software renderer, drawing straight
+      // into the window's pixels (a GL round trip would add about 9 ms to every frame).
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+      SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+      SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(kSubsystems) != 0) return fail(std::string("cannot start SDL video: ") + SDL_GetError());
+    sdl_ = true;
+    if (TTF_Init() != 0) return fail(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    ttf_ = true;
+    IMG_Init(IMG_INIT_PNG);
+    img_ = true;
+
+    const int w = std::max(64, options.width), h = std::max(64, options.height);
+    aspect_ = sdl::PortraitAspect(w, h);
+    int winW = w, winH = h;
+    if (!offscreen) {
+      // A window taller than the desktop is shrunk, keeping its shape.
+      SDL_Rect usable;
+      if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.w > 0) {
+        const float k = std::min({1.0f, 0.92f * usable.w / float(w), 0.92f * usable.h / float(h)});
+        winW = std::max(64, int(std::lround(w * k)));
+        winH = std::max(64, int(std::lround(h * k)));
+      }
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow("Merge Mill", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH, flags);
+    if (!window_) return fail(std::string("cannot open the window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, offscreen ? SDL_RENDERER_SOFTWARE : 0);
+    if (!sdlRenderer_ && !offscreen) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer_) return fail(std::string("cannot create a renderer: ") + SDL_GetError());
+
+    renderer_ = std::make_unique<sdl::Renderer>(sdlRenderer_, std::string(MM_ASSETS_DIR) + "/fonts");
+    if (!renderer_->ok()) return fail(renderer_->error());
+    UpdateLayout();
+    return true;
+  }
+
+  bool headless() const override { return false; }
+  ScreenState Screen() const override { return screen_; }
+
+  void Attach(Engine& engine) override {
+    engine.screen() = screen_;
+    // A packaged game may keep its data elsewhere than the source tree.
+    if (engine.services().files) {
+      const std::string dir = engine.services().files->AssetsDir();
+      if (!dir.empty() && dir != MM_ASSETS_DIR) renderer_->texts().LoadFonts(dir + "/fonts");
+    }
+  }
+
+  void PumpEvents(Engine& engine) override {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(engine, e);
+  }
+
+  double NextFrameSeconds(Engine& engine) override {
+    const int fps = engine.time().targetFrameRate > 0 ? engine.time().targetFrameRate : 30;
+    const double step = 1.0 / fps;
+    // Offscreen runs make pictures for tools and tests: the same frames every time.
+    if (fixedFrames_) return step;
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (lastFrame_ == 0) {
+      lastFrame_ = now;
+      return step;
+    }
+    double elapsed = Seconds(now - lastFrame_);
+    if (elapsed < step) {
+      // Sleep most of the wait, then finish it on the counter: SDL_Delay is only as exact as
+      // the system's timer slack.
+      const double left = step - elapsed;
+      if (left > 0.002) SDL_Delay(Uint32((left - 0.0015) * 1000));
+      do {
+        now = SDL_GetPerformanceCounter();
+        elapsed = Seconds(now - lastFrame_);
+      } while (elapsed < step);
+    }
+    lastFrame_ = now;
+    return std::min(elapsed, kLongestFrame);
+  }
+
+  void Render(Engine& engine) override {
+    // A paused game shows the same picture: draw again only when the window needs it.
+    if (engine.paused() && !dirty_ && drawn_) return;
+    renderer_->Draw(engine, area_);
+    SDL_RenderPresent(sdlRenderer_);
+    dirty_ = false;
+    drawn_ = true;
+  }
+
+  bool SaveScreenshot(Engine& engine, const std::string& path, std::string* error) override {
+    // Drawn afresh (the engine has not moved since the last frame): what a back buffer holds
+    // after present is not promised by every renderer.
+    renderer_->Draw(engine, area_);
+    const bool ok = sdl::SaveRendererPng(sdlRenderer_, area_, path, error);
+    SDL_RenderPresent(sdlRenderer_);
+    return ok;
+  }
+
+ private:
+  // Game area and screen facts from the renderer's real output size (pixels, not window
+  // units: a high-density screen has more of them).
+  bool UpdateLayout() {
+    int ow = 0, oh = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (ow <= 0 || oh <= 0) return false;
+    pixelScale_ = {ww > 0 ? float(ow) / ww : 1.0f, wh > 0 ? float(oh) / wh : 1.0f};
+    const sdl::GameArea area = sdl::FitAspect(ow, oh, aspect_);
+    const bool changed = !(area == area_);
+    area_ = area;
+    screen_.width = area.width;
+    screen_.height = area.height;
+    screen_.safeArea = {0, 0, float(area.width), float(area.height)};
+    screen_.deviceModel = "Desktop";
+    float ddpi = 0;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0 || ddpi < 50 || ddpi > 600) ddpi = 96;
+    screen_.dpi = ddpi * pixelScale_.y;
+    return changed;
+  }
+
+  void Handle(Engine& engine, const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        engine.RequestQuit();
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        Away(engine);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        Back(engine);
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_RESIZED:
+            if (UpdateLayout()) {
+              engine.screen() = screen_;
+              renderer_->ForgetSizes();
+            }
+            dirty_ = true;
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            dirty_ = true;
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            Away(engine);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            Back(engine);
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT)
+          // A press in the bars beside the game is not a touch of the game.
+          if (auto p = ToGame(e.button.x, e.button.y, sdl::OutsidePolicy::Ignore)) {
+            engine.inputQueue().Push({InputEvent::Type::PointerDown, *p});
+            pointerDown_ = true;
+          }
+        break;
+      case SDL_MOUSEMOTION:
+        // A held finger dragged past the edge stays on the edge.
+        if (auto p = ToGame(e.motion.x, e.motion.y, pointerDown_ ? sdl::OutsidePolicy::Clamp : sdl::OutsidePolicy::Ignore))
+          engine.inputQueue().Push({InputEvent::Type::PointerMove, *p});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && pointerDown_) {
+          if (auto p = ToGame(e.button.x, e.button.y, sdl::OutsidePolicy::Clamp))
+            engine.inputQueue().Push({InputEvent::Type::PointerUp, *p});
+          pointerDown_ = false;
+        }
+        break;
+      case SDL_KEYUP:
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+          engine.inputQueue().Push({InputEvent::Type::BackKey, {}});
+        break;
+      default:
+        break;
+    }
+  }
+
+  std::optional<Vec2> ToGame(int x, int y, sdl::OutsidePolicy outside) const {
+    return sdl::WindowToGame({float(x), float(y)}, pixelScale_, area_, outside);
+  }
+
+  // Losing focus is the phone's going to the background: the game pauses and the time away
+  // is handed to it when it comes back, so the factory keeps earning meanwhile.
+  void Away(Engine& engine) {
+    if (engine.paused() || engine.hasQuit()) return;
+    engine.Pause();
+    pausedByUs_ = true;
+    awaySince_ = SDL_GetPerformanceCounter();
+  }
+
+  void Back(Engine& engine) {
+    if (!pausedByUs_ || !engine.paused()) return;
+    pausedByUs_ = false;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    engine.Resume(Seconds(now - awaySince_));
+    // The absence is the clock's skip, not one long frame.
+    lastFrame_ = now;
+    // A finger held when the focus went was let go somewhere else.
+    if (pointerDown_) {
+      pointerDown_ = false;
+      engine.inputQueue().Push({InputEvent::Type::PointerUp, engine.input().pointerPosition});
+    }
+    dirty_ = true;
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  std::unique_ptr<sdl::Renderer> renderer_;
+  ScreenState screen_;
+  sdl::GameArea area_;
+  Vec2 pixelScale_{1, 1};
+  float aspect_ = 9.0f / 16.0f;
+  Uint64 lastFrame_ = 0;
+  Uint64 awaySince_ = 0;
+  bool fixedFrames_ = false;
+  bool pointerDown_ = false;
+  bool pausedByUs_ = false;
+  bool dirty_ = true;
+  bool drawn_ = false;
+  bool sdl_ = false, ttf_ = false, img_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeSdlBackend(const SdlOptions& options, std::string* error) {
+  auto backend = std::make_unique<SdlBackend>();
+  if (!backend->Init(options, error)) return nullptr;
+  return backend;
+}
+
+}  // namespace mm

@@ -1,0 +1,84 @@
+// Texts as SDL textures, through SDL_ttf in the game's own font (assets/fonts). A text is
+// rendered once per look (string, pixel size, weight, alignment, wrap width, outline,
+// shadow) and kept in a cache bounded by bytes, forgetting the texts used longest ago.
+// Plain texts are rendered white and tinted when drawn, so a colour tween costs nothing;
+// outlined and shadowed texts carry their colours. A text that does not fit its box is set
+// smaller (down to half size) rather than spilling out of it.
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/math/Vec.h"
+
+namespace mm::sdl {
+
+enum class HAlign : uint8_t { Left, Center, Right };
+
+struct TextLook {
+  int pixelSize = 24;
+  bool bold = false;
+  HAlign align = HAlign::Center;
+  int boxWidth = 0;    // pixels; with wrap, lines break at it; 0: no box
+  int boxHeight = 0;   // pixels; 0: no box
+  bool wrap = false;
+  bool outline = false;
+  Color outlineColor{0, 0, 0, 0.6f};
+  bool shadow = false;
+  Color color = Color::White();  // only used by outlined or shadowed texts (alpha ignored)
+};
+
+struct CachedText {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+  bool coloured = false;  // false: white, tint with the text colour when drawn
+  uint64_t lastUsed = 0;
+};
+
+class TextCache {
+ public:
+  TextCache(SDL_Renderer* renderer, std::string fontDir, size_t budgetBytes);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+  bool ok() const { return !regular_.empty() && !bold_.empty(); }
+  // Reads the two faces from `fontDir`; on failure the fonts in use stay.
+  bool LoadFonts(const std::string& fontDir);
+  const std::string& error() const { return error_; }
+
+  // The cached text, if this look of it was rendered already.
+  CachedText* Find(const std::string& text, const TextLook& look);
+  // Renders it now if needed. Null for an empty text or a font failure.
+  CachedText* Get(const std::string& text, const TextLook& look);
+
+  void BeginFrame() { ++frame_; made_ = 0; }
+  void EndFrame();
+  void Clear();
+  size_t bytes() const { return bytes_; }
+  size_t count() const { return texts_.size(); }
+  int madeThisFrame() const { return made_; }
+
+ private:
+  TTF_Font* Font(int pixelSize, bool bold);
+  SDL_Surface* RenderWhite(const std::string& text, const TextLook& look, int pixelSize);
+  SDL_Texture* Compose(SDL_Surface* white, const TextLook& look, int pixelSize, int* w, int* h);
+  static std::string Key(const std::string& text, const TextLook& look);
+
+  SDL_Renderer* renderer_;
+  size_t budget_;
+  size_t bytes_ = 0;
+  uint64_t frame_ = 1;
+  int made_ = 0;
+  std::string error_;
+  std::vector<uint8_t> regular_, bold_;  // font files, opened from memory at every size
+  struct FontEntry { TTF_Font* font; uint64_t lastUsed; };
+  std::map<std::pair<int, bool>, FontEntry> fonts_;
+  std::unordered_map<std::string, CachedText> texts_;
+};
+
+}  // namespace mm::sdl

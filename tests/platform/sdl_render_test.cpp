@@ -1,0 +1,178 @@
+// The SDL renderer offscreen: a small scene of world sprite, interface image and text is drawn
+// at phone sizes, written as a screenshot and read back. Probes at fractions of the screen
+// check that each drawing kind lands where the layout puts it, at both pixel densities.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "platform/art/Art.h"
+#include "platform/backends/Backend.h"
+#include "platform/backends/sdl/Screenshot.h"
+#include "platform/draw/Sprite.h"
+#include "platform/engine/Engine.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UI.h"
+
+namespace mm {
+namespace {
+
+struct Rgb { int r, g, b; };
+Rgb Split(uint32_t p) { return {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)}; }
+bool Near(uint32_t p, unsigned hex, int tolerance = 6) {
+  Rgb a = Split(p), b = Split(0xFF000000u | hex);
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+class SdlRender : public ::testing::TestWithParam<std::pair<int, int>> {
+ protected:
+  void SetUp() override {
+    auto [w, h] = GetParam();
+    std::string error;
+    backend_ = MakeSdlBackend({w, h, true}, &error);
+    ASSERT_TRUE(backend_) << error;
+    EngineConfig config;
+    config.screen = backend_->Screen();
+    engine_ = std::make_unique<Engine>(std::move(config));
+    backend_->Attach(*engine_);
+  }
+  void TearDown() override {
+    engine_.reset();
+    backend_.reset();
+  }
+
+  GameObject* UiObject(Scene& scene, GameObject* parent, const char* name, Vec2 pos, Vec2 size) {
+    GameObject* o = scene.CreateObject(name, parent);
+    auto* rt = o->AddComponent<RectTransform>();
+    rt->anchoredPosition = pos;
+    rt->sizeDelta = size;
+    return o;
+  }
+
+  // Draws a few frames and returns the screenshot, read back from the PNG.
+  sdl::PngImage Shoot(const std::string& name) {
+    for (int i = 0; i < 3; ++i) {
+      engine_->Frame(1.0 / 30);
+      backend_->Render(*engine_);
+    }
+    const std::string path = ::testing::TempDir() + name;
+    std::string error;
+    EXPECT_TRUE(backend_->SaveScreenshot(*engine_, path, &error)) << error;
+    sdl::PngImage png;
+    EXPECT_TRUE(sdl::LoadPng(path, &png, &error)) << error;
+    return png;
+  }
+
+  std::unique_ptr<Backend> backend_;
+  std::unique_ptr<Engine> engine_;
+};
+
+TEST_P(SdlRender, SmallSceneScreenshotHasTheSizeAndEveryDrawable) {
+  auto [w, h] = GetParam();
+  ASSERT_FALSE(art::Catalogue().empty());
+  const std::string picture = art::Catalogue().front().id;
+  Scene& scene = engine_->CreateScene();
+  engine_->camera().orthographicSize = 5;  // 10 world units from bottom to top
+
+  // A world sprite 2 units square, its centre a quarter across and a third down.
+  GameObject* item = scene.CreateObject("Item");
+  item->transform.localPosition = {-10.f / 16 * 9 / 4, 5 - 10.f / 3};
+  auto* sprite = item->AddComponent<SpriteRenderer>();
+  sprite->picture = picture;
+  sprite->size = {2, 2};
+
+  // Interface: a red bar with a white label, a half horizontal fill, a quarter radial fill.
+  GameObject* canvasObject = scene.CreateObject("Canvas");
+  canvasObject->AddComponent<Canvas>();
+  GameObject* bar = UiObject(scene, canvasObject, "Bar", {0, -400}, {800, 200});
+  bar->AddComponent<Image>()->color = Color::Hex(0xD04030);
+  GameObject* label = UiObject(scene, bar, "Label", {0, 0}, {800, 200});
+  auto* text = label->AddComponent<Text>();
+  text->text = "Merge Mill";
+  text->fontSize = 90;
+  text->bold = true;
+  text->color = Color::Hex(0xFFFFFF);
+  GameObject* half = UiObject(scene, canvasObject, "Half", {-270, 300}, {400, 200});
+  auto* halfImage = half->AddComponent<Image>();
+  halfImage->color = Color::Hex(0x30A040);
+  halfImage->fillAmount = 0.5f;
+  GameObject* dial = UiObject(scene, canvasObject, "Dial", {270, 300}, {300, 300});
+  auto* dialImage = dial->AddComponent<Image>();
+  dialImage->color = Color::Hex(0x3050D0);
+  dialImage->fillMethod = FillMethod::Radial360;
+  dialImage->fillAmount = 0.25f;
+
+  sdl::PngImage png = Shoot("sdl_render_scene_" + std::to_string(w) + ".png");
+  ASSERT_EQ(png.width, w);
+  ASSERT_EQ(png.height, h);
+  std::set<uint32_t> colours(png.pixels.begin(), png.pixels.end());
+  EXPECT_GT(colours.size(), 50u);
+
+  // Canvas units are 1080 across; y is measured from the top here (PNG rows).
+  const float u = w / 1080.f;
+  auto at = [&](float cx, float cyFromCentreUp) {
+    return png.At(int(w / 2 + cx * u), int(h / 2 - cyFromCentreUp * u));
+  };
+  const uint32_t background = png.At(w - 3, 3);
+  EXPECT_TRUE(Near(at(-380, -400), 0xD04030)) << "bar, left of its label";
+  int whiteish = 0;
+  for (int x = -300; x <= 300; x += 2)
+    for (int y = -440; y <= -360; y += 2) whiteish += Near(at(float(x), float(y)), 0xFFFFFF, 40);
+  EXPECT_GT(whiteish, 100) << "label letters on the bar";
+  EXPECT_TRUE(Near(at(-370, 300), 0x30A040)) << "left half of the fill";
+  EXPECT_EQ(at(-170, 300), background) << "right half not filled";
+  EXPECT_TRUE(Near(at(330, 360), 0x3050D0)) << "radial fill: the quarter clockwise from the top";
+  EXPECT_EQ(at(210, 240), background) << "radial fill: the opposite quarter";
+  // The sprite: something drawn over the background at its centre.
+  const int sx = w / 4, sy = h / 3;
+  int drawn = 0;
+  for (int dy = -10; dy <= 10; dy += 5)
+    for (int dx = -10; dx <= 10; dx += 5) drawn += png.At(sx + dx * w / 540, sy + dy * w / 540) != background;
+  EXPECT_GT(drawn, 15) << "the sprite";
+}
+
+TEST_P(SdlRender, ScrollViewsClipAndGroupsFadeAndDisabledButtonsGoGrey) {
+  auto [w, h] = GetParam();
+  Scene& scene = engine_->CreateScene();
+  GameObject* canvasObject = scene.CreateObject("Canvas");
+  canvasObject->AddComponent<Canvas>();
+  // A 400x400 viewport whose content is a tall yellow column.
+  GameObject* view = UiObject(scene, canvasObject, "View", {0, 0}, {400, 400});
+  GameObject* content = UiObject(scene, view, "Content", {0, 0}, {300, 1200});
+  content->AddComponent<Image>()->color = Color::Hex(0xE0C020);
+  view->AddComponent<ScrollRect>()->content = content;
+  // A white square at half alpha through its group.
+  GameObject* faded = UiObject(scene, canvasObject, "Faded", {-350, 700}, {200, 200});
+  faded->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  faded->AddComponent<Image>()->color = Color::White();
+  // A strongly coloured button that cannot be pressed.
+  GameObject* button = UiObject(scene, canvasObject, "Button", {350, 700}, {200, 200});
+  button->AddComponent<Image>()->color = Color::Hex(0xFF2020);
+  button->AddComponent<Button>()->interactable = false;
+
+  sdl::PngImage png = Shoot("sdl_render_ui_" + std::to_string(w) + ".png");
+  ASSERT_EQ(png.width, w);
+  const float u = w / 1080.f;
+  auto at = [&](float cx, float cy) { return png.At(int(w / 2 + cx * u), int(h / 2 - cy * u)); };
+  const uint32_t background = png.At(3, 3);
+  EXPECT_TRUE(Near(at(0, 150), 0xE0C020)) << "content inside the viewport";
+  EXPECT_EQ(at(0, 300), background) << "content above the viewport is clipped";
+  EXPECT_EQ(at(0, -300), background) << "content below the viewport is clipped";
+  const Rgb bg = Split(background), mid = Split(at(-350, 700));
+  EXPECT_NEAR(mid.r, (bg.r + 255) / 2, 3) << "half alpha";
+  EXPECT_NEAR(mid.g, (bg.g + 255) / 2, 3) << "half alpha";
+  const Rgb grey = Split(at(350, 700));
+  EXPECT_LT(std::abs(grey.r - grey.g) + std::abs(grey.g - grey.b), 12) << "disabled looks grey";
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, SdlRender,
+                         ::testing::Values(std::make_pair(540, 960), std::make_pair(1080, 1920)),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+}  // namespace
+}  // namespace mm
