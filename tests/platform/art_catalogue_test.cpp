@@ -4,6 +4,8 @@
 // sheet is written (set MM_ART_SHEET=/path/sheet.png to keep one for looking at).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -101,16 +103,34 @@ TEST(ArtPictures, DrawSomethingInsideTheirBoxAtSmallAndLargeSizes) {
 // Two neighbouring tiers must not share a silhouette, and one tier must not look the same
 // in two materials: compare alpha masks and colours at 64 px.
 TEST(ArtPictures, NeighbouringTiersAndMaterialsLookDifferent) {
+  // Pixels solid in one picture only, over pixels solid in either.
   auto maskDiff = [](const Pixels& a, const Pixels& b) {
-    int diff = 0;
-    for (size_t i = 0; i < a.px.size(); ++i) diff += ((a.px[i] >> 24) > 128) != ((b.px[i] >> 24) > 128);
-    return double(diff) / a.px.size();
+    int diff = 0, either = 0;
+    for (size_t i = 0; i < a.px.size(); ++i) {
+      bool sa = (a.px[i] >> 24) > 128, sb = (b.px[i] >> 24) > 128;
+      diff += sa != sb;
+      either += sa || sb;
+    }
+    return double(diff) / std::max(1, either);
   };
+  // Distance between the mean colours of the solid pixels (premultiplied, so solid pixels are
+  // their own colour), 0..1 per channel.
   auto colourDiff = [](const Pixels& a, const Pixels& b) {
-    long sum = 0;
-    for (size_t i = 0; i < a.px.size(); ++i)
-      for (int shift : {0, 8, 16}) sum += std::abs(int((a.px[i] >> shift) & 0xff) - int((b.px[i] >> shift) & 0xff));
-    return double(sum) / (a.px.size() * 3 * 255);
+    auto mean = [](const Pixels& p, double out[3]) {
+      double n = 0;
+      out[0] = out[1] = out[2] = 0;
+      for (uint32_t v : p.px)
+        if ((v >> 24) > 200) {
+          for (int c = 0; c < 3; ++c) out[c] += ((v >> (16 - 8 * c)) & 0xff) / 255.0;
+          ++n;
+        }
+      for (int c = 0; c < 3; ++c) out[c] /= std::max(1.0, n);
+    };
+    double ma[3], mb[3];
+    mean(a, ma);
+    mean(b, mb);
+    return std::sqrt((ma[0] - mb[0]) * (ma[0] - mb[0]) + (ma[1] - mb[1]) * (ma[1] - mb[1]) +
+                     (ma[2] - mb[2]) * (ma[2] - mb[2]));
   };
   std::vector<std::vector<Pixels>> drawn(4);
   for (int m = 0; m < 4; ++m)
@@ -118,10 +138,11 @@ TEST(ArtPictures, NeighbouringTiersAndMaterialsLookDifferent) {
       drawn[m].push_back(Draw("item/" + std::to_string(m) + "/" + std::to_string(t), 64));
   for (int m = 0; m < 4; ++m)
     for (int t = 1; t < TIERS[m]; ++t)
-      EXPECT_GT(maskDiff(drawn[m][t - 1], drawn[m][t]), 0.06) << "item/" << m << "/" << t - 1 << " vs " << t;
+      EXPECT_GT(maskDiff(drawn[m][t - 1], drawn[m][t]), 0.15) << "item/" << m << "/" << t - 1 << " vs " << t;
   for (int t = 0; t < 25; ++t)
     for (int m = 1; m < 4; ++m)
-      EXPECT_GT(colourDiff(drawn[0][t], drawn[m][t]), 0.03) << "tier " << t << " iron vs material " << m;
+      for (int n = 0; n < m; ++n)
+        EXPECT_GT(colourDiff(drawn[n][t], drawn[m][t]), 0.04) << "tier " << t << ": material " << n << " vs " << m;
 }
 
 TEST(ArtRender, HonoursTheCallersStrideAndRefusesBadArguments) {

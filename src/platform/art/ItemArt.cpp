@@ -27,7 +27,7 @@ Mat MakeMat(int index) {
       m.metal = Finish::Of(IRON, 0.6);
       m.trim = Finish::Of(Hex(0x5f6b7d), 0.55);
       m.grip = Finish::Of(WOOD, 0.5);
-      m.stone = Finish::Of(Hex(0x8c8079), 0.5);
+      m.stone = Finish::Of(Hex(0x7d8594), 0.5);
       m.accent = Hex(0x4fb8ff);
       m.glow = Hex(0xb9d6ff);
       m.flame = Hex(0xffb648);
@@ -36,7 +36,7 @@ Mat MakeMat(int index) {
       m.metal = Finish::Of(COPPER, 0.6);
       m.trim = Finish::Of(Hex(0xa2532b), 0.55);
       m.grip = Finish::Of(Hex(0x6b4330), 0.5);
-      m.stone = Finish::Of(Hex(0x8e7a6e), 0.5);
+      m.stone = Finish::Of(Hex(0x9a6b55), 0.5);
       m.accent = PATINA;
       m.glow = Hex(0xffb27a);
       m.flame = Hex(0xff9a3c);
@@ -45,7 +45,7 @@ Mat MakeMat(int index) {
       m.metal = Finish::Of(GOLD, 0.62);
       m.trim = Finish::Of(Hex(0xe09a1c), 0.55);
       m.grip = Finish::Of(Hex(0xb3263f), 0.5);
-      m.stone = Finish::Of(Hex(0x91827a), 0.5);
+      m.stone = Finish::Of(Hex(0xa8916a), 0.5);
       m.accent = RUBY;
       m.glow = Hex(0xffe680);
       m.flame = Hex(0xffe27a);
@@ -54,7 +54,7 @@ Mat MakeMat(int index) {
       m.metal = {Hex(0xf2feff), DIAMOND, Hex(0x2f9fc4)};
       m.trim = Finish::Of(Hex(0xd6dfeb), 0.5);
       m.grip = Finish::Of(Hex(0x5c4f9e), 0.5);
-      m.stone = Finish::Of(Hex(0x737c93), 0.5);
+      m.stone = Finish::Of(Hex(0x5d6585), 0.5);
       m.accent = Hex(0xd46bff);
       m.glow = Hex(0xa8f6ff);
       m.flame = Hex(0xc8fbff);
