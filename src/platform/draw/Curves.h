@@ -1,4 +1,5 @@
 // Colour gradients and animation curves: designer-authored functions of t in [0, 1].
+// Plain values, copied freely; relies on nothing but the math types.
 #pragma once
 #include <vector>
 
@@ -10,7 +11,7 @@ class Gradient {
  public:
   struct Key { float time; Color color; };
   Gradient() = default;
-  explicit Gradient(std::vector<Key> keys) : keys_(std::move(keys)) {}
+  explicit Gradient(std::vector<Key> keys);
   Color Evaluate(float t) const;  // linear between keys, clamped at the ends
   const std::vector<Key>& keys() const { return keys_; }
 
@@ -22,7 +23,7 @@ class AnimationCurve {
  public:
   struct Key { float time; float value; float inTangent = 0; float outTangent = 0; };
   AnimationCurve() = default;
-  explicit AnimationCurve(std::vector<Key> keys) : keys_(std::move(keys)) {}
+  explicit AnimationCurve(std::vector<Key> keys);
   static AnimationCurve Linear(float t0, float v0, float t1, float v1);
   static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
   float Evaluate(float t) const;  // cubic Hermite between keys, clamped at the ends

@@ -1,5 +1,7 @@
 // Particle effects: bursts and streams of small pictures. The simulation runs in the engine
 // (deterministic, seeded), so headless runs see the same particles the window draws.
+// Animator: looping picture animations by named state.
+// Relies on the engine's seeded random source and game time.
 #pragma once
 #include <string>
 #include <vector>
@@ -16,11 +18,13 @@ class ParticleSystem : public ComponentT<ParticleSystem> {
     Vec2 position;   // world units
     Vec2 velocity;   // world units per second
     float age = 0, lifetime = 1;
-    float size = 0.2f;
-    float rotation = 0, spin = 0;
+    float size = 0.2f;               // current, world units
+    float rotation = 0, spin = 0;    // degrees, degrees per second
+    Color color = Color::White();    // current: startColor x colorOverLifetime
   };
   // Settings.
   std::string picture = "fx/spark";
+  Color startColor = Color::White();
   Gradient colorOverLifetime{{{0, Color::White()}, {1, Color::White().WithAlpha(0)}}};
   float startSize = 0.2f, endSize = 0.05f;
   float startSpeedMin = 1, startSpeedMax = 3;
@@ -29,26 +33,39 @@ class ParticleSystem : public ComponentT<ParticleSystem> {
   float directionDegrees = 90;  // 90 = up
   float gravity = 0;            // world units / s^2, downwards
   float ratePerSecond = 0;      // stream; 0 for bursts only
-  int burstCount = 20;          // emitted by Play
+  int burstCount = 20;          // emitted by Play, and at each new cycle when looping
   int maxParticles = 200;
-  bool loop = false;
+  float duration = 1;           // seconds of one emission cycle
+  bool loop = false;            // cycles repeat until Stop; otherwise emission ends after one
   bool playOnAwake = false;
+  float emitRadius = 0;         // particles start anywhere in this disc around the emitter
+  float spinMax = 0;            // degrees per second, drawn in [-spinMax, spinMax]
   int sortingOrder = 50;
 
+  // Starts a cycle at once: the burst leaves now from where the emitter is. Calling it
+  // again while playing starts a new cycle (another burst).
   void Play();
+  // Ends emission; particles already out live on unless `clear`.
   void Stop(bool clear = false);
+  // Emits now at the emitter's world position, up to maxParticles alive.
   void Emit(int count);
-  bool isPlaying() const { return playing_; }
+  bool isPlaying() const { return playing_; }  // emitting
+  bool isAlive() const { return playing_ || !particles_.empty(); }
   const std::vector<Particle>& particles() const { return particles_; }
 
-  void Awake() override;
-  void Update() override;
+  // playOnAwake starts the effect before its first frame and again each time it is enabled.
+  void Start() override;
+  void OnEnable() override;
+  void Update() override;  // ages, moves and retires particles, then streams new ones
   const char* TypeName() const override { return "ParticleSystem"; }
 
  private:
+  void Refresh(Particle& p) const;
   std::vector<Particle> particles_;
   bool playing_ = false;
   float emitCarry_ = 0;
+  float cycleTime_ = 0;
+  bool started_ = false;
 };
 
 // A looping animation: named states, each a list of picture frames at a frame rate, or a
@@ -64,17 +81,26 @@ class Animator : public ComponentT<Animator> {
   std::vector<State> states;
   float speed = 1;
 
+  // Switches to a state (unknown names are ignored); playing the current state again
+  // leaves it running. With no state played, the first one plays.
   void Play(const std::string& stateName);
   const std::string& currentState() const { return current_; }
+  // floor(stateTime x framesPerSecond), wrapped when the state loops, else held on the last.
   int currentFrame() const;
-  float stateTime() const { return time_; }
-  void Update() override;  // advances state time, sets the SpriteRenderer picture if any
+  // Seconds into the state on the animation's own clock: frame time x speed accumulated,
+  // so a change of speed never makes the frame jump; a looping picture state wraps it at the
+  // end of each cycle. Procedural states read it as their phase (speed already applied).
+  float stateTime() const { return static_cast<float>(time_); }
+  // Advances state time and puts the current frame's picture on the object's
+  // SpriteRenderer (or else its Image) when the state has frames.
+  void Update() override;
   const char* TypeName() const override { return "Animator"; }
 
  private:
   const State* Find(const std::string& name) const;
+  void ShowFrame() const;
   std::string current_;
-  float time_ = 0;
+  double time_ = 0;  // double: idle machines animate for days
 };
 
 }  // namespace mm

@@ -1,0 +1,68 @@
+// Animator: named looping states of picture frames, advanced on game time x speed, shown
+// on the object's SpriteRenderer or Image. Procedural states (no frames) only keep time;
+// the backend reads stateTime() as their phase.
+#include <cmath>
+
+#include "platform/draw/Particles.h"
+#include "platform/draw/Sprite.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
+#include "platform/ui/UI.h"
+
+namespace mm {
+
+const Animator::State* Animator::Find(const std::string& name) const {
+  for (const State& s : states)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+void Animator::Play(const std::string& stateName) {
+  if (stateName == current_ || !Find(stateName)) return;
+  current_ = stateName;
+  time_ = 0;
+  ShowFrame();
+}
+
+int Animator::currentFrame() const {
+  const State* s = Find(current_);
+  if (!s || s->frames.empty()) return 0;
+  const int n = static_cast<int>(s->frames.size());
+  const double f = std::floor(time_ * s->framesPerSecond);
+  if (s->loop) {
+    double wrapped = std::fmod(f, static_cast<double>(n));
+    if (wrapped < 0) wrapped += n;
+    return static_cast<int>(wrapped);
+  }
+  if (f <= 0) return 0;
+  return f >= n - 1 ? n - 1 : static_cast<int>(f);
+}
+
+void Animator::Update() {
+  if (current_.empty()) {
+    if (states.empty()) return;
+    current_ = states.front().name;
+    time_ = 0;
+  }
+  time_ += static_cast<double>(Time::deltaTime()) * speed;
+  // A looping picture state wraps its clock each cycle, so days of idling lose no precision.
+  if (const State* s = Find(current_); s && s->loop && !s->frames.empty() && s->framesPerSecond > 0) {
+    const double cycle = s->frames.size() / static_cast<double>(s->framesPerSecond);
+    time_ = std::fmod(time_, cycle);
+    if (time_ < 0) time_ += cycle;
+  }
+  ShowFrame();
+}
+
+void Animator::ShowFrame() const {
+  const State* s = Find(current_);
+  if (!s || s->frames.empty() || !gameObject()) return;
+  const std::string& picture = s->frames[currentFrame()];
+  if (auto* sprite = gameObject()->GetComponent<SpriteRenderer>()) {
+    if (sprite->picture != picture) sprite->picture = picture;
+  } else if (auto* image = gameObject()->GetComponent<Image>()) {
+    if (image->picture != picture) image->picture = picture;
+  }
+}
+
+}  // namespace mm
