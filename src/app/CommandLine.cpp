@@ -12,6 +12,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/GameStateDump.h"
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
@@ -115,11 +116,13 @@ int RunMergeMill(int argc, char** argv) {
   if (auto sound = backend->CreateSound()) config.services.sound = std::move(sound);
   config.prefs = PreferencesStore::Open(opt.saveDir);
   config.screen = backend->Screen();
-  config.minimumLoadSeconds = backend->headless() || scripted ? 0 : 1.2;
+  // On screen the loading screen stays up long enough to be seen; headless runs never wait.
+  config.minimumLoadSeconds = backend->headless() ? 0 : 1.5;
 
   Engine engine(std::move(config));
   backend->Attach(engine);
   RegisterGameScenes(engine);
+  RegisterGameStateDump();
   engine.LoadScene(kSplashSceneIndex);
   engine.Frame(0);  // builds the first scene
 

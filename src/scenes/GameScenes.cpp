@@ -1,11 +1,13 @@
-// Scene table: splash (0) and main (1). Placeholder while the boot sequence lands.
+// Scene table: splash (0) and main (1).
 #include "scenes/GameScenes.h"
 
 #include "platform/engine/Engine.h"
+#include "scenes/MainScene.h"
+#include "scenes/SplashScene.h"
 
 namespace mm {
 void RegisterGameScenes(Engine& engine) {
-  engine.RegisterScene(kSplashSceneIndex, "SplashScene", [](Scene&) {});
-  engine.RegisterScene(kMainSceneIndex, kMainSceneName, [](Scene&) {});
+  engine.RegisterScene(kSplashSceneIndex, "SplashScene", BuildSplashScene);
+  engine.RegisterScene(kMainSceneIndex, kMainSceneName, BuildMainScene);
 }
 }  // namespace mm

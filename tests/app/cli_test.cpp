@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <map>
 #include <string>
+
+#include "platform/prefs/PreferencesStore.h"
 
 namespace fs = std::filesystem;
 
@@ -101,4 +104,29 @@ TEST_F(CliTest, SameSeedAndScriptGiveTheSameDump) {
     return std::string((std::istreambuf_iterator<char>(in)), {});
   };
   EXPECT_EQ(dumpOf("a"), dumpOf("b"));
+}
+
+TEST_F(CliTest, ASecondStartReadsTheSaveBackUnchangedApartFromTheStamps) {
+  std::string save = (dir / "save").string();
+  ASSERT_EQ(RunExe("--headless --seconds 1 --now 2026-12-23T10:00:00 --save-dir " + save).code, 0);
+  auto read = [&] {
+    std::map<std::string, std::string> out;
+    auto store = mm::PreferencesStore::Open(save);
+    for (auto& [key, kind] : store->Keys()) {
+      switch (kind) {
+        case mm::PrefKind::Int: out[key] = std::to_string(store->GetInt(key, 0)); break;
+        case mm::PrefKind::Float: out[key] = std::to_string(store->GetFloat(key, 0)); break;
+        case mm::PrefKind::Double: out[key] = std::to_string(store->GetDouble(key, 0)); break;
+        case mm::PrefKind::String: out[key] = store->GetString(key, ""); break;
+      }
+    }
+    return out;
+  };
+  auto first = read();
+  ASSERT_EQ(RunExe("--headless --seconds 1 --now 2026-12-23T11:00:00 --save-dir " + save).code, 0);
+  auto second = read();
+  EXPECT_NE(first["player_last_login"], second["player_last_login"]);  // stamped at each quit
+  for (auto* stamp : {"player_last_login"}) { first.erase(stamp); second.erase(stamp); }
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(first["save_data_version"], "5");
 }

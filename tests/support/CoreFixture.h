@@ -52,6 +52,7 @@ class CoreTest : public ::testing::Test {
   PreferencesStore& store() { return engine_->prefs(); }
   ScriptedClock& clock() { return *clock_; }
   RecordingAnalytics& analytics() { return *doubles_.analytics; }
+  TestDoubles& doubles() { return doubles_; }
 
   // Error events sent so far, in order.
   std::vector<std::string> ErrorMessages() const {

@@ -1,0 +1,64 @@
+// GameManager: camera sizing, back key and the last-login stamp.
+#include "app/GameManager.h"
+
+#include "core/SaveData.h"
+#include "platform/camera/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "tutorial/InGameFTUE.h"
+#include "ui/UIMain.h"
+
+namespace mm {
+
+GameManager* GameManager::instance = nullptr;
+
+void GameManager::Awake() {
+  Engine::Current()->services().social->Initialise();
+  instance = this;
+}
+
+void GameManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void GameManager::Start() {
+  const float ratio = float(Screen::height()) / float(Screen::width());
+  if (ratio <= WIDE_SCREEN_RATIO) {
+    orthoSize = WIDE_ORTHO_SIZE;
+    Camera::SetOrthographicSize(WIDE_ORTHO_SIZE);
+    return;
+  }
+  calculatedHalfWidth = Screen::deviceModel().find("iPad") != std::string::npos ? TABLET_HALF_WIDTH : PHONE_HALF_WIDTH;
+  Camera::SetOrthographicSize(calculatedHalfWidth / Camera::aspect());
+  orthoSize = Camera::orthographicSize();
+}
+
+void GameManager::CameraSize(bool _inMachine) {
+  Camera::SetOrthographicSize(_inMachine ? MACHINE_ORTHO_SIZE : orthoSize);
+}
+
+void GameManager::Update() {
+  if (!Input::GetBackKeyUp()) return;
+  if (UIMain::instance && UIMain::instance->IsAnyInterfaceOpen()) {
+    UIMain::instance->CloseAllPopups();
+  } else {
+    Engine::Current()->services().application->Quit();
+  }
+}
+
+void GameManager::StampLastLogin() {
+  SaveData::SaveSetTimeStamp("player_last_login");
+  SaveData::SaveGame();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+  if (!paused) return;
+  // No stamp while the intro tutorial runs: that absence earns nothing offline.
+  InGameFTUE* ftue = InGameFTUE::instance;
+  if (ftue && ftue->tutorialID == INTRO_TUTORIAL_ID && ftue->isTutorialActive) return;
+  StampLastLogin();
+}
+
+void GameManager::OnApplicationQuit() { StampLastLogin(); }
+
+}  // namespace mm
