@@ -7,7 +7,6 @@
 #include "platform/draw/Particles.h"
 #include "platform/draw/Sprite.h"
 #include "platform/engine/Engine.h"
-#include "platform/prefs/PreferencesStore.h"  // Engine holds the store by unique_ptr
 
 namespace mm {
 namespace {

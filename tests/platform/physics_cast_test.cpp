@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
-#include "platform/prefs/PreferencesStore.h"  // Engine holds the store by unique_ptr
 #include "platform/physics/Physics2D.h"
 
 namespace mm {

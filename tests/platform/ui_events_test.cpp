@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
-#include "platform/prefs/PreferencesStore.h"  // Engine holds the store by unique_ptr
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UI.h"

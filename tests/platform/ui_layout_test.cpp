@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/prefs/PreferencesStore.h"  // Engine holds the store by unique_ptr
 #include "platform/ui/UI.h"
 
 namespace mm {
