@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,8 @@ void BM_Renderer(benchmark::State& state) {
   backend->Render(engine);  // makes every picture and text once
   const double ours = TimeFrames(state, [&] { backend->Render(engine); });
   state.counters["peak_mb"] = PeakMegabytes();
+  // MM_BENCH_SHOT=file.png keeps a picture of the frame, to see that it is the same content.
+  if (const char* shot = std::getenv("MM_BENCH_SHOT")) backend->SaveScreenshot(engine, shot, &error);
   if (rawSecondsPerFrame > 0) state.counters["vs_raw"] = ours / rawSecondsPerFrame;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/art/Art.h"
 #include "platform/backends/Backend.h"
 #include "platform/backends/sdl/Screenshot.h"
+#include "platform/draw/Particles.h"
 #include "platform/draw/Sprite.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferencesStore.h"
@@ -166,6 +167,52 @@ TEST_P(SdlRender, ScrollViewsClipAndGroupsFadeAndDisabledButtonsGoGrey) {
   EXPECT_NEAR(mid.g, (bg.g + 255) / 2, 3) << "half alpha";
   const Rgb grey = Split(at(350, 700));
   EXPECT_LT(std::abs(grey.r - grey.g) + std::abs(grey.g - grey.b), 12) << "disabled looks grey";
+}
+
+TEST_P(SdlRender, WorldTextParticlesAndRotatedInterface) {
+  auto [w, h] = GetParam();
+  Scene& scene = engine_->CreateScene();
+  engine_->camera().orthographicSize = 5;
+  // A world text two units above the centre.
+  GameObject* amount = scene.CreateObject("Amount");
+  amount->transform.localPosition = {0, 2};
+  auto* label = amount->AddComponent<WorldText>();
+  label->text = "888";
+  label->fontSize = 0.8f;
+  label->color = Color::Hex(0xFFFFFF);
+  // Red sparks that stay where they are born, two units below the centre.
+  GameObject* sparks = scene.CreateObject("Sparks");
+  sparks->transform.localPosition = {0, -2};
+  auto* ps = sparks->AddComponent<ParticleSystem>();
+  ps->startSpeedMin = ps->startSpeedMax = 0;
+  ps->lifetimeMin = ps->lifetimeMax = 10;
+  ps->startSize = ps->endSize = 0.6f;
+  ps->startColor = Color::Hex(0xFF3030);
+  ps->colorOverLifetime = Gradient({{0, Color::White()}, {1, Color::White()}});
+  ps->burstCount = 5;
+  ps->Play();
+  // A square turned 45 degrees: a diamond reaching past the square's own sides.
+  GameObject* canvasObject = scene.CreateObject("Canvas");
+  canvasObject->AddComponent<Canvas>();
+  GameObject* diamond = UiObject(scene, canvasObject, "Diamond", {0, 600}, {200, 200});
+  diamond->AddComponent<Image>()->color = Color::Hex(0x20C0C0);
+  diamond->transform.localRotation = 45;
+
+  sdl::PngImage png = Shoot("sdl_render_world_" + std::to_string(w) + ".png");
+  ASSERT_EQ(png.width, w);
+  const uint32_t background = png.At(3, 3);
+  const float ppu = h / 10.0f, u = w / 1080.f;
+  int white = 0;
+  for (int y = -40; y <= 40; y += 4)
+    for (int x = -80; x <= 80; x += 4) white += Near(png.At(w / 2 + int(x * u), int(h / 2 - 2 * ppu) + int(y * u)), 0xFFFFFF, 40);
+  EXPECT_GT(white, 20) << "the world text";
+  const Rgb spark = Split(png.At(w / 2, int(h / 2 + 2 * ppu)));
+  EXPECT_GT(spark.r, 200) << "the sparks, tinted red";
+  EXPECT_LT(spark.g, 90);
+  auto ui = [&](float cx, float cy) { return png.At(int(w / 2 + cx * u), int(h / 2 - cy * u)); };
+  EXPECT_TRUE(Near(ui(0, 600 + 130), 0x20C0C0)) << "top corner of the diamond";
+  EXPECT_TRUE(Near(ui(130, 600), 0x20C0C0)) << "right corner of the diamond";
+  EXPECT_EQ(ui(90, 690), background) << "a corner of the unturned square is empty";
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, SdlRender,

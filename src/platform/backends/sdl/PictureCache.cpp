@@ -35,6 +35,26 @@ void DrawRoundedRect(uint32_t* pixels, int w, int h, int stride, int radiusPx) {
   cairo_surface_destroy(s);
 }
 
+// A white dot, solid in the middle and fading at the rim: a spark when tinted.
+void DrawDot(uint32_t* pixels, int w, int h, int stride) {
+  auto* bytes = reinterpret_cast<unsigned char*>(pixels);
+  for (int y = 0; y < h; ++y) std::memset(bytes + size_t(y) * stride, 0, size_t(w) * 4);
+  cairo_surface_t* s = cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, w, h, stride);
+  cairo_t* cr = cairo_create(s);
+  const double r = std::min(w, h) / 2.0;
+  cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2.0, h / 2.0, 0, w / 2.0, h / 2.0, r);
+  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, 1);
+  cairo_pattern_add_color_stop_rgba(glow, 0.45, 1, 1, 1, 0.9);
+  cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 1, 0);
+  cairo_set_source(cr, glow);
+  cairo_arc(cr, w / 2.0, h / 2.0, r, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_pattern_destroy(glow);
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+  cairo_surface_destroy(s);
+}
+
 // Disabled controls: a light grey of the picture's own brightness.
 void MakeGrey(uint32_t* pixels, int w, int h, int stride) {
   for (int y = 0; y < h; ++y) {
@@ -113,7 +133,8 @@ CachedPicture* PictureCache::Make(std::string_view id, int width, int height, Pi
   if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return nullptr;
   if (CachedPicture* have = Find(id, width, height, look)) return have;
   const bool rounded = id.substr(0, kRoundPrefix.size()) == kRoundPrefix;
-  if (!rounded && !art::Has(id)) return nullptr;
+  const bool dot = id == kDotId;
+  if (!rounded && !dot && !art::Has(id)) return nullptr;
 
   const double started = NowMs();
   const int stride = width * 4;
@@ -121,6 +142,8 @@ CachedPicture* PictureCache::Make(std::string_view id, int width, int height, Pi
   if (rounded) {
     int radius = std::atoi(std::string(id.substr(kRoundPrefix.size())).c_str());
     DrawRoundedRect(scratch_.data(), width, height, stride, radius);
+  } else if (dot) {
+    DrawDot(scratch_.data(), width, height, stride);
   } else if (!art::Render(id, width, height, scratch_.data(), stride)) {
     return nullptr;
   }
@@ -133,6 +156,8 @@ CachedPicture* PictureCache::Make(std::string_view id, int width, int height, Pi
   SDL_UpdateTexture(texture, nullptr, scratch_.data(), stride);
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   drawMs_ += NowMs() - started;
+  // A full-screen picture leaves megabytes behind; keep the scratch buffer small between.
+  if (scratch_.size() > (1u << 20)) std::vector<uint32_t>().swap(scratch_);
   ++made_;
 
   auto it = byId_.find(id);

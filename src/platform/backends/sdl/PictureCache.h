@@ -27,6 +27,8 @@ struct CachedPicture {
 
 // Id of the engine's own rounded rectangle of a corner radius in pixels (white, tinted when drawn).
 std::string RoundedRectId(int radiusPx);
+// Id of the engine's own soft round dot (white), for particles whose picture is not drawn.
+inline constexpr const char* kDotId = "#dot";
 
 class PictureCache {
  public:

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <map>
 
 #include "platform/art/Art.h"
 #include "platform/backends/sdl/PictureCache.h"
@@ -16,7 +17,7 @@ namespace {
 class Loop final : public RawLoop {
  public:
   ~Loop() override {
-    for (auto& d : draws_) SDL_DestroyTexture(d.texture);
+    for (SDL_Texture* t : owned_) SDL_DestroyTexture(t);
     if (font_) TTF_CloseFont(font_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -40,13 +41,19 @@ class Loop final : public RawLoop {
     if (!window_) return fail("window");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return fail("renderer");
+    // One texture per picture, shared by the quads that show it (as any sensible loop would).
+    std::map<std::string, SDL_Texture*> made;
     for (const auto& q : quads) {
-      std::vector<uint32_t> px(size_t(q.size) * q.size);
-      art::Render(q.picture, q.size, q.size, px.data(), q.size * 4);
-      Unpremultiply(px.data(), q.size, q.size, q.size * 4);
-      SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, q.size, q.size);
-      SDL_UpdateTexture(t, nullptr, px.data(), q.size * 4);
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_Texture*& t = made[q.picture + "@" + std::to_string(q.size)];
+      if (!t) {
+        std::vector<uint32_t> px(size_t(q.size) * q.size);
+        art::Render(q.picture, q.size, q.size, px.data(), q.size * 4);
+        Unpremultiply(px.data(), q.size, q.size, q.size * 4);
+        t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, q.size, q.size);
+        SDL_UpdateTexture(t, nullptr, px.data(), q.size * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        owned_.push_back(t);
+      }
       draws_.push_back({t, Rect(q.centre, q.size, q.size)});
     }
     for (const auto& t : texts) {
@@ -55,6 +62,7 @@ class Loop final : public RawLoop {
       SDL_Surface* s = TTF_RenderUTF8_Blended(font_, t.text.c_str(), SDL_Color{255, 255, 255, 255});
       if (!s) return fail("text");
       SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
+      owned_.push_back(tex);
       draws_.push_back({tex, Rect(t.centre, s->w, s->h)});
       SDL_FreeSurface(s);
     }
@@ -77,6 +85,7 @@ class Loop final : public RawLoop {
   SDL_Renderer* renderer_ = nullptr;
   TTF_Font* font_ = nullptr;
   std::vector<Draw> draws_;
+  std::vector<SDL_Texture*> owned_;
   bool sdl_ = false, ttf_ = false;
 };
 

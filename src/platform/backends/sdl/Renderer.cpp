@@ -394,17 +394,27 @@ void Renderer::Draw(Engine& engine, const GameArea& area) {
   pictures_.BeginFrame();
   texts_.BeginFrame();
 
+  // One clear to the game's background, then black bars where the window is wider or taller
+  // than the game (one pass over the pixels, as clearing is a good part of a frame).
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_SetRenderDrawColor(renderer_, To8(kBackground.r), To8(kBackground.g), To8(kBackground.b), 255);
   SDL_RenderClear(renderer_);
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  if (area.x > 0 || area.y > 0 || area.width < outW || area.height < outH) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    const SDL_Rect bars[4] = {{0, 0, outW, area.y},
+                              {0, area.y + area.height, outW, outH - area.y - area.height},
+                              {0, area.y, area.x, area.height},
+                              {area.x + area.width, area.y, outW - area.x - area.width, area.height}};
+    for (const auto& bar : bars)
+      if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+  }
   SDL_Rect viewport{area.x, area.y, area.width, area.height};
   SDL_RenderSetViewport(renderer_, &viewport);
   SetClip(SDL_Rect{0, 0, area.width, area.height});
-  SDL_SetRenderDrawColor(renderer_, To8(kBackground.r), To8(kBackground.g), To8(kBackground.b), 255);
-  SDL_Rect all{0, 0, area.width, area.height};
-  SDL_RenderFillRect(renderer_, &all);
 
   Scene* scene = engine.activeScene();
   if (scene != lastScene_) {
@@ -509,14 +519,16 @@ void Renderer::DrawWorldText(const WorldItem& item) {
 void Renderer::DrawParticles(const WorldItem& item) {
   auto* ps = static_cast<ParticleSystem*>(item.component);
   const auto& list = ps->particles();
-  if (list.empty() || ps->picture.empty()) return;
-  const float aspect = art::Aspect(ps->picture);
+  if (list.empty()) return;
+  // A picture the art does not have still shows as a soft spark rather than nothing.
+  const std::string& picture = art::Has(ps->picture) ? ps->picture : std::string(kDotId);
+  const float aspect = art::Aspect(picture);
   // One texture at the largest size a particle reaches; each particle is a scaled copy.
   const float maxUnits = std::max(ps->startSize, ps->endSize);
   int h = std::max(2, Px(maxUnits * ppu_));
   int w = std::max(2, Px(maxUnits * ppu_ * aspect));
-  CachedPicture* pic = pictures_.Find(ps->picture, w, h, PictureLook::Normal);
-  if (!pic) pic = pictures_.Make(ps->picture, w, h, PictureLook::Normal);
+  CachedPicture* pic = pictures_.Find(picture, w, h, PictureLook::Normal);
+  if (!pic) pic = pictures_.Make(picture, w, h, PictureLook::Normal);
   if (!pic) return;
   for (const auto& p : list) {
     const float size = p.size;
