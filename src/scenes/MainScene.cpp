@@ -1,9 +1,17 @@
 // The main scene. The lifecycle services come first so that they exist before anything that
-// asks for them; the factory floor is drawn from the world pictures.
+// asks for them; then the factory floor, drawn from the world pictures: the shop at the top,
+// the four production lines below it (extractor, belt, merge machine), the shop belt up the
+// right-hand side, and the park around them. Lines that are not built yet show their
+// construction looks.
 #include "scenes/MainScene.h"
 
+#include <string>
+
 #include "app/GameManager.h"
+#include "core/Currency.h"
+#include "core/EventQueue.h"
 #include "core/SaveData.h"
+#include "platform/draw/Particles.h"
 #include "platform/draw/Sprite.h"
 #include "platform/scene/Scene.h"
 #include "scenes/SceneKit.h"
@@ -12,9 +20,9 @@
 namespace mm {
 
 namespace {
-SpriteRenderer* Sprite(Scene& scene, GameObject* parent, const std::string& name, const std::string& picture, Vec2 pos,
-                       Vec2 size, int order) {
-  GameObject* o = scene.CreateObject(name, parent);
+SpriteRenderer* Sprite(GameObject* parent, const std::string& name, const std::string& picture, Vec2 pos, Vec2 size,
+                       int order) {
+  GameObject* o = parent->scene()->CreateObject(name, parent);
   o->transform.localPosition = {pos.x, pos.y, 0};
   auto* s = o->AddComponent<SpriteRenderer>();
   s->picture = picture;
@@ -22,27 +30,63 @@ SpriteRenderer* Sprite(Scene& scene, GameObject* parent, const std::string& name
   s->sortingOrder = order;
   return s;
 }
+
+// A looping picture animation on a sprite: `base` + "/0".."/(frames-1)".
+void Loop(SpriteRenderer* sprite, const std::string& base, int frames, float fps) {
+  auto* anim = sprite->gameObject()->AddComponent<Animator>();
+  Animator::State state{"Loop", {}, fps, true};
+  for (int i = 0; i < frames; ++i) state.frames.push_back(base + "/" + std::to_string(i));
+  anim->states.push_back(state);
+}
+
+constexpr const char* kNames[] = {"Iron", "Copper", "Gold", "Diamond"};
+constexpr float kLineTop = 1.3f;
+constexpr float kLineSpacing = 2.45f;
 }  // namespace
 
 void BuildMainScene(Scene& scene) {
   GameObject* managers = scene.CreateObject("GameManager");
   managers->AddComponent<GameManager>();
   managers->AddComponent<SaveData>();
+  managers->AddComponent<Currency>();
+  managers->AddComponent<EventQueue>();
   scene.CreateObject("UIMain")->AddComponent<UIMain>();
 
-  // The factory floor, top to bottom: shop, Diamond, Gold, Copper and Iron lines.
   GameObject* world = scene.CreateObject("World");
-  Sprite(scene, world, "Ground", "world/ground", {0, -4}, {6.4f, 24}, -100);
-  static const char* kMaterials[] = {"iron", "copper", "gold", "diamond"};
-  static const char* kNames[] = {"Iron", "Copper", "Gold", "Diamond"};
+  // Ground: grass everywhere, paving under the factory.
+  for (int y = -10; y <= 6; ++y)
+    for (int x = -3; x <= 2; ++x) {
+      bool paved = x >= -2 && x <= 1 && y >= -7 && y <= 3;
+      Sprite(world, "Ground", paved ? "world/ground/paving" : "world/ground/grass", {x + 0.5f, y + 0.5f}, {1.01f, 1.01f},
+             -100);
+    }
+  Sprite(world, "Road", "world/road/h", {0, 5.0f}, {6.0f, 1.0f}, -90);
+  Sprite(world, "Car", "world/car/1", {-1.2f, 5.1f}, {0.9f, 0.5f}, -80);
+  Sprite(world, "Pond", "world/pond", {-2.3f, -8.3f}, {1.8f, 1.2f}, -80);
+  Sprite(world, "Tree", "world/tree/0", {-2.55f, 3.7f}, {0.6f, 0.82f}, -70);
+  Sprite(world, "Tree", "world/tree/1", {2.55f, -8.6f}, {0.6f, 0.82f}, -70);
+  Sprite(world, "Bush", "world/bush", {2.45f, 3.9f}, {0.7f, 0.44f}, -70);
+
+  Sprite(world, "FactoryShop", "world/shop/0", {0.2f, 3.35f}, {2.3f, 1.97f}, 10);
+
   for (int m = 0; m < 4; ++m) {
-    float y = -2.6f * m;
-    Sprite(scene, world, std::string("Merge") + kNames[m], std::string("world/machine/") + kMaterials[m], {0.6f, y},
-           {2.2f, 2.2f}, 10);
-    Sprite(scene, world, std::string("Extractor") + kNames[m], std::string("world/extractor/") + kMaterials[m],
-           {-1.7f, y}, {1.4f, 1.4f}, 10);
+    const float y = kLineTop - kLineSpacing * m;
+    const std::string id = std::to_string(m);
+    const bool built = m == 0;
+    Sprite(world, std::string("Extractor") + kNames[m],
+                             "world/extractor/" + id + (built ? "" : "/construction"), {-1.75f, y + 0.1f},
+                             {1.05f, 1.15f}, 10);
+    auto* belt = Sprite(world, std::string("ExtractorBelt") + kNames[m], "world/belt/h/0", {-0.75f, y - 0.25f},
+                        {1.0f, 0.5f}, 5);
+    Sprite(world, std::string("Merge") + kNames[m], "world/machine/" + id + (built ? "" : "/construction"),
+                           {0.65f, y}, {1.9f, 1.74f}, 10);
+    auto* shopBelt = Sprite(world, std::string("ShopBelt") + kNames[m], "world/belt/v/0", {2.15f, y + 1.0f},
+                            {0.5f, kLineSpacing}, 5);
+    if (built) {
+      Loop(belt, "world/belt/h", 4, 8);
+      Loop(shopBelt, "world/belt/v", 4, 8);
+    }
   }
-  Sprite(scene, world, "FactoryShop", "world/shop/0", {0.3f, 3.0f}, {3.2f, 2.6f}, 10);
 }
 
 }  // namespace mm
