@@ -21,16 +21,17 @@
 #include "platform/tweens/TweenManager.h"
 #include "platform/tweens/Tweens.h"
 
-// Counts every allocation of the program, to tell allocations per frame.
+// Counts every allocation of the program, to tell allocations per frame. Kept out of line:
+// inlined into callers, g++ takes the malloc/free pair for a new/free mismatch.
 static std::atomic<long long> g_allocations{0};
 
-void* operator new(std::size_t size) {
+[[gnu::noinline]] void* operator new(std::size_t size) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
