@@ -139,8 +139,8 @@ void Tier16Watch(cairo_t* cr, const Mat& m) {
     cairo_rotate(cr, i % 2 ? 0.9 : -0.5);
     kit::Ellipse(cr, 0, 0, 3.6, 2.4);
     cairo_restore(cr);
-    Tube(cr, m.trim, 1.6, 0.5);
   }
+  Tube(cr, m.trim, 1.6, 0.5);  // all links in one go: three strokes, not three per link
   kit::Circle(cr, 50, 14, 5.5);
   Tube(cr, m.trim, 2.6, 0.6);
   kit::RoundedRect(cr, 44, 17, 12, 10, 2.5);
@@ -181,8 +181,8 @@ void Tier17Engine(cairo_t* cr, const Mat& m) {
   Part(cr, m.trim, {20, 12, 10, 30}, 0.6);
   kit::RoundedRect(cr, 18, 10, 14, 6, 2);
   Part(cr, m.trim, {18, 10, 14, 6}, 0.6, 0.7);
-  kit::Circle(cr, 14, 7, 4.5);
-  kit::Circle(cr, 8, 2, 3);
+  kit::Circle(cr, 14, 7.5, 4.5);
+  kit::Circle(cr, 8, 3.8, 2.8);
   Flat(cr, kit::WHITE, 0.55);
   // The block with its cooling fins.
   kit::RoundedRect(cr, 16, 34, 58, 45, 6);

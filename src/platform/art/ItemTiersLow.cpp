@@ -260,14 +260,10 @@ void Tier06Coil(cairo_t* cr, const Mat& m) {
     }
   };
   const int halves = int(turns * 2);
-  for (int h = 1; h < halves; h += 2) {
-    halfTurn(h);
-    Tube(cr, back, 5, 0.7);
-  }
-  for (int h = 0; h < halves; h += 2) {
-    halfTurn(h);
-    Tube(cr, m.metal, 5.6, 0.7);
-  }
+  for (int h = 1; h < halves; h += 2) halfTurn(h);
+  Tube(cr, back, 5, 0.7);
+  for (int h = 0; h < halves; h += 2) halfTurn(h);
+  Tube(cr, m.metal, 5.6, 0.7);
   if (m.Gold() || m.Diamond()) Ornament(cr, m, 50, top + pitch * turns + ry - 1, 3.6);
 }
 
