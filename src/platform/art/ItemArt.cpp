@@ -29,7 +29,7 @@ Mat MakeMat(int index) {
       m.grip = Finish::Of(WOOD, 0.5);
       m.stone = Finish::Of(Hex(0x7d8594), 0.5);
       m.accent = Hex(0x4fb8ff);
-      m.glow = Hex(0xb9d6ff);
+      m.glow = Hex(0x8db4f0);
       m.flame = Hex(0xffb648);
       break;
     case COPPER_M:
@@ -38,7 +38,7 @@ Mat MakeMat(int index) {
       m.grip = Finish::Of(Hex(0x6b4330), 0.5);
       m.stone = Finish::Of(Hex(0x9a6b55), 0.5);
       m.accent = PATINA;
-      m.glow = Hex(0xffb27a);
+      m.glow = Hex(0xff9a55);
       m.flame = Hex(0xff9a3c);
       break;
     case GOLD_M:
@@ -47,7 +47,7 @@ Mat MakeMat(int index) {
       m.grip = Finish::Of(Hex(0xb3263f), 0.5);
       m.stone = Finish::Of(Hex(0xa8916a), 0.5);
       m.accent = RUBY;
-      m.glow = Hex(0xffe680);
+      m.glow = Hex(0xffcf3a);
       m.flame = Hex(0xffe27a);
       break;
     default:
@@ -56,7 +56,7 @@ Mat MakeMat(int index) {
       m.grip = Finish::Of(Hex(0x5c4f9e), 0.5);
       m.stone = Finish::Of(Hex(0x5d6585), 0.5);
       m.accent = Hex(0xd46bff);
-      m.glow = Hex(0xa8f6ff);
+      m.glow = Hex(0x5ee8ff);
       m.flame = Hex(0xc8fbff);
       break;
   }
@@ -300,6 +300,8 @@ void Glints(cairo_t* cr, const Mat& m, int tier) {
   int n = 1 + (tier - from) / 5;
   for (int i = 0; i < n && i < 4; ++i) {
     double r = 5.5 - i * 0.6 + (tier >= 20 ? 1.2 : 0);
+    // A tinted halo under the white glint keeps it visible on the light board cells.
+    kit::Sparkle(cr, SPOTS[i].x, SPOTS[i].y, r * 1.5, 0.9, kit::Darker(m.glow, 0.3));
     kit::Sparkle(cr, SPOTS[i].x, SPOTS[i].y, r, 0.95);
   }
 }
