@@ -114,6 +114,14 @@ CachedPicture* PictureCache::Find(std::string_view id, int width, int height, Pi
   return nullptr;
 }
 
+CachedPicture* PictureCache::Neighbour(std::string_view id, int width, int height, PictureLook look) {
+  auto it = byId_.find(id);
+  if (it == byId_.end()) return nullptr;
+  for (auto& p : it->second)
+    if (p.look == look && std::abs(p.width - width) <= 1 && std::abs(p.height - height) <= 1) return Touch(&p);
+  return nullptr;
+}
+
 CachedPicture* PictureCache::Closest(std::string_view id, int width, int height, PictureLook look) {
   auto it = byId_.find(id);
   if (it == byId_.end()) return nullptr;

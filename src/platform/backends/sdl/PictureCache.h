@@ -42,6 +42,9 @@ class PictureCache {
   // Makes the picture at this size now (or returns the one already made). Null for an unknown
   // id or an unusable size.
   CachedPicture* Make(std::string_view id, int width, int height, PictureLook look);
+  // A made picture at most a pixel wider or narrower (and taller or shorter): copied at its
+  // own size it is as good as exact.
+  CachedPicture* Neighbour(std::string_view id, int width, int height, PictureLook look);
   // The made picture of `id` that best stands in for width x height when drawn scaled: the
   // smallest one at least that large, else the largest one. Null if none was made.
   CachedPicture* Closest(std::string_view id, int width, int height, PictureLook look);

@@ -50,6 +50,24 @@ bool Contains(std::string_view name, std::string_view word) {
 
 int Px(float v) { return int(std::lround(v)); }
 
+// Whole-pixel rectangle (SDL's, y down) of an unturned placement. Edges are rounded rather
+// than the size, so drawables that touch in the world touch on the screen too.
+SDL_Rect PixelRect(const Placement& pl, int areaHeight) {
+  const float top = float(areaHeight) - pl.centre.y - pl.height * 0.5f;
+  const int x0 = int(std::floor(pl.centre.x - pl.width * 0.5f + 0.5f));
+  const int x1 = int(std::floor(pl.centre.x + pl.width * 0.5f + 0.5f));
+  const int y0 = int(std::floor(top + 0.5f)), y1 = int(std::floor(top + pl.height + 0.5f));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The pixel size a placement is drawn at: its whole-pixel rectangle, or for a turned one its
+// rounded size.
+std::pair<int, int> DrawSize(const Placement& pl, int areaHeight) {
+  if (pl.angle != 0) return {Px(pl.width), Px(pl.height)};
+  const SDL_Rect r = PixelRect(pl, areaHeight);
+  return {r.w, r.h};
+}
+
 }  // namespace
 
 Motion ProceduralMotion(const Animator* animator) {
@@ -131,6 +149,10 @@ CachedPicture* Renderer::ChoosePicture(uint64_t siteId, const std::string& id, P
   s.seen = pictures_.frame();
 
   if (CachedPicture* exact = pictures_.Find(id, w, h, look)) return exact;
+  // Rounding makes a moving or tiled picture a pixel wider now and then: a neighbour size
+  // does until the new size has held still.
+  if (s.stable < kStableFrames)
+    if (CachedPicture* near = pictures_.Neighbour(id, w, h, look)) return near;
   const int maxW = std::min(PictureCache::kMaxSide, 2 * std::max(area_.width, 64));
   const int maxH = std::min(PictureCache::kMaxSide, 2 * std::max(area_.height, 64));
   const bool budget = pictures_.drawMsThisFrame() < kRemakeBudgetMs;
@@ -205,13 +227,15 @@ void Renderer::CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque
   SDL_SetTextureColorMod(texture, To8(tint.r), To8(tint.g), To8(tint.b));
   SDL_SetTextureAlphaMod(texture, alpha);
   SDL_SetTextureBlendMode(texture, opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  const int w = Px(pl.width), h = Px(pl.height);
   if (pl.angle == 0 && !pl.flipX && !pl.flipY) {
-    // Whole pixels, so a texture made at this size is copied one to one.
-    SDL_Rect dst{int(std::floor(pl.centre.x - w * 0.5f + 0.5f)),
-                 int(std::floor(float(area_.height) - pl.centre.y - h * 0.5f + 0.5f)), w, h};
+    SDL_Rect dst = PixelRect(pl, area_.height);
+    // A texture a pixel off the rectangle is copied at its own size: one to one beats exact.
+    if (std::abs(dst.w - texW) <= 1 && std::abs(dst.h - texH) <= 1) {
+      dst.w = texW;
+      dst.h = texH;
+    }
     SDL_RenderCopy(renderer_, texture, nullptr, &dst);
-    if (w == texW && h == texH) ++stats_.copies;
+    if (dst.w == texW && dst.h == texH) ++stats_.copies;
     else ++stats_.scaledCopies;
     return;
   }
@@ -231,9 +255,7 @@ void Renderer::FillRect(const Placement& pl, Color color) {
   if (alpha == 0) return;
   ++stats_.shapes;
   if (pl.angle == 0) {
-    const int w = Px(pl.width), h = Px(pl.height);
-    SDL_Rect r{int(std::floor(pl.centre.x - w * 0.5f + 0.5f)),
-               int(std::floor(float(area_.height) - pl.centre.y - h * 0.5f + 0.5f)), w, h};
+    const SDL_Rect r = PixelRect(pl, area_.height);
     SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, To8(color.r), To8(color.g), To8(color.b), alpha);
     SDL_RenderFillRect(renderer_, &r);
@@ -250,10 +272,9 @@ void Renderer::FillPartial(const CachedPicture* pic, const Placement& pl, Color 
   if (amount <= 0 || To8(tint.a) == 0) return;
   const auto fm = FillMethod(method);
   if (pl.angle == 0 && fm != FillMethod::Radial360) {
-    const int w = Px(pl.width), h = Px(pl.height);
-    const int x = int(std::floor(pl.centre.x - w * 0.5f + 0.5f));
-    const int y = int(std::floor(float(area_.height) - pl.centre.y - h * 0.5f + 0.5f));
-    SDL_Rect dst{x, y, w, h};
+    const SDL_Rect whole = PixelRect(pl, area_.height);
+    const int x = whole.x, y = whole.y, w = whole.w, h = whole.h;
+    SDL_Rect dst = whole;
     SDL_Rect src{0, 0, pic ? pic->width : 0, pic ? pic->height : 0};
     if (fm == FillMethod::Horizontal) {
       dst.w = Px(w * amount);
@@ -493,7 +514,8 @@ void Renderer::DrawSprite(const WorldItem& item) {
   pl.flipX = s->flipX != (scale.x < 0);
   pl.flipY = s->flipY != (scale.y < 0);
   if (!Visible(pl)) return;
-  CachedPicture* pic = ChoosePicture(s->id(), s->picture, PictureLook::Normal, Px(pl.width), Px(pl.height),
+  const auto [w, h] = DrawSize(pl, area_.height);
+  CachedPicture* pic = ChoosePicture(s->id(), s->picture, PictureLook::Normal, w, h,
                                      Px(s->size.x * ppu_), Px(s->size.y * ppu_));
   if (pic) CopyPicture(*pic, pl, s->color);
 }
@@ -617,14 +639,14 @@ void Renderer::DrawInterfaceNode(const InterfaceNode& n) {
     const float fill = image->fillAmount;
     if (To8(tint.a) > 0 && fill > 0 && Visible(ipl)) {
       CachedPicture* cp = nullptr;
+      const auto [w, h] = DrawSize(ipl, area_.height);
       if (!pic.empty()) {
-        cp = ChoosePicture(image->id(), pic, look, Px(ipl.width), Px(ipl.height), Px(rest.width), Px(rest.height));
+        cp = ChoosePicture(image->id(), pic, look, w, h, Px(rest.width), Px(rest.height));
       } else if (image->cornerRadius > 0) {
         // Plain panels with round corners: the engine's own white rounded rectangle, tinted.
         const float k = rest.height > 0 ? ipl.height / rest.height : 1;
         const int radius = std::max(1, Px(image->cornerRadius * u2p * k));
-        cp = ChoosePicture(image->id(), RoundedRectId(radius), PictureLook::Normal, Px(ipl.width), Px(ipl.height),
-                           Px(ipl.width), Px(ipl.height));
+        cp = ChoosePicture(image->id(), RoundedRectId(radius), PictureLook::Normal, w, h, w, h);
       }
       if (!pic.empty() && !cp) {
         // An unknown picture draws nothing rather than a box.
