@@ -4,7 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <set>
+#include <algorithm>
+#include <map>
 #include <string>
 
 #include "platform/backends/sdl/Screenshot.h"
@@ -27,10 +28,15 @@ TEST(Screenshot, SplashSceneWithoutADisplay) {
     ASSERT_TRUE(mm::sdl::LoadPng(png, &image, &error)) << error;
     EXPECT_EQ(image.width, c.w);
     EXPECT_EQ(image.height, c.h);
-    std::set<uint32_t> colours;
+    // Not blank: many colours, and no single colour covering most of the screen.
+    std::map<uint32_t, int> colours;
+    int samples = 0;
     for (int y = 0; y < image.height; y += 7)
-      for (int x = 0; x < image.width; x += 7) colours.insert(image.At(x, y));
-    EXPECT_GT(colours.size(), 200u) << "the loading screen looks blank";
+      for (int x = 0; x < image.width; x += 7, ++samples) ++colours[image.At(x, y)];
+    int commonest = 0;
+    for (auto& [colour, count] : colours) commonest = std::max(commonest, count);
+    EXPECT_GT(colours.size(), 30u) << "the loading screen looks blank";
+    EXPECT_LT(commonest, samples * 3 / 4) << "one colour covers most of the loading screen";
   }
   fs::remove_all(dir);
 }
