@@ -5,8 +5,9 @@
 // objects). Pictures and texts come from size-exact texture caches so that almost every copy
 // is unscaled; while something is scaling (a punch, a pop-in) it is drawn from a stand-in
 // texture and made crisp at its size once the size holds still.
-// Relies on SDL_Renderer, PictureCache, TextCache and UiLayout; reads the scene and never
-// changes it.
+// Relies on SDL_Renderer, PictureCache, TextCache and the interface walk of platform/ui
+// (layout, group alpha and clips, the same the event system hit-tests with); reads the scene
+// and never changes it.
 #pragma once
 #include <SDL.h>
 

@@ -12,9 +12,12 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "platform/art/Art.h"
 #include "platform/backends/Backend.h"
 #include "platform/backends/sdl/Letterbox.h"
+#include "platform/backends/sdl/PictureCache.h"
 #include "platform/backends/sdl/Renderer.h"
 #include "platform/backends/sdl/Screenshot.h"
 #include "platform/engine/Engine.h"
@@ -62,6 +65,8 @@ class SdlBackend final : public Backend {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(kSubsystems) != 0) return fail(std::string("cannot start SDL video: ") + SDL_GetError());
     sdl_ = true;
     if (TTF_Init() != 0) return fail(std::string("cannot start SDL_ttf: ") + TTF_GetError());
@@ -85,6 +90,7 @@ class SdlBackend final : public Backend {
     window_ = SDL_CreateWindow("Merge Mill", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH, flags);
     if (!window_) return fail(std::string("cannot open the window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, 180, 320);
+    if (!offscreen) SetIcon();
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, offscreen ? SDL_RENDERER_SOFTWARE : 0);
     if (!sdlRenderer_ && !offscreen) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdlRenderer_) return fail(std::string("cannot create a renderer: ") + SDL_GetError());
@@ -156,6 +162,18 @@ class SdlBackend final : public Backend {
   }
 
  private:
+  // The window's icon is the game's cog, drawn like every other picture.
+  void SetIcon() {
+    constexpr int kSide = 64;
+    std::vector<uint32_t> px(kSide * kSide);
+    if (!art::Render("ui/cog/big", kSide, kSide, px.data(), kSide * 4)) return;
+    sdl::Unpremultiply(px.data(), kSide, kSide, kSide * 4);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
+
   // Game area and screen facts from the renderer's real output size (pixels, not window
   // units: a high-density screen has more of them).
   bool UpdateLayout() {
