@@ -56,12 +56,18 @@ class SdlBackend final : public Backend {
     };
     const bool offscreen = options.offscreen || NoDisplay();
     fixedFrames_ = offscreen;
+    // The software renderer drawing straight into the window's pixels: our frames are
+    // unscaled copies, which it does well, and a GL round trip would add about 9 ms to every
+    // frame and some 90 MB of driver memory. Offscreen it is the only way; on a desktop it is
+    // the default (SDL_RENDER_DRIVER in the environment still wins), with any renderer SDL
+    // has as the fallback where the window system offers no plain pixels.
     if (offscreen) {
-      // No window to show: SDL's offscreen driver and the software renderer, drawing straight
-      // into the window's pixels (a GL round trip would add about 9 ms to every frame).
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
       SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
       SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    } else {
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -92,7 +98,11 @@ class SdlBackend final : public Backend {
     SDL_SetWindowMinimumSize(window_, 180, 320);
     if (!offscreen) SetIcon();
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, offscreen ? SDL_RENDERER_SOFTWARE : 0);
-    if (!sdlRenderer_ && !offscreen) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer_ && !offscreen) {
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+      sdlRenderer_ = SDL_CreateRenderer(window_, -1, 0);
+    }
     if (!sdlRenderer_) return fail(std::string("cannot create a renderer: ") + SDL_GetError());
 
     renderer_ = std::make_unique<sdl::Renderer>(sdlRenderer_, std::string(MM_ASSETS_DIR) + "/fonts");
