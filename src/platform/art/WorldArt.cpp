@@ -1,5 +1,15 @@
-// Placeholder until this group's drawings land.
-#include "platform/art/ArtRegistry.h"
+// The factory floor's pictures: gathers the machine, floor and building drawings of the world
+// files into the catalogue. The drawings themselves live in WorldMachines.cpp (machines and
+// drills), WorldFloor.cpp (ground, roads, pond, cars, trees, belts) and WorldBuildings.cpp (shop,
+// battery machine, drone, inserter, landmarks); docs/art.md lists every id.
+#include "platform/art/ArtKitWorld.h"
+
 namespace mm::art {
-void RegisterWorldArt(std::vector<PictureDef>& /*out*/) {}
+
+void RegisterWorldArt(std::vector<PictureDef>& out) {
+  wk::AddMachineArt(out);
+  wk::AddFloorArt(out);
+  wk::AddBuildingArt(out);
+}
+
 }  // namespace mm::art
