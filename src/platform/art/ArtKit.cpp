@@ -365,7 +365,7 @@ void DrawStamp(cairo_t* cr, const StampKey& k, Rgb c) {
 // changed once made, and live until the program ends.
 cairo_surface_t* Stamp(const StampKey& k, Rgb c) {
   static std::mutex lock;
-  static std::map<StampKey, cairo_surface_t*> stamps;
+  static auto& stamps = *new std::map<StampKey, cairo_surface_t*>;  // never destroyed: lives as long as the stamps
   std::lock_guard<std::mutex> guard(lock);
   auto it = stamps.find(k);
   if (it != stamps.end()) return it->second;
