@@ -2,6 +2,7 @@
 // walk runs, copies of templates, deactivation, and background scene loads.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ using namespace mm;
 
 namespace {
 std::vector<std::string> gLog;
+std::map<std::string, int> gUpdates;  // outlives the probes, which a test may destroy
 
 struct Probe : ComponentT<Probe> {
   std::string tag;
@@ -23,6 +25,7 @@ struct Probe : ComponentT<Probe> {
   void Start() override { gLog.push_back(tag + ":Start"); }
   void Update() override {
     ++updates;
+    ++gUpdates[tag];
     if (other) { scene()->Destroy(other); other = nullptr; }
     if (destroySelf) { scene()->Destroy(gameObject()); destroySelf = false; }
   }
@@ -33,7 +36,7 @@ struct Probe : ComponentT<Probe> {
 
 class SceneTest : public ::testing::Test {
  protected:
-  void SetUp() override { gLog.clear(); }
+  void SetUp() override { gLog.clear(); gUpdates.clear(); }
   Engine engine;
   Scene& scene = engine.CreateScene();
   void Frame() { engine.Frame(1.0 / 30); }
@@ -76,7 +79,8 @@ TEST_F(SceneTest, DestroyingOthersAndSelfDuringTheUpdateWalkIsSafe) {
   a->other = b->gameObject();
   c->destroySelf = true;
   Frame();
-  EXPECT_EQ(b->updates, 1);
+  EXPECT_EQ(gUpdates["b"], 1);
+  EXPECT_EQ(gUpdates["c"], 1);
   EXPECT_EQ(scene.roots().size(), 1u);
   EXPECT_EQ(scene.Find("A"), a->gameObject());
   EXPECT_EQ(scene.Find("B"), nullptr);
