@@ -123,11 +123,7 @@ Renderer::Renderer(SDL_Renderer* renderer, const std::string& fontDir)
 
 Renderer::~Renderer() = default;
 
-void Renderer::ForgetSizes() {
-  pictures_.Clear();
-  texts_.Clear();
-  sites_.clear();
-}
+void Renderer::OnResize() { sites_.clear(); }
 
 // ---------------------------------------------------------------------------------------------
 // Choosing textures

@@ -88,8 +88,10 @@ class Renderer {
   // Draws the engine's active scene into `area` of the output (the rest is cleared to the
   // bars' black). Does not present.
   void Draw(Engine& engine, const GameArea& area);
-  // The window changed size: pictures and texts are made again at their new sizes.
-  void ForgetSizes();
+  // The window changed size. Pictures and texts are made again at their new sizes over the
+  // next frames (within the per-frame budget), the old sizes standing in meanwhile, so that
+  // dragging the window's edge stays smooth; the old sizes age out of the caches.
+  void OnResize();
 
   PictureCache& pictures() { return pictures_; }
   TextCache& texts() { return texts_; }

@@ -223,7 +223,7 @@ class SdlBackend final : public Backend {
           case SDL_WINDOWEVENT_RESIZED:
             if (UpdateLayout()) {
               engine.screen() = screen_;
-              renderer_->ForgetSizes();
+              renderer_->OnResize();
             }
             dirty_ = true;
             break;
