@@ -492,21 +492,23 @@ void Bin(cairo_t* cr, double w, double h, int v) {
   cairo_set_line_width(cr, 1.6);
   SetColor(cr, Darker(GOLD, 0.35), 0.8);
   cairo_stroke(cr);
+  // An embossed S with its bar: upper bowl drawn against the clock from its upper right end
+  // over the top to the middle, lower bowl with the clock from the middle round to its end.
   cairo_new_path(cr);
-  cairo_arc(cr, 45, 58.5, 3.6, PI * 0.1, PI * 1.45);
-  cairo_arc_negative(cr, 45, 65.5, 3.6, -PI * 0.55, PI * 0.9);
-  cairo_set_line_width(cr, 2.2);
+  cairo_arc_negative(cr, 45, 58.6, 3.4, -PI / 6, -1.5 * PI);
+  cairo_arc(cr, 45, 65.4, 3.4, -PI / 2, PI * 5 / 6);
+  cairo_set_line_width(cr, 2.4);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   SetColor(cr, Darker(GOLD, 0.45));
   cairo_stroke(cr);
-  Line(cr, 45, 52, 45, 72, 1.6, Darker(GOLD, 0.45));
+  Line(cr, 45, 52.5, 45, 71.5, 1.6, Darker(GOLD, 0.45));
   // Lid.
   cairo_save(cr);
   if (open) {
-    cairo_translate(cr, 12, 28);
-    cairo_rotate(cr, -0.55);
-    cairo_translate(cr, -12, -28);
-    cairo_translate(cr, 0, -6);
+    // Lifted and tipped back, as if pushed up from inside.
+    cairo_translate(cr, 45, 14);
+    cairo_rotate(cr, -0.22);
+    cairo_translate(cr, -45, -26);
   }
   RoundedRect(cr, 36, 12, 18, 10, 4);
   Part(cr, Finish::Of(Hex(0x2f6fb0)), {36, 12, 18, 10}, IOL);
@@ -816,39 +818,35 @@ void Bubble(cairo_t* cr, double w, double h, int) {
   cairo_new_path(cr);
 }
 
-// The tutorial hand: a white glove pointing up and to the left with its index finger; the
-// fingertip is at (0.3, 0.04) of the picture.
+// The tutorial hand: a white glove pointing up and a little left with its index finger; the
+// fingertip is near (0.30, 0.05) of the picture.
 void Hand(cairo_t* cr, double w, double h, int) {
   UnitSpace(cr, w, h, 80, 100, 0.02);
-  cairo_translate(cr, 40, 55);
-  cairo_rotate(cr, -0.32);
-  cairo_translate(cr, -40, -55);
+  cairo_translate(cr, 40, 60);
+  cairo_rotate(cr, -0.3);
+  cairo_translate(cr, -40, -60);
   Finish glove = Finish::Of(Hex(0xfdfcff), 0.3);
-  // Cuff.
-  RoundedRect(cr, 22, 78, 38, 18, 5);
-  Shine(cr, Finish::Of(SKY, 0.5), {22, 78, 38, 18}, IOL, 0.6);
-  // Palm with curled fingers, then the thumb and the pointing finger.
+  // Cuff first: the glove's union is shaded over it.
+  RoundedRect(cr, 24, 80, 36, 17, 5);
+  Shine(cr, Finish::Of(SKY, 0.5), {24, 80, 36, 17}, IOL, 0.6);
+  // The glove as one union: fist, curled knuckles, pointing finger, thumb.
   cairo_new_path(cr);
-  RoundedRect(cr, 20, 42, 42, 40, 14);
-  Circle(cr, 54, 46, 8);
-  Circle(cr, 58, 58, 8);
-  Circle(cr, 56, 70, 7.5);
-  cairo_path_t* palm = cairo_copy_path(cr);
-  Outline(cr, IOL);
-  cairo_new_path(cr);
-  cairo_append_path(cr, palm);
-  cairo_path_destroy(palm);
-  Lit(cr, glove, {20, 38, 46, 44}, false);
-  cairo_new_path(cr);
-  RoundedRect(cr, 30, 6, 15, 46, 7.5);
-  Shine(cr, glove, {30, 6, 15, 46}, IOL, 0.6);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 22, 58);
-  cairo_curve_to(cr, 8, 54, 6, 44, 12, 40);
-  cairo_curve_to(cr, 18, 38, 24, 46, 28, 50);
+  RoundedRect(cr, 22, 42, 38, 42, 15);
+  Circle(cr, 57, 49, 8.5);
+  Circle(cr, 60, 61, 8.5);
+  Circle(cr, 58, 73, 8);
+  RoundedRect(cr, 27, 4, 17, 50, 8.5);
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, 24, 66);
+  cairo_curve_to(cr, 10, 62, 8, 50, 14, 45);
+  cairo_curve_to(cr, 20, 41, 26, 48, 30, 54);
   cairo_close_path(cr);
-  Part(cr, glove, {8, 38, 22, 20}, IOL);
-  for (double y : {52.0, 63.0}) Line(cr, 48, y, 58, y, 1.6, INK, 0.3);
+  ShadeUnion(cr, glove, {8, 4, 62, 80}, 0.6, IOL);
+  // Creases between the curled fingers and the nail of the pointing one.
+  for (double y : {55.0, 67.0}) Line(cr, 49, y, 60, y + 0.5, 1.6, INK, 0.35);
+  Line(cr, 44, 26, 44, 48, 1.4, INK, 0.18);
+  RoundedRect(cr, 31, 7, 9, 8, 3.5);
+  Fill(cr, Hex(0xe8ecf6));
 }
 
 // A notification toast: a dark translucent pill with a light rim.
