@@ -1,4 +1,4 @@
-// Silent stand-ins for services an engine was built without (unit tests that need none).
+// Stand-ins for services an engine was built without (unit tests that need none).
 #pragma once
 #include "platform/services/Services.h"
 
