@@ -131,17 +131,19 @@ void HazardStripes(cairo_t* cr, double x, double y, double w, double h, double b
                    double outline) {
   cairo_save(cr);
   cairo_new_path(cr);
-  RoundedRect(cr, x, y, w, h, std::min(w, h) * 0.15);
   cairo_save(cr);
-  cairo_clip_preserve(cr);
+  ClipToDeviceBox(cr, x, y, w, h);
+  cairo_rectangle(cr, x, y, w, h);
   FillVertical(cr, Lighter(HAZARD, 0.25), Darker(HAZARD, 0.1), y, y + h);
   cairo_new_path(cr);
-  for (double s = x - h; s < x + w + h; s += band * 2) {
+  for (double s = x - h; s < x + w + h; s += band * 2)
     Polygon(cr, {{s, y + h}, {s + band, y + h}, {s + band + h, y}, {s + h, y}});
-  }
   Fill(cr, Hex(0x2b2733));
   cairo_restore(cr);
-  if (outline > 0) Outline(cr, outline);
+  if (outline > 0) {
+    cairo_rectangle(cr, x, y, w, h);
+    Outline(cr, outline);
+  }
   cairo_new_path(cr);
   cairo_restore(cr);
 }

@@ -110,16 +110,15 @@ void PanelInset(cairo_t* cr, double w, double h, int) {
   RoundedRect(cr, 0.5, 0.5, w - 1, h - 1, r);
   FillVertical(cr, Hex(0xe3cba2), Hex(0xecd8b4), 0, h);
   cairo_new_path(cr);
-  // The inner shadow along the top edge, and a light lip along the bottom.
-  cairo_save(cr);
-  RoundedRect(cr, 0.5, 0.5, w - 1, h - 1, r);
-  cairo_clip(cr);
-  RoundedRect(cr, -e, e * 0.8, w + 2 * e, h + e, r);
-  RoundedRect(cr, -e * 3, -e * 3, w + 6 * e, h + 6 * e, r);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  SetColor(cr, Hex(0x8a6a44), 0.35);
+  // The inner shadow along the top edge: a band with the well's own top corners, fading out
+  // downwards (no clip needed, it lies inside the well).
+  RoundedRect(cr, 0.5, 0.5, w - 1, std::min(h - 1, 2 * r + 3 * e), r);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0.5, 0, 0.5 + 3 * e);
+  cairo_pattern_add_color_stop_rgba(p, 0, 0.54, 0.42, 0.27, 0.45);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0.54, 0.42, 0.27, 0);
+  cairo_set_source(cr, p);
   cairo_fill(cr);
-  cairo_restore(cr);
+  cairo_pattern_destroy(p);
   RoundedRect(cr, 0.5, 0.5, w - 1, h - 1, r);
   cairo_set_line_width(cr, 1);
   SetColor(cr, Hex(0x9a7a54), 0.6);
