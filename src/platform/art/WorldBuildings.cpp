@@ -538,7 +538,7 @@ void InserterSwing(cairo_t* cr, double w, double h, int k) {
 // ---------------------------------------------------------------- drone
 
 // The drone, seen from above in a 100 x 100 box: four rotors at the corners of a square.
-constexpr double kRotor[4][2] = {{22, 22}, {78, 22}, {22, 78}, {78, 78}};
+constexpr double kRotor[4][2] = {{25, 25}, {75, 25}, {25, 75}, {75, 75}};
 
 void DroneFrame(cairo_t* cr) {
   Finish arm = Finish::Of(Hex(0x4a5268), 0.5);
@@ -549,12 +549,15 @@ void DroneFrame(cairo_t* cr) {
   }
   for (const auto& r : kRotor) {
     // A guard ring and the motor hub.
-    Circle(cr, r[0], r[1], 19);
-    cairo_set_line_width(cr, 4.2);
+    Circle(cr, r[0], r[1], 18);
+    cairo_set_line_width(cr, 5.6);
     SetColor(cr, INK, 0.85);
     cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 2.4);
+    cairo_set_line_width(cr, 3.4);
     SetColor(cr, Hex(0xd3dae4));
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 1.0);
+    SetColor(cr, WHITE, 0.8);
     cairo_stroke(cr);
     Circle(cr, r[0], r[1], 5.5);
     Part(cr, Finish::Of(DARK_STEEL, 0.5), {r[0] - 5.5, r[1] - 5.5, 11, 11}, OL);
@@ -563,9 +566,9 @@ void DroneFrame(cairo_t* cr) {
 
 // The coloured top shell; drawn in a light neutral so a tint gives the serving line's colour.
 void DroneShell(cairo_t* cr, Rgb c) {
-  RoundedRect(cr, 33, 33, 34, 34, 12);
-  Shine(cr, Finish::Of(c, 0.45), {33, 33, 34, 34}, MOL, 1);
-  RoundedRect(cr, 41, 41, 18, 18, 6);
+  RoundedRect(cr, 30, 30, 40, 40, 14);
+  Shine(cr, Finish::Of(c, 0.45), {30, 30, 40, 40}, MOL, 1);
+  RoundedRect(cr, 40, 40, 20, 20, 7);
   Fill(cr, Darker(c, 0.25), 0.5);
 }
 
@@ -580,7 +583,7 @@ void DroneEye(cairo_t* cr) {
 void DroneBlades(cairo_t* cr, int k) {
   for (int i = 0; i < 4; ++i) {
     double cx = kRotor[i][0], cy = kRotor[i][1];
-    Circle(cr, cx, cy, 16.5);
+    Circle(cr, cx, cy, 15.5);
     Fill(cr, WHITE, 0.18);
     double a = k * PI / 3 + (i % 2 ? PI / 2 : 0);
     for (int b = 0; b < 2; ++b) {
@@ -588,7 +591,7 @@ void DroneBlades(cairo_t* cr, int k) {
       cairo_save(cr);
       cairo_translate(cr, cx, cy);
       cairo_rotate(cr, t);
-      Ellipse(cr, 9, 0, 8, 2.4);
+      Ellipse(cr, 8.5, 0, 7.5, 2.4);
       cairo_restore(cr);
     }
     Fill(cr, Hex(0x2a2f3e), 0.85);
@@ -743,25 +746,10 @@ void BoostTower(cairo_t* cr, double w, double h, int) {
   // A stepped plinth, the coil column and the glowing sphere on top.
   Box(cr, 28, 94, 64, 18, 6, Finish::Of(DARK_STEEL, 0.45), 3, MOL);
   Box(cr, 38, 60, 44, 36, 6, teal, 4, MOL);
-  for (int i = 0; i < 4; ++i) {
-    double y = 30 + i * 7.5;
-    Ellipse(cr, 60, y, 12 - i * 0.6, 3.4);
-    Part(cr, Finish::Of(Hex(0xe8a64a), 0.5), {48, y - 3.4, 24, 6.8}, OL);
-  }
-  RoundedRect(cr, 55, 30, 10, 32, 2);
-  Part(cr, Finish::Of(STEEL, 0.5), {55, 30, 10, 32}, OL);
-  for (int i = 0; i < 4; ++i) {
-    double y = 33 + i * 7.5;
-    cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, 60, y);
-    cairo_scale(cr, 1, 0.3);
-    cairo_arc(cr, 0, 0, 11 - i * 0.6, 0, PI);
-    cairo_restore(cr);
-    cairo_set_line_width(cr, 2.6);
-    SetColor(cr, Hex(0xe8a64a));
-    cairo_stroke(cr);
-  }
+  // The coil: copper rings stacked on a steel core.
+  RoundedRect(cr, 55, 26, 10, 36, 2);
+  Part(cr, Finish::Of(STEEL, 0.5), {55, 26, 10, 36}, OL);
+  for (int i = 3; i >= 0; --i) Cylinder(cr, 60, 30 + i * 8.5, 11.5 - i * 0.4, 2.8, 2.2, Finish::Of(Hex(0xe0883a), 0.55), OL);
   Circle(cr, 60, 20, 11);
   Shine(cr, Finish::Of(Lighter(ENERGY, 0.25), 0.6), {49, 9, 22, 22}, MOL, 1.2);
   // Sparks arcing from the sphere.
