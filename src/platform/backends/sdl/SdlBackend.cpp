@@ -1,7 +1,7 @@
 // The SDL backend: the desktop window (or SDL's offscreen driver for screenshots and CI), the
 // mouse as the finger, Escape as the back key, focus as pause and resume, frame pacing, the
 // renderer and screenshots. It owns the window, the SDL renderer and the drawing caches; the
-// engine owns the game. Sound lives in backends/sdl/audio and is started separately.
+// engine owns the game. Sound lives in backends/sdl/audio; CreateSound hands it out.
 // Relies on SDL2, SDL2_ttf and SDL2_image, and on Renderer, Letterbox and Screenshot.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -20,6 +20,7 @@
 #include "platform/backends/sdl/PictureCache.h"
 #include "platform/backends/sdl/Renderer.h"
 #include "platform/backends/sdl/Screenshot.h"
+#include "platform/backends/sdl/audio/SdlSound.h"
 #include "platform/engine/Engine.h"
 
 namespace mm {
@@ -113,6 +114,8 @@ class SdlBackend final : public Backend {
 
   bool headless() const override { return false; }
   ScreenState Screen() const override { return screen_; }
+  // SDL_mixer sound (silent without a device); backends/sdl/audio owns it.
+  std::unique_ptr<ISound> CreateSound() override { return MakeSdlSound(); }
 
   void Attach(Engine& engine) override {
     engine.screen() = screen_;
