@@ -79,7 +79,7 @@ TEST(ArtWorld, TheScenesFindEveryPictureTheyNeed) {
   for (int m = 0; m < 4; ++m) {
     for (const char* kind : {"world/machine/", "world/extractor/"}) {
       std::string base = kind + N(m);
-      for (const std::string& id : {base, base + "/rest", base + "/construction"}) wanted.push_back(id);
+      for (const std::string& id : {base, base + "/body", base + "/construction"}) wanted.push_back(id);
       for (int k = 0; k < 4; ++k) wanted.push_back(base + "/work/" + N(k));
     }
     wanted.push_back("ui/panel/" + N(m));
@@ -105,10 +105,11 @@ TEST(ArtWorld, TheScenesFindEveryPictureTheyNeed) {
     wanted.push_back(std::string("ui/nav/") + n);
   for (const std::string& id : wanted) EXPECT_TRUE(Has(id)) << id;
 
-  // A parts layer is drawn over its body in the same rectangle, so they share one aspect.
+  // A parts layer is drawn over its body in the same rectangle, and the resting and building
+  // looks stand in the same place, so they all share one aspect.
   for (const char* kind : {"world/machine/", "world/extractor/"})
     for (int m = 0; m < 4; ++m)
-      for (const std::string& layer : {std::string("/rest"), std::string("/work/3"), std::string("/construction")})
+      for (const std::string& layer : {std::string("/body"), std::string("/work/3"), std::string("/construction")})
         EXPECT_FLOAT_EQ(Aspect(kind + N(m) + layer), Aspect(kind + N(m))) << kind << m << layer;
 }
 
@@ -166,11 +167,15 @@ TEST(ArtWorld, AnimationFramesMove) {
       EXPECT_GT(Difference(f[k], next), run.least) << run.prefix << k << " vs next";
     }
   }
-  // Resting and working parts look different, as do the battery machine's two looks.
+  // The resting machine is its body with parts on it; the working parts differ from the resting
+  // ones. The battery machine's two looks differ too.
   for (const char* kind : {"world/machine/", "world/extractor/"})
-    for (int m = 0; m < 4; ++m)
-      EXPECT_GT(Difference(DrawAt(kind + N(m) + "/rest", 160), DrawAt(kind + N(m) + "/work/0", 160)), 0.003)
+    for (int m = 0; m < 4; ++m) {
+      Picture rest = DrawAt(kind + N(m), 160), body = DrawAt(kind + N(m) + "/body", 160);
+      EXPECT_GT(Difference(rest, body), 0.01) << kind << m << " rests without its parts";
+      EXPECT_GT(Difference(DrawAt(kind + N(m) + "/work/0", 160), DrawAt(kind + N(m) + "/work/2", 160)), 0.003)
           << kind << m;
+    }
   EXPECT_GT(Difference(DrawAt("world/battery/empty", 160), DrawAt("world/battery/charged", 160)), 0.05);
 }
 

@@ -21,7 +21,8 @@ constexpr double EW = 100, EH = 110;
 constexpr double OL = 0.45;   // outline scale of the parts inside a world picture
 constexpr double MOL = 0.62;  // outline scale of a picture's main mass
 
-// Variant of a machine or drill: line * 8 + look (0 body, 1 resting parts, 2..5 working parts).
+// Variant of a machine or drill: line * 8 + look (0 the whole resting machine, 1 the body alone,
+// 2..5 the working parts of frames 0..3).
 int LineOf(int v) { return std::clamp(v / 8, 0, 3); }
 
 void Plinth(cairo_t* cr, Rgb tone) {
@@ -453,19 +454,19 @@ void DiamondParts(cairo_t* cr, int frame) {
   }
 }
 
-// A machine is drawn as two layers in the same box: the body, then one parts layer (resting or
-// one of the working frames). The variant's look 0 is the body, 1 the resting parts, 2..5 work.
+// A machine at rest is one picture; a working machine is its body with one of the four parts
+// layers drawn over it in the same box. Look 0 is the resting machine, 1 the body, 2..5 work.
 void DrawMachine(cairo_t* cr, double w, double h, int v) {
   Units(cr, w, h, MW, MH);
   int m = LineOf(v), look = v % 8;
-  if (look == 0) {
+  if (look <= 1) {
     switch (m) {
       case 0: IronBody(cr); break;
       case 1: CopperBody(cr); break;
       case 2: GoldBody(cr); break;
       default: DiamondBody(cr); break;
     }
-    return;
+    if (look == 1) return;
   }
   int frame = look - 2;  // -1 resting, 0..3 working
   switch (m) {
@@ -624,12 +625,12 @@ void DrillParts(cairo_t* cr, int m, int frame) {
   Lamp(cr, 50, 13, 2.8, Hex(0x5cf06a), on && k % 2 == 0);
 }
 
-// A drill is two layers like a machine: body (look 0), then resting (1) or working parts (2..5).
+// A drill is drawn like a machine: look 0 at rest, 1 the body, 2..5 the working parts.
 void Drill(cairo_t* cr, double w, double h, int v) {
   Units(cr, w, h, EW, EH);
   int m = LineOf(v), look = v % 8;
-  if (look == 0) DrillBody(cr, m);
-  else DrillParts(cr, m, look - 2);
+  if (look <= 1) DrillBody(cr, m);
+  if (look != 1) DrillParts(cr, m, look - 2);
 }
 
 void DrillSite(cairo_t* cr, double w, double h, int v) {
@@ -650,14 +651,15 @@ void DrillSite(cairo_t* cr, double w, double h, int v) {
   Barrier(cr, 26, 74, 48, 98);
 }
 
-// Machines and drills come as a body and a parts layer drawn over it in the same box: the
-// parts turn, pump and glow, so only that small layer changes from frame to frame.
+// Machines and drills come whole at rest, and as a body plus a parts layer drawn over it in the
+// same box while working: the parts turn, pump and glow, so only that small layer changes from
+// frame to frame.
 template <DrawFn Look, DrawFn Site>
 void AddFamily(std::vector<PictureDef>& out, const std::string& prefix, float aspect) {
   for (int m = 0; m < 4; ++m) {
     std::string base = prefix + std::to_string(m);
     Add<Look>(out, base, aspect, m * 8);
-    Add<Look>(out, base + "/rest", aspect, m * 8 + 1);
+    Add<Look>(out, base + "/body", aspect, m * 8 + 1);
     for (int k = 0; k < 4; ++k)
       Add<Look>(out, base + "/work/" + std::to_string(k), aspect, m * 8 + 2 + k);
     Add<Site>(out, base + "/construction", aspect, m);
