@@ -80,12 +80,12 @@ void BuildMainScene(Scene& scene) {
                         {1.0f, 0.5f}, 5);
     Sprite(world, std::string("Merge") + kNames[m], "world/machine/" + id + (built ? "" : "/construction"),
                            {0.65f, y}, {1.9f, 1.74f}, 10);
-    auto* shopBelt = Sprite(world, std::string("ShopBelt") + kNames[m], "world/belt/v/0", {2.15f, y + 1.0f},
-                            {0.5f, kLineSpacing}, 5);
-    if (built) {
-      Loop(belt, "world/belt/h", 4, 8);
-      Loop(shopBelt, "world/belt/v", 4, 8);
-    }
+    if (built) Loop(belt, "world/belt/h", 4, 8);
+  }
+  // The shop belt runs up the right-hand side, one 0.5 x 1 piece after another.
+  for (float y = 2.6f; y > kLineTop - kLineSpacing * 3 - 0.5f; y -= 1.0f) {
+    auto* piece = Sprite(world, "ShopBelt", "world/belt/v/0", {2.15f, y}, {0.5f, 1.0f}, 5);
+    Loop(piece, "world/belt/v", 4, 8);
   }
 }
 
