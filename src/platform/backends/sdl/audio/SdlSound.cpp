@@ -158,7 +158,7 @@ struct SdlSound::Impl {
       slot.chunk = nullptr;
     }
     if (std::isfinite(pitch) && std::fabs(pitch - 1.0f) > 0.005f) {
-      slot.pitched = audio::Repitch(effects[std::size_t(clip)], pitch);
+      audio::RepitchInto(effects[std::size_t(clip)], pitch, slot.pitched);
       slot.chunk = Wrap(slot.pitched);
       if (slot.chunk) chunk = slot.chunk;
     }

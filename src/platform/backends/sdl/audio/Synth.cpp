@@ -351,8 +351,9 @@ class Mix {
     }
   }
 
-  // Scales to the designed peak and quantizes. Effects get a short fade at both ends so the
-  // device never sees a step; a loop keeps its ends as they are (they meet each other).
+  // Scales to the designed peak and quantizes. Effects get a 1 ms fade in and an eased fade
+  // out so the device never sees a step; a loop keeps its ends as they are (they meet each
+  // other).
   Clip Finish(float peak) const {
     const std::size_t n = Frames();
     float top = 1e-9f;
@@ -485,7 +486,8 @@ class Mix {
   }
 
   // The music plays the same few notes again and again: a loop keeps each rendered note by
-  // its recipe and places the copy (about eight times less work). Effects render afresh.
+  // its recipe and places copies of it, so most of the tune costs only the placing. Effects
+  // render afresh.
   const std::vector<float>* Cached(double freq, std::initializer_list<Partial> partials, std::initializer_list<float> shape,
                                    std::size_t n) {
     if (!loop_) return nullptr;
@@ -927,20 +929,21 @@ Clip MakeOpen() {
 
 Clip MakeArrival() {
   Mix mix(0.3);
+  // The thud sits high enough for a phone's small speaker to carry it.
   Tone thud;
-  thud.length = 0.12;
-  thud.freq = 150;
-  thud.freqTo = 70;
+  thud.length = 0.1;
+  thud.freq = 210;
+  thud.freqTo = 95;
   thud.glide = 0.06;
-  thud.env = {0.001f, 0.07f, 0.0f, 0.04f};
-  thud.gain = 0.8f;
+  thud.env = {0.001f, 0.06f, 0.0f, 0.04f};
+  thud.gain = 0.6f;
   mix.Add(thud);
   Noise knock;
-  knock.length = 0.02;
-  knock.env = {0.001f, 0.015f, 0.0f, 0.01f};
+  knock.length = 0.015;
+  knock.env = {0.001f, 0.012f, 0.0f, 0.01f};
   knock.filter = Filter::Lowpass;
-  knock.cutoff = 420;
-  knock.gain = 0.5f;
+  knock.cutoff = 900;
+  knock.gain = 0.45f;
   knock.seed = 81;
   mix.Add(knock);
   // The boing: a springy wobble of pitch that settles.
@@ -952,7 +955,7 @@ Clip MakeArrival() {
   boing.glide = 0.05;
   boing.wave = Wave::Triangle;
   boing.env = {0.004f, 0.09f, 0.0f, 0.05f};
-  boing.gain = 0.3f;
+  boing.gain = 0.42f;
   boing.vibratoHz = 16;
   boing.vibratoSemis = 1.4f;
   boing.vibratoFade = 0.08f;
@@ -1281,24 +1284,32 @@ Clip SynthesizeMusic() {
 }
 
 Clip Repitch(const Clip& clip, float pitch) {
+  Clip out;
+  RepitchInto(clip, pitch, out);
+  return out;
+}
+
+void RepitchInto(const Clip& clip, float pitch, Clip& out) {
   pitch = std::clamp(pitch, 0.25f, 4.0f);
   const std::size_t in = clip.Frames();
-  Clip out;
-  if (in == 0) return out;
+  out.samples.clear();
+  if (in == 0) return;
   const std::size_t frames = std::size_t(double(in - 1) / pitch) + 1;
   out.samples.resize(frames * 2);
   const int16_t* s = clip.samples.data();
-  for (std::size_t i = 0; i < frames; ++i) {
-    const double pos = double(i) * pitch;
-    const std::size_t j = std::min(in - 1, std::size_t(pos));
+  int16_t* o = out.samples.data();
+  // The read position in 32.32 fixed point: exact stepping without a double per frame.
+  const uint64_t step = uint64_t(double(pitch) * 4294967296.0 + 0.5);
+  uint64_t pos = 0;
+  for (std::size_t i = 0; i < frames; ++i, pos += step) {
+    const std::size_t j = std::min(in - 1, std::size_t(pos >> 32));
     const std::size_t k = std::min(in - 1, j + 1);
-    const float f = float(pos - double(j));
-    for (int ch = 0; ch < 2; ++ch) {
-      const float a = s[2 * j + std::size_t(ch)], b = s[2 * k + std::size_t(ch)];
-      out.samples[2 * i + std::size_t(ch)] = int16_t(std::lround(a + (b - a) * f));
+    const float f = float(uint32_t(pos)) * (1.0f / 4294967296.0f);
+    for (std::size_t ch = 0; ch < 2; ++ch) {
+      const float a = s[2 * j + ch], b = s[2 * k + ch];
+      o[2 * i + ch] = int16_t(int(a + (b - a) * f + 32768.5f) - 32768);
     }
   }
-  return out;
 }
 
 bool WriteWav(const std::string& path, const Clip& clip) {

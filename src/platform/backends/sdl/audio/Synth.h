@@ -57,6 +57,8 @@ Clip SynthesizeMusic();
 // The clip played `pitch` times faster (and higher), by linear interpolation; pitch is held to
 // 0.25..4. Cheap enough to run when an effect is played.
 Clip Repitch(const Clip& clip, float pitch);
+// The same into `out`, reusing its storage (no allocation once it has held a longer clip).
+void RepitchInto(const Clip& clip, float pitch, Clip& out);
 
 // A 16-bit stereo WAV file of the clip, for listening and for tools; false when unwritable.
 bool WriteWav(const std::string& path, const Clip& clip);
