@@ -1280,7 +1280,8 @@ Clip SynthesizeMusic() {
     }
   }
   AddRoom(mix, 0.8f, 0.4f, 0.18f);
-  return mix.Finish(0.42f);
+  // Background: about 9 dB under full scale at its loudest, so effects sit clearly on top.
+  return mix.Finish(0.35f);
 }
 
 Clip Repitch(const Clip& clip, float pitch) {
