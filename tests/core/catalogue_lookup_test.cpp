@@ -1,0 +1,106 @@
+// Catalogue lookups: chain lengths, the tolerated index one past the end, neutral answers for
+// materials that do not exist, badges by unlock level, material names and level titles.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Balancing.h"
+#include "core/ConstantsAndData.h"
+#include "core/ItemData.h"
+
+namespace mm {
+namespace {
+
+class CatalogueLookupTest : public ::testing::Test {
+ protected:
+  CatalogueLookupTest() { Reset(); }
+  ~CatalogueLookupTest() override { Reset(); }
+  static void Reset() {
+    ItemData::ResetForTests();
+    Balancing::ResetForTests();
+  }
+};
+
+TEST_F(CatalogueLookupTest, ChainsHaveTheirLengthsAndEveryMaterialCountsTwentySixTiers) {
+  EXPECT_EQ(ItemData::GetItemLenght(0), 25);
+  EXPECT_EQ(ItemData::GetItemLenght(1), 25);
+  EXPECT_EQ(ItemData::GetItemLenght(2), 25);
+  EXPECT_EQ(ItemData::GetItemLenght(3), 24);
+  // Diamond counts one more tier than it has, so that its top tier can lift the machine to the
+  // prestige level; the other materials count their rows.
+  for (int m = 0; m < 4; ++m) EXPECT_EQ(ItemData::GetLastItemIndex(m), 26) << m;
+  for (int m : {-1, 4, 99}) {
+    EXPECT_EQ(ItemData::GetItemLenght(m), 0) << m;
+    EXPECT_EQ(ItemData::GetLastItemIndex(m), 0) << m;
+  }
+}
+
+TEST_F(CatalogueLookupTest, TiersOutsideTheChainAreHeldToItsEnds) {
+  const ItemCard last = ItemData::ironItems[25];
+  EXPECT_EQ(ItemData::GetItem(0, 26).displayName, last.displayName);  // one past the end
+  EXPECT_EQ(ItemData::GetItem(0, 26).basePrice, last.basePrice);
+  EXPECT_EQ(ItemData::GetItem(0, 500).displayName, last.displayName);
+  EXPECT_EQ(ItemData::GetItem(0, -3).displayName, ItemData::ironItems[0].displayName);
+  EXPECT_EQ(ItemData::GetItem(3, 25).displayName, ItemData::diamondItems[24].displayName);
+}
+
+TEST_F(CatalogueLookupTest, CardsCarryTheirPictureAndNumbers) {
+  const ItemCard card = ItemData::GetItem(2, 7);
+  EXPECT_EQ(card.graphic, "item/2/7");
+  EXPECT_FALSE(card.displayName.empty());
+  EXPECT_EQ(ItemData::ReturnItemSaleValue(2, 7), card.sellPrice);
+  EXPECT_EQ(ItemData::ReturnItemProductionTime(2, 7), card.productionRate);
+  EXPECT_GT(card.sellPrice, 0);
+  EXPECT_GT(card.productionRate, 0);
+}
+
+TEST_F(CatalogueLookupTest, MaterialsThatDoNotExistGiveNeutralAnswers) {
+  for (int m : {-1, 4}) {
+    const ItemCard card = ItemData::GetItem(m, 0);
+    EXPECT_TRUE(card.displayName.empty());
+    EXPECT_TRUE(card.graphic.empty());
+    EXPECT_EQ(card.basePrice, 0);
+    EXPECT_EQ(card.sellPrice, 0);
+    EXPECT_EQ(card.productionRate, 0);
+    EXPECT_EQ(ItemData::ReturnItemSaleValue(m, 0), 0);
+    EXPECT_EQ(ItemData::ReturnItemProductionTime(m, 0), 0);
+  }
+}
+
+TEST_F(CatalogueLookupTest, BadgesFollowTheMachinesUnlockLevels) {
+  Balancing::machineLevelRequirements = {1, 1, 8, 17};
+  const std::vector<std::pair<int, int>> cases = {{0, 0}, {1, 1}, {7, 1}, {8, 2}, {16, 2}, {17, 3}, {60, 3}};
+  for (auto [level, badge] : cases) EXPECT_EQ(ItemData::GetPlayerBadge(level), ItemData::badges[badge]) << level;
+  EXPECT_EQ(ItemData::badges[3], "badge/3");
+}
+
+TEST_F(CatalogueLookupTest, MaterialNamesAndLevelTitles) {
+  EXPECT_EQ(ConstantsAndData::ReturnMaterialName(0), "Iron");
+  EXPECT_EQ(ConstantsAndData::ReturnMaterialName(1), "Copper");
+  EXPECT_EQ(ConstantsAndData::ReturnMaterialName(2), "Gold");
+  EXPECT_EQ(ConstantsAndData::ReturnMaterialName(3), "Diamond");
+  EXPECT_EQ(ConstantsAndData::ReturnMaterialName(4), "ERROR");
+  EXPECT_EQ(ConstantsAndData::ReturnMaterialName(-1), "ERROR");
+
+  EXPECT_EQ(ConstantsAndData::ReturnLevelTitle(0), "Newbie");
+  EXPECT_EQ(ConstantsAndData::ReturnLevelTitle(10), "Copper Prospector");
+  EXPECT_EQ(ConstantsAndData::ReturnLevelTitle(37), "Factory Tycoon");
+  EXPECT_EQ(ConstantsAndData::ReturnLevelTitle(40), "Factory Tycoon");
+}
+
+TEST_F(CatalogueLookupTest, WeightsAreLookedUpByMachineAndUnlockedCount) {
+  Balancing::copperWeight2 = 7;
+  Balancing::diamondWeight4 = 11;
+  EXPECT_EQ(Balancing::GetMachineWeight(1, 2), 7);
+  EXPECT_EQ(Balancing::GetMachineWeight(3, 4), 11);
+  EXPECT_EQ(Balancing::GetMachineWeight(0, 0), 0);
+  EXPECT_EQ(Balancing::GetMachineWeight(4, 1), 0);
+  EXPECT_EQ(Balancing::GetMachineLevelRequirement(0), Balancing::machineLevelRequirements[0]);
+  EXPECT_GT(Balancing::GetMachineLevelRequirement(4), 1000);  // never unlocked
+  EXPECT_EQ(Balancing::GetStorePrice(39), Balancing::priceArray[39]);
+  EXPECT_EQ(Balancing::GetStorePrice(400), Balancing::priceArray.back());
+}
+
+}  // namespace
+}  // namespace mm
