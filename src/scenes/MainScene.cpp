@@ -8,8 +8,10 @@
 #include <string>
 
 #include "app/GameManager.h"
+#include "core/Balancing.h"
 #include "core/Currency.h"
 #include "core/EventQueue.h"
+#include "core/ItemData.h"
 #include "core/SaveData.h"
 #include "platform/draw/Particles.h"
 #include "platform/draw/Sprite.h"
@@ -46,6 +48,10 @@ constexpr float kLineSpacing = 2.45f;
 
 void BuildMainScene(Scene& scene) {
   GameObject* managers = scene.CreateObject("GameManager");
+  // The catalogue and the balancing tables load the data folder when they wake, before
+  // anything that reads them.
+  managers->AddComponent<ItemData>();
+  managers->AddComponent<Balancing>();
   managers->AddComponent<GameManager>();
   managers->AddComponent<SaveData>();
   managers->AddComponent<Currency>();
