@@ -390,7 +390,7 @@ class Player:
             for t in range(0, direct_buy_index(l.level()) + 1):
                 k = min(l.bought[t], 999)
                 top = max(top, l.cards[t]["basePrice"] * f32(l.curve ** k))
-            weight = WEIGHTS_FROM(self.bal, l.m, count)
+            weight = weight_of(self.bal, l.m, count)
             entries += [top] * max(0, weight)
         return sum(entries) / len(entries) if entries else 0.0
 
@@ -518,7 +518,7 @@ class Player:
                          self.total_income(), self.purchase_price(), self.cash, self.store))
 
 
-def WEIGHTS_FROM(bal, m, count):
+def weight_of(bal, m, count):
     word = ["iron", "copper", "gold", "diamond"][m]
     return bal[f"{word}Weight{count}"]
 
