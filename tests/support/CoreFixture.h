@@ -8,8 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "core/Balancing.h"
 #include "core/Currency.h"
 #include "core/EventSystemFactory.h"
+#include "core/ItemData.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/services/ErrorLog.h"
@@ -41,6 +43,8 @@ class CoreTest : public ::testing::Test {
 
   static void ResetStatics() {
     Currency::ResetForTests();
+    ItemData::ResetForTests();
+    Balancing::ResetForTests();
     EventSystemFactory::ResetForTests();
     PlayerStats::ResetForTests();
     InGameFTUE::ResetForTests();
