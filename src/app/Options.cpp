@@ -7,15 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/TextNumbers.h"
+
 namespace mm {
 namespace {
-bool ParseDouble(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  out = std::strtod(s.c_str(), &end);
-  return errno == 0 && end == s.c_str() + s.size() && std::isfinite(out);
-}
 bool ParseUint64(const std::string& s, uint64_t& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size() && !s.empty();
@@ -87,7 +82,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     else if (a == "--seconds") {
       if (!value(v)) return std::nullopt;
       double s;
-      if (!ParseDouble(v, s) || s < 0) { error = "--seconds: '" + v + "' is not a number of seconds >= 0"; return std::nullopt; }
+      if (!ParseFiniteDouble(v, s) || s < 0) { error = "--seconds: '" + v + "' is not a number of seconds >= 0"; return std::nullopt; }
       o.seconds = s;
     } else if (a == "--now") {
       if (!value(v)) return std::nullopt;

@@ -6,19 +6,13 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/TextNumbers.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/UI.h"
 
 namespace mm {
 namespace {
-bool Number(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  out = std::strtod(s.c_str(), &end);
-  return errno == 0 && end == s.c_str() + s.size() && std::isfinite(out);
-}
 std::string Trim(const std::string& s) {
   size_t a = s.find_first_not_of(" \t\r");
   if (a == std::string::npos) return {};
@@ -46,7 +40,7 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std:
     words >> t >> verb;
     ScriptLine l{};
     l.lineNumber = number;
-    if (!Number(t, l.time) || l.time < 0) return fail("the time '" + t + "' is not a number of seconds >= 0");
+    if (!ParseFiniteDouble(t, l.time) || l.time < 0) return fail("the time '" + t + "' is not a number of seconds >= 0");
     if (l.time < last) return fail("time goes backwards");
     last = l.time;
     std::string rest;
@@ -57,7 +51,7 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std:
       std::string a, b, extra;
       r >> a >> b;
       double x, y;
-      if (Number(a, x) && Number(b, y) && !(r >> extra)) {
+      if (ParseFiniteDouble(a, x) && ParseFiniteDouble(b, y) && !(r >> extra)) {
         if (x < 0 || y < 0) return false;
         l.point = {static_cast<float>(x), static_cast<float>(y)};
         return true;
@@ -77,7 +71,7 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std:
       l.verb = verb == "back" ? ScriptLine::Verb::Back : ScriptLine::Verb::Pause;
     } else if (verb == "resume") {
       l.verb = ScriptLine::Verb::Resume;
-      if (!Number(rest, l.absence) || l.absence < 0) return fail("resume needs the seconds away (a number >= 0)");
+      if (!ParseFiniteDouble(rest, l.absence) || l.absence < 0) return fail("resume needs the seconds away (a number >= 0)");
     } else {
       return fail(verb.empty() ? "no action" : "unknown action '" + verb + "'");
     }
