@@ -98,7 +98,8 @@ void Engine::Frame(double rawDt) {
 void Engine::RunFor(double seconds) {
   const double step = 1.0 / std::max(1, time_.targetFrameRate);
   const double end = time_.time + seconds - 1e-9;
-  while (time_.time < end && !hasQuit_) Frame(std::min(step, end - time_.time + 1e-9));
+  // A paused game runs no frames: stop rather than wait for a resume that cannot come.
+  while (time_.time < end && !hasQuit_ && !paused_) Frame(std::min(step, end - time_.time + 1e-9));
 }
 
 void Engine::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
