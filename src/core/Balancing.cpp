@@ -8,6 +8,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "core/DataFile.h"
 #include "core/ErrorEvents.h"
 #include "core/GameDataDefaults.h"
 #include "platform/engine/Engine.h"
@@ -93,12 +94,7 @@ const BalancingValues& Balancing::BuiltInValues() {
 
 bool Balancing::ParseBalancing(const std::string& _text, BalancingValues& _out, std::string& _error) {
   nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(_text);
-  } catch (const nlohmann::json::parse_error& e) {
-    _error = "not valid JSON (at byte " + std::to_string(e.byte) + ")";
-    return false;
-  }
+  if (!ParseJsonText(_text, doc, _error)) return false;
   if (!doc.is_object()) {
     _error = "not a table of values";
     return false;
@@ -227,18 +223,12 @@ void Balancing::OnDestroy() {
 }
 
 void Balancing::LoadBalancingData() {
-  Engine* engine = Engine::Current();
   std::string text;
-  if (!engine || !engine->services().files || !engine->services().files->ReadText(BALANCING_FILE, text)) {
-    ErrorLog::Write(LOAD_FAILED);
-    return;
-  }
+  if (!ReadDataFile(BALANCING_FILE, LOAD_FAILED, text)) return;
   BalancingValues values;
   std::string error;
   if (!ParseBalancing(text, values, error)) {
-    const std::string message = std::string(LOAD_FAILED) + " " + BALANCING_FILE + ": " + error;
-    ErrorLog::Write(message);
-    SendErrorEvent(ErrorSeverity::Error, message);
+    ReportBadDataFile(BALANCING_FILE, LOAD_FAILED, error);
     return;
   }
   Apply(values);

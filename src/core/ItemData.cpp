@@ -8,6 +8,7 @@
 
 #include "core/Balancing.h"
 #include "core/ConstantsAndData.h"
+#include "core/DataFile.h"
 #include "core/ErrorEvents.h"
 #include "core/GameDataDefaults.h"
 #include "platform/engine/Engine.h"
@@ -238,12 +239,7 @@ std::string ItemData::GetPlayerBadge(int _level) {
 
 bool ItemData::ParseItemData(const std::string& _text, std::vector<ItemNumbers>& _rows, std::string& _error) {
   nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(_text);
-  } catch (const nlohmann::json::parse_error& e) {
-    _error = "not valid JSON (at byte " + std::to_string(e.byte) + ")";
-    return false;
-  }
+  if (!ParseJsonText(_text, doc, _error)) return false;
   if (!doc.is_array()) {
     _error = "not a list of items";
     return false;
@@ -279,18 +275,12 @@ bool ItemData::ParseItemData(const std::string& _text, std::vector<ItemNumbers>&
 }
 
 void ItemData::LoadGameData() {
-  Engine* engine = Engine::Current();
   std::string text;
-  if (!engine || !engine->services().files || !engine->services().files->ReadText(ITEM_DATA_FILE, text)) {
-    ErrorLog::Write(LOAD_FAILED);
-    return;
-  }
+  if (!ReadDataFile(ITEM_DATA_FILE, LOAD_FAILED, text)) return;
   std::vector<ItemNumbers> rows;
   std::string error;
   if (!ParseItemData(text, rows, error)) {
-    const std::string message = std::string(LOAD_FAILED) + " " + ITEM_DATA_FILE + ": " + error;
-    ErrorLog::Write(message);
-    SendErrorEvent(ErrorSeverity::Error, message);
+    ReportBadDataFile(ITEM_DATA_FILE, LOAD_FAILED, error);
     return;
   }
   for (int m = 0; m < 4; ++m) {
