@@ -20,7 +20,8 @@ std::vector<std::string> Ids(bool items, bool icons) {
   for (const mm::art::PictureInfo& p : mm::art::Catalogue()) {
     bool isItem = p.id.rfind("item/", 0) == 0;
     bool isIcon = false;
-    for (const char* prefix : {"box/", "icon/", "badge/", "reward/"}) isIcon |= p.id.rfind(prefix, 0) == 0;
+    for (const char* prefix : {"box/", "icon/", "badge/", "reward/"})
+      isIcon |= p.id.rfind(prefix, 0) == 0;
     if ((items && isItem) || (icons && isIcon)) ids.push_back(p.id);
   }
   return ids;
@@ -30,7 +31,8 @@ void RenderAll(benchmark::State& state, const std::vector<std::string>& ids, int
   std::vector<std::vector<uint32_t>> buffers(ids.size(), std::vector<uint32_t>(PX * PX));
   for (auto _ : state) {
     if (threads <= 1) {
-      for (size_t i = 0; i < ids.size(); ++i) mm::art::Render(ids[i], PX, PX, buffers[i].data(), PX * 4);
+      for (size_t i = 0; i < ids.size(); ++i)
+        mm::art::Render(ids[i], PX, PX, buffers[i].data(), PX * 4);
     } else {
       std::vector<std::thread> workers;
       for (int k = 0; k < threads; ++k)
@@ -48,12 +50,17 @@ void RenderAll(benchmark::State& state, const std::vector<std::string>& ids, int
 void BM_ArtItems128(benchmark::State& state) { RenderAll(state, Ids(true, false), 1); }
 void BM_ArtIcons128(benchmark::State& state) { RenderAll(state, Ids(false, true), 1); }
 void BM_ArtItemsAndIcons128(benchmark::State& state) { RenderAll(state, Ids(true, true), 1); }
-void BM_ArtItemsAndIcons128_4Threads(benchmark::State& state) { RenderAll(state, Ids(true, true), 4); }
+void BM_ArtItemsAndIcons128_4Threads(benchmark::State& state) {
+  RenderAll(state, Ids(true, true), 4);
+}
 
 BENCHMARK(BM_ArtItems128)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ArtIcons128)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ArtItemsAndIcons128)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_ArtItemsAndIcons128_4Threads)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_ArtItemsAndIcons128_4Threads)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->UseRealTime();
 
 }  // namespace
 

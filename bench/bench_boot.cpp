@@ -2,8 +2,8 @@
 // the main scene (two frames of game time) and out through the quit path. The figure is an
 // upper bound of "process start to first main-scene frame", since it includes the exit.
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,7 +19,8 @@ static void BM_ColdStartHeadless(benchmark::State& state) {
   const fs::path exe = fs::path(MM_MERGEMILL_EXE);
   int run = 0;
   for (auto _ : state) {
-    fs::path save = fs::temp_directory_path() / ("mm_boot_" + std::to_string(::getpid()) + "_" + std::to_string(run++));
+    fs::path save = fs::temp_directory_path() /
+                    ("mm_boot_" + std::to_string(::getpid()) + "_" + std::to_string(run++));
     fs::remove_all(save);
     auto start = std::chrono::steady_clock::now();
     pid_t pid = fork();
@@ -27,7 +28,8 @@ static void BM_ColdStartHeadless(benchmark::State& state) {
       int devnull = open("/dev/null", O_WRONLY);
       dup2(devnull, 1);
       dup2(devnull, 2);
-      execl(exe.c_str(), exe.c_str(), "--headless", "--seconds", "0.067", "--save-dir", save.c_str(), (char*)nullptr);
+      execl(exe.c_str(), exe.c_str(), "--headless", "--seconds", "0.067", "--save-dir",
+            save.c_str(), (char*)nullptr);
       _exit(127);
     }
     int status = 0;

@@ -23,7 +23,8 @@ BENCHMARK_CAPTURE(BM_ReturnCurrencySuffix, large_negative, -1e30);
 
 // A mix like a screen full of prices: the figure to compare with the budget.
 void BM_ReturnCurrencySuffixMix(benchmark::State& state) {
-  constexpr std::array<double, 8> values = {950, 20'000, 999'999.4, 1'500'000, 5e9, 7.7e14, 2.5e23, 1e24};
+  constexpr std::array<double, 8> values = {950, 20'000, 999'999.4, 1'500'000,
+                                            5e9, 7.7e14, 2.5e23,    1e24};
   std::size_t i = 0;
   for (auto _ : state) {
     std::string text = mm::Currency::ReturnCurrencySuffix(values[i++ & 7]);

@@ -41,8 +41,9 @@ using namespace mm;
 struct AllocationCounter {
   long long start = g_allocations.load();
   void Report(benchmark::State& state) const {
-    state.counters["allocs"] = static_cast<double>(g_allocations.load() - start) /
-                               static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["allocs"] =
+        static_cast<double>(g_allocations.load() - start) /
+        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
   }
 };
 
@@ -107,7 +108,9 @@ struct FrameScene {
             .SetEase(Ease::InOutSine)
             .SetLoops(-1, LoopType::Yoyo);
       else
-        Tweens::Scale(o, 1.2f, 0.5f + 0.001f * i).SetEase(Ease::OutQuad).SetLoops(-1, LoopType::Restart);
+        Tweens::Scale(o, 1.2f, 0.5f + 0.001f * i)
+            .SetEase(Ease::OutQuad)
+            .SetLoops(-1, LoopType::Restart);
     }
     for (int i = 0; i < 5; ++i) engine.Frame(1.0 / 30);  // Starts, first waits, tween starts
   }

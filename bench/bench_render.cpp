@@ -48,10 +48,12 @@ Content MakeContent() {
     for (const auto& info : mm::art::Catalogue())
       if (pictures.size() < 24) pictures.push_back(info.id);
   for (int i = 0; i < kSprites; ++i)
-    c.quads.push_back({pictures[size_t(i) % pictures.size()], {60.0f + (i % 10) * 106.0f, 60.0f + (i / 10) * 62.0f},
+    c.quads.push_back({pictures[size_t(i) % pictures.size()],
+                       {60.0f + (i % 10) * 106.0f, 60.0f + (i / 10) * 62.0f},
                        kSpritePx});
   for (int i = 0; i < kTexts; ++i)
-    c.texts.push_back({"Cash " + std::to_string(1000 + i * 137) + "K", {150.0f + (i % 4) * 260.0f, 100.0f + (i / 4) * 180.0f},
+    c.texts.push_back({"Cash " + std::to_string(1000 + i * 137) + "K",
+                       {150.0f + (i % 4) * 260.0f, 100.0f + (i / 4) * 180.0f},
                        kTextPx});
   return c;
 }
@@ -99,7 +101,8 @@ void BM_Renderer(benchmark::State& state) {
   Content content = MakeContent();
   for (const auto& q : content.quads) {
     mm::GameObject* o = scene.CreateObject("Sprite");
-    o->transform.localPosition = {(q.centre.x - kWidth / 2.0f) / ppu, (kHeight / 2.0f - q.centre.y) / ppu};
+    o->transform.localPosition = {(q.centre.x - kWidth / 2.0f) / ppu,
+                                  (kHeight / 2.0f - q.centre.y) / ppu};
     auto* s = o->AddComponent<mm::SpriteRenderer>();
     s->picture = q.picture;
     s->size = {q.size / ppu, q.size / ppu};
@@ -121,7 +124,8 @@ void BM_Renderer(benchmark::State& state) {
   const double ours = TimeFrames(state, [&] { backend->Render(engine); });
   state.counters["peak_mb"] = PeakMegabytes();
   // MM_BENCH_SHOT=file.png keeps a picture of the frame, to see that it is the same content.
-  if (const char* shot = std::getenv("MM_BENCH_SHOT")) backend->SaveScreenshot(engine, shot, &error);
+  if (const char* shot = std::getenv("MM_BENCH_SHOT"))
+    backend->SaveScreenshot(engine, shot, &error);
   if (rawSecondsPerFrame > 0) state.counters["vs_raw"] = ours / rawSecondsPerFrame;
 }
 

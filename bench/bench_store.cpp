@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 struct BenchDir {
   BenchDir() {
     const char* base = std::getenv("MM_BENCH_DIR");
-    std::string pattern = ((base ? fs::path(base) : fs::temp_directory_path()) / "mm-bench-prefs-XXXXXX").string();
+    std::string pattern =
+        ((base ? fs::path(base) : fs::temp_directory_path()) / "mm-bench-prefs-XXXXXX").string();
     path = mkdtemp(pattern.data());
   }
   ~BenchDir() { fs::remove_all(path); }
@@ -31,7 +32,8 @@ struct BenchDir {
 // Keys shaped like the game's ("player_merge_0_boughtIndex", ...).
 std::vector<std::string> GameLikeKeys(int _count) {
   std::vector<std::string> keys;
-  for (int i = 0; i < _count; ++i) keys.push_back("player_merge_" + std::to_string(i % 4) + "_value_" + std::to_string(i));
+  for (int i = 0; i < _count; ++i)
+    keys.push_back("player_merge_" + std::to_string(i % 4) + "_value_" + std::to_string(i));
   return keys;
 }
 
@@ -41,7 +43,9 @@ void WriteMix(mm::PreferencesStore& _store, const std::vector<std::string>& _key
   for (size_t i = 0; i < _keys.size(); ++i) {
     switch (i % 4) {
       case 0: _store.SetInt(_keys[i], _round + static_cast<int>(i)); break;
-      case 1: _store.SetFloat(_keys[i], 0.5f * static_cast<float>(_round) + static_cast<float>(i)); break;
+      case 1:
+        _store.SetFloat(_keys[i], 0.5f * static_cast<float>(_round) + static_cast<float>(i));
+        break;
       case 2: _store.SetDouble(_keys[i], 1e9 * _round + static_cast<double>(i)); break;
       default: _store.SetString(_keys[i], packed); break;
     }

@@ -23,21 +23,46 @@ int ShowSize(const std::string& id) {
     const char* prefix;
     int px;
   };
-  static const Rule rules[] = {
-      {"world/machine/", 300},     {"world/extractor/", 260},   {"world/shop/", 380},
-      {"world/battery/", 250},     {"world/inserter/", 200},    {"world/drone/pad", 200},
-      {"world/drone", 160},        {"world/landmark/", 260},    {"world/belt/corner/", 60},
-      {"world/belt/", 120},        {"world/ground/", 256},      {"world/road/", 256},
-      {"world/pond/ring", 200},    {"world/pond", 400},         {"world/car/", 160},
-      {"world/tree/", 150},        {"world/bush", 120},         {"ui/panel/inset", 800},
-      {"ui/panel/row", 800},       {"ui/panel", 1200},          {"ui/ribbon", 600},
-      {"ui/button/close", 120},    {"ui/button/back", 120},     {"ui/button/", 360},
-      {"ui/navbar/highlight", 170}, {"ui/navbar", 1080},        {"ui/nav/", 120},
-      {"ui/bin", 200},             {"ui/bar/", 600},            {"ui/cell/", 130},
-      {"ui/slot/", 170},           {"ui/cog/big", 300},         {"ui/cog/small", 160},
-      {"ui/splash/background", 1920}, {"ui/splash/bar/", 700},  {"ui/bubble", 700},
-      {"ui/hand", 200},            {"ui/toast", 900},           {"ui/pill", 260},
-      {"ui/badge/", 60}};
+  static const Rule rules[] = {{"world/machine/", 300},
+                               {"world/extractor/", 260},
+                               {"world/shop/", 380},
+                               {"world/battery/", 250},
+                               {"world/inserter/", 200},
+                               {"world/drone/pad", 200},
+                               {"world/drone", 160},
+                               {"world/landmark/", 260},
+                               {"world/belt/corner/", 60},
+                               {"world/belt/", 120},
+                               {"world/ground/", 256},
+                               {"world/road/", 256},
+                               {"world/pond/ring", 200},
+                               {"world/pond", 400},
+                               {"world/car/", 160},
+                               {"world/tree/", 150},
+                               {"world/bush", 120},
+                               {"ui/panel/inset", 800},
+                               {"ui/panel/row", 800},
+                               {"ui/panel", 1200},
+                               {"ui/ribbon", 600},
+                               {"ui/button/close", 120},
+                               {"ui/button/back", 120},
+                               {"ui/button/", 360},
+                               {"ui/navbar/highlight", 170},
+                               {"ui/navbar", 1080},
+                               {"ui/nav/", 120},
+                               {"ui/bin", 200},
+                               {"ui/bar/", 600},
+                               {"ui/cell/", 130},
+                               {"ui/slot/", 170},
+                               {"ui/cog/big", 300},
+                               {"ui/cog/small", 160},
+                               {"ui/splash/background", 1920},
+                               {"ui/splash/bar/", 700},
+                               {"ui/bubble", 700},
+                               {"ui/hand", 200},
+                               {"ui/toast", 900},
+                               {"ui/pill", 260},
+                               {"ui/badge/", 60}};
   for (const Rule& r : rules)
     if (id.rfind(r.prefix, 0) == 0) return r.px;
   return 128;
@@ -82,7 +107,9 @@ void RenderAll(benchmark::State& state, std::vector<Job> jobs, int threads) {
 
 void BM_WorldArt(benchmark::State& state) { RenderAll(state, Jobs(true, false, false), 1); }
 void BM_InterfaceArt(benchmark::State& state) { RenderAll(state, Jobs(false, true, false), 1); }
-void BM_WorldAndInterfaceArt(benchmark::State& state) { RenderAll(state, Jobs(true, true, false), 1); }
+void BM_WorldAndInterfaceArt(benchmark::State& state) {
+  RenderAll(state, Jobs(true, true, false), 1);
+}
 void BM_WorldAndInterfaceArt_4Threads(benchmark::State& state) {
   RenderAll(state, Jobs(true, true, false), 4);
 }
@@ -93,7 +120,10 @@ void BM_AllArt_4Threads(benchmark::State& state) { RenderAll(state, Jobs(true, t
 BENCHMARK(BM_WorldArt)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_InterfaceArt)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_WorldAndInterfaceArt)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_WorldAndInterfaceArt_4Threads)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_WorldAndInterfaceArt_4Threads)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->UseRealTime();
 BENCHMARK(BM_AllArt_4Threads)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 BENCHMARK_MAIN();

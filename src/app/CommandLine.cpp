@@ -32,7 +32,8 @@ std::string FindAssetsDir() {
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
     for (auto dir : {exe.parent_path() / "assets", exe.parent_path() / ".." / ".." / "assets"})
-      if (std::filesystem::is_regular_file(dir / "settings.json", ec)) return std::filesystem::weakly_canonical(dir, ec).string();
+      if (std::filesystem::is_regular_file(dir / "settings.json", ec))
+        return std::filesystem::weakly_canonical(dir, ec).string();
   }
   return MM_ASSETS_DIR;
 }
@@ -50,8 +51,14 @@ int RunMergeMill(int argc, char** argv) {
   auto parsed = ParseOptions(args, error);
   if (!parsed) return Fail(error);
   Options opt = *parsed;
-  if (opt.help) { std::fputs(UsageText().c_str(), stdout); return 0; }
-  if (opt.version) { std::printf("mergemill %s\n", MM_VERSION); return 0; }
+  if (opt.help) {
+    std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (opt.version) {
+    std::printf("mergemill %s\n", MM_VERSION);
+    return 0;
+  }
 
   std::vector<ScriptLine> script;
   if (!opt.scriptPath.empty()) {
@@ -98,12 +105,16 @@ int RunMergeMill(int argc, char** argv) {
   const bool scripted = backend->headless() || opt.now.has_value() || !opt.screenshotPath.empty();
 
   EngineConfig config;
-  config.seed = opt.seed ? *opt.seed
-                         : (scripted ? 1 : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  config.seed = opt.seed
+                    ? *opt.seed
+                    : (scripted ? 1
+                                : static_cast<uint64_t>(
+                                      std::chrono::steady_clock::now().time_since_epoch().count()));
   if (opt.now || scripted) {
     SystemClock system;
     DateTime start = opt.now ? *opt.now : system.Now();
-    int offset = opt.utcOffsetGiven ? opt.utcOffsetMinutes : (opt.now ? 0 : system.UtcOffsetMinutes());
+    int offset =
+        opt.utcOffsetGiven ? opt.utcOffsetMinutes : (opt.now ? 0 : system.UtcOffsetMinutes());
     config.clock = std::make_unique<ScriptedClock>(start, offset);
   } else {
     config.clock = std::make_unique<SystemClock>();
@@ -111,8 +122,9 @@ int RunMergeMill(int argc, char** argv) {
   Clock* clock = config.clock.get();
   auto stamp = [clock] { return clock->Now().ToString(); };
   const std::string assets = FindAssetsDir();
-  config.services = backend->headless() ? MakeHeadlessServices(opt.saveDir, assets, config.seed, stamp)
-                                        : MakeDesktopServices(opt.saveDir, assets, config.seed, stamp);
+  config.services = backend->headless()
+                        ? MakeHeadlessServices(opt.saveDir, assets, config.seed, stamp)
+                        : MakeDesktopServices(opt.saveDir, assets, config.seed, stamp);
   if (auto sound = backend->CreateSound()) config.services.sound = std::move(sound);
   config.prefs = PreferencesStore::Open(opt.saveDir);
   config.screen = backend->Screen();
@@ -131,7 +143,10 @@ int RunMergeMill(int argc, char** argv) {
   while (!engine.hasQuit()) {
     backend->PumpEvents(engine);
     if (engine.services().application->QuitRequested()) engine.RequestQuit();
-    if (engine.quitRequested()) { engine.Quit(); break; }
+    if (engine.quitRequested()) {
+      engine.Quit();
+      break;
+    }
     if (!player.Apply(engine, error)) {
       std::fprintf(stderr, "mergemill: %s\n", error.c_str());
       status = 2;

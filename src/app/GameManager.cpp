@@ -28,7 +28,8 @@ void GameManager::Start() {
     Camera::SetOrthographicSize(WIDE_ORTHO_SIZE);
     return;
   }
-  calculatedHalfWidth = Screen::deviceModel().find("iPad") != std::string::npos ? TABLET_HALF_WIDTH : PHONE_HALF_WIDTH;
+  calculatedHalfWidth = Screen::deviceModel().find("iPad") != std::string::npos ? TABLET_HALF_WIDTH
+                                                                                : PHONE_HALF_WIDTH;
   Camera::SetOrthographicSize(calculatedHalfWidth / Camera::aspect());
   orthoSize = Camera::orthographicSize();
 }

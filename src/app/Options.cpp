@@ -23,7 +23,8 @@ bool ParseInt(const std::string& s, int& out) {
 bool ParseOffset(const std::string& s, int& minutes) {
   if (s.size() != 6 || (s[0] != '+' && s[0] != '-') || s[3] != ':') return false;
   int h, m;
-  if (!ParseInt(s.substr(1, 2), h) || !ParseInt(s.substr(4, 2), m) || h > 14 || m > 59) return false;
+  if (!ParseInt(s.substr(1, 2), h) || !ParseInt(s.substr(4, 2), m) || h > 14 || m > 59)
+    return false;
   minutes = (h * 60 + m) * (s[0] == '-' ? -1 : 1);
   return std::abs(minutes) <= 14 * 60;
 }
@@ -37,28 +38,31 @@ bool ParentExists(const std::string& path) {
 }  // namespace
 
 std::string DefaultSaveDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/mergemill";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/mergemill";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::string(xdg) + "/mergemill";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::string(home) + "/.local/share/mergemill";
   return "mergemill-save";
 }
 
 std::string UsageText() {
-  return
-      "Usage: mergemill [options]\n"
-      "  --help                   show this help and exit\n"
-      "  --version                show the version and exit\n"
-      "  --save-dir DIR           where save.db, error.log and analytics.jsonl live\n"
-      "                           (default $XDG_DATA_HOME/mergemill or ~/.local/share/mergemill)\n"
-      "  --headless               no window, no sound; game time runs as fast as the CPU allows\n"
-      "  --seconds N              run N seconds of game time, then quit the normal way\n"
-      "  --now YYYY-MM-DDTHH:MM:SS  start the clock at this local time (scripted clock)\n"
-      "  --utc-offset +HH:MM      the clock's offset from UTC (default +00:00 with --now)\n"
-      "  --seed N                 seed of the game's randomness\n"
-      "  --script FILE            play timed input lines (see README)\n"
-      "  --dump-state FILE        write a JSON snapshot of the game at exit\n"
-      "  --size WxH               window size (default 540x960)\n"
-      "  --screenshot FILE        write the last frame as PNG (works without a display)\n"
-      "  --art-sheet FILE         write every picture of the game to one PNG and exit\n";
+  return "Usage: mergemill [options]\n"
+         "  --help                   show this help and exit\n"
+         "  --version                show the version and exit\n"
+         "  --save-dir DIR           where save.db, error.log and analytics.jsonl live\n"
+         "                           (default $XDG_DATA_HOME/mergemill or "
+         "~/.local/share/mergemill)\n"
+         "  --headless               no window, no sound; game time runs as fast as the CPU "
+         "allows\n"
+         "  --seconds N              run N seconds of game time, then quit the normal way\n"
+         "  --now YYYY-MM-DDTHH:MM:SS  start the clock at this local time (scripted clock)\n"
+         "  --utc-offset +HH:MM      the clock's offset from UTC (default +00:00 with --now)\n"
+         "  --seed N                 seed of the game's randomness\n"
+         "  --script FILE            play timed input lines (see README)\n"
+         "  --dump-state FILE        write a JSON snapshot of the game at exit\n"
+         "  --size WxH               window size (default 540x960)\n"
+         "  --screenshot FILE        write the last frame as PNG (works without a display)\n"
+         "  --art-sheet FILE         write every picture of the game to one PNG and exit\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -75,48 +79,80 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       return true;
     };
     std::string v;
-    if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--version") o.version = true;
-    else if (a == "--headless") o.headless = true;
-    else if (a == "--save-dir") { if (!value(saveDir)) return std::nullopt; if (saveDir.empty()) { error = "--save-dir: empty path"; return std::nullopt; } }
-    else if (a == "--seconds") {
+    if (a == "--help" || a == "-h")
+      o.help = true;
+    else if (a == "--version")
+      o.version = true;
+    else if (a == "--headless")
+      o.headless = true;
+    else if (a == "--save-dir") {
+      if (!value(saveDir)) return std::nullopt;
+      if (saveDir.empty()) {
+        error = "--save-dir: empty path";
+        return std::nullopt;
+      }
+    } else if (a == "--seconds") {
       if (!value(v)) return std::nullopt;
       double s;
-      if (!ParseFiniteDouble(v, s) || s < 0) { error = "--seconds: '" + v + "' is not a number of seconds >= 0"; return std::nullopt; }
+      if (!ParseFiniteDouble(v, s) || s < 0) {
+        error = "--seconds: '" + v + "' is not a number of seconds >= 0";
+        return std::nullopt;
+      }
       o.seconds = s;
     } else if (a == "--now") {
       if (!value(v)) return std::nullopt;
       o.now = DateTime::Parse(v);
-      if (!o.now) { error = "--now: '" + v + "' is not a date-time YYYY-MM-DDTHH:MM:SS"; return std::nullopt; }
+      if (!o.now) {
+        error = "--now: '" + v + "' is not a date-time YYYY-MM-DDTHH:MM:SS";
+        return std::nullopt;
+      }
     } else if (a == "--utc-offset") {
       if (!value(v)) return std::nullopt;
-      if (!ParseOffset(v, o.utcOffsetMinutes)) { error = "--utc-offset: '" + v + "' is not an offset like +02:00 or -05:30"; return std::nullopt; }
+      if (!ParseOffset(v, o.utcOffsetMinutes)) {
+        error = "--utc-offset: '" + v + "' is not an offset like +02:00 or -05:30";
+        return std::nullopt;
+      }
       o.utcOffsetGiven = true;
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       uint64_t s;
-      if (!ParseUint64(v, s)) { error = "--seed: '" + v + "' is not a non-negative integer"; return std::nullopt; }
+      if (!ParseUint64(v, s)) {
+        error = "--seed: '" + v + "' is not a non-negative integer";
+        return std::nullopt;
+      }
       o.seed = s;
     } else if (a == "--script") {
       if (!value(o.scriptPath)) return std::nullopt;
     } else if (a == "--dump-state") {
       if (!value(o.dumpStatePath)) return std::nullopt;
-      if (!ParentExists(o.dumpStatePath)) { error = "--dump-state: the folder of '" + o.dumpStatePath + "' does not exist"; return std::nullopt; }
+      if (!ParentExists(o.dumpStatePath)) {
+        error = "--dump-state: the folder of '" + o.dumpStatePath + "' does not exist";
+        return std::nullopt;
+      }
     } else if (a == "--size") {
       if (!value(v)) return std::nullopt;
       auto x = v.find('x');
       int w = 0, h = 0;
-      if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 90 || h < 160 || w > 8192 || h > 8192) {
+      if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) ||
+          w < 90 || h < 160 || w > 8192 || h > 8192) {
         error = "--size: '" + v + "' is not a size like 540x960 (90x160 to 8192x8192)";
         return std::nullopt;
       }
-      o.width = w; o.height = h; o.sizeGiven = true;
+      o.width = w;
+      o.height = h;
+      o.sizeGiven = true;
     } else if (a == "--screenshot") {
       if (!value(o.screenshotPath)) return std::nullopt;
-      if (!ParentExists(o.screenshotPath)) { error = "--screenshot: the folder of '" + o.screenshotPath + "' does not exist"; return std::nullopt; }
+      if (!ParentExists(o.screenshotPath)) {
+        error = "--screenshot: the folder of '" + o.screenshotPath + "' does not exist";
+        return std::nullopt;
+      }
     } else if (a == "--art-sheet") {
       if (!value(o.artSheetPath)) return std::nullopt;
-      if (!ParentExists(o.artSheetPath)) { error = "--art-sheet: the folder of '" + o.artSheetPath + "' does not exist"; return std::nullopt; }
+      if (!ParentExists(o.artSheetPath)) {
+        error = "--art-sheet: the folder of '" + o.artSheetPath + "' does not exist";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option '" + a + "' (see --help)";
       return std::nullopt;

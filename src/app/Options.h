@@ -12,10 +12,11 @@ namespace mm {
 struct Options {
   bool help = false;
   bool version = false;
-  std::string saveDir;              // resolved: --save-dir, $XDG_DATA_HOME/mergemill or ~/.local/share/mergemill
+  std::string
+      saveDir;  // resolved: --save-dir, $XDG_DATA_HOME/mergemill or ~/.local/share/mergemill
   bool headless = false;
-  std::optional<double> seconds;    // run this much game time, then quit
-  std::optional<DateTime> now;      // scripted clock start (local time)
+  std::optional<double> seconds;  // run this much game time, then quit
+  std::optional<DateTime> now;    // scripted clock start (local time)
   int utcOffsetMinutes = 0;
   bool utcOffsetGiven = false;
   std::optional<uint64_t> seed;

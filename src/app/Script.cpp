@@ -40,7 +40,8 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std:
     words >> t >> verb;
     ScriptLine l{};
     l.lineNumber = number;
-    if (!ParseFiniteDouble(t, l.time) || l.time < 0) return fail("the time '" + t + "' is not a number of seconds >= 0");
+    if (!ParseFiniteDouble(t, l.time) || l.time < 0)
+      return fail("the time '" + t + "' is not a number of seconds >= 0");
     if (l.time < last) return fail("time goes backwards");
     last = l.time;
     std::string rest;
@@ -62,16 +63,18 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std:
       return true;
     };
     if (verb == "press" || verb == "move" || verb == "release" || verb == "tap") {
-      l.verb = verb == "press" ? ScriptLine::Verb::Press
-             : verb == "move" ? ScriptLine::Verb::Move
-             : verb == "release" ? ScriptLine::Verb::Release : ScriptLine::Verb::Tap;
+      l.verb = verb == "press"     ? ScriptLine::Verb::Press
+               : verb == "move"    ? ScriptLine::Verb::Move
+               : verb == "release" ? ScriptLine::Verb::Release
+                                   : ScriptLine::Verb::Tap;
       if (!target()) return fail(verb + " needs 'X Y' (pixels >= 0) or an object name");
     } else if (verb == "back" || verb == "pause") {
       if (!rest.empty()) return fail(verb + " takes nothing after it");
       l.verb = verb == "back" ? ScriptLine::Verb::Back : ScriptLine::Verb::Pause;
     } else if (verb == "resume") {
       l.verb = ScriptLine::Verb::Resume;
-      if (!ParseFiniteDouble(rest, l.absence) || l.absence < 0) return fail("resume needs the seconds away (a number >= 0)");
+      if (!ParseFiniteDouble(rest, l.absence) || l.absence < 0)
+        return fail("resume needs the seconds away (a number >= 0)");
     } else {
       return fail(verb.empty() ? "no action" : "unknown action '" + verb + "'");
     }
@@ -103,8 +106,8 @@ bool ScriptPlayer::Apply(Engine& engine, std::string& error) {
     Vec2 p;
     if (l.byName) {
       if (!ScreenPositionOf(engine, l.objectName, p)) {
-        error = "script line " + std::to_string(l.lineNumber) + ": no object named '" + l.objectName +
-                "' at " + std::to_string(now) + " s";
+        error = "script line " + std::to_string(l.lineNumber) + ": no object named '" +
+                l.objectName + "' at " + std::to_string(now) + " s";
         return false;
       }
     } else {

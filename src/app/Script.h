@@ -28,8 +28,8 @@ struct ScriptLine {
   double time = 0;
   bool byName = false;
   std::string objectName;
-  Vec2 point;             // top-left origin pixels
-  double absence = 0;     // resume
+  Vec2 point;          // top-left origin pixels
+  double absence = 0;  // resume
   int lineNumber = 0;
 };
 

@@ -65,8 +65,8 @@ Routine SplashScreen::LoadGame() {
 }
 
 void SplashScreen::ReportIssue() {
-  Engine::Current()->services().analytics->ErrorEvent(ErrorSeverity::Debug,
-                                                      "USER REPORTED A SCENE LOAD ISSUE " + exception);
+  Engine::Current()->services().analytics->ErrorEvent(
+      ErrorSeverity::Debug, "USER REPORTED A SCENE LOAD ISSUE " + exception);
   if (errorScreen) errorScreen->SetActive(false);
 }
 

@@ -29,7 +29,9 @@ nlohmann::json Tree(const GameObject& o) {
 }
 }  // namespace
 
-void StateDump::Register(const std::string& section, Provider provider) { Providers()[section] = std::move(provider); }
+void StateDump::Register(const std::string& section, Provider provider) {
+  Providers()[section] = std::move(provider);
+}
 void StateDump::Unregister(const std::string& section) { Providers().erase(section); }
 
 nlohmann::json StateDump::Build(Engine& engine) {
@@ -51,9 +53,15 @@ bool StateDump::Write(Engine& engine, const std::string& path, std::string& erro
   std::string tmp = path + ".tmp";
   {
     std::ofstream out(tmp, std::ios::trunc);
-    if (!out) { error = "cannot write '" + tmp + "'"; return false; }
+    if (!out) {
+      error = "cannot write '" + tmp + "'";
+      return false;
+    }
     out << Build(engine).dump(2) << '\n';
-    if (!out) { error = "cannot write '" + tmp + "'"; return false; }
+    if (!out) {
+      error = "cannot write '" + tmp + "'";
+      return false;
+    }
   }
   if (std::rename(tmp.c_str(), path.c_str()) != 0) {
     std::remove(tmp.c_str());

@@ -27,8 +27,8 @@ enum class Range { Positive, NotNegative, Any };
 
 // Reads `_count` numbers (at least `_count` when `_atLeast`) from `_doc[_key]` into `_out`.
 // Returns what is wrong, or an empty string.
-std::string ReadNumbers(const nlohmann::json& _doc, const char* _key, size_t _count, bool _atLeast, Range _range,
-                        bool _integers, bool _fitFloat, std::vector<double>& _out) {
+std::string ReadNumbers(const nlohmann::json& _doc, const char* _key, size_t _count, bool _atLeast,
+                        Range _range, bool _integers, bool _fitFloat, std::vector<double>& _out) {
   auto it = _doc.find(_key);
   const std::string name = std::string("\"") + _key + "\"";
   if (it == _doc.end()) return "no " + name;
@@ -41,10 +41,13 @@ std::string ReadNumbers(const nlohmann::json& _doc, const char* _key, size_t _co
   std::vector<double> values;
   for (const auto& v : list) {
     if (_integers ? !v.is_number_integer() : !v.is_number())
-      return name + (_integers ? " holds something that is not a whole number" : " holds something that is not a number");
+      return name + (_integers ? " holds something that is not a whole number"
+                               : " holds something that is not a number");
     const double d = v.get<double>();
-    if (!std::isfinite(d) || (_fitFloat && std::fabs(d) > FLT_MAX)) return name + " holds a number that is too large";
-    if (_integers && (d > INT_MAX || d < INT_MIN)) return name + " holds a number that is too large";
+    if (!std::isfinite(d) || (_fitFloat && std::fabs(d) > FLT_MAX))
+      return name + " holds a number that is too large";
+    if (_integers && (d > INT_MAX || d < INT_MIN))
+      return name + " holds a number that is too large";
     if (_range == Range::Positive && !(d > 0)) return name + " must be above 0";
     if (_range == Range::NotNegative && d < 0) return name + " must not be negative";
     values.push_back(d);
@@ -57,7 +60,8 @@ std::string ReadNumbers(const nlohmann::json& _doc, const char* _key, size_t _co
 
 Balancing* Balancing::instance = nullptr;
 std::array<float, 4> Balancing::machinePriceCurves = Balancing::BuiltInValues().machinePriceCurves;
-std::array<float, 4> Balancing::machineStartPriceCurves = Balancing::BuiltInValues().machineStartPriceCurves;
+std::array<float, 4> Balancing::machineStartPriceCurves =
+    Balancing::BuiltInValues().machineStartPriceCurves;
 std::vector<double> Balancing::priceArray = Balancing::BuiltInValues().priceArray;
 float Balancing::extractorPrestige = Balancing::BuiltInValues().extractorPrestige;
 int Balancing::ironWeight1 = Balancing::BuiltInValues().weights[0][0];
@@ -76,9 +80,11 @@ int Balancing::diamondWeight1 = Balancing::BuiltInValues().weights[3][0];
 int Balancing::diamondWeight2 = Balancing::BuiltInValues().weights[3][1];
 int Balancing::diamondWeight3 = Balancing::BuiltInValues().weights[3][2];
 int Balancing::diamondWeight4 = Balancing::BuiltInValues().weights[3][3];
-std::array<int, 4> Balancing::machineLevelRequirements = Balancing::BuiltInValues().levelRequirements;
+std::array<int, 4> Balancing::machineLevelRequirements =
+    Balancing::BuiltInValues().levelRequirements;
 std::array<double, 4> Balancing::inserterBasePrices = Balancing::BuiltInValues().inserterBasePrices;
-std::array<float, 4> Balancing::inserterPriceSlopes = Balancing::BuiltInValues().inserterPriceSlopes;
+std::array<float, 4> Balancing::inserterPriceSlopes =
+    Balancing::BuiltInValues().inserterPriceSlopes;
 std::vector<int> Balancing::shopGemPrices = Balancing::BuiltInValues().shopGemPrices;
 
 const BalancingValues& Balancing::BuiltInValues() {
@@ -86,13 +92,15 @@ const BalancingValues& Balancing::BuiltInValues() {
     BalancingValues v;
     std::string error;
     if (!ParseBalancing(BuiltInBalancingJson(), v, error))
-      ErrorLog::Write(std::string(LOAD_FAILED) + " built-in balancing: " + error);  // a broken build only
+      ErrorLog::Write(std::string(LOAD_FAILED) +
+                      " built-in balancing: " + error);  // a broken build only
     return v;
   }();
   return values;
 }
 
-bool Balancing::ParseBalancing(const std::string& _text, BalancingValues& _out, std::string& _error) {
+bool Balancing::ParseBalancing(const std::string& _text, BalancingValues& _out,
+                               std::string& _error) {
   nlohmann::json doc;
   if (!ParseJsonText(_text, doc, _error)) return false;
   if (!doc.is_object()) {
@@ -101,7 +109,8 @@ bool Balancing::ParseBalancing(const std::string& _text, BalancingValues& _out, 
   }
   BalancingValues v;
   std::vector<double> n;
-  auto read = [&](const char* key, size_t count, bool atLeast, Range range, bool integers, bool fitFloat) {
+  auto read = [&](const char* key, size_t count, bool atLeast, Range range, bool integers,
+                  bool fitFloat) {
     if (!_error.empty()) return false;
     _error = ReadNumbers(doc, key, count, atLeast, range, integers, fitFloat, n);
     return _error.empty();
@@ -112,7 +121,8 @@ bool Balancing::ParseBalancing(const std::string& _text, BalancingValues& _out, 
   if (read("machineStartPriceCurves", 4, false, Range::Positive, false, true))
     for (size_t i = 0; i < 4; ++i) v.machineStartPriceCurves[i] = static_cast<float>(n[i]);
   if (read("priceArray", STORE_LEVELS, true, Range::NotNegative, false, false)) v.priceArray = n;
-  if (read("extractorPrestige", 1, false, Range::NotNegative, false, true)) v.extractorPrestige = static_cast<float>(n[0]);
+  if (read("extractorPrestige", 1, false, Range::NotNegative, false, true))
+    v.extractorPrestige = static_cast<float>(n[0]);
   for (size_t m = 0; m < 4; ++m) {
     for (int count = 1; count <= 4; ++count) {
       const std::string key = std::string(WEIGHT_WORDS[m]) + "Weight" + std::to_string(count);
@@ -159,7 +169,8 @@ BalancingValues Balancing::Current() {
   v.priceArray = priceArray;
   v.extractorPrestige = extractorPrestige;
   for (size_t m = 0; m < 4; ++m)
-    for (int c = 1; c <= 4; ++c) v.weights[m][static_cast<size_t>(c - 1)] = GetMachineWeight(static_cast<int>(m), c);
+    for (int c = 1; c <= 4; ++c)
+      v.weights[m][static_cast<size_t>(c - 1)] = GetMachineWeight(static_cast<int>(m), c);
   v.levelRequirements = machineLevelRequirements;
   v.inserterBasePrices = inserterBasePrices;
   v.inserterPriceSlopes = inserterPriceSlopes;
@@ -180,10 +191,11 @@ void Balancing::SetEditorValues(const BalancingValues& _v) {
   diamondStartPriceCurveEditor = _v.machineStartPriceCurves[3];
   priceArrayEditor = _v.priceArray;
   extractorPrestigeEditor = _v.extractorPrestige;
-  int* weights[4][4] = {{&ironWeight1Editor, &ironWeight2Editor, &ironWeight3Editor, &ironWeight4Editor},
-                        {&copperWeight1Editor, &copperWeight2Editor, &copperWeight3Editor, &copperWeight4Editor},
-                        {&goldWeight1Editor, &goldWeight2Editor, &goldWeight3Editor, &goldWeight4Editor},
-                        {&diamondWeight1Editor, &diamondWeight2Editor, &diamondWeight3Editor, &diamondWeight4Editor}};
+  int* weights[4][4] = {
+      {&ironWeight1Editor, &ironWeight2Editor, &ironWeight3Editor, &ironWeight4Editor},
+      {&copperWeight1Editor, &copperWeight2Editor, &copperWeight3Editor, &copperWeight4Editor},
+      {&goldWeight1Editor, &goldWeight2Editor, &goldWeight3Editor, &goldWeight4Editor},
+      {&diamondWeight1Editor, &diamondWeight2Editor, &diamondWeight3Editor, &diamondWeight4Editor}};
   for (size_t m = 0; m < 4; ++m)
     for (size_t c = 0; c < 4; ++c) *weights[m][c] = _v.weights[m][c];
   machineLevelRequirementsEditor = _v.levelRequirements;
@@ -195,15 +207,17 @@ void Balancing::SetEditorValues(const BalancingValues& _v) {
 BalancingValues Balancing::EditorValues() const {
   BalancingValues v;
   // New arrays in material order: iron, copper, gold, diamond.
-  v.machinePriceCurves = {ironPriceCurveEditor, copperPriceCurveEditor, goldPriceCurveEditor, diamondPriceCurveEditor};
-  v.machineStartPriceCurves = {ironStartPriceCurveEditor, copperStartPriceCurveEditor, goldStartPriceCurveEditor,
-                               diamondStartPriceCurveEditor};
+  v.machinePriceCurves = {ironPriceCurveEditor, copperPriceCurveEditor, goldPriceCurveEditor,
+                          diamondPriceCurveEditor};
+  v.machineStartPriceCurves = {ironStartPriceCurveEditor, copperStartPriceCurveEditor,
+                               goldStartPriceCurveEditor, diamondStartPriceCurveEditor};
   v.priceArray = priceArrayEditor;
   v.extractorPrestige = extractorPrestigeEditor;
-  v.weights = {{{ironWeight1Editor, ironWeight2Editor, ironWeight3Editor, ironWeight4Editor},
-                {copperWeight1Editor, copperWeight2Editor, copperWeight3Editor, copperWeight4Editor},
-                {goldWeight1Editor, goldWeight2Editor, goldWeight3Editor, goldWeight4Editor},
-                {diamondWeight1Editor, diamondWeight2Editor, diamondWeight3Editor, diamondWeight4Editor}}};
+  v.weights = {
+      {{ironWeight1Editor, ironWeight2Editor, ironWeight3Editor, ironWeight4Editor},
+       {copperWeight1Editor, copperWeight2Editor, copperWeight3Editor, copperWeight4Editor},
+       {goldWeight1Editor, goldWeight2Editor, goldWeight3Editor, goldWeight4Editor},
+       {diamondWeight1Editor, diamondWeight2Editor, diamondWeight3Editor, diamondWeight4Editor}}};
   v.levelRequirements = machineLevelRequirementsEditor;
   v.inserterBasePrices = inserterBasePricesEditor;
   v.inserterPriceSlopes = inserterPriceSlopesEditor;
@@ -251,7 +265,8 @@ int Balancing::GetMachineLevelRequirement(int _machine) {
 
 double Balancing::GetStorePrice(int _index) {
   if (priceArray.empty()) return 0;
-  return priceArray[static_cast<size_t>(std::clamp(_index, 0, static_cast<int>(priceArray.size()) - 1))];
+  return priceArray[static_cast<size_t>(
+      std::clamp(_index, 0, static_cast<int>(priceArray.size()) - 1))];
 }
 
 double Balancing::GetInserterBasePrice(int _line) {
@@ -264,7 +279,8 @@ float Balancing::GetInserterPriceSlope(int _line) {
 
 int Balancing::GetShopGemPrice(int _tier) {
   if (shopGemPrices.empty()) return 0;
-  return shopGemPrices[static_cast<size_t>(std::clamp(_tier, 0, static_cast<int>(shopGemPrices.size()) - 1))];
+  return shopGemPrices[static_cast<size_t>(
+      std::clamp(_tier, 0, static_cast<int>(shopGemPrices.size()) - 1))];
 }
 
 void Balancing::ResetForTests() {

@@ -39,15 +39,18 @@ class Balancing : public ComponentT<Balancing> {
 
   // Scene values, filled with the built-in values.
   Balancing();
-  float ironPriceCurveEditor = 0, copperPriceCurveEditor = 0, goldPriceCurveEditor = 0, diamondPriceCurveEditor = 0;
-  float ironStartPriceCurveEditor = 0, copperStartPriceCurveEditor = 0, goldStartPriceCurveEditor = 0,
-        diamondStartPriceCurveEditor = 0;
+  float ironPriceCurveEditor = 0, copperPriceCurveEditor = 0, goldPriceCurveEditor = 0,
+        diamondPriceCurveEditor = 0;
+  float ironStartPriceCurveEditor = 0, copperStartPriceCurveEditor = 0,
+        goldStartPriceCurveEditor = 0, diamondStartPriceCurveEditor = 0;
   std::vector<double> priceArrayEditor;
   float extractorPrestigeEditor = 1.005f;
   int ironWeight1Editor = 0, ironWeight2Editor = 0, ironWeight3Editor = 0, ironWeight4Editor = 0;
-  int copperWeight1Editor = 0, copperWeight2Editor = 0, copperWeight3Editor = 0, copperWeight4Editor = 0;
+  int copperWeight1Editor = 0, copperWeight2Editor = 0, copperWeight3Editor = 0,
+      copperWeight4Editor = 0;
   int goldWeight1Editor = 0, goldWeight2Editor = 0, goldWeight3Editor = 0, goldWeight4Editor = 0;
-  int diamondWeight1Editor = 0, diamondWeight2Editor = 0, diamondWeight3Editor = 0, diamondWeight4Editor = 0;
+  int diamondWeight1Editor = 0, diamondWeight2Editor = 0, diamondWeight3Editor = 0,
+      diamondWeight4Editor = 0;
   std::array<int, 4> machineLevelRequirementsEditor{};
   std::array<double, 4> inserterBasePricesEditor{};
   std::array<float, 4> inserterPriceSlopesEditor{};

@@ -40,7 +40,9 @@ class Currency : public ComponentT<Currency> {
   static std::string ReturnCurrencyGraphic(CurrencyType _currencyType);
 
   static void AddCashEditListener(const OnCashEdit& _listener) { onCashEditEvent.Add(_listener); }
-  static void RemoveCashEditListener(const OnCashEdit& _listener) { onCashEditEvent.Remove(_listener); }
+  static void RemoveCashEditListener(const OnCashEdit& _listener) {
+    onCashEditEvent.Remove(_listener);
+  }
 
   static void ResetForTests();
 

@@ -7,7 +7,8 @@ namespace mm {
 
 void SendErrorEvent(ErrorSeverity _severity, const std::string& _message) {
   Engine* engine = Engine::Current();
-  if (engine && engine->services().analytics) engine->services().analytics->ErrorEvent(_severity, _message);
+  if (engine && engine->services().analytics)
+    engine->services().analytics->ErrorEvent(_severity, _message);
 }
 
 }  // namespace mm

@@ -34,27 +34,51 @@ class EventSystemFactory {
   static void ShopBuyEventTrigger(int _index) { shopBuyEvent.Invoke(_index); }
 
   // The player pressed a shop item's buy button; the open shop validates it.
-  static void AddShopValadationEvent(const ShopValadationEvent& _listener) { shopValadationEvent.Add(_listener); }
-  static void RemoveShopValadationEvent(const ShopValadationEvent& _listener) { shopValadationEvent.Remove(_listener); }
-  static void ShopBuyValadationTrigger(int _index, ShopItem* _manager) { shopValadationEvent.Invoke(_index, _manager); }
+  static void AddShopValadationEvent(const ShopValadationEvent& _listener) {
+    shopValadationEvent.Add(_listener);
+  }
+  static void RemoveShopValadationEvent(const ShopValadationEvent& _listener) {
+    shopValadationEvent.Remove(_listener);
+  }
+  static void ShopBuyValadationTrigger(int _index, ShopItem* _manager) {
+    shopValadationEvent.Invoke(_index, _manager);
+  }
 
-  static void AddNotificationEvent(const NotificationEvent& _listener) { notificationEvent.Add(_listener); }
-  static void RemoveNotificationEvent(const NotificationEvent& _listener) { notificationEvent.Remove(_listener); }
-  static void NotificationEventTrigger(const Notification& _notification) { notificationEvent.Invoke(_notification); }
+  static void AddNotificationEvent(const NotificationEvent& _listener) {
+    notificationEvent.Add(_listener);
+  }
+  static void RemoveNotificationEvent(const NotificationEvent& _listener) {
+    notificationEvent.Remove(_listener);
+  }
+  static void NotificationEventTrigger(const Notification& _notification) {
+    notificationEvent.Invoke(_notification);
+  }
 
   // Every sale of the factory shop, with the machine and the cash paid.
-  static void AddMoneyEarnedEvent(const MoneyEarnedEvent& _listener) { moneyEarnedEvent.Add(_listener); }
-  static void RemoveMoneyEarnedEvent(const MoneyEarnedEvent& _listener) { moneyEarnedEvent.Remove(_listener); }
-  static void MoneyEarnedEventTrigger(int _machineIndex, double _value) { moneyEarnedEvent.Invoke(_machineIndex, _value); }
+  static void AddMoneyEarnedEvent(const MoneyEarnedEvent& _listener) {
+    moneyEarnedEvent.Add(_listener);
+  }
+  static void RemoveMoneyEarnedEvent(const MoneyEarnedEvent& _listener) {
+    moneyEarnedEvent.Remove(_listener);
+  }
+  static void MoneyEarnedEventTrigger(int _machineIndex, double _value) {
+    moneyEarnedEvent.Invoke(_machineIndex, _value);
+  }
 
   // A panel has closed.
   static void AddPanelEvent(const PanelOpenEvent& _listener) { panelOpenEvent.Add(_listener); }
-  static void RemovePanelEvent(const PanelOpenEvent& _listener) { panelOpenEvent.Remove(_listener); }
+  static void RemovePanelEvent(const PanelOpenEvent& _listener) {
+    panelOpenEvent.Remove(_listener);
+  }
   static void PanelEventTrigger() { panelOpenEvent.Invoke(); }
 
   // A player action the running tutorial step waits for.
-  static void AddTutorialEvent(const TutorialNextStepEvent& _listener) { tutorialNextStepEvent.Add(_listener); }
-  static void RemoveTutorialEvent(const TutorialNextStepEvent& _listener) { tutorialNextStepEvent.Remove(_listener); }
+  static void AddTutorialEvent(const TutorialNextStepEvent& _listener) {
+    tutorialNextStepEvent.Add(_listener);
+  }
+  static void RemoveTutorialEvent(const TutorialNextStepEvent& _listener) {
+    tutorialNextStepEvent.Remove(_listener);
+  }
   static void TutorialEventTrigger() { tutorialNextStepEvent.Invoke(); }
 
   static void ResetForTests();

@@ -47,7 +47,8 @@ std::string PictureId(int _material, int _tier) {
 }
 
 // A number field of a row, checked; empty when it is good, else what is wrong.
-std::string ReadNumber(const nlohmann::json& _row, const char* _field, bool _mustBePositive, double& _out) {
+std::string ReadNumber(const nlohmann::json& _row, const char* _field, bool _mustBePositive,
+                       double& _out) {
   auto it = _row.find(_field);
   if (it == _row.end()) return std::string("has no \"") + _field + "\"";
   if (!it->is_number()) return std::string("\"") + _field + "\" is not a number";
@@ -102,9 +103,10 @@ const std::array<std::vector<ItemCard>, 4>& ItemData::BuiltInCatalogue() {
         ItemCard card;
         const auto& r = rows[static_cast<size_t>(row)];
         auto name = r.find("name");
-        card.displayName = name != r.end() && name->is_string()
-                               ? name->get<std::string>()
-                               : ConstantsAndData::ReturnMaterialName(m) + " " + std::to_string(t + 1);
+        card.displayName =
+            name != r.end() && name->is_string()
+                ? name->get<std::string>()
+                : ConstantsAndData::ReturnMaterialName(m) + " " + std::to_string(t + 1);
         card.graphic = PictureId(m, t);
         card.basePrice = numbers[static_cast<size_t>(row)].basePrice;
         card.sellPrice = numbers[static_cast<size_t>(row)].sellPrice;
@@ -237,7 +239,8 @@ std::string ItemData::GetPlayerBadge(int _level) {
   return badges[3];
 }
 
-bool ItemData::ParseItemData(const std::string& _text, std::vector<ItemNumbers>& _rows, std::string& _error) {
+bool ItemData::ParseItemData(const std::string& _text, std::vector<ItemNumbers>& _rows,
+                             std::string& _error) {
   nlohmann::json doc;
   if (!ParseJsonText(_text, doc, _error)) return false;
   if (!doc.is_array()) {
@@ -245,7 +248,8 @@ bool ItemData::ParseItemData(const std::string& _text, std::vector<ItemNumbers>&
     return false;
   }
   if (doc.size() < static_cast<size_t>(ITEM_DATA_ROWS)) {
-    _error = std::to_string(doc.size()) + " rows, " + std::to_string(ITEM_DATA_ROWS) + " are needed";
+    _error =
+        std::to_string(doc.size()) + " rows, " + std::to_string(ITEM_DATA_ROWS) + " are needed";
     return false;
   }
   std::vector<ItemNumbers> rows;
@@ -285,7 +289,8 @@ void ItemData::LoadGameData() {
   }
   for (int m = 0; m < 4; ++m) {
     // The static lists and the scene's lists are the same catalogue: both get the numbers.
-    for (std::vector<ItemCard>* list : {StaticList(m), instance ? instance->EditorList(m) : nullptr}) {
+    for (std::vector<ItemCard>* list :
+         {StaticList(m), instance ? instance->EditorList(m) : nullptr}) {
       if (!list) continue;
       for (int t = 0; t < MATERIAL_ROWS[m] && t < static_cast<int>(list->size()); ++t) {
         const ItemNumbers& n = rows[static_cast<size_t>(MATERIAL_FIRST_ROW[m] + t)];

@@ -20,10 +20,10 @@ namespace mm {
 // One catalogue row.
 struct ItemCard {
   std::string displayName;
-  std::string graphic;         // picture id, "item/<material>/<tier>"
-  double basePrice = 0;        // cash price of a direct buy before growth and discount
-  double sellPrice = 0;        // cash for one good made from this item, before multipliers
-  float productionRate = 0;    // seconds a production slot needs for one good at speed 1
+  std::string graphic;       // picture id, "item/<material>/<tier>"
+  double basePrice = 0;      // cash price of a direct buy before growth and discount
+  double sellPrice = 0;      // cash for one good made from this item, before multipliers
+  float productionRate = 0;  // seconds a production slot needs for one good at speed 1
 };
 
 // The numbers of one row of an item data file.
@@ -89,7 +89,8 @@ class ItemData : public ComponentT<ItemData> {
   // Reads item data text: a JSON array of at least 103 objects, each with numeric basePrice
   // and sellPrice (finite, not negative) and productionRate (finite, above 0). Other fields are
   // ignored. On failure `_error` says what is wrong and `_rows` is left alone.
-  static bool ParseItemData(const std::string& _text, std::vector<ItemNumbers>& _rows, std::string& _error);
+  static bool ParseItemData(const std::string& _text, std::vector<ItemNumbers>& _rows,
+                            std::string& _error);
 
   // The catalogue as shipped: cards with names and pictures, per material.
   static const std::array<std::vector<ItemCard>, 4>& BuiltInCatalogue();

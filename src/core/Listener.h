@@ -23,7 +23,7 @@ class Listener {
 
   // A method of an object: Listener<int>::Of(this, &Shop::OnBuy).
   template <class T, class M>
-    requires std::is_member_function_pointer_v<M> && std::is_invocable_v<M, T*, Args...>
+  requires std::is_member_function_pointer_v<M> && std::is_invocable_v<M, T*, Args...>
   static Listener Of(T* _target, M _method) {
     Listener listener;
     listener.target_ = const_cast<void*>(static_cast<const void*>(_target));

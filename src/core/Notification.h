@@ -13,7 +13,8 @@ struct Notification {
   float counter = 0;  // the display's own timer
 
   Notification() = default;
-  Notification(std::string _message, int _delay) : message(std::move(_message)), delay(static_cast<float>(_delay)) {}
+  Notification(std::string _message, int _delay)
+      : message(std::move(_message)), delay(static_cast<float>(_delay)) {}
 };
 
 }  // namespace mm

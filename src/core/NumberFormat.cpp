@@ -34,11 +34,13 @@ std::string FormatThousands(double _value) {
   int count = 0;
   if (magnitude < 1e18) {
     char reversed[20];
-    for (uint64_t u = static_cast<uint64_t>(magnitude); u != 0; u /= 10) reversed[count++] = char('0' + u % 10);
+    for (uint64_t u = static_cast<uint64_t>(magnitude); u != 0; u /= 10)
+      reversed[count++] = char('0' + u % 10);
     for (int i = 0; i < count; ++i) digits[i] = reversed[count - 1 - i];
   } else {
     count = static_cast<int>(
-        std::to_chars(digits, digits + sizeof(digits), magnitude, std::chars_format::fixed, 0).ptr - digits);
+        std::to_chars(digits, digits + sizeof(digits), magnitude, std::chars_format::fixed, 0).ptr -
+        digits);
   }
 
   out.reserve(static_cast<std::size_t>(count + count / 3 + 1));
@@ -55,7 +57,8 @@ std::string FormatScientific(double _value) {
   if (NonFinite(_value, out)) return out;
   // to_chars rounds the exact binary value, like printf, at a fraction of printf's cost.
   char buffer[40];
-  auto result = std::to_chars(buffer, buffer + sizeof(buffer), _value, std::chars_format::scientific, 2);
+  auto result =
+      std::to_chars(buffer, buffer + sizeof(buffer), _value, std::chars_format::scientific, 2);
   out.assign(buffer, result.ptr);  // "1.23e+24"
   std::size_t e = out.find('e');
   std::size_t digits = out.size() - (e + 2);

@@ -54,8 +54,8 @@ void WriteField(const std::string& _key, int _index, int64_t _start, int _value,
   }
   std::string stored = PlayerPrefs::GetString(_key, "");
   if (!FieldInside(stored.size(), _start, _cutSize)) {
-    SendErrorEvent(ErrorSeverity::Error, _where + " is out of range " + std::to_string(_index) + " : " +
-                                             std::to_string(_cutSize) + ":" + _key);
+    SendErrorEvent(ErrorSeverity::Error, _where + " is out of range " + std::to_string(_index) +
+                                             " : " + std::to_string(_cutSize) + ":" + _key);
     return;
   }
   text.insert(0, static_cast<std::size_t>(_cutSize) - text.size(), '0');
@@ -68,9 +68,13 @@ const Clock* CurrentClock() {
   return engine ? &engine->clock() : nullptr;
 }
 
-std::string Repeat(char _c, int _count) { return std::string(static_cast<std::size_t>(_count), _c); }
+std::string Repeat(char _c, int _count) {
+  return std::string(static_cast<std::size_t>(_count), _c);
+}
 
-std::string FreshDiscoveryString() { return "1" + Repeat('0', SaveData::DISCOVERY_STRING_LENGTH - 1); }
+std::string FreshDiscoveryString() {
+  return "1" + Repeat('0', SaveData::DISCOVERY_STRING_LENGTH - 1);
+}
 
 }  // namespace
 
@@ -78,19 +82,30 @@ std::string FreshDiscoveryString() { return "1" + Repeat('0', SaveData::DISCOVER
 
 void SaveData::SaveGame() { PlayerPrefs::Save(); }
 void SaveData::SaveSet(const std::string& _key, int _value) { PlayerPrefs::SetInt(_key, _value); }
-void SaveData::SaveSet(const std::string& _key, const std::string& _value) { PlayerPrefs::SetString(_key, _value); }
-void SaveData::SaveSet(const std::string& _key, float _value) { PlayerPrefs::SetFloat(_key, _value); }
-void SaveData::SaveSet(const std::string& _key, double _value) { PlayerPrefs::SetDouble(_key, _value); }
+void SaveData::SaveSet(const std::string& _key, const std::string& _value) {
+  PlayerPrefs::SetString(_key, _value);
+}
+void SaveData::SaveSet(const std::string& _key, float _value) {
+  PlayerPrefs::SetFloat(_key, _value);
+}
+void SaveData::SaveSet(const std::string& _key, double _value) {
+  PlayerPrefs::SetDouble(_key, _value);
+}
 int SaveData::SaveGetInt(const std::string& _key) { return PlayerPrefs::GetInt(_key, -1); }
-std::string SaveData::SaveGetString(const std::string& _key) { return PlayerPrefs::GetString(_key, ""); }
+std::string SaveData::SaveGetString(const std::string& _key) {
+  return PlayerPrefs::GetString(_key, "");
+}
 float SaveData::SaveGetFloat(const std::string& _key) { return PlayerPrefs::GetFloat(_key, -1.0f); }
-double SaveData::SaveGetDouble(const std::string& _key) { return PlayerPrefs::GetDouble(_key, -1.0); }
+double SaveData::SaveGetDouble(const std::string& _key) {
+  return PlayerPrefs::GetDouble(_key, -1.0);
+}
 
 // ---- split strings ----
 
 int SaveData::SaveGetSplitStringValue(const std::string& _fullstring, int _index, int _cutSize,
                                       const std::string& _DEBUG_SAVE_KEY) {
-  std::string where = std::to_string(_index) + " : " + std::to_string(_cutSize) + ":" + _DEBUG_SAVE_KEY;
+  std::string where =
+      std::to_string(_index) + " : " + std::to_string(_cutSize) + ":" + _DEBUG_SAVE_KEY;
   if (_fullstring.empty()) {
     SendErrorEvent(ErrorSeverity::Error, "SaveGetSplitStringValue is null " + where);
     return 0;
@@ -101,10 +116,12 @@ int SaveData::SaveGetSplitStringValue(const std::string& _fullstring, int _index
     SendErrorEvent(ErrorSeverity::Error, "SaveGetSplitStringValue is out of range " + where);
     return 0;
   }
-  return ParseField(std::string_view(_fullstring).substr(static_cast<std::size_t>(start), _cutSize));
+  return ParseField(
+      std::string_view(_fullstring).substr(static_cast<std::size_t>(start), _cutSize));
 }
 
-int SaveData::SaveGetSplitStringValueNoTimes(const std::string& _fullstring, int _index, int _cutSize) {
+int SaveData::SaveGetSplitStringValueNoTimes(const std::string& _fullstring, int _index,
+                                             int _cutSize) {
   std::string where = std::to_string(_index) + " : " + std::to_string(_cutSize);
   if (_fullstring.empty()) {
     SendErrorEvent(ErrorSeverity::Error, "SaveGetSplitStringValueNoTimes is null " + where);
@@ -114,19 +131,22 @@ int SaveData::SaveGetSplitStringValueNoTimes(const std::string& _fullstring, int
     SendErrorEvent(ErrorSeverity::Error, "SaveGetSplitStringValueNoTimes is out of range " + where);
     return 0;
   }
-  return ParseField(std::string_view(_fullstring).substr(static_cast<std::size_t>(_index), _cutSize));
+  return ParseField(
+      std::string_view(_fullstring).substr(static_cast<std::size_t>(_index), _cutSize));
 }
 
-void SaveData::SaveSetSplitStringValue(int _index, int _value, const std::string& _saveString, int _cutSize) {
+void SaveData::SaveSetSplitStringValue(int _index, int _value, const std::string& _saveString,
+                                       int _cutSize) {
   if (_value < 0) {
     SendErrorEvent(ErrorSeverity::Error, NEGATIVE_VALUE_MESSAGE);
     return;
   }
-  WriteField(_saveString, _index, static_cast<int64_t>(_index) * _cutSize, _value, _cutSize, "SaveSetSplitStringValue");
+  WriteField(_saveString, _index, static_cast<int64_t>(_index) * _cutSize, _value, _cutSize,
+             "SaveSetSplitStringValue");
 }
 
-void SaveData::SaveSetSplitStringValueNoTimes(int _index, int _value, const std::string& _saveString,
-                                              int _cutSize) {
+void SaveData::SaveSetSplitStringValueNoTimes(int _index, int _value,
+                                              const std::string& _saveString, int _cutSize) {
   if (_value < 0) {
     ErrorLog::Write(NEGATIVE_VALUE_MESSAGE);
     return;
@@ -197,7 +217,8 @@ void SaveData::FirstTimeSetup() {
   SaveSet("player_reward_day", now);
   SaveSet("player_last_login", "");
   SaveSet("player_factory_time", now);
-  for (const char* key : {"iron_prestige", "copper_prestige", "gold_prestige", "diamond_prestige"}) SaveSet(key, 0);
+  for (const char* key : {"iron_prestige", "copper_prestige", "gold_prestige", "diamond_prestige"})
+    SaveSet(key, 0);
 
   // Merge machines.
   for (int n = 0; n < 4; ++n) {
@@ -222,7 +243,8 @@ void SaveData::FirstTimeSetup() {
   SaveSet("last_vipcash_given", now);
 
   // Rewards, side games, tutorial, settings and adverts.
-  for (int i = 0; i < 48; ++i) SaveSet("Quest" + std::to_string(i), Repeat('0', QUEST_STRING_LENGTH));
+  for (int i = 0; i < 48; ++i)
+    SaveSet("Quest" + std::to_string(i), Repeat('0', QUEST_STRING_LENGTH));
   SaveSet("QuestDaily", Repeat('0', QUEST_DAILY_STRING_LENGTH));
   SaveSet("player_last_quest_open", now);
   SaveSet("spin_counter", 0);
@@ -252,7 +274,8 @@ void SaveData::SaveDataUpgradeCheck() {
       SaveSetTimeStamp("press_rv_day_2_" + std::to_string(n) + "_");
     }
     SaveSet("tutorial5", 0);
-    for (int n = 0; n < 4; ++n) SaveSet("player_item_discovered_" + std::to_string(n), FreshDiscoveryString());
+    for (int n = 0; n < 4; ++n)
+      SaveSet("player_item_discovered_" + std::to_string(n), FreshDiscoveryString());
     for (int n = 0; n < 4; ++n) {
       const std::string key = "player_item_discovered_" + std::to_string(n);
       // Version 1 kept only a count of tiers found. A count past the string (a damaged save)
@@ -264,8 +287,11 @@ void SaveData::SaveDataUpgradeCheck() {
   }
   if (SaveGetInt("save_data_version") <= 2) SaveSet("tutorial6", 0);
   if (SaveGetInt("save_data_version") <= 3) {
-    for (const char* key : {"iron_prestige", "copper_prestige", "gold_prestige", "diamond_prestige"}) SaveSet(key, 0);
-    for (int i = 37; i <= 47; ++i) SaveSet("Quest" + std::to_string(i), Repeat('0', QUEST_STRING_LENGTH));
+    for (const char* key :
+         {"iron_prestige", "copper_prestige", "gold_prestige", "diamond_prestige"})
+      SaveSet(key, 0);
+    for (int i = 37; i <= 47; ++i)
+      SaveSet("Quest" + std::to_string(i), Repeat('0', QUEST_STRING_LENGTH));
   }
   if (SaveGetInt("save_data_version") <= 4) {
     SaveSet("storeLevel", 0);
@@ -281,8 +307,8 @@ void SaveData::SaveDataUpgradeCheck() {
 bool SaveData::LeavingDuringIntro() {
   Engine* engine = Engine::Current();
   Scene* active = engine ? engine->activeScene() : nullptr;
-  return InGameFTUE::IsTutorialActive(INTRO_TUTORIAL_ID) && PlayerStats::playerLevel == 1 && active &&
-         active->name() == MAIN_SCENE_NAME;
+  return InGameFTUE::IsTutorialActive(INTRO_TUTORIAL_ID) && PlayerStats::playerLevel == 1 &&
+         active && active->name() == MAIN_SCENE_NAME;
 }
 
 void SaveData::Update() {
@@ -302,7 +328,8 @@ void SaveData::OnApplicationPause(bool _paused) {
   // player is never left with a half-taught factory.
   if (!LeavingDuringIntro()) return;
   Engine* engine = Engine::Current();
-  engine->services().analytics->DesignEvent("Tutorial:Stage" + std::to_string(INTRO_TUTORIAL_STAGE) + " Paused");
+  engine->services().analytics->DesignEvent("Tutorial:Stage" +
+                                            std::to_string(INTRO_TUTORIAL_STAGE) + " Paused");
   PlayerPrefs::DeleteAll();
   SaveGame();
   engine->LoadScene(0);

@@ -35,7 +35,9 @@ class SaveData : public ComponentT<SaveData> {
   static void SaveGame();
   static void SaveSet(const std::string& _key, int _value);
   static void SaveSet(const std::string& _key, const std::string& _value);
-  static void SaveSet(const std::string& _key, const char* _value) { SaveSet(_key, std::string(_value)); }
+  static void SaveSet(const std::string& _key, const char* _value) {
+    SaveSet(_key, std::string(_value));
+  }
   static void SaveSet(const std::string& _key, float _value);
   static void SaveSet(const std::string& _key, double _value);
   static int SaveGetInt(const std::string& _key);
@@ -47,10 +49,12 @@ class SaveData : public ComponentT<SaveData> {
   // string or not all digits reads as 0.
   static int SaveGetSplitStringValue(const std::string& _fullstring, int _index, int _cutSize,
                                      const std::string& _DEBUG_SAVE_KEY);
-  static int SaveGetSplitStringValueNoTimes(const std::string& _fullstring, int _index, int _cutSize);
+  static int SaveGetSplitStringValueNoTimes(const std::string& _fullstring, int _index,
+                                            int _cutSize);
   // Split-string writers take the KEY and rewrite one field in place. Negative values, fields
   // outside the stored string and values wider than the field are refused and reported.
-  static void SaveSetSplitStringValue(int _index, int _value, const std::string& _saveString, int _cutSize);
+  static void SaveSetSplitStringValue(int _index, int _value, const std::string& _saveString,
+                                      int _cutSize);
   static void SaveSetSplitStringValueNoTimes(int _index, int _value, const std::string& _saveString,
                                              int _cutSize);
 

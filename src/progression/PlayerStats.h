@@ -11,10 +11,10 @@ namespace mm {
 
 class PlayerStats : public ComponentT<PlayerStats> {
  public:
-  static int playerLevel;          // "player_level", at least 1
-  static int playerXP;             // "player_xp"
-  static int secondsSinceLogin;    // whole seconds since "player_last_login", never negative
-  static double earningsPerSecond; // "player_earnings_second"
+  static int playerLevel;           // "player_level", at least 1
+  static int playerXP;              // "player_xp"
+  static int secondsSinceLogin;     // whole seconds since "player_last_login", never negative
+  static double earningsPerSecond;  // "player_earnings_second"
 
   using OnStatsLoaded = Listener<>;
   using OnXpGiven = Listener<>;

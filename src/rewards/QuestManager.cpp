@@ -12,10 +12,14 @@ Event<int, int, double> QuestManager::questProgressEvent;
 namespace {
 void WriteRecord(int _record, int _kind, int _index) {
   const std::string key = "Quest" + std::to_string(_record);
-  SaveData::SaveSetSplitStringValueNoTimes(QuestManager::KIND_POSITION, _kind, key, QuestManager::KIND_WIDTH);
-  SaveData::SaveSetSplitStringValueNoTimes(QuestManager::INDEX_POSITION, _index, key, QuestManager::INDEX_WIDTH);
-  SaveData::SaveSetSplitStringValueNoTimes(QuestManager::PROGRESS_POSITION, 0, key, QuestManager::PROGRESS_WIDTH);
-  SaveData::SaveSetSplitStringValueNoTimes(QuestManager::GOAL_FLAG_POSITION, 0, key, QuestManager::GOAL_FLAG_WIDTH);
+  SaveData::SaveSetSplitStringValueNoTimes(QuestManager::KIND_POSITION, _kind, key,
+                                           QuestManager::KIND_WIDTH);
+  SaveData::SaveSetSplitStringValueNoTimes(QuestManager::INDEX_POSITION, _index, key,
+                                           QuestManager::INDEX_WIDTH);
+  SaveData::SaveSetSplitStringValueNoTimes(QuestManager::PROGRESS_POSITION, 0, key,
+                                           QuestManager::PROGRESS_WIDTH);
+  SaveData::SaveSetSplitStringValueNoTimes(QuestManager::GOAL_FLAG_POSITION, 0, key,
+                                           QuestManager::GOAL_FLAG_WIDTH);
 }
 }  // namespace
 

@@ -28,7 +28,9 @@ class QuestManager {
   // `_type` 0 is a daily quest, 1 an achievement.
   static void QuestProgressEventTrigger(int _type, int _questID, double _amount);
   static void AddQuestEvent(const QuestProgressEvent& _method) { questProgressEvent.Add(_method); }
-  static void RemoveQuestEvent(const QuestProgressEvent& _method) { questProgressEvent.Remove(_method); }
+  static void RemoveQuestEvent(const QuestProgressEvent& _method) {
+    questProgressEvent.Remove(_method);
+  }
 
   static void ResetForTests() { questProgressEvent.Clear(); }
 };

@@ -22,8 +22,8 @@
 namespace mm {
 
 namespace {
-SpriteRenderer* Sprite(GameObject* parent, const std::string& name, const std::string& picture, Vec2 pos, Vec2 size,
-                       int order) {
+SpriteRenderer* Sprite(GameObject* parent, const std::string& name, const std::string& picture,
+                       Vec2 pos, Vec2 size, int order) {
   GameObject* o = parent->scene()->CreateObject(name, parent);
   o->transform.localPosition = {pos.x, pos.y, 0};
   auto* s = o->AddComponent<SpriteRenderer>();
@@ -63,8 +63,8 @@ void BuildMainScene(Scene& scene) {
   for (int y = -10; y <= 6; ++y)
     for (int x = -3; x <= 2; ++x) {
       bool paved = x >= -2 && x <= 1 && y >= -7 && y <= 3;
-      Sprite(world, "Ground", paved ? "world/ground/paving" : "world/ground/grass", {x + 0.5f, y + 0.5f}, {1.01f, 1.01f},
-             -100);
+      Sprite(world, "Ground", paved ? "world/ground/paving" : "world/ground/grass",
+             {x + 0.5f, y + 0.5f}, {1.01f, 1.01f}, -100);
     }
   Sprite(world, "Road", "world/road/h", {0, 5.0f}, {6.0f, 1.0f}, -90);
   Sprite(world, "Car", "world/car/1", {-1.2f, 5.1f}, {0.9f, 0.5f}, -80);
@@ -80,12 +80,12 @@ void BuildMainScene(Scene& scene) {
     const std::string id = std::to_string(m);
     const bool built = m == 0;
     Sprite(world, std::string("Extractor") + kNames[m],
-                             "world/extractor/" + id + (built ? "" : "/construction"), {-1.75f, y + 0.1f},
-                             {1.05f, 1.15f}, 10);
-    auto* belt = Sprite(world, std::string("ExtractorBelt") + kNames[m], "world/belt/h/0", {-0.75f, y - 0.25f},
-                        {1.0f, 0.5f}, 5);
-    Sprite(world, std::string("Merge") + kNames[m], "world/machine/" + id + (built ? "" : "/construction"),
-                           {0.65f, y}, {1.9f, 1.74f}, 10);
+           "world/extractor/" + id + (built ? "" : "/construction"), {-1.75f, y + 0.1f},
+           {1.05f, 1.15f}, 10);
+    auto* belt = Sprite(world, std::string("ExtractorBelt") + kNames[m], "world/belt/h/0",
+                        {-0.75f, y - 0.25f}, {1.0f, 0.5f}, 5);
+    Sprite(world, std::string("Merge") + kNames[m],
+           "world/machine/" + id + (built ? "" : "/construction"), {0.65f, y}, {1.9f, 1.74f}, 10);
     if (built) Loop(belt, "world/belt/h", 4, 8);
   }
   // The shop belt runs up the right-hand side, one 0.5 x 1 piece after another.

@@ -27,8 +27,8 @@ GameObject* Stretch(GameObject* parent, const std::string& name) {
   return o;
 }
 
-mm::Image* Picture(GameObject* parent, const std::string& name, const std::string& picture, Vec2 anchor, Vec2 pos,
-                   Vec2 size, Color color) {
+mm::Image* Picture(GameObject* parent, const std::string& name, const std::string& picture,
+                   Vec2 anchor, Vec2 pos, Vec2 size, Color color) {
   auto* img = Rect(parent, name, anchor, pos, size)->AddComponent<mm::Image>();
   img->picture = picture;
   img->color = color;
@@ -37,16 +37,16 @@ mm::Image* Picture(GameObject* parent, const std::string& name, const std::strin
   return img;
 }
 
-mm::Image* Panel(GameObject* parent, const std::string& name, Color color, Vec2 anchor, Vec2 pos, Vec2 size,
-                 float cornerRadius) {
+mm::Image* Panel(GameObject* parent, const std::string& name, Color color, Vec2 anchor, Vec2 pos,
+                 Vec2 size, float cornerRadius) {
   auto* img = Rect(parent, name, anchor, pos, size)->AddComponent<mm::Image>();
   img->color = color;
   img->cornerRadius = cornerRadius;
   return img;
 }
 
-mm::Text* Label(GameObject* parent, const std::string& name, const std::string& text, float fontSize, Vec2 anchor,
-                Vec2 pos, Vec2 size, Color color) {
+mm::Text* Label(GameObject* parent, const std::string& name, const std::string& text,
+                float fontSize, Vec2 anchor, Vec2 pos, Vec2 size, Color color) {
   auto* t = Rect(parent, name, anchor, pos, size)->AddComponent<mm::Text>();
   t->text = text;
   t->fontSize = fontSize;
@@ -54,12 +54,16 @@ mm::Text* Label(GameObject* parent, const std::string& name, const std::string& 
   return t;
 }
 
-mm::Button* TextButton(GameObject* parent, const std::string& name, const std::string& picture, const std::string& text,
-                       Vec2 anchor, Vec2 pos, Vec2 size, std::function<void()> onClick) {
+mm::Button* TextButton(GameObject* parent, const std::string& name, const std::string& picture,
+                       const std::string& text, Vec2 anchor, Vec2 pos, Vec2 size,
+                       std::function<void()> onClick) {
   GameObject* o = Rect(parent, name, anchor, pos, size);
   auto* img = o->AddComponent<mm::Image>();
   img->picture = picture;
-  if (picture.empty()) { img->color = Color::Hex(0x3FB950); img->cornerRadius = size.y * 0.3f; }
+  if (picture.empty()) {
+    img->color = Color::Hex(0x3FB950);
+    img->cornerRadius = size.y * 0.3f;
+  }
   auto* b = o->AddComponent<mm::Button>();
   b->AddListener(std::move(onClick));
   auto* label = Label(o, "Label", text, size.y * 0.42f, {0.5f, 0.5f}, {0, 0}, size);

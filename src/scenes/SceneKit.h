@@ -19,14 +19,15 @@ GameObject* Canvas(Scene& scene, const std::string& name, int sortingOrder);
 // (canvas units from the anchor) with `size`.
 GameObject* Rect(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size);
 GameObject* Stretch(GameObject* parent, const std::string& name);
-mm::Image* Picture(GameObject* parent, const std::string& name, const std::string& picture, Vec2 anchor, Vec2 pos,
-                   Vec2 size, Color color = Color::White());
-mm::Image* Panel(GameObject* parent, const std::string& name, Color color, Vec2 anchor, Vec2 pos, Vec2 size,
-                 float cornerRadius = 0);
-mm::Text* Label(GameObject* parent, const std::string& name, const std::string& text, float fontSize, Vec2 anchor,
-                Vec2 pos, Vec2 size, Color color = Color::White());
-mm::Button* TextButton(GameObject* parent, const std::string& name, const std::string& picture, const std::string& text,
-                       Vec2 anchor, Vec2 pos, Vec2 size, std::function<void()> onClick);
+mm::Image* Picture(GameObject* parent, const std::string& name, const std::string& picture,
+                   Vec2 anchor, Vec2 pos, Vec2 size, Color color = Color::White());
+mm::Image* Panel(GameObject* parent, const std::string& name, Color color, Vec2 anchor, Vec2 pos,
+                 Vec2 size, float cornerRadius = 0);
+mm::Text* Label(GameObject* parent, const std::string& name, const std::string& text,
+                float fontSize, Vec2 anchor, Vec2 pos, Vec2 size, Color color = Color::White());
+mm::Button* TextButton(GameObject* parent, const std::string& name, const std::string& picture,
+                       const std::string& text, Vec2 anchor, Vec2 pos, Vec2 size,
+                       std::function<void()> onClick);
 
 }  // namespace kit
 }  // namespace mm

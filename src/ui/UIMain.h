@@ -13,7 +13,9 @@ class UIMain : public ComponentT<UIMain> {
   int openPopups = 0;
 
   void Awake() override { instance = this; }
-  void OnDestroy() override { if (instance == this) instance = nullptr; }
+  void OnDestroy() override {
+    if (instance == this) instance = nullptr;
+  }
   const char* TypeName() const override { return "UIMain"; }
 };
 

@@ -56,8 +56,9 @@ TEST_F(BootTest, AFailureInTheGuardedBlockStaysOnTheErrorScreenUntilReported) {
   EXPECT_TRUE(splash->errorScreen->activeSelf());
   EXPECT_EQ(splash->asyncLoad, nullptr);
   splash->ReportIssue();
-  EXPECT_TRUE(analytics().HasError(ErrorSeverity::Debug,
-                                   "USER REPORTED A SCENE LOAD ISSUE Currency.LoadSaveData: balances unreadable"));
+  EXPECT_TRUE(analytics().HasError(
+      ErrorSeverity::Debug,
+      "USER REPORTED A SCENE LOAD ISSUE Currency.LoadSaveData: balances unreadable"));
   EXPECT_FALSE(splash->errorScreen->activeSelf());
   engine().RunFor(0.5);
   EXPECT_EQ(engine().activeScene()->name(), "SplashScene");
@@ -75,13 +76,18 @@ TEST_F(BootTest, TheReportButtonIsWiredToReportIssue) {
 }
 
 TEST_F(BootTest, CameraSizeFollowsTheScreenShapeAndTheDeviceModel) {
-  struct Case { int w, h; const char* model; float ortho; float halfWidth; };
+  struct Case {
+    int w, h;
+    const char* model;
+    float ortho;
+    float halfWidth;
+  };
   const Case cases[] = {
       {1080, 1920, "Desktop", 2.8f / 0.5625f, 2.8f},  // 9:16 phone
       {1080, 1920, "iPad8,1", 8.0f, 4.5f},
-      {1536, 2048, "iPad8,1", 6.0f, 4.5f},           // 3:4 is above 1.33: the tall rule
+      {1536, 2048, "iPad8,1", 6.0f, 4.5f},  // 3:4 is above 1.33: the tall rule
       {1536, 2048, "Pixel", 2.8f / 0.75f, 2.8f},
-      {1024, 1024, "iPad8,1", 4.6f, 0.0f},           // square or wide: 4.6 whatever the model
+      {1024, 1024, "iPad8,1", 4.6f, 0.0f},  // square or wide: 4.6 whatever the model
       {1920, 1080, "Pixel", 4.6f, 0.0f},
   };
   for (const Case& c : cases) {

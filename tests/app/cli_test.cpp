@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/prefs/PreferencesStore.h"
@@ -16,7 +16,10 @@
 namespace fs = std::filesystem;
 
 namespace {
-struct Result { int code; std::string err; };
+struct Result {
+  int code;
+  std::string err;
+};
 
 Result RunExe(const std::string& args) {
   std::string errFile = fs::temp_directory_path() / ("mm_cli_err_" + std::to_string(::getpid()));
@@ -31,8 +34,9 @@ Result RunExe(const std::string& args) {
 class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("mm_cli_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() /
+          ("mm_cli_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -49,7 +53,10 @@ class CliTest : public ::testing::Test {
 TEST_F(CliTest, BadInputExitsWithTwoNamesItAndWritesNothing) {
   std::string badScript = Write("bad.txt", "0.5 tap Button\n1.0 jump 3 4\n");
   std::string backwards = Write("back.txt", "2 back\n1 back\n");
-  struct Case { std::string args; std::string mentions; };
+  struct Case {
+    std::string args;
+    std::string mentions;
+  };
   const Case cases[] = {
       {"--frobnicate", "--frobnicate"},
       {"--seconds", "--seconds"},
@@ -81,8 +88,9 @@ TEST_F(CliTest, HelpAndVersion) {
 TEST_F(CliTest, HeadlessRunDumpsStateAndKeepsTheSave) {
   std::string save = (dir / "save").string();
   std::string dump = (dir / "state.json").string();
-  Result r = RunExe("--headless --seconds 2 --seed 7 --now 2026-12-23T10:00:00 --utc-offset +01:00 --save-dir " + save +
-                 " --dump-state " + dump);
+  Result r = RunExe(
+      "--headless --seconds 2 --seed 7 --now 2026-12-23T10:00:00 --utc-offset +01:00 --save-dir " +
+      save + " --dump-state " + dump);
   ASSERT_EQ(r.code, 0) << r.err;
   std::ifstream in(dump);
   nlohmann::json j = nlohmann::json::parse(in);
@@ -93,12 +101,13 @@ TEST_F(CliTest, HeadlessRunDumpsStateAndKeepsTheSave) {
 }
 
 TEST_F(CliTest, SameSeedAndScriptGiveTheSameDump) {
-  std::string script = Write("s.txt", "0.5 press 100 100\n0.6 release 100 100\n1.0 pause\n1.0 resume 120\n");
+  std::string script =
+      Write("s.txt", "0.5 press 100 100\n0.6 release 100 100\n1.0 pause\n1.0 resume 120\n");
   auto dumpOf = [&](const std::string& tag) {
     std::string save = (dir / ("save_" + tag)).string();
     std::string dump = (dir / ("dump_" + tag + ".json")).string();
-    Result r = RunExe("--headless --seconds 3 --seed 11 --now 2026-12-23T10:00:00 --save-dir " + save + " --script " +
-                   script + " --dump-state " + dump);
+    Result r = RunExe("--headless --seconds 3 --seed 11 --now 2026-12-23T10:00:00 --save-dir " +
+                      save + " --script " + script + " --dump-state " + dump);
     EXPECT_EQ(r.code, 0) << r.err;
     std::ifstream in(dump);
     return std::string((std::istreambuf_iterator<char>(in)), {});
@@ -126,7 +135,10 @@ TEST_F(CliTest, ASecondStartReadsTheSaveBackUnchangedApartFromTheStamps) {
   ASSERT_EQ(RunExe("--headless --seconds 1 --now 2026-12-23T11:00:00 --save-dir " + save).code, 0);
   auto second = read();
   EXPECT_NE(first["player_last_login"], second["player_last_login"]);  // stamped at each quit
-  for (auto* stamp : {"player_last_login"}) { first.erase(stamp); second.erase(stamp); }
+  for (auto* stamp : {"player_last_login"}) {
+    first.erase(stamp);
+    second.erase(stamp);
+  }
   EXPECT_EQ(first, second);
   EXPECT_EQ(first["save_data_version"], "5");
 }

@@ -2,9 +2,9 @@
 // requested size and shows a real picture, not an empty frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <algorithm>
 #include <map>
 #include <string>
 
@@ -16,11 +16,14 @@ TEST(Screenshot, SplashSceneWithoutADisplay) {
   fs::path dir = fs::temp_directory_path() / ("mm_shot_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  struct Case { int w, h; };
+  struct Case {
+    int w, h;
+  };
   for (Case c : {Case{540, 960}, Case{1080, 1920}}) {
     std::string png = (dir / ("splash_" + std::to_string(c.w) + ".png")).string();
-    std::string cmd = "env -u DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(MM_MERGEMILL_EXE) +
-                      " --seconds 0.1 --size " + std::to_string(c.w) + "x" + std::to_string(c.h) + " --save-dir " +
+    std::string cmd = "env -u DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+                      std::string(MM_MERGEMILL_EXE) + " --seconds 0.1 --size " +
+                      std::to_string(c.w) + "x" + std::to_string(c.h) + " --save-dir " +
                       (dir / "save").string() + " --screenshot " + png + " 2>/dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     mm::sdl::PngImage image;

@@ -28,9 +28,11 @@ std::string ReadAsset(const std::string& _name) {
 
 TEST(CatalogueDataTest, TheBuiltInCopyIsTheShippedData) {
   const char* regenerate = "run: python3 tools/economy_model.py embed";
-  EXPECT_EQ(nlohmann::json::parse(BuiltInItemDataJson()), nlohmann::json::parse(ReadAsset("itemData10.json")))
+  EXPECT_EQ(nlohmann::json::parse(BuiltInItemDataJson()),
+            nlohmann::json::parse(ReadAsset("itemData10.json")))
       << regenerate;
-  EXPECT_EQ(nlohmann::json::parse(BuiltInBalancingJson()), nlohmann::json::parse(ReadAsset("balancing.json")))
+  EXPECT_EQ(nlohmann::json::parse(BuiltInBalancingJson()),
+            nlohmann::json::parse(ReadAsset("balancing.json")))
       << regenerate;
 }
 
@@ -90,7 +92,8 @@ TEST(CatalogueDataTest, TheShippedBalancingReadsAndKeepsItsPromises) {
     }
 
   ASSERT_EQ(v.priceArray.size(), 40u);
-  for (size_t i = 1; i < v.priceArray.size(); ++i) EXPECT_GT(v.priceArray[i], v.priceArray[i - 1]) << i;
+  for (size_t i = 1; i < v.priceArray.size(); ++i)
+    EXPECT_GT(v.priceArray[i], v.priceArray[i - 1]) << i;
   for (size_t m = 0; m < 4; ++m) {
     EXPECT_GE(v.machinePriceCurves[m], 1.0f);
     EXPECT_GE(v.machineStartPriceCurves[m], 1.0f);

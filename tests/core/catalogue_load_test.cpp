@@ -26,21 +26,24 @@ namespace {
 nlohmann::json NumberedRows(int _count = ItemData::ITEM_DATA_ROWS) {
   nlohmann::json rows = nlohmann::json::array();
   for (int i = 0; i < _count; ++i)
-    rows.push_back({{"name", "row " + std::to_string(i)}, {"basePrice", 1000 + i}, {"sellPrice", i + 0.5},
+    rows.push_back({{"name", "row " + std::to_string(i)},
+                    {"basePrice", 1000 + i},
+                    {"sellPrice", i + 0.5},
                     {"productionRate", 1.0 + i}});
   return rows;
 }
 
 struct Snapshot {
-  std::vector<std::vector<ItemCard>> lists = {ItemData::ironItems, ItemData::copperItems, ItemData::goldItems,
-                                              ItemData::diamondItems};
+  std::vector<std::vector<ItemCard>> lists = {ItemData::ironItems, ItemData::copperItems,
+                                              ItemData::goldItems, ItemData::diamondItems};
   bool operator==(const Snapshot& o) const {
     for (size_t m = 0; m < 4; ++m) {
       if (lists[m].size() != o.lists[m].size()) return false;
       for (size_t t = 0; t < lists[m].size(); ++t) {
         const ItemCard &a = lists[m][t], &b = o.lists[m][t];
-        if (a.displayName != b.displayName || a.graphic != b.graphic || a.basePrice != b.basePrice ||
-            a.sellPrice != b.sellPrice || a.productionRate != b.productionRate)
+        if (a.displayName != b.displayName || a.graphic != b.graphic ||
+            a.basePrice != b.basePrice || a.sellPrice != b.sellPrice ||
+            a.productionRate != b.productionRate)
           return false;
       }
     }
@@ -65,7 +68,9 @@ class CatalogueLoadTest : public ::testing::Test {
     Balancing::ResetForTests();
     ErrorLog::ResetForTests();
   }
-  void PutFile(const std::string& _name, const std::string& _text) { doubles_.files->files[_name] = _text; }
+  void PutFile(const std::string& _name, const std::string& _text) {
+    doubles_.files->files[_name] = _text;
+  }
   void RemoveFile(const std::string& _name) { doubles_.files->files.erase(_name); }
   int ErrorEvents() const {
     int n = 0;
@@ -116,8 +121,10 @@ TEST_F(CatalogueLoadTest, AMissingFileKeepsTheCatalogueAndLogsIt) {
 TEST_F(CatalogueLoadTest, ABadFileKeepsTheWholeCatalogueAndSaysWhatIsWrong) {
   auto withRow = [](int _row, const char* _field, nlohmann::json _value) {
     nlohmann::json rows = NumberedRows();
-    if (_value.is_discarded()) rows[static_cast<size_t>(_row)].erase(_field);
-    else rows[static_cast<size_t>(_row)][_field] = _value;
+    if (_value.is_discarded())
+      rows[static_cast<size_t>(_row)].erase(_field);
+    else
+      rows[static_cast<size_t>(_row)][_field] = _value;
     return rows.dump();
   };
   struct Case {
@@ -133,7 +140,8 @@ TEST_F(CatalogueLoadTest, ABadFileKeepsTheWholeCatalogueAndSaysWhatIsWrong) {
       {NumberedRows(102).dump(), "102 rows, 103 are needed"},
       {withRow(40, "sellPrice", "12"), "row 40 \"sellPrice\" is not a number"},
       {withRow(41, "basePrice", true), "row 41 \"basePrice\" is not a number"},
-      {withRow(99, "productionRate", nlohmann::json::value_t::discarded), "row 99 has no \"productionRate\""},
+      {withRow(99, "productionRate", nlohmann::json::value_t::discarded),
+       "row 99 has no \"productionRate\""},
       {withRow(7, "productionRate", 0), "row 7 \"productionRate\" must be above 0"},
       {withRow(3, "basePrice", -5), "row 3 \"basePrice\" must be 0 or more"},
       {withRow(2, "productionRate", 1e300), "row 2 \"productionRate\" is too large"},
@@ -186,7 +194,8 @@ nlohmann::json BuiltInBalancing() {
   j["extractorPrestige"] = v.extractorPrestige;
   const char* words[4] = {"iron", "copper", "gold", "diamond"};
   for (int m = 0; m < 4; ++m)
-    for (int c = 1; c <= 4; ++c) j[std::string(words[m]) + "Weight" + std::to_string(c)] = v.weights[m][c - 1];
+    for (int c = 1; c <= 4; ++c)
+      j[std::string(words[m]) + "Weight" + std::to_string(c)] = v.weights[m][c - 1];
   j["levelRequirements"] = v.levelRequirements;
   j["inserterBasePrices"] = v.inserterBasePrices;
   j["inserterPriceSlopes"] = v.inserterPriceSlopes;
@@ -216,8 +225,10 @@ TEST_F(CatalogueLoadTest, AGoodBalancingFileReplacesEveryValue) {
 TEST_F(CatalogueLoadTest, ABadOrMissingBalancingFileKeepsEveryValue) {
   auto changed = [](const char* _key, nlohmann::json _value) {
     nlohmann::json j = BuiltInBalancing();
-    if (_value.is_discarded()) j.erase(_key);
-    else j[_key] = _value;
+    if (_value.is_discarded())
+      j.erase(_key);
+    else
+      j[_key] = _value;
     return j.dump();
   };
   std::vector<double> prices = Balancing::BuiltInValues().priceArray;
@@ -233,15 +244,20 @@ TEST_F(CatalogueLoadTest, ABadOrMissingBalancingFileKeepsEveryValue) {
       {changed("priceArray", prices), "\"priceArray\" needs at least 40 numbers"},
       {changed("ironWeight1", 1.5), "\"ironWeight1\" holds something that is not a whole number"},
       {changed("machinePriceCurves", {1.1, 1.1, 0, 1.1}), "\"machinePriceCurves\" must be above 0"},
-      {changed("machineStartPriceCurves", {1.1, 1.1, 1.1}), "\"machineStartPriceCurves\" needs 4 numbers"},
-      {changed("levelRequirements", nlohmann::json::value_t::discarded), "no \"levelRequirements\""},
-      {changed("extractorPrestige", "1.005"), "\"extractorPrestige\" holds something that is not a number"},
+      {changed("machineStartPriceCurves", {1.1, 1.1, 1.1}),
+       "\"machineStartPriceCurves\" needs 4 numbers"},
+      {changed("levelRequirements", nlohmann::json::value_t::discarded),
+       "no \"levelRequirements\""},
+      {changed("extractorPrestige", "1.005"),
+       "\"extractorPrestige\" holds something that is not a number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
     ErrorLog::ResetForTests();
-    if (c.text.empty()) RemoveFile("balancing.json");
-    else PutFile("balancing.json", c.text);
+    if (c.text.empty())
+      RemoveFile("balancing.json");
+    else
+      PutFile("balancing.json", c.text);
     const BalancingValues before = Balancing::Current();
     Balancing::LoadBalancingData();
     const BalancingValues after = Balancing::Current();

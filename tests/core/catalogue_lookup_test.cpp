@@ -70,8 +70,10 @@ TEST_F(CatalogueLookupTest, MaterialsThatDoNotExistGiveNeutralAnswers) {
 
 TEST_F(CatalogueLookupTest, BadgesFollowTheMachinesUnlockLevels) {
   Balancing::machineLevelRequirements = {1, 1, 8, 17};
-  const std::vector<std::pair<int, int>> cases = {{0, 0}, {1, 1}, {7, 1}, {8, 2}, {16, 2}, {17, 3}, {60, 3}};
-  for (auto [level, badge] : cases) EXPECT_EQ(ItemData::GetPlayerBadge(level), ItemData::badges[badge]) << level;
+  const std::vector<std::pair<int, int>> cases = {{0, 0},  {1, 1},  {7, 1}, {8, 2},
+                                                  {16, 2}, {17, 3}, {60, 3}};
+  for (auto [level, badge] : cases)
+    EXPECT_EQ(ItemData::GetPlayerBadge(level), ItemData::badges[badge]) << level;
   EXPECT_EQ(ItemData::badges[3], "badge/3");
 }
 

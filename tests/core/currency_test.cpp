@@ -24,7 +24,9 @@ class CurrencyTest : public CoreTest {
     QuestManager::AddQuestEvent(QuestManager::QuestProgressEvent::Of(this, &CurrencyTest::OnQuest));
   }
   void OnCashEdit(double _amount) { cashEdits.push_back(_amount); }
-  void OnQuest(int _type, int _questID, double _amount) { quests.emplace_back(_type, _questID, _amount); }
+  void OnQuest(int _type, int _questID, double _amount) {
+    quests.emplace_back(_type, _questID, _amount);
+  }
 
   std::vector<double> cashEdits;
   std::vector<std::tuple<int, int, double>> quests;
@@ -120,7 +122,8 @@ TEST_F(CurrencyTest, BalanceTextsAndPictures) {
   EXPECT_EQ(Currency::ReturnCurrencySuffix(CurrencyType::Money), "1,235k");
   EXPECT_EQ(Currency::ReturnCurrencySuffix(CurrencyType::Gems), "50");
   EXPECT_EQ(Currency::ReturnCurrencySuffix(CurrencyType::Cogs), "7");
-  EXPECT_EQ(Currency::ReturnCurrencySuffix(static_cast<CurrencyType>(9)), "7");  // anything else: cogs
+  EXPECT_EQ(Currency::ReturnCurrencySuffix(static_cast<CurrencyType>(9)),
+            "7");  // anything else: cogs
   EXPECT_EQ(Currency::ReturnCurrencyGraphic(CurrencyType::Money), "icon/cash");
   EXPECT_EQ(Currency::ReturnCurrencyGraphic(CurrencyType::Gems), "icon/gem");
   EXPECT_EQ(Currency::ReturnCurrencyGraphic(CurrencyType::Cogs), "icon/cog");
@@ -133,24 +136,24 @@ TEST(CurrencySuffixTest, ShortTexts) {
       {950, "950"},
       {999'999, "999,999"},
       {999'999.4, "999,999"},
-      {12'345.5, "12,346"},           // halves away from zero
+      {12'345.5, "12,346"},  // halves away from zero
       {0.5, "1"},
-      {999'999.5, "1,000,000"},       // still below a million: no suffix, one digit more
+      {999'999.5, "1,000,000"},  // still below a million: no suffix, one digit more
       {1'000'000, "1,000k"},
       {12'345'678, "12,346k"},
-      {999'999'999, "1,000,000k"},    // rounding adds the seventh digit
+      {999'999'999, "1,000,000k"},  // rounding adds the seventh digit
       {5e9, "5,000M"},
       {1.5e12, "1,500B"},
       {1e15, "1,000T"},
       {1e21, "1,000E"},
       {2.5e23, "250,000E"},
-      {1e24, "1.00e+024"},            // past the last suffix: scientific
+      {1e24, "1.00e+024"},  // past the last suffix: scientific
       {1.234e30, "1.23e+030"},
       {1e300, "1.00e+300"},
-      {-0.4, "0"},                    // never "-0"
+      {-0.4, "0"},  // never "-0"
       {-2.5, "-3"},
       {-950, "-950"},
-      {-1'234'567.8, "-1,234,568"},   // negatives are always shown in full
+      {-1'234'567.8, "-1,234,568"},  // negatives are always shown in full
       {-1e30, "-1,000,000,000,000,000,019,884,624,838,656"},
       {std::nan(""), "NaN"},
       {inf, "\u221E"},
@@ -164,8 +167,9 @@ TEST(CurrencySuffixTest, ShortTexts) {
 
 TEST(NumberFormatTest, ScientificAcrossTheRange) {
   const std::pair<double, const char*> cases[] = {
-      {-1.234e24, "-1.23e+024"}, {9.9951e25, "1.00e+026"},  {9.994e25, "9.99e+025"},
-      {1.7976931348623157e308, "1.80e+308"}, {5e-7, "5.00e-007"}, {0, "0.00e+000"},
+      {-1.234e24, "-1.23e+024"}, {9.9951e25, "1.00e+026"},
+      {9.994e25, "9.99e+025"},   {1.7976931348623157e308, "1.80e+308"},
+      {5e-7, "5.00e-007"},       {0, "0.00e+000"},
       {4.9e-324, "4.94e-324"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(FormatScientific(value), text) << value;
@@ -176,7 +180,8 @@ TEST(NumberFormatTest, ScientificAcrossTheRange) {
     char exact[40];
     std::snprintf(exact, sizeof(exact), "%.2e", value);
     std::string expected(exact);
-    expected.insert(expected.find('e') + 2, expected.size() - expected.find('e') - 2 < 3 ? 1 : 0, '0');
+    expected.insert(expected.find('e') + 2, expected.size() - expected.find('e') - 2 < 3 ? 1 : 0,
+                    '0');
     ASSERT_EQ(FormatScientific(value), expected) << value;
     if (value > 1e300) value = 1e24 * (1 + i * 1e-4);
   }

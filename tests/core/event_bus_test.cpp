@@ -24,12 +24,17 @@ struct Listening {
     gLog->push_back(name + " validate " + std::to_string(_index) + (_manager ? " item" : " none"));
   }
   void OnNotification(Notification _n) {
-    gLog->push_back(name + " note " + _n.message + " " + std::to_string(static_cast<int>(_n.delay)));
+    gLog->push_back(name + " note " + _n.message + " " +
+                    std::to_string(static_cast<int>(_n.delay)));
   }
   void OnMoney(int _machineIndex, double _value) {
-    gLog->push_back(name + " money " + std::to_string(_machineIndex) + " " + std::to_string(static_cast<int>(_value)));
+    gLog->push_back(name + " money " + std::to_string(_machineIndex) + " " +
+                    std::to_string(static_cast<int>(_value)));
   }
-  void Leave() { EventSystemFactory::RemovePanelEvent(EventSystemFactory::PanelOpenEvent::Of(this, &Listening::OnPanel)); }
+  void Leave() {
+    EventSystemFactory::RemovePanelEvent(
+        EventSystemFactory::PanelOpenEvent::Of(this, &Listening::OnPanel));
+  }
 };
 void FreePanelListener() { gLog->push_back("free panel"); }
 
@@ -61,7 +66,8 @@ TEST_F(EventBusTest, CallsKeepSubscriptionOrderAndRemovalUsesARebuiltListener) {
 
   log.clear();
   EventSystemFactory::RemovePanelEvent(P::Of(&b, &Listening::OnPanel));
-  EventSystemFactory::RemovePanelEvent(P::Of(&b, &Listening::OnTutorial));  // never subscribed: ignored
+  EventSystemFactory::RemovePanelEvent(
+      P::Of(&b, &Listening::OnTutorial));  // never subscribed: ignored
   EventSystemFactory::PanelEventTrigger();
   EXPECT_EQ(log, (std::vector<std::string>{"free panel", "a panel"}));
 }
@@ -82,13 +88,18 @@ TEST_F(EventBusTest, AListenerMayLeaveWhileTheEventRuns) {
 TEST_F(EventBusTest, EveryEventCarriesItsValues) {
   Listening l("l");
   auto* item = reinterpret_cast<ShopItem*>(&l);  // only its identity travels
-  EventSystemFactory::ShopBuyEventTrigger(1);      // no subscribers yet: nothing happens
+  EventSystemFactory::ShopBuyEventTrigger(1);    // no subscribers yet: nothing happens
   EventSystemFactory::AddShopEvent(EventSystemFactory::ShopBuyEvent::Of(&l, &Listening::OnShopBuy));
-  EventSystemFactory::AddShopValadationEvent(EventSystemFactory::ShopValadationEvent::Of(&l, &Listening::OnValidation));
-  EventSystemFactory::AddNotificationEvent(EventSystemFactory::NotificationEvent::Of(&l, &Listening::OnNotification));
-  EventSystemFactory::AddMoneyEarnedEvent(EventSystemFactory::MoneyEarnedEvent::Of(&l, &Listening::OnMoney));
-  EventSystemFactory::AddPanelEvent(EventSystemFactory::PanelOpenEvent::Of(&l, &Listening::OnPanel));
-  EventSystemFactory::AddTutorialEvent(EventSystemFactory::TutorialNextStepEvent::Of(&l, &Listening::OnTutorial));
+  EventSystemFactory::AddShopValadationEvent(
+      EventSystemFactory::ShopValadationEvent::Of(&l, &Listening::OnValidation));
+  EventSystemFactory::AddNotificationEvent(
+      EventSystemFactory::NotificationEvent::Of(&l, &Listening::OnNotification));
+  EventSystemFactory::AddMoneyEarnedEvent(
+      EventSystemFactory::MoneyEarnedEvent::Of(&l, &Listening::OnMoney));
+  EventSystemFactory::AddPanelEvent(
+      EventSystemFactory::PanelOpenEvent::Of(&l, &Listening::OnPanel));
+  EventSystemFactory::AddTutorialEvent(
+      EventSystemFactory::TutorialNextStepEvent::Of(&l, &Listening::OnTutorial));
 
   EventSystemFactory::ShopBuyEventTrigger(3);
   EventSystemFactory::ShopBuyValadationTrigger(4, item);
@@ -96,16 +107,23 @@ TEST_F(EventBusTest, EveryEventCarriesItsValues) {
   EventSystemFactory::MoneyEarnedEventTrigger(2, 150);
   EventSystemFactory::PanelEventTrigger();
   EventSystemFactory::TutorialEventTrigger();
-  EXPECT_EQ(log, (std::vector<std::string>{"l buy 3", "l validate 4 item", "l note Not enough space 2",
-                                           "l money 2 150", "l panel", "l tutorial"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"l buy 3", "l validate 4 item", "l note Not enough space 2",
+                                      "l money 2 150", "l panel", "l tutorial"}));
 
   log.clear();
-  EventSystemFactory::RemoveShopEvent(EventSystemFactory::ShopBuyEvent::Of(&l, &Listening::OnShopBuy));
-  EventSystemFactory::RemoveShopValadationEvent(EventSystemFactory::ShopValadationEvent::Of(&l, &Listening::OnValidation));
-  EventSystemFactory::RemoveNotificationEvent(EventSystemFactory::NotificationEvent::Of(&l, &Listening::OnNotification));
-  EventSystemFactory::RemoveMoneyEarnedEvent(EventSystemFactory::MoneyEarnedEvent::Of(&l, &Listening::OnMoney));
-  EventSystemFactory::RemovePanelEvent(EventSystemFactory::PanelOpenEvent::Of(&l, &Listening::OnPanel));
-  EventSystemFactory::RemoveTutorialEvent(EventSystemFactory::TutorialNextStepEvent::Of(&l, &Listening::OnTutorial));
+  EventSystemFactory::RemoveShopEvent(
+      EventSystemFactory::ShopBuyEvent::Of(&l, &Listening::OnShopBuy));
+  EventSystemFactory::RemoveShopValadationEvent(
+      EventSystemFactory::ShopValadationEvent::Of(&l, &Listening::OnValidation));
+  EventSystemFactory::RemoveNotificationEvent(
+      EventSystemFactory::NotificationEvent::Of(&l, &Listening::OnNotification));
+  EventSystemFactory::RemoveMoneyEarnedEvent(
+      EventSystemFactory::MoneyEarnedEvent::Of(&l, &Listening::OnMoney));
+  EventSystemFactory::RemovePanelEvent(
+      EventSystemFactory::PanelOpenEvent::Of(&l, &Listening::OnPanel));
+  EventSystemFactory::RemoveTutorialEvent(
+      EventSystemFactory::TutorialNextStepEvent::Of(&l, &Listening::OnTutorial));
   EventSystemFactory::ShopBuyEventTrigger(3);
   EventSystemFactory::ShopBuyValadationTrigger(4, item);
   EventSystemFactory::NotificationEventTrigger(Notification("x", 1));
@@ -172,7 +190,7 @@ TEST_F(EventQueueTest, AForgottenFinishBlocksTheRestAndAStrayOneShowsTheHeadAgai
   EventQueue::instance->AddEventToQueue(b.ShowAction());
   engine().RunFor(10);  // a never signals: b waits
   EXPECT_EQ(b.shown, 0);
-  stranger.Close();     // not queued: nothing removed, the head runs again
+  stranger.Close();  // not queued: nothing removed, the head runs again
   EXPECT_EQ(log, (std::vector<std::string>{"a", "a"}));
   EXPECT_EQ(EventQueue::instance->CurrentSize(), 2);
 }

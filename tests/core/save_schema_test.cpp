@@ -23,19 +23,40 @@ std::string Zeros(int n) { return std::string(static_cast<std::size_t>(n), '0');
 std::map<std::string, PrefValue> ExpectedFirstSave() {
   std::map<std::string, PrefValue> keys = {
       {"save_data_version", 5},
-      {"currency_money", 20000.0}, {"currency_gems", 0.0}, {"currency_gears", 0.0}, {"all_time_earnings", 0.0},
-      {"player_level", 1}, {"player_xp", 0},
-      {"player_earnings_second", 0.0}, {"player_board_purchasePrice", 0.0},
-      {"player_reward_day", NOW}, {"player_last_login", std::string()}, {"player_factory_time", NOW},
-      {"iron_prestige", 0}, {"copper_prestige", 0}, {"gold_prestige", 0}, {"diamond_prestige", 0},
+      {"currency_money", 20000.0},
+      {"currency_gems", 0.0},
+      {"currency_gears", 0.0},
+      {"all_time_earnings", 0.0},
+      {"player_level", 1},
+      {"player_xp", 0},
+      {"player_earnings_second", 0.0},
+      {"player_board_purchasePrice", 0.0},
+      {"player_reward_day", NOW},
+      {"player_last_login", std::string()},
+      {"player_factory_time", NOW},
+      {"iron_prestige", 0},
+      {"copper_prestige", 0},
+      {"gold_prestige", 0},
+      {"diamond_prestige", 0},
       {"player_merge_bought_index", 0},
-      {"storeLevel", 0}, {"Batteries", Zeros(371)}, {"stored_batteries", 0}, {"droneSetting", -1},
-      {"shop_unlocks_4", Zeros(87)}, {"FreeGemGiven", std::string()}, {"FreeGemIndex", 0},
+      {"storeLevel", 0},
+      {"Batteries", Zeros(371)},
+      {"stored_batteries", 0},
+      {"droneSetting", -1},
+      {"shop_unlocks_4", Zeros(87)},
+      {"FreeGemGiven", std::string()},
+      {"FreeGemIndex", 0},
       {"last_vipcash_given", NOW},
-      {"QuestDaily", Zeros(33)}, {"player_last_quest_open", NOW},
-      {"spin_counter", 0}, {"spins", 0}, {"overworld_rv_triggers", -1},
-      {"introTutorial", 0}, {"introTutorial2", 0},
-      {"player_audio_enabled", 1}, {"player_music_enabled", 1}, {"player_vibration_enabled", 1},
+      {"QuestDaily", Zeros(33)},
+      {"player_last_quest_open", NOW},
+      {"spin_counter", 0},
+      {"spins", 0},
+      {"overworld_rv_triggers", -1},
+      {"introTutorial", 0},
+      {"introTutorial2", 0},
+      {"player_audio_enabled", 1},
+      {"player_music_enabled", 1},
+      {"player_vibration_enabled", 1},
       {"player_name", std::string()},
   };
   for (int n = 0; n < 4; ++n) {
@@ -109,7 +130,8 @@ TEST_F(SaveSchemaTest, QuestRecordsOfANewSave) {
     EXPECT_EQ(SaveData::SaveGetSplitStringValueNoTimes(record, 4, 32), 0);
     EXPECT_EQ(SaveData::SaveGetSplitStringValueNoTimes(record, 37, 1), 0);
   }
-  for (int i = 34; i < 48; ++i) EXPECT_EQ(SaveData::SaveGetString("Quest" + std::to_string(i)), Zeros(80));
+  for (int i = 34; i < 48; ++i)
+    EXPECT_EQ(SaveData::SaveGetString("Quest" + std::to_string(i)), Zeros(80));
   EXPECT_TRUE(ErrorMessages().empty());
 }
 
@@ -120,8 +142,10 @@ void MakeOldSave(ScriptedClock& _clock, int _version) {
   SaveData::SaveSet("save_data_version", _version);
   for (int n = 1; n <= 3; ++n) SaveData::SaveSet("press_rv_timer_2_" + std::to_string(n) + "_", 2);
   for (int n = 1; n <= 7; ++n) SaveData::SaveSet("tutorial" + std::to_string(n), 1);
-  for (int n = 0; n < 4; ++n) SaveData::SaveSet("player_item_discovered_" + std::to_string(n), std::string(174, '1'));
-  for (const char* key : {"iron_prestige", "copper_prestige", "gold_prestige", "diamond_prestige"}) SaveData::SaveSet(key, 3);
+  for (int n = 0; n < 4; ++n)
+    SaveData::SaveSet("player_item_discovered_" + std::to_string(n), std::string(174, '1'));
+  for (const char* key : {"iron_prestige", "copper_prestige", "gold_prestige", "diamond_prestige"})
+    SaveData::SaveSet(key, 3);
   for (int n = 30; n < 48; ++n) SaveData::SaveSet("Quest" + std::to_string(n), "1" + Zeros(79));
   SaveData::SaveSet("storeLevel", 9);
   SaveData::SaveSet("currency_money", 123.0);
@@ -141,12 +165,20 @@ std::set<std::string> ChangedKeys(const std::map<std::string, PrefValue>& _befor
 }
 
 TEST_F(SaveSchemaTest, EachOlderVersionGetsOnlyItsSteps) {
-  const std::set<std::string> step1 = {"press_rv_timer_2_1_", "press_rv_timer_2_2_", "press_rv_timer_2_3_",
-                                       "press_rv_day_2_1_", "press_rv_day_2_2_", "press_rv_day_2_3_",
-                                       "tutorial5", "player_item_discovered_0", "player_item_discovered_1",
-                                       "player_item_discovered_2", "player_item_discovered_3"};
+  const std::set<std::string> step1 = {"press_rv_timer_2_1_",
+                                       "press_rv_timer_2_2_",
+                                       "press_rv_timer_2_3_",
+                                       "press_rv_day_2_1_",
+                                       "press_rv_day_2_2_",
+                                       "press_rv_day_2_3_",
+                                       "tutorial5",
+                                       "player_item_discovered_0",
+                                       "player_item_discovered_1",
+                                       "player_item_discovered_2",
+                                       "player_item_discovered_3"};
   const std::set<std::string> step2 = {"tutorial6"};
-  std::set<std::string> step3 = {"iron_prestige", "copper_prestige", "gold_prestige", "diamond_prestige"};
+  std::set<std::string> step3 = {"iron_prestige", "copper_prestige", "gold_prestige",
+                                 "diamond_prestige"};
   for (int n = 37; n < 48; ++n) step3.insert("Quest" + std::to_string(n));
   const std::set<std::string> step4 = {"storeLevel", "tutorial7"};
   auto join = [](std::initializer_list<std::set<std::string>> sets) {
@@ -178,7 +210,9 @@ TEST_F(SaveSchemaTest, EachOlderVersionGetsOnlyItsSteps) {
     EXPECT_EQ(SaveData::SaveGetInt("save_data_version"), 5);
     EXPECT_FALSE(store().HasPendingWrites());
     for (const std::string& key : c.changed) {
-      if (key == "save_data_version" || key.rfind("press_rv_day", 0) == 0 || key.rfind("player_item", 0) == 0) continue;
+      if (key == "save_data_version" || key.rfind("press_rv_day", 0) == 0 ||
+          key.rfind("player_item", 0) == 0)
+        continue;
       if (key.rfind("Quest", 0) == 0) {
         EXPECT_EQ(std::get<std::string>(after[key]), Zeros(80)) << key;
       } else {

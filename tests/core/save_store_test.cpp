@@ -46,12 +46,12 @@ TEST_F(SaveStoreTest, SplitStringReads) {
   const Case cases[] = {
       {"012345", 1, 3, false, 345, ""},
       {"012345", 1, 3, true, 123, ""},
-      {"000007", 1, 3, false, 7, ""},           // leading zeros ignored
-      {"0123", 3, 1, false, 3, ""},             // width 1: both addressings agree
+      {"000007", 1, 3, false, 7, ""},  // leading zeros ignored
+      {"0123", 3, 1, false, 3, ""},    // width 1: both addressings agree
       {"0123", 3, 1, true, 3, ""},
-      {progress + "9", 0, 32, true, 9, ""},    // a quest's progress field
+      {progress + "9", 0, 32, true, 9, ""},        // a quest's progress field
       {std::string(32, '9'), 0, 32, true, 0, ""},  // does not fit an int
-      {"1x", 0, 2, false, 0, ""},               // non-digits read as 0, quietly
+      {"1x", 0, 2, false, 0, ""},                  // non-digits read as 0, quietly
       {" 7", 0, 2, true, 0, ""},
       {"-1", 0, 2, false, 0, ""},
       {"", 3, 1, false, 0, "SaveGetSplitStringValue is null 3 : 1:shop_unlocks_4"},
@@ -61,14 +61,16 @@ TEST_F(SaveStoreTest, SplitStringReads) {
       {"0123", 2, 3, true, 0, "SaveGetSplitStringValueNoTimes is out of range 2 : 3"},
       {"0123", -1, 1, true, 0, "SaveGetSplitStringValueNoTimes is out of range -1 : 1"},
       {"0123", 0, 0, false, 0, "SaveGetSplitStringValue is out of range 0 : 0:shop_unlocks_4"},
-      {"0123", INT_MAX, 3, false, 0, "SaveGetSplitStringValue is out of range 2147483647 : 3:shop_unlocks_4"},
+      {"0123", INT_MAX, 3, false, 0,
+       "SaveGetSplitStringValue is out of range 2147483647 : 3:shop_unlocks_4"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("\"" + c.full + "\" " + (c.byPosition ? "position " : "field ") + std::to_string(c.index) +
-                 " width " + std::to_string(c.cutSize));
+    SCOPED_TRACE("\"" + c.full + "\" " + (c.byPosition ? "position " : "field ") +
+                 std::to_string(c.index) + " width " + std::to_string(c.cutSize));
     analytics().events.clear();
-    int got = c.byPosition ? SaveData::SaveGetSplitStringValueNoTimes(c.full, c.index, c.cutSize)
-                           : SaveData::SaveGetSplitStringValue(c.full, c.index, c.cutSize, "shop_unlocks_4");
+    int got = c.byPosition
+                  ? SaveData::SaveGetSplitStringValueNoTimes(c.full, c.index, c.cutSize)
+                  : SaveData::SaveGetSplitStringValue(c.full, c.index, c.cutSize, "shop_unlocks_4");
     EXPECT_EQ(got, c.expected);
     if (c.error.empty()) {
       EXPECT_TRUE(ErrorMessages().empty());
@@ -102,12 +104,17 @@ TEST_F(SaveStoreTest, RefusedWritesLeaveTheStringAsItWas) {
   const Case cases[] = {
       {"negative by field", 0, -1, 3, false, "SAVE_DATA - value is less than zero"},
       {"negative by position", 0, -1, 3, true, ""},
-      {"field past the end", 3, 1, 3, false, "SaveSetSplitStringValue is out of range 3 : 3:packed"},
-      {"position past the end", 7, 1, 3, true, "SaveSetSplitStringValueNoTimes is out of range 7 : 3:packed"},
-      {"negative position", -1, 1, 1, true, "SaveSetSplitStringValueNoTimes is out of range -1 : 1:packed"},
+      {"field past the end", 3, 1, 3, false,
+       "SaveSetSplitStringValue is out of range 3 : 3:packed"},
+      {"position past the end", 7, 1, 3, true,
+       "SaveSetSplitStringValueNoTimes is out of range 7 : 3:packed"},
+      {"negative position", -1, 1, 1, true,
+       "SaveSetSplitStringValueNoTimes is out of range -1 : 1:packed"},
       {"zero width", 0, 1, 0, false, "SaveSetSplitStringValue is out of range 0 : 0:packed"},
-      {"value wider than the field", 0, 1000, 3, false, "SaveSetSplitStringValue value does not fit 1000 : 3:packed"},
-      {"value wider by position", 4, 10, 1, true, "SaveSetSplitStringValueNoTimes value does not fit 10 : 1:packed"},
+      {"value wider than the field", 0, 1000, 3, false,
+       "SaveSetSplitStringValue value does not fit 1000 : 3:packed"},
+      {"value wider by position", 4, 10, 1, true,
+       "SaveSetSplitStringValueNoTimes value does not fit 10 : 1:packed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -125,7 +132,8 @@ TEST_F(SaveStoreTest, RefusedWritesLeaveTheStringAsItWas) {
       EXPECT_EQ(ErrorLog::Last(), "SAVE_DATA - value is less than zero");
     } else {
       ASSERT_EQ(ErrorMessages().size(), 1u);
-      EXPECT_TRUE(analytics().HasError(ErrorSeverity::Error, c.analyticsError)) << ErrorMessages()[0];
+      EXPECT_TRUE(analytics().HasError(ErrorSeverity::Error, c.analyticsError))
+          << ErrorMessages()[0];
     }
   }
 }
@@ -133,7 +141,8 @@ TEST_F(SaveStoreTest, RefusedWritesLeaveTheStringAsItWas) {
 TEST_F(SaveStoreTest, WritingIntoAMissingStringCreatesNothing) {
   SaveData::SaveSetSplitStringValue(0, 1, "no_such_key", 1);
   EXPECT_FALSE(store().HasKey("no_such_key"));
-  EXPECT_TRUE(analytics().HasError(ErrorSeverity::Error, "SaveSetSplitStringValue is out of range 0 : 1:no_such_key"));
+  EXPECT_TRUE(analytics().HasError(ErrorSeverity::Error,
+                                   "SaveSetSplitStringValue is out of range 0 : 1:no_such_key"));
 }
 
 TEST_F(SaveStoreTest, TimeStampIsTheDecimalCodeOfLocalNow) {

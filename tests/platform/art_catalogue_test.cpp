@@ -138,11 +138,13 @@ TEST(ArtPictures, NeighbouringTiersAndMaterialsLookDifferent) {
       drawn[m].push_back(Draw("item/" + std::to_string(m) + "/" + std::to_string(t), 64));
   for (int m = 0; m < 4; ++m)
     for (int t = 1; t < TIERS[m]; ++t)
-      EXPECT_GT(maskDiff(drawn[m][t - 1], drawn[m][t]), 0.15) << "item/" << m << "/" << t - 1 << " vs " << t;
+      EXPECT_GT(maskDiff(drawn[m][t - 1], drawn[m][t]), 0.15)
+          << "item/" << m << "/" << t - 1 << " vs " << t;
   for (int t = 0; t < 25; ++t)
     for (int m = 1; m < 4; ++m)
       for (int n = 0; n < m; ++n)
-        EXPECT_GT(colourDiff(drawn[n][t], drawn[m][t]), 0.04) << "tier " << t << ": material " << n << " vs " << m;
+        EXPECT_GT(colourDiff(drawn[n][t], drawn[m][t]), 0.04)
+            << "tier " << t << ": material " << n << " vs " << m;
 }
 
 TEST(ArtRender, HonoursTheCallersStrideAndRefusesBadArguments) {
@@ -153,13 +155,14 @@ TEST(ArtRender, HonoursTheCallersStrideAndRefusesBadArguments) {
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) drew |= (buf[size_t(y) * strideWords + x] >> 24) != 0;
     for (int x = w; x < strideWords; ++x)
-      ASSERT_EQ(buf[size_t(y) * strideWords + x], 0x12345678u) << "row padding written at " << x << "," << y;
+      ASSERT_EQ(buf[size_t(y) * strideWords + x], 0x12345678u)
+          << "row padding written at " << x << "," << y;
   }
   EXPECT_TRUE(drew);
 
   std::vector<uint32_t> small(64 * 64);
   EXPECT_FALSE(Render("no/such/picture", 64, 64, small.data(), 64 * 4));
-  EXPECT_FALSE(Render("icon/gem", 64, 64, small.data(), 63 * 4));   // stride shorter than a row
+  EXPECT_FALSE(Render("icon/gem", 64, 64, small.data(), 63 * 4));      // stride shorter than a row
   EXPECT_FALSE(Render("icon/gem", 64, 64, small.data(), 64 * 4 + 2));  // not whole pixels
   EXPECT_FALSE(Render("icon/gem", 0, 64, small.data(), 64 * 4));
   EXPECT_FALSE(Render("icon/gem", 64, 64, nullptr, 64 * 4));

@@ -53,7 +53,8 @@ double Difference(const Picture& a, const Picture& b) {
   size_t n = 0;
   for (size_t i = 0; i < a.px.size(); ++i) {
     int d = 0;
-    for (int c = 0; c < 32; c += 8) d = std::max(d, std::abs(int((a.px[i] >> c) & 0xff) - int((b.px[i] >> c) & 0xff)));
+    for (int c = 0; c < 32; c += 8)
+      d = std::max(d, std::abs(int((a.px[i] >> c) & 0xff) - int((b.px[i] >> c) & 0xff)));
     n += d > 24;
   }
   return double(n) / double(a.px.size());
@@ -62,24 +63,68 @@ double Difference(const Picture& a, const Picture& b) {
 std::string N(int i) { return std::to_string(i); }
 
 TEST(ArtWorld, TheScenesFindEveryPictureTheyNeed) {
-  std::vector<std::string> wanted = {
-      "world/ground/grass", "world/ground/paving", "world/road/h", "world/road/v", "world/pond",
-      "world/pond/ring", "world/tree/0", "world/tree/1", "world/bush", "world/battery/empty",
-      "world/battery/charged", "world/inserter/base", "world/inserter/arm", "world/drone",
-      "world/drone/body", "world/drone/shell", "world/drone/shadow", "world/drone/pad",
-      "world/landmark/slot_machine", "world/landmark/boost", "world/landmark/timewarp",
-      "world/landmark/drone", "ui/panel", "ui/panel/plain", "ui/panel/inset", "ui/panel/row",
-      "ui/ribbon", "ui/button/close", "ui/button/close/pressed", "ui/button/back",
-      "ui/button/back/pressed", "ui/navbar", "ui/navbar/highlight", "ui/bin", "ui/bin/open",
-      "ui/bar/back", "ui/cell/light", "ui/cell/dark", "ui/cell/locked", "ui/cell/highlight",
-      "ui/slot/production", "ui/slot/production/busy", "ui/slot/production/locked", "ui/slot/vip",
-      "ui/slot/flash", "ui/slot/glow", "ui/slot/empty", "ui/cog/big", "ui/cog/small",
-      "ui/splash/bar/back", "ui/splash/bar/fill", "ui/splash/background", "ui/bubble", "ui/hand",
-      "ui/toast", "ui/pill", "ui/badge/alert"};
+  std::vector<std::string> wanted = {"world/ground/grass",
+                                     "world/ground/paving",
+                                     "world/road/h",
+                                     "world/road/v",
+                                     "world/pond",
+                                     "world/pond/ring",
+                                     "world/tree/0",
+                                     "world/tree/1",
+                                     "world/bush",
+                                     "world/battery/empty",
+                                     "world/battery/charged",
+                                     "world/inserter/base",
+                                     "world/inserter/arm",
+                                     "world/drone",
+                                     "world/drone/body",
+                                     "world/drone/shell",
+                                     "world/drone/shadow",
+                                     "world/drone/pad",
+                                     "world/landmark/slot_machine",
+                                     "world/landmark/boost",
+                                     "world/landmark/timewarp",
+                                     "world/landmark/drone",
+                                     "ui/panel",
+                                     "ui/panel/plain",
+                                     "ui/panel/inset",
+                                     "ui/panel/row",
+                                     "ui/ribbon",
+                                     "ui/button/close",
+                                     "ui/button/close/pressed",
+                                     "ui/button/back",
+                                     "ui/button/back/pressed",
+                                     "ui/navbar",
+                                     "ui/navbar/highlight",
+                                     "ui/bin",
+                                     "ui/bin/open",
+                                     "ui/bar/back",
+                                     "ui/cell/light",
+                                     "ui/cell/dark",
+                                     "ui/cell/locked",
+                                     "ui/cell/highlight",
+                                     "ui/slot/production",
+                                     "ui/slot/production/busy",
+                                     "ui/slot/production/locked",
+                                     "ui/slot/vip",
+                                     "ui/slot/flash",
+                                     "ui/slot/glow",
+                                     "ui/slot/empty",
+                                     "ui/cog/big",
+                                     "ui/cog/small",
+                                     "ui/splash/bar/back",
+                                     "ui/splash/bar/fill",
+                                     "ui/splash/background",
+                                     "ui/bubble",
+                                     "ui/hand",
+                                     "ui/toast",
+                                     "ui/pill",
+                                     "ui/badge/alert"};
   for (int m = 0; m < 4; ++m) {
     for (const char* kind : {"world/machine/", "world/extractor/"}) {
       std::string base = kind + N(m);
-      for (const std::string& id : {base, base + "/body", base + "/construction"}) wanted.push_back(id);
+      for (const std::string& id : {base, base + "/body", base + "/construction"})
+        wanted.push_back(id);
       for (int k = 0; k < 4; ++k) wanted.push_back(base + "/work/" + N(k));
     }
     wanted.push_back("ui/panel/" + N(m));
@@ -92,7 +137,8 @@ TEST(ArtWorld, TheScenesFindEveryPictureTheyNeed) {
   for (int k = 0; k < 4; ++k) {
     wanted.push_back("world/belt/h/" + N(k));
     wanted.push_back("world/belt/v/" + N(k));
-    for (int turn = 0; turn < 4; ++turn) wanted.push_back("world/belt/corner/" + N(turn) + "/" + N(k));
+    for (int turn = 0; turn < 4; ++turn)
+      wanted.push_back("world/belt/corner/" + N(turn) + "/" + N(k));
   }
   for (int k = 0; k < 3; ++k) wanted.push_back("world/drone/blades/" + N(k));
   for (const char* c : {"green", "blue", "orange", "red", "purple", "grey"}) {
@@ -101,7 +147,8 @@ TEST(ArtWorld, TheScenesFindEveryPictureTheyNeed) {
   }
   for (const char* c : {"green", "blue", "yellow", "orange", "purple", "red"})
     wanted.push_back(std::string("ui/bar/fill/") + c);
-  for (const char* n : {"home", "shop", "quests", "profile", "boost", "gems", "timewarp", "upgrades", "settings"})
+  for (const char* n :
+       {"home", "shop", "quests", "profile", "boost", "gems", "timewarp", "upgrades", "settings"})
     wanted.push_back(std::string("ui/nav/") + n);
   for (const std::string& id : wanted) EXPECT_TRUE(Has(id)) << id;
 
@@ -109,7 +156,8 @@ TEST(ArtWorld, TheScenesFindEveryPictureTheyNeed) {
   // looks stand in the same place, so they all share one aspect.
   for (const char* kind : {"world/machine/", "world/extractor/"})
     for (int m = 0; m < 4; ++m)
-      for (const std::string& layer : {std::string("/body"), std::string("/work/3"), std::string("/construction")})
+      for (const std::string& layer :
+           {std::string("/body"), std::string("/work/3"), std::string("/construction")})
         EXPECT_FLOAT_EQ(Aspect(kind + N(m) + layer), Aspect(kind + N(m))) << kind << m << layer;
 }
 
@@ -154,8 +202,8 @@ TEST(ArtWorld, AnimationFramesMove) {
     int frames;
     double least;  // share of pixels that must change from one frame to the next
   };
-  std::vector<Run> runs = {{"world/belt/h/", 4, 0.05}, {"world/belt/v/", 4, 0.05},
-                           {"world/belt/corner/0/", 4, 0.03}, {"world/belt/corner/3/", 4, 0.03},
+  std::vector<Run> runs = {{"world/belt/h/", 4, 0.05},         {"world/belt/v/", 4, 0.05},
+                           {"world/belt/corner/0/", 4, 0.03},  {"world/belt/corner/3/", 4, 0.03},
                            {"world/inserter/swing/", 8, 0.02}, {"world/drone/blades/", 3, 0.02}};
   for (const char* kind : {"world/machine/", "world/extractor/"})
     for (int m = 0; m < 4; ++m) runs.push_back({kind + N(m) + "/work/", 4, 0.003});
@@ -173,26 +221,29 @@ TEST(ArtWorld, AnimationFramesMove) {
     for (int m = 0; m < 4; ++m) {
       Picture rest = DrawAt(kind + N(m), 160), body = DrawAt(kind + N(m) + "/body", 160);
       EXPECT_GT(Difference(rest, body), 0.01) << kind << m << " rests without its parts";
-      EXPECT_GT(Difference(DrawAt(kind + N(m) + "/work/0", 160), DrawAt(kind + N(m) + "/work/2", 160)), 0.003)
+      EXPECT_GT(
+          Difference(DrawAt(kind + N(m) + "/work/0", 160), DrawAt(kind + N(m) + "/work/2", 160)),
+          0.003)
           << kind << m;
     }
-  EXPECT_GT(Difference(DrawAt("world/battery/empty", 160), DrawAt("world/battery/charged", 160)), 0.05);
+  EXPECT_GT(Difference(DrawAt("world/battery/empty", 160), DrawAt("world/battery/charged", 160)),
+            0.05);
 }
 
 // Interface frames are drawn in pixels: stretched to a wide, a tall or a square rectangle they
 // fill it, with a solid middle and rounded (transparent) corners.
 TEST(ArtWorld, InterfaceFramesStretchToAnyRectangle) {
-  const std::vector<std::string> frames = {"ui/panel",   "ui/panel/plain", "ui/panel/row",
-                                           "ui/button/green", "ui/button/grey",
-                                           "ui/bar/back", "ui/toast", "ui/bubble",
-                                           "ui/panel/inset"};
+  const std::vector<std::string> frames = {"ui/panel",        "ui/panel/plain", "ui/panel/row",
+                                           "ui/button/green", "ui/button/grey", "ui/bar/back",
+                                           "ui/toast",        "ui/bubble",      "ui/panel/inset"};
   const int sizes[3][2] = {{600, 120}, {140, 500}, {220, 220}};
   for (const std::string& id : frames)
     for (const auto& s : sizes) {
       Picture p = Draw(id, s[0], s[1]);
       EXPECT_GT(p.Alpha(s[0] / 2, s[1] / 3), 200) << id << " " << s[0] << "x" << s[1] << " middle";
       for (int x : {0, s[0] - 1})
-        for (int y : {0, s[1] - 1}) EXPECT_LT(p.Alpha(x, y), 60) << id << " " << s[0] << "x" << s[1] << " corner";
+        for (int y : {0, s[1] - 1})
+          EXPECT_LT(p.Alpha(x, y), 60) << id << " " << s[0] << "x" << s[1] << " corner";
       // Nothing is lost over the edges: the frame reaches close to every side.
       EXPECT_GT(p.Alpha(s[0] / 2, 3), 0) << id << " top";
       EXPECT_GT(p.Alpha(3, s[1] / 2), 0) << id << " left";

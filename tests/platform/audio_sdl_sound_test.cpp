@@ -29,8 +29,10 @@ class AudioDriver {
     setenv("SDL_AUDIODRIVER", name, 1);
   }
   ~AudioDriver() {
-    if (old_) setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+    if (old_)
+      setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
+    else
+      unsetenv("SDL_AUDIODRIVER");
   }
 
  private:
@@ -53,7 +55,8 @@ TEST(SdlSound, PlaysEveryEffectAndTheMusicOnTheDummyDevice) {
   ASSERT_TRUE(sound.IsOpen());
   ASSERT_TRUE(sound.WaitUntilReady(20s));
 
-  for (int clip = 0; clip < audio::kEffectCount; ++clip) sound.PlayEffect(clip, 0.8f, clip % 2 ? 1.0f : 1.12f);
+  for (int clip = 0; clip < audio::kEffectCount; ++clip)
+    sound.PlayEffect(clip, 0.8f, clip % 2 ? 1.0f : 1.12f);
   EXPECT_EQ(sound.EffectsStarted(), audio::kEffectCount);
   EXPECT_GT(sound.EffectsPlaying(), 0);
 
@@ -61,7 +64,8 @@ TEST(SdlSound, PlaysEveryEffectAndTheMusicOnTheDummyDevice) {
   sound.PlayMusic(0.6f);
   EXPECT_TRUE(sound.IsMusicPlaying());
   const auto before = sound.MusicFramesPlayed();
-  EXPECT_TRUE(Eventually([&] { return sound.MusicFramesPlayed() > before; })) << "the music hook never ran";
+  EXPECT_TRUE(Eventually([&] { return sound.MusicFramesPlayed() > before; }))
+      << "the music hook never ran";
 
   // Muting silences the music without stopping it, as the game's switch expects.
   sound.SetMusicMuted(true);

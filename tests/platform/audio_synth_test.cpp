@@ -29,7 +29,8 @@ struct Level {
 
 Level Measure(const Clip& clip, std::size_t fromFrame = 0, std::size_t frames = SIZE_MAX) {
   Level level;
-  const std::size_t end = std::min(clip.Frames(), frames == SIZE_MAX ? SIZE_MAX : fromFrame + frames);
+  const std::size_t end =
+      std::min(clip.Frames(), frames == SIZE_MAX ? SIZE_MAX : fromFrame + frames);
   double sum = 0, squares = 0;
   std::size_t count = 0;
   for (std::size_t i = 2 * fromFrame; i < 2 * end; ++i) {
@@ -98,11 +99,14 @@ TEST_P(EffectClip, IsAudibleCleanAndWithinItsLength) {
 
 TEST_P(EffectClip, IsTheSameEveryTime) {
   const int index = GetParam().index;
-  EXPECT_TRUE(SynthesizeEffect(index).samples == SynthesizeEffect(index).samples) << EffectName(index);
+  EXPECT_TRUE(SynthesizeEffect(index).samples == SynthesizeEffect(index).samples)
+      << EffectName(index);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEffects, EffectClip, ::testing::ValuesIn(kEffects),
-                         [](const auto& info) { return std::string(EffectName(info.param.index)); });
+                         [](const auto& info) {
+                           return std::string(EffectName(info.param.index));
+                         });
 
 TEST(EffectClips, CoverEveryNumberAndNothingElse) {
   const std::vector<Clip> all = SynthesizeEffects();
@@ -144,8 +148,10 @@ TEST_F(MusicLoop, MeetsItselfWithoutAStep) {
   for (std::size_t ch = 0; ch < 2; ++ch) {
     std::vector<int> steps;
     steps.reserve(n);
-    for (std::size_t i = 1; i < n; ++i) steps.push_back(std::abs(m.samples[2 * i + ch] - m.samples[2 * (i - 1) + ch]));
-    std::nth_element(steps.begin(), steps.begin() + std::ptrdiff_t(steps.size() * 999 / 1000), steps.end());
+    for (std::size_t i = 1; i < n; ++i)
+      steps.push_back(std::abs(m.samples[2 * i + ch] - m.samples[2 * (i - 1) + ch]));
+    std::nth_element(steps.begin(), steps.begin() + std::ptrdiff_t(steps.size() * 999 / 1000),
+                     steps.end());
     const int usual = steps[steps.size() * 999 / 1000];
     const int seam = std::abs(m.samples[ch] - m.samples[2 * (n - 1) + ch]);
     EXPECT_LE(seam, usual) << "the jump from the last frame to the first would click";
@@ -165,7 +171,8 @@ TEST_F(MusicLoop, PlaysThroughoutAndStaysBelowTheEffects) {
   EXPECT_LT(music.peak, 0.5);
   EXPECT_LT(std::fabs(music.mean), 0.005);
   // Louder than the quiet ticks would be wrong too, but the rewards must stand out clearly.
-  for (int reward : {1, 3, 4, 6, 10, 12}) EXPECT_LT(music.peak, 0.7 * Measure(SynthesizeEffect(reward)).peak) << EffectName(reward);
+  for (int reward : {1, 3, 4, 6, 10, 12})
+    EXPECT_LT(music.peak, 0.7 * Measure(SynthesizeEffect(reward)).peak) << EffectName(reward);
 }
 
 TEST_F(MusicLoop, IsTheSameEveryTime) { EXPECT_TRUE(SynthesizeMusic().samples == Music().samples); }
@@ -175,7 +182,8 @@ Clip Sine() {
   Clip c;
   const std::size_t n = std::size_t(kSampleRate / 4);
   for (std::size_t i = 0; i < n; ++i) {
-    const auto v = int16_t(std::lround(10000.0 * std::sin(2.0 * 3.14159265358979 * 1000.0 * double(i) / kSampleRate)));
+    const auto v = int16_t(
+        std::lround(10000.0 * std::sin(2.0 * 3.14159265358979 * 1000.0 * double(i) / kSampleRate)));
     c.samples.push_back(v);
     c.samples.push_back(v);
   }
@@ -184,7 +192,8 @@ Clip Sine() {
 
 int Crossings(const Clip& c) {
   int n = 0;
-  for (std::size_t i = 1; i < c.Frames(); ++i) n += (c.samples[2 * i] >= 0) != (c.samples[2 * (i - 1)] >= 0);
+  for (std::size_t i = 1; i < c.Frames(); ++i)
+    n += (c.samples[2 * i] >= 0) != (c.samples[2 * (i - 1)] >= 0);
   return n;
 }
 
@@ -195,11 +204,13 @@ TEST(Repitch, ChangesLengthAndPitchTogether) {
     float pitch;
     double expected;  // the speed actually used
   };
-  for (const Case c : {Case{2.0f, 2.0}, Case{0.5f, 0.5}, Case{1.25f, 1.25}, Case{10.0f, 4.0}, Case{0.01f, 0.25}}) {
+  for (const Case c :
+       {Case{2.0f, 2.0}, Case{0.5f, 0.5}, Case{1.25f, 1.25}, Case{10.0f, 4.0}, Case{0.01f, 0.25}}) {
     const Clip out = Repitch(sine, c.pitch);
     SCOPED_TRACE(c.pitch);
     EXPECT_NEAR(double(out.Frames()), double(sine.Frames()) / c.expected, 1.0 / c.expected + 1.0);
-    EXPECT_NEAR(double(Crossings(out)) / double(out.Frames()), perFrame * c.expected, perFrame * c.expected * 0.02);
+    EXPECT_NEAR(double(Crossings(out)) / double(out.Frames()), perFrame * c.expected,
+                perFrame * c.expected * 0.02);
   }
   EXPECT_TRUE(Repitch(sine, 1.0f).samples == sine.samples);
   EXPECT_TRUE(Repitch(Clip{}, 1.5f).samples.empty());
@@ -207,13 +218,18 @@ TEST(Repitch, ChangesLengthAndPitchTogether) {
 
 TEST(WriteWav, WritesAHeaderPlayersRead) {
   const Clip clip = SynthesizeEffect(int(Effect::Button));
-  const std::string path = (std::filesystem::temp_directory_path() / "mm_audio_test_button.wav").string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "mm_audio_test_button.wav").string();
   ASSERT_TRUE(WriteWav(path, clip));
   std::ifstream in(path, std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
   std::filesystem::remove(path);
   ASSERT_EQ(bytes.size(), 44 + clip.samples.size() * 2);
-  auto u32 = [&](std::size_t at) { return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 | uint32_t(bytes[at + 3]) << 24; };
+  auto u32 = [&](std::size_t at) {
+    return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 |
+           uint32_t(bytes[at + 3]) << 24;
+  };
   EXPECT_EQ(std::memcmp(bytes.data(), "RIFF", 4), 0);
   EXPECT_EQ(std::memcmp(bytes.data() + 8, "WAVEfmt ", 8), 0);
   EXPECT_EQ(u32(24), uint32_t(kSampleRate));

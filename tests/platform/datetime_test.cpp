@@ -8,7 +8,11 @@
 using namespace mm;
 
 TEST(DateTimeCodes, RoundTripExactlyToTheTickWithOffsets) {
-  struct Case { int y, mo, d, h, mi, s; int offset; int64_t extraTicks; };
+  struct Case {
+    int y, mo, d, h, mi, s;
+    int offset;
+    int64_t extraTicks;
+  };
   const Case cases[] = {
       {2026, 12, 23, 10, 38, 30, 0, 0},
       {2026, 12, 23, 0, 30, 0, 120, 1234567},     // local date ahead of UTC's date
@@ -46,8 +50,9 @@ TEST(DateTimeCodes, KnownCodeOfAFixedMoment) {
 
 TEST(DateTimeText, ParsesRealDatesOnly) {
   EXPECT_EQ(DateTime::Parse("2026-12-23T10:38:30")->ToString(), "2026-12-23T10:38:30");
-  for (const char* bad : {"2026-02-30T00:00:00", "2026-13-01T00:00:00", "2026-12-23 10:38:30", "2026-12-23T24:00:00",
-                          "2026-12-23T10:38", "2026-12-23T10:38:30Z", "", "yesterday"})
+  for (const char* bad :
+       {"2026-02-30T00:00:00", "2026-13-01T00:00:00", "2026-12-23 10:38:30", "2026-12-23T24:00:00",
+        "2026-12-23T10:38", "2026-12-23T10:38:30Z", "", "yesterday"})
     EXPECT_FALSE(DateTime::Parse(bad)) << bad;
 }
 

@@ -9,10 +9,17 @@ namespace {
 TEST(GradientEvaluate, LinearBetweenKeysAndClampedOutside) {
   // Keys given out of order are sorted by time.
   Gradient g({{1, {0, 0, 1, 0}}, {0, {1, 0, 0, 1}}, {0.5f, {0, 1, 0, 1}}});
-  struct Case { float t; Color want; };
+  struct Case {
+    float t;
+    Color want;
+  };
   const Case cases[] = {
-      {-1, {1, 0, 0, 1}}, {0, {1, 0, 0, 1}}, {0.25f, {0.5f, 0.5f, 0, 1}},
-      {0.5f, {0, 1, 0, 1}}, {0.75f, {0, 0.5f, 0.5f, 0.5f}}, {2, {0, 0, 1, 0}},
+      {-1, {1, 0, 0, 1}},
+      {0, {1, 0, 0, 1}},
+      {0.25f, {0.5f, 0.5f, 0, 1}},
+      {0.5f, {0, 1, 0, 1}},
+      {0.75f, {0, 0.5f, 0.5f, 0.5f}},
+      {2, {0, 0, 1, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.t);
@@ -31,12 +38,22 @@ TEST(AnimationCurveEvaluate, HermiteWithTangentsAndFactories) {
   // Leaves 0 rising at slope 1 and comes back to 0 falling at slope 1.
   AnimationCurve hump({{0, 0, 0, 1}, {1, 0, -1, 0}});
   AnimationCurve flat({{0.5f, 3}});
-  struct Case { const AnimationCurve* curve; float t, want; };
+  struct Case {
+    const AnimationCurve* curve;
+    float t, want;
+  };
   const Case cases[] = {
-      {&linear, -1, 0}, {&linear, 0.5f, 1}, {&linear, 1, 2}, {&linear, 3, 4},
-      {&ease, 0.25f, 0.15625f}, {&ease, 0.5f, 0.5f}, {&ease, 0.75f, 0.84375f},
-      {&hump, 0.5f, 0.25f}, {&hump, 0.25f, 0.1875f},
-      {&flat, 0, 3}, {&flat, 9, 3},
+      {&linear, -1, 0},
+      {&linear, 0.5f, 1},
+      {&linear, 1, 2},
+      {&linear, 3, 4},
+      {&ease, 0.25f, 0.15625f},
+      {&ease, 0.5f, 0.5f},
+      {&ease, 0.75f, 0.84375f},
+      {&hump, 0.5f, 0.25f},
+      {&hump, 0.25f, 0.1875f},
+      {&flat, 0, 3},
+      {&flat, 9, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.t);

@@ -131,7 +131,8 @@ TEST(AnimatorPlayback, FramesFollowStateTimeSpeedAndLooping) {
   GameObject* o = scene.CreateObject("Drill");
   auto* sprite = o->AddComponent<SpriteRenderer>();
   auto* anim = o->AddComponent<Animator>();
-  anim->states = {{"Run", {"a", "b", "c"}, 8, true}, {"Stop", {"x", "y"}, 8, false}, {"Bob", {}, 8, true}};
+  anim->states = {
+      {"Run", {"a", "b", "c"}, 8, true}, {"Stop", {"x", "y"}, 8, false}, {"Bob", {}, 8, true}};
   const double step = 1.0 / 8;  // one picture frame per engine frame at speed 1
 
   engine.Frame(step);  // no state played yet: the first one runs

@@ -40,9 +40,9 @@ TEST(Routines, RunToTheFirstWaitThenResumeInFrameOrder) {
   engine.Frame(1.0 / 30);
   engine.Frame(1.0 / 30);
   EXPECT_EQ(r->log.size(), 2u);  // 0.067 s after the wait began
-  engine.Frame(1.0 / 30);       // 0.1 s
+  engine.Frame(1.0 / 30);        // 0.1 s
   EXPECT_EQ(r->log.back(), "seconds");
-  engine.Frame(1.0 / 30);       // the next fixed step resumes it
+  engine.Frame(1.0 / 30);  // the next fixed step resumes it
   EXPECT_EQ(r->log.back(), "fixed");
   EXPECT_FALSE(engine.routines().IsRunning(h));
   EXPECT_EQ(engine.routines().Count(), 0);

@@ -16,7 +16,7 @@ std::map<std::string, int> gUpdates;  // outlives the probes, which a test may d
 
 struct Probe : ComponentT<Probe> {
   std::string tag;
-  GameObject* other = nullptr;   // destroyed from Update when set
+  GameObject* other = nullptr;  // destroyed from Update when set
   bool destroySelf = false;
   int updates = 0;
   explicit Probe(std::string t = "") : tag(std::move(t)) {}
@@ -26,8 +26,14 @@ struct Probe : ComponentT<Probe> {
   void Update() override {
     ++updates;
     ++gUpdates[tag];
-    if (other) { scene()->Destroy(other); other = nullptr; }
-    if (destroySelf) { scene()->Destroy(gameObject()); destroySelf = false; }
+    if (other) {
+      scene()->Destroy(other);
+      other = nullptr;
+    }
+    if (destroySelf) {
+      scene()->Destroy(gameObject());
+      destroySelf = false;
+    }
   }
   void OnDisable() override { gLog.push_back(tag + ":OnDisable"); }
   void OnDestroy() override { gLog.push_back(tag + ":OnDestroy"); }
@@ -36,7 +42,10 @@ struct Probe : ComponentT<Probe> {
 
 class SceneTest : public ::testing::Test {
  protected:
-  void SetUp() override { gLog.clear(); gUpdates.clear(); }
+  void SetUp() override {
+    gLog.clear();
+    gUpdates.clear();
+  }
   Engine engine;
   Scene& scene = engine.CreateScene();
   void Frame() { engine.Frame(1.0 / 30); }
@@ -159,8 +168,10 @@ TEST(EngineScenes, BackgroundLoadWakesTheNewSceneAfterTheMinimumTime) {
   config.minimumLoadSeconds = 0.5;
   Engine engine(std::move(config));
   gLog.clear();
-  engine.RegisterScene(0, "Splash", [](Scene& s) { s.CreateObject("SplashThing")->AddComponent<Probe>("old"); });
-  engine.RegisterScene(1, "MainScene", [](Scene& s) { s.CreateObject("MainThing")->AddComponent<Probe>("new"); });
+  engine.RegisterScene(0, "Splash",
+                       [](Scene& s) { s.CreateObject("SplashThing")->AddComponent<Probe>("old"); });
+  engine.RegisterScene(1, "MainScene",
+                       [](Scene& s) { s.CreateObject("MainThing")->AddComponent<Probe>("new"); });
   engine.LoadScene(0);
   engine.Frame(0);
   ASSERT_EQ(engine.activeScene()->name(), "Splash");
@@ -184,7 +195,8 @@ TEST(EngineLifecycle, PauseResumeAndQuitReachComponentsAndMoveTheClock) {
     std::vector<std::string>* log;
     explicit Life(std::vector<std::string>* l) : log(l) {}
     void OnApplicationPause(bool p) override {
-      log->push_back(std::string(p ? "pause " : "resume ") + Engine::Current()->clock().Now().ToString());
+      log->push_back(std::string(p ? "pause " : "resume ") +
+                     Engine::Current()->clock().Now().ToString());
     }
     void OnApplicationQuit() override { log->push_back("quit"); }
   };
@@ -197,6 +209,7 @@ TEST(EngineLifecycle, PauseResumeAndQuitReachComponentsAndMoveTheClock) {
   engine.Frame(1.0 / 30);  // paused: no game time passes
   engine.Resume(3600);
   engine.Quit();
-  EXPECT_EQ(log, (std::vector<std::string>{"pause 2026-12-23T23:00:00", "resume 2026-12-24T00:00:00", "quit"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"pause 2026-12-23T23:00:00",
+                                           "resume 2026-12-24T00:00:00", "quit"}));
   EXPECT_EQ(engine.time().frameCount, 0);
 }

@@ -25,14 +25,18 @@ TEST(Collider2DGeometry, BoxesAndCirclesFollowTheirObjects) {
   c->transform.localScale = {1, 3, 1};
   auto* circle = c->AddComponent<Collider2D>();
   circle->shape = Collider2D::Shape::Circle;
-  circle->radius = 0.5f;   // 1.5 with the larger scale
-  circle->offset = {1, 0}; // centre (1, 5)
+  circle->radius = 0.5f;    // 1.5 with the larger scale
+  circle->offset = {1, 0};  // centre (1, 5)
 
-  struct Case { const Collider2D* collider; Vec2 point; bool inside; };
+  struct Case {
+    const Collider2D* collider;
+    Vec2 point;
+    bool inside;
+  };
   const Case cases[] = {
-      {box, {12, 1.9f}, true},  {box, {12, 2.1f}, false}, {box, {11.1f, 0}, true},
-      {box, {10.8f, 0}, false}, {box, {13.5f, 0}, false},
-      {circle, {1, 6.4f}, true}, {circle, {2.4f, 5}, true}, {circle, {-0.6f, 5}, false},
+      {box, {12, 1.9f}, true},   {box, {12, 2.1f}, false},    {box, {11.1f, 0}, true},
+      {box, {10.8f, 0}, false},  {box, {13.5f, 0}, false},    {circle, {1, 6.4f}, true},
+      {circle, {2.4f, 5}, true}, {circle, {-0.6f, 5}, false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.point.x << ", " << k.point.y);

@@ -67,13 +67,15 @@ Bytes RealSave(int _keys, size_t _stringLength) {
   TempDir dir;
   {
     auto store = PreferencesStore::Open(dir.path);
-    for (int i = 0; i < _keys; ++i) store->SetString("key" + std::to_string(i), std::string(_stringLength, 'a' + i % 26));
+    for (int i = 0; i < _keys; ++i)
+      store->SetString("key" + std::to_string(i), std::string(_stringLength, 'a' + i % 26));
   }
   return ReadFile(dir.Save());
 }
 
 Bytes Replaced(Bytes _bytes, const std::string& _from, const std::string& _to) {
-  for (size_t at = _bytes.find(_from); at != Bytes::npos; at = _bytes.find(_from, at + _to.size())) {
+  for (size_t at = _bytes.find(_from); at != Bytes::npos;
+       at = _bytes.find(_from, at + _to.size())) {
     _bytes.replace(at, _from.size(), _to);
   }
   return _bytes;
@@ -95,15 +97,21 @@ TEST(PrefsRecovery, AFileThatIsNotASaveIsMovedAsideAndANewSaveStarted) {
        }},
       {"a short text file", [] { return Bytes("level=12\n"); }},
       // Same layout as a save, the table renamed: a database with no prefs table.
-      {"a database without a prefs table", [] { return Replaced(RealSave(3, 10), "prefs", "other"); }},
-      {"a database with another prefs table", [] { return Replaced(RealSave(3, 10), "type TEXT NOT NULL", "kind TEXT NOT NULL"); }},
+      {"a database without a prefs table",
+       [] { return Replaced(RealSave(3, 10), "prefs", "other"); }},
+      {"a database with another prefs table",
+       [] { return Replaced(RealSave(3, 10), "type TEXT NOT NULL", "kind TEXT NOT NULL"); }},
       {"a database of another program",
        [] {
          Bytes b = RealSave(3, 10);
          b.replace(68, 4, "ABCD");  // the header's application id
          return b;
        }},
-      {"a save cut in half", [] { Bytes b = RealSave(200, 300); return b.substr(0, b.size() / 2); }},
+      {"a save cut in half",
+       [] {
+         Bytes b = RealSave(200, 300);
+         return b.substr(0, b.size() / 2);
+       }},
       {"a save cut inside its header", [] { return RealSave(3, 10).substr(0, 60); }},
   };
   for (const NotASaveCase& c : cases) {
@@ -121,10 +129,12 @@ TEST(PrefsRecovery, AFileThatIsNotASaveIsMovedAsideAndANewSaveStarted) {
         EXPECT_NE(ErrorLog::Last().find("is not a save"), std::string::npos) << ErrorLog::Last();
         store->SetInt("fresh", round);
       }
-      EXPECT_EQ(PreferencesStore::Open(dir.path)->GetInt("fresh", -1), round) << "the new save works";
+      EXPECT_EQ(PreferencesStore::Open(dir.path)->GetInt("fresh", -1), round)
+          << "the new save works";
       std::vector<std::string> moved = MovedAside(dir.path);
       ASSERT_EQ(moved.size(), static_cast<size_t>(round));
-      for (const std::string& path : moved) EXPECT_EQ(ReadFile(path), bytes) << path << " holds the original bytes";
+      for (const std::string& path : moved)
+        EXPECT_EQ(ReadFile(path), bytes) << path << " holds the original bytes";
     }
   }
 }
@@ -140,7 +150,9 @@ TEST(PrefsRecovery, AnEmptyFileIsANewSaveNotADamagedOne) {
   EXPECT_EQ(PreferencesStore::Open(dir.path)->GetInt("x", -1), 1);
 }
 
-bool WriteAll(int _fd, int32_t _value) { return write(_fd, &_value, sizeof _value) == sizeof _value; }
+bool WriteAll(int _fd, int32_t _value) {
+  return write(_fd, &_value, sizeof _value) == sizeof _value;
+}
 bool ReadAll(int _fd, int32_t& _value) {
   size_t got = 0;
   auto* p = reinterpret_cast<char*>(&_value);
@@ -166,7 +178,8 @@ constexpr size_t FILLER_LENGTH = 2000;
     ++counter;
     store->SetInt("k" + std::to_string(counter), counter);
     // Bulk (tens of pages a batch), so that most kills land inside a commit.
-    for (int j = 0; j < FILLER_KEYS; ++j) store->SetString("filler" + std::to_string(j), filler + std::to_string(counter));
+    for (int j = 0; j < FILLER_KEYS; ++j)
+      store->SetString("filler" + std::to_string(j), filler + std::to_string(counter));
     store->SetInt("counter", counter);
     store->Flush();
     if (store->HasPendingWrites()) _exit(3);
@@ -213,9 +226,11 @@ TEST(PrefsRecovery, AKilledWriterNeverLosesAFlushOrLeavesABrokenFile) {
     for (int j = 0; j < FILLER_KEYS; ++j) {
       std::string filler = store->GetString("filler" + std::to_string(j), "");
       ASSERT_EQ(filler, std::string(FILLER_LENGTH, 'f') + std::to_string(counter))
-          << "filler" << j << " is from step " << filler.substr(std::min(filler.size(), FILLER_LENGTH));
+          << "filler" << j << " is from step "
+          << filler.substr(std::min(filler.size(), FILLER_LENGTH));
     }
-    for (int i = 1; i <= counter; ++i) ASSERT_EQ(store->GetInt("k" + std::to_string(i), -1), i) << "key k" << i;
+    for (int i = 1; i <= counter; ++i)
+      ASSERT_EQ(store->GetInt("k" + std::to_string(i), -1), i) << "key k" << i;
   }
   EXPECT_GT(reported, 0);
 }

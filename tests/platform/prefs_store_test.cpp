@@ -57,8 +57,10 @@ PrefValue Read(const PreferencesStore& _store, const std::string& _key, const Pr
 
 bool Identical(const PrefValue& _a, const PrefValue& _b) {
   if (_a.index() != _b.index()) return false;
-  if (auto* f = std::get_if<float>(&_a)) return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(_b));
-  if (auto* d = std::get_if<double>(&_a)) return std::bit_cast<uint64_t>(*d) == std::bit_cast<uint64_t>(std::get<double>(_b));
+  if (auto* f = std::get_if<float>(&_a))
+    return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(_b));
+  if (auto* d = std::get_if<double>(&_a))
+    return std::bit_cast<uint64_t>(*d) == std::bit_cast<uint64_t>(std::get<double>(_b));
   return _a == _b;
 }
 
@@ -102,7 +104,8 @@ TEST(PrefsStore, EveryKindSurvivesReopenToTheBit) {
   {
     auto store = PreferencesStore::Open(dir.path);
     for (const Case& c : RoundTripCases()) Write(*store, c.key, c.value);
-    for (const Case& c : RoundTripCases()) EXPECT_TRUE(Identical(Read(*store, c.key, c.value), c.value)) << c.key;
+    for (const Case& c : RoundTripCases())
+      EXPECT_TRUE(Identical(Read(*store, c.key, c.value), c.value)) << c.key;
   }
   auto store = PreferencesStore::Open(dir.path);
   EXPECT_EQ(store->Path(), (std::filesystem::path(dir.path) / "save.db").string());
@@ -135,7 +138,8 @@ TEST(PrefsStore, MissingKeysGiveTheDefaultAndWrongKindsAreReported) {
     for (const PrefValue& asked : kinds) {
       if (asked.index() == held.index()) continue;
       int before = ErrorLog::Count();
-      EXPECT_TRUE(Identical(Read(*store, key, asked), Read(*store, "never", asked))) << key << " read as another kind";
+      EXPECT_TRUE(Identical(Read(*store, key, asked), Read(*store, "never", asked)))
+          << key << " read as another kind";
       EXPECT_EQ(ErrorLog::Count(), before + 1) << key;
       EXPECT_NE(ErrorLog::Last().find(key), std::string::npos) << ErrorLog::Last();
     }
@@ -173,7 +177,8 @@ TEST(PrefsStore, OverwritesAndDeletesReachTheFile) {
     store->SetInt("after_wipe", 4);
   }
   auto store = PreferencesStore::Open(dir.path);
-  EXPECT_EQ(store->Keys(), (std::vector<std::pair<std::string, PrefKind>>{{"after_wipe", PrefKind::Int}}));
+  EXPECT_EQ(store->Keys(),
+            (std::vector<std::pair<std::string, PrefKind>>{{"after_wipe", PrefKind::Int}}));
 }
 
 TEST(PrefsStore, PendingWritesAreCommittedOnTheirOwnAfterTwoSeconds) {
@@ -182,7 +187,9 @@ TEST(PrefsStore, PendingWritesAreCommittedOnTheirOwnAfterTwoSeconds) {
   auto now = start;
   auto store = PreferencesStore::Open(dir.path, [&] { return now; });
   // What another reader of the file sees: only what has been committed.
-  auto committed = [&](const std::string& key) { return PreferencesStore::Open(dir.path)->GetInt(key, -1); };
+  auto committed = [&](const std::string& key) {
+    return PreferencesStore::Open(dir.path)->GetInt(key, -1);
+  };
 
   store->SetInt("a", 1);
   now = start + 1900ms;

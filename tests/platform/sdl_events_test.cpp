@@ -81,7 +81,8 @@ TEST_F(SdlEvents, LosingFocusPausesAndTheTimeAwayCountsOnReturn) {
   Step();
   EXPECT_FALSE(engine_->paused());
   // One frame of game time, plus at least the 30 ms the window was away.
-  EXPECT_GE(engine_->clock().Now().SecondsSince(before), 1.0 / 30 + 0.03 - 1e-6) << "the absence counts";
+  EXPECT_GE(engine_->clock().Now().SecondsSince(before), 1.0 / 30 + 0.03 - 1e-6)
+      << "the absence counts";
   // The finger held when the window lost focus was let go meanwhile.
   Step();
   EXPECT_FALSE(engine_->input().pointerHeld);

@@ -8,14 +8,18 @@ namespace mm::sdl {
 namespace {
 
 TEST(SdlLetterbox, FitsThePortraitAspectCentred) {
-  struct Case { int w, h; float aspect; GameArea want; };
+  struct Case {
+    int w, h;
+    float aspect;
+    GameArea want;
+  };
   const Case cases[] = {
-      {540, 960, 9.f / 16, {0, 0, 540, 960}},        // exact
+      {540, 960, 9.f / 16, {0, 0, 540, 960}},  // exact
       {1080, 1920, 9.f / 16, {0, 0, 1080, 1920}},
-      {800, 960, 9.f / 16, {130, 0, 540, 960}},      // too wide: bars left and right
-      {540, 1200, 9.f / 16, {0, 120, 540, 960}},     // too tall: bars above and below
-      {541, 960, 9.f / 16, {0, 0, 541, 960}},        // a rounding pixel gets no bar
-      {1920, 1080, 9.f / 16, {656, 0, 608, 1080}},   // landscape window
+      {800, 960, 9.f / 16, {130, 0, 540, 960}},     // too wide: bars left and right
+      {540, 1200, 9.f / 16, {0, 120, 540, 960}},    // too tall: bars above and below
+      {541, 960, 9.f / 16, {0, 0, 541, 960}},       // a rounding pixel gets no bar
+      {1920, 1080, 9.f / 16, {656, 0, 608, 1080}},  // landscape window
   };
   for (const auto& c : cases) EXPECT_EQ(FitAspect(c.w, c.h, c.aspect), c.want) << c.w << "x" << c.h;
 }
@@ -29,17 +33,31 @@ TEST(SdlLetterbox, KeepsPortraitAspectsAndRefusesLandscape) {
 
 TEST(SdlLetterbox, MapsWindowPointsToGamePixels) {
   const GameArea plain{0, 0, 540, 960};
-  const GameArea barred{130, 0, 540, 960};        // window 800x960
-  const GameArea retina{0, 0, 1080, 1920};        // window 540x960 at 2x
-  struct Case { Vec2 window; Vec2 scale; GameArea area; OutsidePolicy outside; std::optional<Vec2> want; };
+  const GameArea barred{130, 0, 540, 960};  // window 800x960
+  const GameArea retina{0, 0, 1080, 1920};  // window 540x960 at 2x
+  struct Case {
+    Vec2 window;
+    Vec2 scale;
+    GameArea area;
+    OutsidePolicy outside;
+    std::optional<Vec2> want;
+  };
   const Case cases[] = {
-      {{0, 0}, {1, 1}, plain, OutsidePolicy::Ignore, Vec2{0.5f, 959.5f}},            // top-left: y flipped
-      {{539, 959}, {1, 1}, plain, OutsidePolicy::Ignore, Vec2{539.5f, 0.5f}},        // bottom-right
-      {{130, 480}, {1, 1}, barred, OutsidePolicy::Ignore, Vec2{0.5f, 479.5f}},       // left edge of the game
-      {{50, 480}, {1, 1}, barred, OutsidePolicy::Ignore, std::nullopt},              // a press in the bar
-      {{50, 480}, {1, 1}, barred, OutsidePolicy::Clamp, Vec2{0, 479.5f}},            // a drag into the bar
-      {{799, -20}, {1, 1}, barred, OutsidePolicy::Clamp, Vec2{540, 960}},            // off the top-right corner
-      {{270, 480}, {2, 2}, retina, OutsidePolicy::Ignore, Vec2{541, 959}},    // high density
+      {{0, 0}, {1, 1}, plain, OutsidePolicy::Ignore, Vec2{0.5f, 959.5f}},  // top-left: y flipped
+      {{539, 959}, {1, 1}, plain, OutsidePolicy::Ignore, Vec2{539.5f, 0.5f}},  // bottom-right
+      {{130, 480},
+       {1, 1},
+       barred,
+       OutsidePolicy::Ignore,
+       Vec2{0.5f, 479.5f}},                                                // left edge of the game
+      {{50, 480}, {1, 1}, barred, OutsidePolicy::Ignore, std::nullopt},    // a press in the bar
+      {{50, 480}, {1, 1}, barred, OutsidePolicy::Clamp, Vec2{0, 479.5f}},  // a drag into the bar
+      {{799, -20},
+       {1, 1},
+       barred,
+       OutsidePolicy::Clamp,
+       Vec2{540, 960}},  // off the top-right corner
+      {{270, 480}, {2, 2}, retina, OutsidePolicy::Ignore, Vec2{541, 959}},  // high density
   };
   for (const auto& c : cases) {
     auto got = WindowToGame(c.window, c.scale, c.area, c.outside);

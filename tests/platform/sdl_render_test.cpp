@@ -21,11 +21,14 @@
 namespace mm {
 namespace {
 
-struct Rgb { int r, g, b; };
+struct Rgb {
+  int r, g, b;
+};
 Rgb Split(uint32_t p) { return {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)}; }
 bool Near(uint32_t p, unsigned hex, int tolerance = 6) {
   Rgb a = Split(p), b = Split(0xFF000000u | hex);
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
 }
 
 class SdlRender : public ::testing::TestWithParam<std::pair<int, int>> {
@@ -131,7 +134,8 @@ TEST_P(SdlRender, SmallSceneScreenshotHasTheSizeAndEveryDrawable) {
   const int sx = w / 4, sy = h / 3;
   int drawn = 0;
   for (int dy = -10; dy <= 10; dy += 5)
-    for (int dx = -10; dx <= 10; dx += 5) drawn += png.At(sx + dx * w / 540, sy + dy * w / 540) != background;
+    for (int dx = -10; dx <= 10; dx += 5)
+      drawn += png.At(sx + dx * w / 540, sy + dy * w / 540) != background;
   EXPECT_GT(drawn, 15) << "the sprite";
 }
 
@@ -204,7 +208,8 @@ TEST_P(SdlRender, WorldTextParticlesAndRotatedInterface) {
   const float ppu = h / 10.0f, u = w / 1080.f;
   int white = 0;
   for (int y = -40; y <= 40; y += 4)
-    for (int x = -80; x <= 80; x += 4) white += Near(png.At(w / 2 + int(x * u), int(h / 2 - 2 * ppu) + int(y * u)), 0xFFFFFF, 40);
+    for (int x = -80; x <= 80; x += 4)
+      white += Near(png.At(w / 2 + int(x * u), int(h / 2 - 2 * ppu) + int(y * u)), 0xFFFFFF, 40);
   EXPECT_GT(white, 20) << "the world text";
   const Rgb spark = Split(png.At(w / 2, int(h / 2 + 2 * ppu)));
   EXPECT_GT(spark.r, 200) << "the sparks, tinted red";
@@ -218,7 +223,8 @@ TEST_P(SdlRender, WorldTextParticlesAndRotatedInterface) {
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, SdlRender,
                          ::testing::Values(std::make_pair(540, 960), std::make_pair(1080, 1920)),
                          [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                           return std::to_string(info.param.first) + "x" +
+                                  std::to_string(info.param.second);
                          });
 
 }  // namespace

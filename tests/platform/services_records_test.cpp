@@ -103,8 +103,9 @@ TEST_F(RecordsTest, SdkRecordNeverHoldsTheKey) {
   EXPECT_EQ(lines[1]["call"], "OptIn");
   EXPECT_EQ(lines[2]["call"], "Connect");
   EXPECT_FALSE(lines[2].contains("started"));  // started before: a normal call
-  EXPECT_EQ(lines[3], (nlohmann::json{{"t", "2024-05-01T10:00:00"}, {"sdk", "social"},
-                                      {"call", "Initialise"}}));
+  EXPECT_EQ(
+      lines[3],
+      (nlohmann::json{{"t", "2024-05-01T10:00:00"}, {"sdk", "social"}, {"call", "Initialise"}}));
 }
 
 TEST_F(RecordsTest, UnwritableRecordIsReportedOnceAndDropped) {

@@ -30,10 +30,11 @@ const EaseCase kCases[] = {
     {Ease::InSine, "InSine", 1 - 0.9238795f, 1 - 0.7071068f},
     {Ease::OutSine, "OutSine", 0.3826834f, 0.7071068f},
     {Ease::InOutSine, "InOutSine", (1 - 0.7071068f) / 2, 0.5f},
-    {Ease::InExpo, "InExpo", 0.0055243f, 0.03125f},        // 2^-7.5, 2^-5
+    {Ease::InExpo, "InExpo", 0.0055243f, 0.03125f},  // 2^-7.5, 2^-5
     {Ease::OutExpo, "OutExpo", 1 - 0.1767767f, 0.96875f},
     {Ease::InOutExpo, "InOutExpo", 0.015625f, 0.5f},
-    {Ease::OutBounce, "OutBounce", 0.47265625f, 0.765625f},  // 7.5625·t² ; 7.5625·(t-1.5/2.75)²+0.75
+    {Ease::OutBounce, "OutBounce", 0.47265625f,
+     0.765625f},  // 7.5625·t² ; 7.5625·(t-1.5/2.75)²+0.75
 };
 }  // namespace
 

@@ -32,8 +32,10 @@ TEST(TweenLifetime, DestroyingTheTargetEndsItsTweensWithoutCallbacks) {
   GameObject* other = scene.CreateObject("Other");
   auto* sprite = other->AddComponent<SpriteRenderer>();
   int callbacks = 0;
-  TweenHandle onChild = MoveX(child, 5, 1).OnUpdate([&] { ++callbacks; }).OnComplete([&] { ++callbacks; });
-  TweenHandle owned = Tweens::To(parent, [] { return 0.0f; }, [&](float) { ++callbacks; }, 1, 1);
+  TweenHandle onChild =
+      MoveX(child, 5, 1).OnUpdate([&] { ++callbacks; }).OnComplete([&] { ++callbacks; });
+  TweenHandle owned = Tweens::To(
+      parent, [] { return 0.0f; }, [&](float) { ++callbacks; }, 1, 1);
   TweenHandle fade = Tweens::Fade(sprite, 0, 1).OnComplete([&] { ++callbacks; });
   Play(engine, 0.3);
   callbacks = 0;
@@ -99,7 +101,8 @@ TEST(TweenLifetime, ASequenceLosesAStepWhoseTargetGoesAndDiesWithItsOwner) {
   scene.Destroy(doomed);
   Play(engine, 0.5);
   EXPECT_EQ(kept->transform.localPosition.x, 1);
-  EXPECT_EQ(log, (std::vector<std::string>{"kept", "closed", "done"}));  // timing kept, the rest ran
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"kept", "closed", "done"}));  // timing kept, the rest ran
 
   log.clear();
   Sequence second = Tweens::NewSequence(owner);

@@ -39,13 +39,14 @@ TEST(TweenSequence, AppendJoinInsertIntervalsAndCallbacks) {
   std::vector<std::string> log;
   TweenHandle joined = Tweens::LocalMove(b, {0, 1, 0}, 0.5f).SetEase(Ease::Linear);
   Sequence seq = Tweens::NewSequence(a);
-  seq.Append(MoveX(a, 1, 1))                                               // 0 .. 1
-      .Join(joined)                                                        // 0 .. 0.5
-      .AppendInterval(0.5f)                                                // .. 1.5
+  seq.Append(MoveX(a, 1, 1))  // 0 .. 1
+      .Join(joined)           // 0 .. 0.5
+      .AppendInterval(0.5f)   // .. 1.5
       .AppendCallback([&] { log.push_back("appended " + Fmt(a->transform.localPosition.x)); })
-      .Insert(0.25f, MoveX(c, 2, 0.5f))                                    // 0.25 .. 0.75
-      .InsertCallback(0.75f, [&] { log.push_back("inserted " + Fmt(c->transform.localPosition.x)); })
-      .Append(MoveX(a, 0, 1))                                              // 1.5 .. 2.5, from x = 1
+      .Insert(0.25f, MoveX(c, 2, 0.5f))  // 0.25 .. 0.75
+      .InsertCallback(0.75f,
+                      [&] { log.push_back("inserted " + Fmt(c->transform.localPosition.x)); })
+      .Append(MoveX(a, 0, 1))  // 1.5 .. 2.5, from x = 1
       .OnComplete([&] { log.push_back("done"); });
   joined.Pause();  // inside a sequence: driven by the sequence only
   EXPECT_EQ(engine.tweens().ActiveCount(), 1);
@@ -113,13 +114,14 @@ TEST(TweenSequence, LoopsOfAWholeSequence) {
   const Case cases[] = {
       {3, LoopType::Restart, 1.6, 0.6f, 2, true},  // back to the start values each loop
       {3, LoopType::Restart, 3.0, 1.0f, 3, false},
-      {2, LoopType::Yoyo, 1.3, 0.7f, 1, true},     // on the way back, not yet past 0.5
-      {2, LoopType::Yoyo, 1.6, 0.4f, 2, true},     // crossed again going back
+      {2, LoopType::Yoyo, 1.3, 0.7f, 1, true},  // on the way back, not yet past 0.5
+      {2, LoopType::Yoyo, 1.6, 0.4f, 2, true},  // crossed again going back
       {2, LoopType::Yoyo, 2.0, 0.0f, 2, false},
       {-1, LoopType::Yoyo, 20.3, 0.3f, 20, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.loops << (c.type == LoopType::Yoyo ? " yoyo " : " restart ") << c.at);
+    SCOPED_TRACE(testing::Message()
+                 << c.loops << (c.type == LoopType::Yoyo ? " yoyo " : " restart ") << c.at);
     Engine engine;
     GameObject* o = engine.CreateScene().CreateObject("O");
     int calls = 0;
@@ -158,13 +160,17 @@ TEST(TweenSequence, NestedSequencesAndLoopingTweensInside) {
   GameObject* o = engine.CreateScene().CreateObject("O");
   std::vector<std::string> log;
   Sequence inner = Tweens::NewSequence(o);
-  inner.Append(Tweens::LocalMove(o, {1, 1, 0}, 0.5f).SetEase(Ease::Linear))
-      .AppendCallback([&] { log.push_back("inner " + Fmt(o->transform.localPosition.y)); });
+  inner.Append(Tweens::LocalMove(o, {1, 1, 0}, 0.5f).SetEase(Ease::Linear)).AppendCallback([&] {
+    log.push_back("inner " + Fmt(o->transform.localPosition.y));
+  });
   Sequence outer = Tweens::NewSequence(o);
-  outer.Append(MoveX(o, 1, 0.5f))                                                        // 0.5 .. 1
-      .Append(inner)                                                                      // 1 .. 1.5
-      .Append(Tweens::Scale(o, 2, 0.25f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo))  // 1.5 .. 2
-      .Append(Tweens::LocalRotate(o, 90, 0.5f).SetEase(Ease::Linear).SetLoops(-1))        // once: 2 .. 2.5
+  outer
+      .Append(MoveX(o, 1, 0.5f))  // 0.5 .. 1
+      .Append(inner)              // 1 .. 1.5
+      .Append(
+          Tweens::Scale(o, 2, 0.25f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo))  // 1.5 .. 2
+      .Append(
+          Tweens::LocalRotate(o, 90, 0.5f).SetEase(Ease::Linear).SetLoops(-1))  // once: 2 .. 2.5
       .PrependInterval(0.5f)
       .OnComplete([&] { log.push_back("outer"); });
   inner.Kill();  // a nested sequence is the outer one's to end

@@ -83,10 +83,12 @@ TEST(TweenValues, LoopsRestartYoyoAndEndless) {
       {-1, LoopType::Yoyo, 11.3, 1.4f, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.loops << (c.type == LoopType::Yoyo ? " yoyo " : " restart ") << c.at);
+    SCOPED_TRACE(testing::Message()
+                 << c.loops << (c.type == LoopType::Yoyo ? " yoyo " : " restart ") << c.at);
     Engine engine;
     GameObject* o = engine.CreateScene().CreateObject("O");
-    TweenHandle h = Tweens::LocalMove(o, {2, 0, 0}, 1).SetEase(Ease::Linear).SetLoops(c.loops, c.type);
+    TweenHandle h =
+        Tweens::LocalMove(o, {2, 0, 0}, 1).SetEase(Ease::Linear).SetLoops(c.loops, c.type);
     Play(engine, c.at);
     EXPECT_NEAR(o->transform.localPosition.x, c.x, 1e-4);
     EXPECT_EQ(h.IsActive(), c.active);
@@ -99,7 +101,9 @@ TEST(TweenValues, CompleteKillRewindRestart) {
   int done = 0;
   auto make = [&](float delay = 0) {
     o->transform.localPosition = {};
-    return Tweens::LocalMove(o, {1, 0, 0}, 1).SetEase(Ease::Linear).SetDelay(delay).OnComplete([&] { ++done; });
+    return Tweens::LocalMove(o, {1, 0, 0}, 1).SetEase(Ease::Linear).SetDelay(delay).OnComplete([&] {
+      ++done;
+    });
   };
 
   TweenHandle h = make();
@@ -160,7 +164,8 @@ TEST(TweenValues, CompletingAnEndlessLoopEndsItsCurrentLoop) {
   Engine engine;
   GameObject* o = engine.CreateScene().CreateObject("O");
   int done = 0;
-  TweenHandle yoyo = Tweens::LocalRotate(o, 90, 1).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { ++done; });
+  TweenHandle yoyo =
+      Tweens::LocalRotate(o, 90, 1).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { ++done; });
   Play(engine, 3.5);  // on the way back of its fourth loop
   yoyo.Complete();
   EXPECT_EQ(o->transform.localRotation, 0);
@@ -184,11 +189,24 @@ TEST(TweenValues, PunchesAndShakesComeBackExactly) {
   auto sx = [](GameObject* o) { return o->transform.localScale.x; };
   auto rz = [](GameObject* o) { return o->transform.localRotation; };
   const Case cases[] = {
-      {"punch position", [](GameObject* o) { return Tweens::PunchPosition(o, {0.5f, 0, 0}, 1); }, px},
-      {"punch scale", [](GameObject* o) { return Tweens::PunchScale(o, {0.3f, 0.3f, 0}, 1, 6, 0.5f); }, sx},
+      {"punch position",
+       [](GameObject* o) {
+         return Tweens::PunchPosition(o, {0.5f, 0, 0}, 1);
+       },
+       px},
+      {"punch scale",
+       [](GameObject* o) {
+         return Tweens::PunchScale(o, {0.3f, 0.3f, 0}, 1, 6, 0.5f);
+       },
+       sx},
       {"punch rotation", [](GameObject* o) { return Tweens::PunchRotation(o, 20, 1); }, rz},
-      {"shake position", [](GameObject* o) { return Tweens::ShakePosition(o, 1, {0.4f, 0.4f, 0}); }, py},
-      {"shake rotation", [](GameObject* o) { return Tweens::ShakeRotation(o, 1, 15, 12, 45, false); }, rz},
+      {"shake position",
+       [](GameObject* o) {
+         return Tweens::ShakePosition(o, 1, {0.4f, 0.4f, 0});
+       },
+       py},
+      {"shake rotation",
+       [](GameObject* o) { return Tweens::ShakeRotation(o, 1, 15, 12, 45, false); }, rz},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -212,7 +230,7 @@ TEST(TweenValues, PunchesAndShakesComeBackExactly) {
       }
       EXPECT_GT(widest, 0.05f);
       EXPECT_TRUE(below && above);  // it swings to both sides of the start
-      EXPECT_EQ(c.read(o), start);   // and ends on it exactly
+      EXPECT_EQ(c.read(o), start);  // and ends on it exactly
       EXPECT_EQ(o->transform.localPosition, Vec3(1, 2, 0));
       EXPECT_EQ(engine.tweens().ActiveCount(), 0);
     }
@@ -237,7 +255,7 @@ TEST(TweenValues, EveryKindOfTarget) {
   Vec3 aim;
 
   Tweens::Move(o, {12, 4, 0}, 1).SetEase(Ease::Linear);  // world, through the rotated parent
-  Tweens::Rotate(o, 90, 1).SetEase(Ease::Linear);         // world: local goes 0 -> 60
+  Tweens::Rotate(o, 90, 1).SetEase(Ease::Linear);        // world: local goes 0 -> 60
   Tweens::Fade(label, 0.5f, 1).SetEase(Ease::Linear);
   Tweens::Fade(image, 0, 1).SetEase(Ease::Linear);
   Tweens::Fade(text, 0, 1).SetEase(Ease::Linear);
@@ -245,9 +263,12 @@ TEST(TweenValues, EveryKindOfTarget) {
   Tweens::ColorTo(sprite, {1, 0, 0, 0}, 2).SetEase(Ease::Linear);
   Tweens::FillAmount(image, 0, 1).SetEase(Ease::Linear);
   Tweens::AnchorPos(rect, {100, -50}, 1).SetEase(Ease::Linear);
-  Tweens::To(o, [&] { return static_cast<float>(counter); }, [&](float v) { counter = v; }, 200, 1)
+  Tweens::To(
+      o, [&] { return static_cast<float>(counter); }, [&](float v) { counter = v; }, 200, 1)
       .SetEase(Ease::Linear);
-  Tweens::To(o, [&] { return aim; }, [&](Vec3 v) { aim = v; }, Vec3{1, 2, 3}, 1).SetEase(Ease::Linear);
+  Tweens::To(
+      o, [&] { return aim; }, [&](Vec3 v) { aim = v; }, Vec3{1, 2, 3}, 1)
+      .SetEase(Ease::Linear);
   Tweens::ColorTo(text, {0, 1, 0, 1}, 1).SetEase(Ease::Linear).SetDelay(5);  // never starts here
   Tweens::ColorTo(label, {0, 0, 1, 1}, 1).SetDelay(5);
 
@@ -276,6 +297,6 @@ TEST(TweenValues, EveryKindOfTarget) {
   Play(engine, 1);
   EXPECT_EQ(sprite->color, Color(1, 0, 0, 0));
   EXPECT_EQ(image->color, Color(1, 1, 1, 0));
-  EXPECT_EQ(text->color, Color(1, 1, 1, 0));     // its colour tween is still in its delay
+  EXPECT_EQ(text->color, Color(1, 1, 1, 0));  // its colour tween is still in its delay
   EXPECT_EQ(label->color, Color(1, 1, 1, 0.5f));
 }

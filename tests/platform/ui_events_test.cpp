@@ -34,7 +34,8 @@ struct PointerFixture : ::testing::Test {
     canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
   }
-  GameObject* MakeButton(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, int* clicks) {
+  GameObject* MakeButton(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
+                         int* clicks) {
     GameObject* o = scene.CreateObject(name, parent);
     auto* rt = o->AddComponent<RectTransform>();
     rt->anchoredPosition = pos;
@@ -70,11 +71,15 @@ TEST_F(PointerFixture, InterfaceTakesTheTapBeforeTheWorld) {
   const Case cases[] = {
       {"a button over the collider", [](GameObject*) {}, 1, 0},
       {"the button hidden", [](GameObject* b) { b->SetActive(false); }, 0, 1},
-      {"a group that lets taps through", [](GameObject* b) { b->AddComponent<CanvasGroup>()->blocksRaycasts = false; }, 0, 1},
+      {"a group that lets taps through",
+       [](GameObject* b) { b->AddComponent<CanvasGroup>()->blocksRaycasts = false; }, 0, 1},
       {"a group faded out", [](GameObject* b) { b->AddComponent<CanvasGroup>()->alpha = 0; }, 0, 1},
-      {"a group that is not interactable", [](GameObject* b) { b->AddComponent<CanvasGroup>()->interactable = false; }, 0, 0},
-      {"a button that is not interactable", [](GameObject* b) { b->GetComponent<Button>()->interactable = false; }, 0, 0},
-      {"an image that is no raycast target", [](GameObject* b) { b->GetComponent<Image>()->raycastTarget = false; }, 1, 0},
+      {"a group that is not interactable",
+       [](GameObject* b) { b->AddComponent<CanvasGroup>()->interactable = false; }, 0, 0},
+      {"a button that is not interactable",
+       [](GameObject* b) { b->GetComponent<Button>()->interactable = false; }, 0, 0},
+      {"an image that is no raycast target",
+       [](GameObject* b) { b->GetComponent<Image>()->raycastTarget = false; }, 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,7 +142,8 @@ TEST_F(PointerFixture, AClickNeedsTheReleaseOverThePressedButton) {
   EXPECT_TRUE(events().IsPointerOverGameObject());
   Push(InputEvent::Type::PointerUp, offButton);
   Step();
-  EXPECT_TRUE(events().IsPointerOverGameObject()) << "the release frame still belongs to the interface";
+  EXPECT_TRUE(events().IsPointerOverGameObject())
+      << "the release frame still belongs to the interface";
   EXPECT_EQ(clicks, 0);
   EXPECT_EQ(world->downs + world->ups + world->taps, 0);
   Step();
@@ -275,7 +281,8 @@ TEST_F(ScrollFixture, ADragScrollsAndCancelsTheClickThenCoasts) {
   EXPECT_GE(released, 120.0f);
   EXPECT_GT(flick, 100);
   engine.RunFor(1);
-  EXPECT_NEAR(scroll->velocity.y, flick * scroll->decelerationRate, flick * 0.01f) << "decays per second";
+  EXPECT_NEAR(scroll->velocity.y, flick * scroll->decelerationRate, flick * 0.01f)
+      << "decays per second";
   engine.RunFor(4);
   EXPECT_GT(content->anchoredPosition.y, released + 10);
   EXPECT_LT(content->anchoredPosition.y, 1000) << "it coasts, it does not run to the end";
@@ -316,7 +323,9 @@ TEST_F(ScrollFixture, PastTheEndTheContentStretchesAndSpringsBack) {
 
 TEST_F(ScrollFixture, NormalizedPositionMapsTheScrollableRange) {
   EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-4);
-  struct Case { float set, anchoredY, get; };
+  struct Case {
+    float set, anchoredY, get;
+  };
   const Case cases[] = {{0, 1200, 0}, {0.25f, 900, 0.25f}, {1, 0, 1}, {-3, 1200, 0}, {7, 0, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.set);

@@ -18,7 +18,8 @@ EngineConfig HalfSizeScreen() {
   return config;
 }
 
-RectTransform* AddRect(GameObject* o, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 pos, Vec2 size) {
+RectTransform* AddRect(GameObject* o, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 pos,
+                       Vec2 size) {
   auto* rt = o->AddComponent<RectTransform>();
   rt->anchorMin = anchorMin;
   rt->anchorMax = anchorMax;
@@ -112,7 +113,8 @@ TEST(RectTransformLayout, DrawingOrderFollowsCanvasOrderThenHierarchy) {
 
   std::vector<std::string> order;
   WalkInterface(scene, [&](const InterfaceNode& n) { order.push_back(n.object->name); });
-  EXPECT_EQ(order, (std::vector<std::string>{"Bottom", "A", "A1", "Nested", "B", "Middle", "M", "Top", "T"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"Bottom", "A", "A1", "Nested", "B", "Middle", "M",
+                                             "Top", "T"}));
 
   Canvas* list[8];
   ASSERT_EQ(CanvasesInDrawOrder(scene, list, 8), 3);

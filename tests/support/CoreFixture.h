@@ -30,7 +30,8 @@ class CoreTest : public ::testing::Test {
   CoreTest() {
     ResetStatics();
     EngineConfig config;
-    auto clock = std::make_unique<ScriptedClock>(DateTime::FromCivil(2026, 3, 14, 9, 30, 0), UTC_OFFSET_MINUTES);
+    auto clock = std::make_unique<ScriptedClock>(DateTime::FromCivil(2026, 3, 14, 9, 30, 0),
+                                                 UTC_OFFSET_MINUTES);
     clock_ = clock.get();
     config.clock = std::move(clock);
     config.services = MakeTestServices(&doubles_);

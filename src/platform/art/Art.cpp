@@ -86,7 +86,8 @@ bool Render(std::string_view id, int width, int height, uint32_t* pixels, int st
       strideBytes % 4 != 0)
     return false;
   auto* bytes = reinterpret_cast<unsigned char*>(pixels);
-  for (int y = 0; y < height; ++y) std::memset(bytes + size_t(y) * strideBytes, 0, size_t(width) * 4);
+  for (int y = 0; y < height; ++y)
+    std::memset(bytes + size_t(y) * strideBytes, 0, size_t(width) * 4);
   cairo_surface_t* surface =
       cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, width, height, strideBytes);
   bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
@@ -132,8 +133,10 @@ bool WriteArtSheet(const std::string& pngPath, int cellPx, std::string* error) {
 
     // Fit the picture's own aspect inside the square cell.
     int pw = cellPx, ph = cellPx;
-    if (def.aspect >= 1) ph = std::max(1, int(std::lround(cellPx / def.aspect)));
-    else pw = std::max(1, int(std::lround(cellPx * def.aspect)));
+    if (def.aspect >= 1)
+      ph = std::max(1, int(std::lround(cellPx / def.aspect)));
+    else
+      pw = std::max(1, int(std::lround(cellPx * def.aspect)));
     cairo_surface_t* pic = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
     DrawInto(pic, def, pw, ph);
     cairo_set_source_surface(cr, pic, cx + pad + (cellPx - pw) / 2, cy + pad + (cellPx - ph) / 2);
@@ -154,8 +157,8 @@ bool WriteArtSheet(const std::string& pngPath, int cellPx, std::string* error) {
   cairo_destroy(cr);
   cairo_status_t st = cairo_surface_write_to_png(sheet, pngPath.c_str());
   cairo_surface_destroy(sheet);
-  if (st != CAIRO_STATUS_SUCCESS) return fail(std::string("cannot write ") + pngPath + ": " +
-                                              cairo_status_to_string(st));
+  if (st != CAIRO_STATUS_SUCCESS)
+    return fail(std::string("cannot write ") + pngPath + ": " + cairo_status_to_string(st));
   return true;
 }
 

@@ -20,9 +20,7 @@ Rgb Mix(Rgb a, Rgb b, double t) {
 Rgb Lighter(Rgb c, double t) { return Mix(c, WHITE, t); }
 Rgb Darker(Rgb c, double t) { return Mix(c, Rgb{0, 0, 0}, t); }
 
-void SetColor(cairo_t* cr, Rgb c, double alpha) {
-  cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
-}
+void SetColor(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 Finish Finish::Of(Rgb base) { return Of(base, 0.5); }
 
@@ -102,8 +100,10 @@ void Star(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int p
     double a = rotation - PI / 2 + i * PI / points;
     double r = (i % 2 == 0) ? rOuter : rInner;
     double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
-    if (i == 0) cairo_move_to(cr, x, y);
-    else cairo_line_to(cr, x, y);
+    if (i == 0)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
   }
   cairo_close_path(cr);
 }
@@ -120,8 +120,10 @@ void Gear(cairo_t* cr, double cx, double cy, double rTip, double rRoot, int teet
       return Pt{cx + r * std::cos(ang), cy + r * std::sin(ang)};
     };
     Pt p0 = at(a0, rRoot), p1 = at(a1, rTip), p3 = at(a3, rRoot);
-    if (i == 0) cairo_move_to(cr, p0.x, p0.y);
-    else cairo_line_to(cr, p0.x, p0.y);
+    if (i == 0)
+      cairo_move_to(cr, p0.x, p0.y);
+    else
+      cairo_line_to(cr, p0.x, p0.y);
     cairo_line_to(cr, p1.x, p1.y);
     cairo_arc(cr, cx, cy, rTip, a1, a2);
     cairo_line_to(cr, p3.x, p3.y);
@@ -140,8 +142,10 @@ void RegularPolygon(cairo_t* cr, double cx, double cy, double r, int sides, doub
   for (int i = 0; i < sides; ++i) {
     double a = rotation - PI / 2 + i * 2 * PI / sides;
     double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
-    if (i == 0) cairo_move_to(cr, x, y);
-    else cairo_line_to(cr, x, y);
+    if (i == 0)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
   }
   cairo_close_path(cr);
 }
@@ -167,7 +171,6 @@ DeviceBox ToDevice(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 }  // namespace
-
 
 void FillLit(cairo_t* cr, const Finish& f, Rect box, bool evenOdd) {
   // The gradient runs straight down the screen whatever the drawing's rotation: the light is a
@@ -365,7 +368,8 @@ void DrawStamp(cairo_t* cr, const StampKey& k, Rgb c) {
 // changed once made, and live until the program ends.
 cairo_surface_t* Stamp(const StampKey& k, Rgb c) {
   static std::mutex lock;
-  static auto& stamps = *new std::map<StampKey, cairo_surface_t*>;  // never destroyed: lives as long as the stamps
+  static auto& stamps =
+      *new std::map<StampKey, cairo_surface_t*>;  // never destroyed: lives as long as the stamps
   std::lock_guard<std::mutex> guard(lock);
   auto it = stamps.find(k);
   if (it != stamps.end()) return it->second;
@@ -467,14 +471,18 @@ void Gem(cairo_t* cr, double cx, double cy, double r, Rgb c, int sides, double r
   Rect box{cx - r, cy - r, 2 * r, 2 * r};
   cairo_save(cr);
   cairo_new_path(cr);
-  if (sides >= 3) RegularPolygon(cr, cx, cy, r, sides, rotation);
-  else Circle(cr, cx, cy, r);
+  if (sides >= 3)
+    RegularPolygon(cr, cx, cy, r, sides, rotation);
+  else
+    Circle(cr, cx, cy, r);
   FillLit(cr, f, box);
   Outline(cr, std::min(1.0, r / 6.0));
   cairo_new_path(cr);
   // The table: a smaller, lighter copy of the outline shape.
-  if (sides >= 3) RegularPolygon(cr, cx - r * 0.08, cy - r * 0.08, r * 0.5, sides, rotation);
-  else Circle(cr, cx - r * 0.12, cy - r * 0.12, r * 0.5);
+  if (sides >= 3)
+    RegularPolygon(cr, cx - r * 0.08, cy - r * 0.08, r * 0.5, sides, rotation);
+  else
+    Circle(cr, cx - r * 0.12, cy - r * 0.12, r * 0.5);
   SetColor(cr, f.light, 0.75);
   cairo_fill(cr);
   Sparkle(cr, cx - r * 0.3, cy - r * 0.35, r * 0.45, 0.95);

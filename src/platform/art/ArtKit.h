@@ -34,11 +34,11 @@ Rgb Darker(Rgb c, double t);      // toward black
 void SetColor(cairo_t* cr, Rgb c, double alpha = 1);
 
 // The palette. Material families first, then the shared accents.
-inline constexpr Rgb IRON = Hex(0x8797ad);      // steel blue-grey
-inline constexpr Rgb COPPER = Hex(0xd9773a);    // warm orange-brown
-inline constexpr Rgb GOLD = Hex(0xf4c430);      // rich yellow
-inline constexpr Rgb DIAMOND = Hex(0x6fe3f5);   // icy cyan
-inline constexpr Rgb PATINA = Hex(0x4fbfa5);    // copper's verdigris
+inline constexpr Rgb IRON = Hex(0x8797ad);     // steel blue-grey
+inline constexpr Rgb COPPER = Hex(0xd9773a);   // warm orange-brown
+inline constexpr Rgb GOLD = Hex(0xf4c430);     // rich yellow
+inline constexpr Rgb DIAMOND = Hex(0x6fe3f5);  // icy cyan
+inline constexpr Rgb PATINA = Hex(0x4fbfa5);   // copper's verdigris
 inline constexpr Rgb RUBY = Hex(0xe8394d);
 inline constexpr Rgb EMERALD = Hex(0x2fc46b);
 inline constexpr Rgb SAPPHIRE = Hex(0x3a6ff0);
@@ -51,7 +51,7 @@ inline constexpr Rgb SKY = Hex(0x4fb3ff);
 inline constexpr Rgb ENERGY = Hex(0x7be04a);
 inline constexpr Rgb CREAM = Hex(0xfff4dc);
 inline constexpr Rgb WHITE = Hex(0xffffff);
-inline constexpr Rgb INK = Hex(0x2a2238);       // the soft dark outline: plum-black, never pure
+inline constexpr Rgb INK = Hex(0x2a2238);  // the soft dark outline: plum-black, never pure
 inline constexpr Rgb SHADOW = Hex(0x1c1626);
 
 // A finish is the three tones of one surface under our light: the lit side, the body and the
@@ -98,8 +98,8 @@ void Star(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int p
           double rotation = 0);
 // A cog wheel: `teeth` trapezoid teeth between radii rRoot and rTip, with a round hole of
 // radius rHole (0 for none; the hole is wound the other way, so it stays open under both rules).
-void Gear(cairo_t* cr, double cx, double cy, double rTip, double rRoot, int teeth,
-          double rHole = 0, double rotation = 0);
+void Gear(cairo_t* cr, double cx, double cy, double rTip, double rRoot, int teeth, double rHole = 0,
+          double rotation = 0);
 // A regular polygon (hexagon nut: sides 6).
 void RegularPolygon(cairo_t* cr, double cx, double cy, double r, int sides, double rotation = 0);
 
@@ -154,7 +154,6 @@ void Line(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
 void Rivet(cairo_t* cr, double cx, double cy, double r, const Finish& f);
 // A cut gem seen from above: outline, table facet and a glint. `sides` 4 gives a diamond
 // shape, 6 a hexagonal cut, 0 a round cabochon.
-void Gem(cairo_t* cr, double cx, double cy, double r, Rgb c, int sides = 0,
-         double rotation = 0);
+void Gem(cairo_t* cr, double cx, double cy, double r, Rgb c, int sides = 0, double rotation = 0);
 
 }  // namespace mm::art::kit

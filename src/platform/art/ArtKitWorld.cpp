@@ -67,8 +67,7 @@ void Box(cairo_t* cr, double x, double y, double w, double h, double top, const 
     // A bright lip where the top meets the front catches the light.
     Line(cr, x + radius, y + top, x + w - radius, y + top, std::max(0.6, top * 0.12),
          Lighter(f.light, 0.4), 0.8);
-    Line(cr, x + radius * 0.5, y + top + 0.4, x + w - radius * 0.5, y + top + 0.4, 0.5, INK,
-         0.35);
+    Line(cr, x + radius * 0.5, y + top + 0.4, x + w - radius * 0.5, y + top + 0.4, 0.5, INK, 0.35);
   }
   if (outline > 0) {
     RoundedRect(cr, x, y, w, h, radius);
@@ -203,8 +202,10 @@ void Padlock(cairo_t* cr, double cx, double cy, double s) {
   cairo_new_path(cr);
   // Keyhole.
   Circle(cr, cx, by + bh * 0.42, s * 0.075);
-  Polygon(cr, {{cx - s * 0.04, by + bh * 0.45}, {cx + s * 0.04, by + bh * 0.45},
-               {cx + s * 0.06, by + bh * 0.78}, {cx - s * 0.06, by + bh * 0.78}});
+  Polygon(cr, {{cx - s * 0.04, by + bh * 0.45},
+               {cx + s * 0.04, by + bh * 0.45},
+               {cx + s * 0.06, by + bh * 0.78},
+               {cx - s * 0.06, by + bh * 0.78}});
   Fill(cr, Darker(GOLD, 0.6));
   cairo_restore(cr);
 }
@@ -255,13 +256,17 @@ void Cone(cairo_t* cr, double cx, double groundY, double s) {
   cairo_new_path(cr);
   Rgb orange = Hex(0xff7a2e);
   RoundedRect(cr, cx - s * 0.42, groundY - s * 0.14, s * 0.84, s * 0.14, s * 0.04);
-  Part(cr, Finish::Of(Darker(orange, 0.15)), {cx - s * 0.42, groundY - s * 0.14, s * 0.84, s * 0.14},
-       0.45);
-  Polygon(cr, {{cx - s * 0.3, groundY - s * 0.12}, {cx - s * 0.08, groundY - s},
-               {cx + s * 0.08, groundY - s}, {cx + s * 0.3, groundY - s * 0.12}});
+  Part(cr, Finish::Of(Darker(orange, 0.15)),
+       {cx - s * 0.42, groundY - s * 0.14, s * 0.84, s * 0.14}, 0.45);
+  Polygon(cr, {{cx - s * 0.3, groundY - s * 0.12},
+               {cx - s * 0.08, groundY - s},
+               {cx + s * 0.08, groundY - s},
+               {cx + s * 0.3, groundY - s * 0.12}});
   Part(cr, Finish::Of(orange), {cx - s * 0.3, groundY - s, s * 0.6, s}, 0.45);
-  Polygon(cr, {{cx - s * 0.22, groundY - s * 0.42}, {cx - s * 0.16, groundY - s * 0.62},
-               {cx + s * 0.16, groundY - s * 0.62}, {cx + s * 0.22, groundY - s * 0.42}});
+  Polygon(cr, {{cx - s * 0.22, groundY - s * 0.42},
+               {cx - s * 0.16, groundY - s * 0.62},
+               {cx + s * 0.16, groundY - s * 0.62},
+               {cx + s * 0.22, groundY - s * 0.42}});
   Fill(cr, WHITE, 0.95);
   cairo_restore(cr);
 }

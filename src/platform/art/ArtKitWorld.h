@@ -39,9 +39,9 @@ void Add(std::vector<PictureDef>& out, std::string id, float aspect, int variant
 }
 
 // Each world file adds its pictures through one of these (WorldArt.cpp calls them).
-void AddMachineArt(std::vector<PictureDef>& out);    // merge machines, extractors, construction
-void AddFloorArt(std::vector<PictureDef>& out);      // ground, roads, pond, cars, trees, belts
-void AddBuildingArt(std::vector<PictureDef>& out);   // shop, battery machine, drone, landmarks
+void AddMachineArt(std::vector<PictureDef>& out);   // merge machines, extractors, construction
+void AddFloorArt(std::vector<PictureDef>& out);     // ground, roads, pond, cars, trees, belts
+void AddBuildingArt(std::vector<PictureDef>& out);  // shop, battery machine, drone, landmarks
 
 // ---------------------------------------------------------------- colour
 
@@ -114,7 +114,8 @@ void Bolt(cairo_t* cr, double cx, double cy, double s, Rgb c);
 // ---------------------------------------------------------------- drawing space
 
 // The unit box of a world picture: w x h pixels become unitsW x unitsH units, uniformly and
-// centred, with no margin; a picture drawn at another aspect than its natural one stays undistorted.
+// centred, with no margin; a picture drawn at another aspect than its natural one stays
+// undistorted.
 void Units(cairo_t* cr, double w, double h, double unitsW, double unitsH);
 // A tiling picture: the unit box is stretched to fill w x h exactly (so tiles meet).
 void TileUnits(cairo_t* cr, double w, double h, double unitsW, double unitsH);

@@ -15,7 +15,7 @@ struct PictureDef {
   std::string id;
   float aspect;  // width / height
   DrawFn draw;
-  int variant;   // lets one function draw a family (tier, material, look)
+  int variant;  // lets one function draw a family (tier, material, look)
 };
 
 void RegisterItemArt(std::vector<PictureDef>& out);       // item tiers of the four materials

@@ -53,9 +53,12 @@ void Coin(cairo_t* cr, double cx, double cy, double r) {
   auto sign = [&](double dx, double dy) {
     double x = cx + dx, y = cy + dy;
     cairo_move_to(cr, x + 0.27 * r, y - 0.3 * r);
-    cairo_curve_to(cr, x + 0.12 * r, y - 0.44 * r, x - 0.34 * r, y - 0.42 * r, x - 0.3 * r, y - 0.15 * r);
-    cairo_curve_to(cr, x - 0.27 * r, y + 0.04 * r, x + 0.3 * r, y - 0.02 * r, x + 0.3 * r, y + 0.19 * r);
-    cairo_curve_to(cr, x + 0.3 * r, y + 0.44 * r, x - 0.16 * r, y + 0.45 * r, x - 0.3 * r, y + 0.3 * r);
+    cairo_curve_to(cr, x + 0.12 * r, y - 0.44 * r, x - 0.34 * r, y - 0.42 * r, x - 0.3 * r,
+                   y - 0.15 * r);
+    cairo_curve_to(cr, x - 0.27 * r, y + 0.04 * r, x + 0.3 * r, y - 0.02 * r, x + 0.3 * r,
+                   y + 0.19 * r);
+    cairo_curve_to(cr, x + 0.3 * r, y + 0.44 * r, x - 0.16 * r, y + 0.45 * r, x - 0.3 * r,
+                   y + 0.3 * r);
     cairo_move_to(cr, x, y - 0.56 * r);
     cairo_line_to(cr, x, y + 0.56 * r);
   };
@@ -123,7 +126,8 @@ void Cog(cairo_t* cr, double cx, double cy, double r, Rgb c, double rot = 0) {
   cairo_new_path(cr);
   kit::Circle(cr, cx, cy, r * 0.42);
   kit::CircleHole(cr, cx, cy, r * 0.26);
-  Part(cr, Finish::Of(kit::Lighter(c, 0.55), 0.4), {cx - r * 0.42, cy - r * 0.42, r * 0.84, r * 0.84}, 0.6, 0.6);
+  Part(cr, Finish::Of(kit::Lighter(c, 0.55), 0.4),
+       {cx - r * 0.42, cy - r * 0.42, r * 0.84, r * 0.84}, 0.6, 0.6);
 }
 
 // The badge that says "more": a green disc with a white plus.
@@ -142,8 +146,10 @@ void PlusBadge(cairo_t* cr, double cx, double cy, double r) {
 void Parcel(cairo_t* cr, Finish body, Rgb ribbon, const items::Mat* metal) {
   Finish rib = Finish::Of(ribbon, 0.5);
   auto shade = [&](Rect r) {
-    if (metal) Body(cr, *metal, r, 0.9);
-    else Part(cr, body, r, 0.5);
+    if (metal)
+      Body(cr, *metal, r, 0.9);
+    else
+      Part(cr, body, r, 0.5);
   };
   kit::DropShadow(cr, 50, 89, 36, 6);
   kit::RoundedRect(cr, 18, 42, 64, 44, 4);
@@ -185,7 +191,8 @@ void Parcel(cairo_t* cr, Finish body, Rgb ribbon, const items::Mat* metal) {
 
 void BoxOrdinary(cairo_t* cr, double w, double h, int variant) {
   kit::UnitSpace(cr, w, h);
-  static const Rgb RIBBONS[4] = {kit::Hex(0x6f86a8), kit::Hex(0xe07a3c), kit::Hex(0xf2bf2a), kit::Hex(0x52d4ea)};
+  static const Rgb RIBBONS[4] = {kit::Hex(0x6f86a8), kit::Hex(0xe07a3c), kit::Hex(0xf2bf2a),
+                                 kit::Hex(0x52d4ea)};
   Rgb ribbon = variant >= 0 && variant < 4 ? RIBBONS[variant] : RIBBON_BLUE;
   Parcel(cr, Finish::Of(CARDBOARD, 0.5), ribbon, nullptr);
   // Parcel tape marks on the cardboard.
@@ -290,8 +297,16 @@ void Badge(cairo_t* cr, double w, double h, int rank) {
   if (rank >= 1) kit::Glow(cr, cx, cy, 46, kit::Lighter(metal, 0.3), 0.35 + 0.1 * rank);
   kit::DropShadow(cr, 50, 91, 26, 4.5);
   Finish rib = Finish::Of(RIBBONS[rank], 0.5);
-  kit::Polygon(cr, {{cx - 16, cy + 10}, {cx - 4, cy + 14}, {cx - 10, cy + 46}, {cx - 16, cy + 40}, {cx - 24, cy + 44}});
-  kit::Polygon(cr, {{cx + 16, cy + 10}, {cx + 4, cy + 14}, {cx + 10, cy + 46}, {cx + 16, cy + 40}, {cx + 24, cy + 44}});
+  kit::Polygon(cr, {{cx - 16, cy + 10},
+                    {cx - 4, cy + 14},
+                    {cx - 10, cy + 46},
+                    {cx - 16, cy + 40},
+                    {cx - 24, cy + 44}});
+  kit::Polygon(cr, {{cx + 16, cy + 10},
+                    {cx + 4, cy + 14},
+                    {cx + 10, cy + 46},
+                    {cx + 16, cy + 40},
+                    {cx + 24, cy + 44}});
   Part(cr, rib, {cx - 24, cy + 10, 48, 36}, 0.5);
   if (rank >= 1) {
     // Laurel sprigs hugging the medal.
@@ -311,15 +326,23 @@ void Badge(cairo_t* cr, double w, double h, int rank) {
   }
   if (rank == 3) {
     // A small crown on top of the diamond badge.
-    kit::Polygon(cr, {{cx - 14, cy - r + 2}, {cx - 16, cy - r - 14}, {cx - 7, cy - r - 6}, {cx, cy - r - 18},
-                      {cx + 7, cy - r - 6}, {cx + 16, cy - r - 14}, {cx + 14, cy - r + 2}});
+    kit::Polygon(cr, {{cx - 14, cy - r + 2},
+                      {cx - 16, cy - r - 14},
+                      {cx - 7, cy - r - 6},
+                      {cx, cy - r - 18},
+                      {cx + 7, cy - r - 6},
+                      {cx + 16, cy - r - 14},
+                      {cx + 14, cy - r + 2}});
     Body(cr, GoldMat(), {cx - 16, cy - r - 18, 32, 20}, 1, 0.8);
   }
   kit::Circle(cr, cx, cy, r);
-  if (rank == 3) Body(cr, MaterialLook(items::DIAMOND_M), {cx - r, cy - r, 2 * r, 2 * r});
-  else Part(cr, mf, {cx - r, cy - r, 2 * r, 2 * r}, 1);
+  if (rank == 3)
+    Body(cr, MaterialLook(items::DIAMOND_M), {cx - r, cy - r, 2 * r, 2 * r});
+  else
+    Part(cr, mf, {cx - r, cy - r, 2 * r, 2 * r}, 1);
   kit::Circle(cr, cx, cy, r * 0.78);
-  Part(cr, Finish{mf.dark, mf.base, mf.light}, {cx - r * 0.78, cy - r * 0.78, r * 1.56, r * 1.56}, 0, 0.5);
+  Part(cr, Finish{mf.dark, mf.base, mf.light}, {cx - r * 0.78, cy - r * 0.78, r * 1.56, r * 1.56},
+       0, 0.5);
   if (rank == 3) {
     kit::Gem(cr, cx, cy, r * 0.52, kit::Hex(0xeafdff), 8, PI / 8);
   } else {
@@ -380,8 +403,13 @@ void BoostArrow(cairo_t* cr, double cx, double cy, double s, Rgb c) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, 0.62);
-  kit::Polygon(cr, {{-0.22 * s, 0.55 * s}, {-0.22 * s, -0.05 * s}, {-0.5 * s, -0.05 * s}, {0, -0.62 * s},
-                    {0.5 * s, -0.05 * s}, {0.22 * s, -0.05 * s}, {0.22 * s, 0.55 * s}});
+  kit::Polygon(cr, {{-0.22 * s, 0.55 * s},
+                    {-0.22 * s, -0.05 * s},
+                    {-0.5 * s, -0.05 * s},
+                    {0, -0.62 * s},
+                    {0.5 * s, -0.05 * s},
+                    {0.22 * s, -0.05 * s},
+                    {0.22 * s, 0.55 * s}});
   Part(cr, Finish::Of(c, 0.55), {-0.5 * s, -0.62 * s, s, 1.17 * s}, 0.9);
   cairo_restore(cr);
 }
@@ -403,7 +431,8 @@ void RewardTimeWarp(cairo_t* cr) {
     // The arrow head follows the swirl's direction at its end.
     double ex = 50 + R * std::cos(end), ey = 50 + R * std::sin(end);
     double tx = -std::sin(end), ty = std::cos(end), nx = std::cos(end), ny = std::sin(end);
-    kit::Polygon(cr, {{ex + tx * 11, ey + ty * 11}, {ex + nx * 9 - tx * 3, ey + ny * 9 - ty * 3},
+    kit::Polygon(cr, {{ex + tx * 11, ey + ty * 11},
+                      {ex + nx * 9 - tx * 3, ey + ny * 9 - ty * 3},
                       {ex - nx * 9 - tx * 3, ey - ny * 9 - ty * 3}});
     Part(cr, Finish::Of(WARP_VIOLET, 0.5), {ex - 11, ey - 11, 22, 22}, 0.5, 0.8);
   }
@@ -516,10 +545,10 @@ void RewardSpin(cairo_t* cr) {
 }
 
 using RewardFn = void (*)(cairo_t*);
-const RewardFn REWARDS[11] = {RewardCoins,   RewardGems,         RewardCogs,
-                              RewardGoldenBoxes, RewardIncome,   RewardTimeWarp,
-                              RewardBattery, RewardMergeTile,    RewardProductionSlot,
-                              RewardExperience, RewardSpin};
+const RewardFn REWARDS[11] = {RewardCoins,       RewardGems,      RewardCogs,
+                              RewardGoldenBoxes, RewardIncome,    RewardTimeWarp,
+                              RewardBattery,     RewardMergeTile, RewardProductionSlot,
+                              RewardExperience,  RewardSpin};
 
 void Reward(cairo_t* cr, double w, double h, int index) {
   kit::UnitSpace(cr, w, h);
@@ -539,7 +568,8 @@ void RegisterIconArt(std::vector<PictureDef>& out) {
   out.push_back({"icon/gem", 1.0f, icons::IconGem, 0});
   out.push_back({"icon/cog", 1.0f, icons::IconCog, 0});
   for (int b = 0; b < 4; ++b) out.push_back({"badge/" + std::to_string(b), 1.0f, icons::Badge, b});
-  for (int r = 0; r < 11; ++r) out.push_back({"reward/" + std::to_string(r), 1.0f, icons::Reward, r});
+  for (int r = 0; r < 11; ++r)
+    out.push_back({"reward/" + std::to_string(r), 1.0f, icons::Reward, r});
 }
 
 }  // namespace mm::art

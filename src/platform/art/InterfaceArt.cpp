@@ -158,7 +158,8 @@ void Ribbon(cairo_t* cr, double w, double h, int) {
     cairo_fill_preserve(cr);
     Ink(cr, lw);
     cairo_new_path(cr);
-    Polygon(cr, {{x0 + dir * tail, h - lw / 2 - fold}, {x0 + dir * (tail + fold * 0.9), h - lw / 2 - fold},
+    Polygon(cr, {{x0 + dir * tail, h - lw / 2 - fold},
+                 {x0 + dir * (tail + fold * 0.9), h - lw / 2 - fold},
                  {x0 + dir * tail, h - lw / 2}});
     SetColor(cr, Darker(t.dark, 0.4));
     cairo_fill_preserve(cr);
@@ -336,7 +337,8 @@ void IconShop(cairo_t* cr) {
   Shine(cr, Finish::Of(GOLD, 0.6), {50, 22, 20, 20}, IOL, 1);
   Polygon(cr, {{18, 36}, {86, 36}, {78, 66}, {28, 66}});
   Shine(cr, cart, {18, 36, 68, 30}, IOL, 0.8);
-  for (int i = 0; i < 3; ++i) Line(cr, 36 + i * 14, 40, 38 + i * 12, 62, 2.4, Darker(cart.base, 0.35), 0.7);
+  for (int i = 0; i < 3; ++i)
+    Line(cr, 36 + i * 14, 40, 38 + i * 12, 62, 2.4, Darker(cart.base, 0.35), 0.7);
   Line(cr, 8, 24, 18, 24, 6, INK, 0.9);
   Line(cr, 8, 24, 18, 24, 3.2, Hex(0xd9dee8));
   Line(cr, 18, 24, 30, 74, 6, INK, 0.9);
@@ -466,7 +468,7 @@ void NavIcon(cairo_t* cr, double w, double h, int v) {
   }
 }
 
-constexpr const char* kNavNames[] = {"home", "shop", "quests", "profile", "boost",
+constexpr const char* kNavNames[] = {"home", "shop",     "quests",   "profile", "boost",
                                      "gems", "timewarp", "upgrades", "settings"};
 
 // ---------------------------------------------------------------- bin
@@ -522,8 +524,8 @@ void Bin(cairo_t* cr, double w, double h, int v) {
 
 // ---------------------------------------------------------------- bars
 
-constexpr Rgb kBarColours[] = {Hex(0x52c84a), Hex(0x3f8ff0), Hex(0xffc93a), Hex(0xff9a2e),
-                               Hex(0xa35ee8), Hex(0xef4f5f)};
+constexpr Rgb kBarColours[] = {Hex(0x52c84a), Hex(0x3f8ff0), Hex(0xffc93a),
+                               Hex(0xff9a2e), Hex(0xa35ee8), Hex(0xef4f5f)};
 constexpr const char* kBarNames[] = {"green", "blue", "yellow", "orange", "purple", "red"};
 
 // The back of a progress bar: a dark sunken pill.
@@ -648,7 +650,10 @@ void Slot(cairo_t* cr, double w, double h, int v) {
     Fill(cr, WHITE);
     return;
   }
-  Rgb frame = v == 3 ? Hex(0xf4c430) : v == 2 ? Hex(0x8e92a4) : v == 1 ? Hex(0x52c84a) : Hex(0x5fb7e8);
+  Rgb frame = v == 3   ? Hex(0xf4c430)
+              : v == 2 ? Hex(0x8e92a4)
+              : v == 1 ? Hex(0x52c84a)
+                       : Hex(0x5fb7e8);
   Rgb well = v == 3 ? Hex(0x6a3fb0) : v == 2 ? Hex(0x5a5e70) : Hex(0x2f3a5a);
   // Frame, then the sunken well inside it.
   RoundedRect(cr, x, y, e, e, r);
@@ -704,9 +709,18 @@ void Slot(cairo_t* cr, double w, double h, int v) {
     case 3: {
       // The extra slot: a bold plus and a little crown of stars.
       double a = inner * 0.24, t = inner * 0.1;
-      Polygon(cr, {{cx - t, cy - a}, {cx + t, cy - a}, {cx + t, cy - t}, {cx + a, cy - t}, {cx + a, cy + t},
-                   {cx + t, cy + t}, {cx + t, cy + a}, {cx - t, cy + a}, {cx - t, cy + t}, {cx - a, cy + t},
-                   {cx - a, cy - t}, {cx - t, cy - t}});
+      Polygon(cr, {{cx - t, cy - a},
+                   {cx + t, cy - a},
+                   {cx + t, cy - t},
+                   {cx + a, cy - t},
+                   {cx + a, cy + t},
+                   {cx + t, cy + t},
+                   {cx + t, cy + a},
+                   {cx - t, cy + a},
+                   {cx - t, cy + t},
+                   {cx - a, cy + t},
+                   {cx - a, cy - t},
+                   {cx - t, cy - t}});
       SetColor(cr, WHITE);
       cairo_fill_preserve(cr);
       Ink(cr, std::max(1.0, lw * 0.7), 0.6);
@@ -885,7 +899,6 @@ void AlertBadge(cairo_t* cr, double w, double h, int) {
 }  // namespace
 
 void RegisterInterfaceArt(std::vector<PictureDef>& out) {
-
   wk::Add<Panel>(out, "ui/panel", 0.75f, 1);
   wk::Add<Panel>(out, "ui/panel/plain", 0.75f, 0);
   for (int m = 0; m < 4; ++m) wk::Add<Panel>(out, "ui/panel/" + std::to_string(m), 0.75f, 2 + m);
@@ -907,7 +920,8 @@ void RegisterInterfaceArt(std::vector<PictureDef>& out) {
   wk::Add<Bin>(out, "ui/bin", 0.9f, 0);
   wk::Add<Bin>(out, "ui/bin/open", 0.9f, 1);
   wk::Add<BarBack>(out, "ui/bar/back", 6.0f);
-  for (int c = 0; c < 6; ++c) wk::Add<BarFill>(out, std::string("ui/bar/fill/") + kBarNames[c], 6.0f, c);
+  for (int c = 0; c < 6; ++c)
+    wk::Add<BarFill>(out, std::string("ui/bar/fill/") + kBarNames[c], 6.0f, c);
   wk::Add<Cell>(out, "ui/cell/light", 1.0f, 0);
   wk::Add<Cell>(out, "ui/cell/dark", 1.0f, 1);
   wk::Add<Cell>(out, "ui/cell/locked", 1.0f, 2);

@@ -174,15 +174,9 @@ void Ornament(cairo_t* cr, const Mat& m, double cx, double cy, double r) {
       Part(cr, m.trim, {cx - r, cy - r, 2 * r, 2 * r}, 0.8, 0.6);
       kit::Rivet(cr, cx, cy, r * 0.45, m.metal);
       break;
-    case COPPER_M:
-      kit::Gem(cr, cx, cy, r, kit::PATINA, 0);
-      break;
-    case GOLD_M:
-      kit::Gem(cr, cx, cy, r, kit::RUBY, 0);
-      break;
-    default:
-      kit::Gem(cr, cx, cy, r, m.accent, 6);
-      break;
+    case COPPER_M: kit::Gem(cr, cx, cy, r, kit::PATINA, 0); break;
+    case GOLD_M: kit::Gem(cr, cx, cy, r, kit::RUBY, 0); break;
+    default: kit::Gem(cr, cx, cy, r, m.accent, 6); break;
   }
 }
 
@@ -191,7 +185,8 @@ void Rivets(cairo_t* cr, const Mat& m, const Pt* at, int count, double r) {
 }
 
 void Blob(cairo_t* cr, double cx, double cy, double rx, double ry, int seed, int n) {
-  static const double JITTER[11] = {0.1, -0.12, 0.05, 0.16, -0.06, 0.0, 0.12, -0.15, 0.08, -0.03, 0.14};
+  static const double JITTER[11] = {0.1,  -0.12, 0.05, 0.16,  -0.06, 0.0,
+                                    0.12, -0.15, 0.08, -0.03, 0.14};
   Pt p[12];
   n = std::max(4, std::min(n, 12));
   for (int i = 0; i < n; ++i) {
@@ -265,17 +260,20 @@ void Crease(cairo_t* cr, double x0, double y0, double x1, double y1, double alph
 }
 
 void Face(cairo_t* cr, double shade) {
-  if (shade < 0) Flat(cr, kit::WHITE, -shade);
-  else Flat(cr, kit::INK, shade);
+  if (shade < 0)
+    Flat(cr, kit::WHITE, -shade);
+  else
+    Flat(cr, kit::INK, shade);
 }
 
 TierFn TierDrawing(int tier) {
-  static const TierFn FNS[26] = {
-      Tier00Ore,    Tier01Nuggets, Tier02Ingot,    Tier03IngotStack, Tier04Plate,   Tier05BoltAndNut,
-      Tier06Coil,   Tier07Gear,    Tier08GearPair, Tier09Valve,      Tier10Wrench,  Tier11Hammer,
-      Tier12Pickaxe, Tier13Lantern, Tier14Key,     Tier15Shield,     Tier16Watch,   Tier17Engine,
-      Tier18RobotArm, Tier19Robot,  Tier20Rocket,  Tier21Trophy,     Tier22Crown,   Tier23Sceptre,
-      Tier24Chest,  Tier25Relic};
+  static const TierFn FNS[26] = {Tier00Ore,      Tier01Nuggets,    Tier02Ingot,    Tier03IngotStack,
+                                 Tier04Plate,    Tier05BoltAndNut, Tier06Coil,     Tier07Gear,
+                                 Tier08GearPair, Tier09Valve,      Tier10Wrench,   Tier11Hammer,
+                                 Tier12Pickaxe,  Tier13Lantern,    Tier14Key,      Tier15Shield,
+                                 Tier16Watch,    Tier17Engine,     Tier18RobotArm, Tier19Robot,
+                                 Tier20Rocket,   Tier21Trophy,     Tier22Crown,    Tier23Sceptre,
+                                 Tier24Chest,    Tier25Relic};
   return FNS[(tier >= 0 && tier < 26) ? tier : 0];
 }
 

@@ -20,13 +20,13 @@ enum MaterialIndex { IRON_M = 0, COPPER_M = 1, GOLD_M = 2, DIAMOND_M = 3 };
 // touches (rivets, patina, filigree and gems, crystal facets) make each chain its own.
 struct Mat {
   int index = 0;
-  Finish metal;   // the main surface of the material
-  Finish trim;    // bands, rims and secondary metal
-  Finish grip;    // handles and grips (wood, leather, velvet)
-  Finish stone;   // raw rock for ore
-  Rgb accent;     // lamps, eyes, inset stones
-  Rgb glow;       // aura of the grand tiers
-  Rgb flame;      // fire and light
+  Finish metal;  // the main surface of the material
+  Finish trim;   // bands, rims and secondary metal
+  Finish grip;   // handles and grips (wood, leather, velvet)
+  Finish stone;  // raw rock for ore
+  Rgb accent;    // lamps, eyes, inset stones
+  Rgb glow;      // aura of the grand tiers
+  Rgb flame;     // fire and light
 
   bool Iron() const { return index == IRON_M; }
   bool Copper() const { return index == COPPER_M; }

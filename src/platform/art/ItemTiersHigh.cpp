@@ -22,8 +22,10 @@ Rgb StoneColour(const Mat& m) {
 }
 
 void Jewel(cairo_t* cr, const Mat& m, double x, double y, double r) {
-  if (m.Gold() || m.Diamond()) Ornament(cr, m, x, y, r);
-  else kit::Rivet(cr, x, y, r * 0.7, m.trim);
+  if (m.Gold() || m.Diamond())
+    Ornament(cr, m, x, y, r);
+  else
+    kit::Rivet(cr, x, y, r * 0.7, m.trim);
 }
 
 void HeaterShield(cairo_t* cr) {
@@ -90,8 +92,10 @@ void Tier14Key(cairo_t* cr, const Mat& m) {
   Crease(cr, 42, 50, 88, 50, 0.25);
   kit::RoundedRect(cr, 39, 41, 7, 18, 2.5);
   Part(cr, m.trim, {39, 41, 7, 18}, 0.7, 0.7);
-  if (m.Diamond()) Ornament(cr, m, 26, 50, 8);
-  else if (m.Gold()) Ornament(cr, m, 26 - 15, 50, 3.2);
+  if (m.Diamond())
+    Ornament(cr, m, 26, 50, 8);
+  else if (m.Gold())
+    Ornament(cr, m, 26 - 15, 50, 3.2);
   cairo_restore(cr);
 }
 
@@ -120,9 +124,7 @@ void Tier15Shield(cairo_t* cr, const Mat& m) {
       kit::Star(cr, 50, 51, 17, 7.5, 5);
       Body(cr, m, {33, 34, 34, 34}, 1, 0.7);
       break;
-    default:
-      kit::Gem(cr, 50, 51, 14, kit::Hex(0xe9fdff), 6);
-      break;
+    default: kit::Gem(cr, 50, 51, 14, kit::Hex(0xe9fdff), 6); break;
   }
   const Pt studs[5] = {{21, 23}, {79, 23}, {20, 50}, {80, 50}, {50, 85}};
   for (const Pt& s : studs) Jewel(cr, m, s.x, s.y, 2.8);
@@ -342,8 +344,10 @@ void Tier20Rocket(cairo_t* cr, const Mat& m) {
   kit::Circle(cr, 50, 38, 6.5);
   Part(cr, Finish::Of(kit::SKY, 0.6), {43, 31, 14, 14}, 1.2, 0.5);
   kit::Sparkle(cr, 47.5, 35.5, 3);
-  if (m.Gold() || m.Diamond()) Ornament(cr, m, 50, 53, 3.6);
-  else kit::Rivet(cr, 50, 53, 2.4, m.trim);
+  if (m.Gold() || m.Diamond())
+    Ornament(cr, m, 50, 53, 3.6);
+  else
+    kit::Rivet(cr, 50, 53, 2.4, m.trim);
   cairo_restore(cr);
 }
 
@@ -411,7 +415,9 @@ void Tier23Sceptre(cairo_t* cr, const Mat& m) {
   kit::Circle(cr, 50, 92, 5);
   Body(cr, m, {45, 87, 10, 10}, 0.8, 0.7);
   // Cup with prongs holding the orb.
-  kit::Polygon(cr, {{34, 36}, {40, 30}, {45, 36}, {50, 28}, {55, 36}, {60, 30}, {66, 36}, {57, 46}, {43, 46}});
+  kit::Polygon(
+      cr,
+      {{34, 36}, {40, 30}, {45, 36}, {50, 28}, {55, 36}, {60, 30}, {66, 36}, {57, 46}, {43, 46}});
   Body(cr, m, {34, 28, 32, 18});
   Rgb orb = m.Diamond() ? kit::Hex(0xdaf9ff) : StoneColour(m);
   kit::Glow(cr, 50, 22, 22, kit::Lighter(orb, 0.4), 0.6);

@@ -16,7 +16,8 @@ void Chip(cairo_t* cr, const Mat& m, double cx, double cy, double s, double rot)
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, rot);
-  kit::Polygon(cr, {{-s, -s * 0.2}, {-s * 0.2, -s}, {s, -s * 0.3}, {s * 0.4, s * 0.8}, {-s * 0.6, s * 0.6}});
+  kit::Polygon(
+      cr, {{-s, -s * 0.2}, {-s * 0.2, -s}, {s, -s * 0.3}, {s * 0.4, s * 0.8}, {-s * 0.6, s * 0.6}});
   Body(cr, m, {-s, -s, 2 * s, 2 * s}, 0.8, 0.55);
   cairo_restore(cr);
 }
@@ -74,7 +75,9 @@ void WoodFinishGrip(cairo_t* cr, const Mat& m, Rect box) { Part(cr, m.grip, box,
 }  // namespace
 
 void Tier00Ore(cairo_t* cr, const Mat& m) {
-  kit::Polygon(cr, {{20, 72}, {23, 52}, {37, 35}, {58, 30}, {76, 40}, {83, 60}, {73, 78}, {47, 83}, {28, 81}});
+  kit::Polygon(
+      cr,
+      {{20, 72}, {23, 52}, {37, 35}, {58, 30}, {76, 40}, {83, 60}, {73, 78}, {47, 83}, {28, 81}});
   Part(cr, m.stone, {20, 30, 63, 53}, 0.4);
   kit::Polygon(cr, {{37, 35}, {58, 30}, {76, 40}, {61, 50}, {40, 49}});
   Face(cr, -0.28);
@@ -140,7 +143,9 @@ void Tier02Ingot(cairo_t* cr, const Mat& m) {
 }
 
 void Tier03IngotStack(cairo_t* cr, const Mat& m) {
-  struct Place { double cx, baseY; };
+  struct Place {
+    double cx, baseY;
+  };
   const Place places[3] = {{31, 84}, {69, 84}, {50, 62}};
   for (const Place& p : places) {
     cairo_save(cr);
@@ -188,7 +193,8 @@ void Tier04Plate(cairo_t* cr, const Mat& m) {
   cairo_new_path(cr);
   const Pt corners[4] = {{21, 50}, {50, 34}, {79, 50}, {50, 66}};
   Rivets(cr, m, corners, 4, 2.8);
-  if (m.Gold()) Ornament(cr, m, 50, 50, 5.5);
+  if (m.Gold())
+    Ornament(cr, m, 50, 50, 5.5);
   else if (m.Copper()) {
     kit::Line(cr, 36, 50, 50, 42.5, 2, m.trim.dark, 0.6);
     kit::Line(cr, 50, 57.5, 64, 50, 2, m.trim.dark, 0.6);
@@ -255,8 +261,10 @@ void Tier06Coil(cairo_t* cr, const Mat& m) {
     for (int i = 0; i <= steps; ++i) {
       double t = (h + double(i) / steps) * PI;
       double x = 50 + rx * std::cos(t), y = top + pitch * t / (2 * PI) + ry * std::sin(t);
-      if (i == 0) cairo_move_to(cr, x, y);
-      else cairo_line_to(cr, x, y);
+      if (i == 0)
+        cairo_move_to(cr, x, y);
+      else
+        cairo_line_to(cr, x, y);
     }
   };
   const int halves = int(turns * 2);
@@ -294,8 +302,10 @@ void Tier08GearPair(cairo_t* cr, const Mat& m) {
   auto gear = [&](double cx, double cy, double r, int teeth, double rot, const Finish* f) {
     kit::Gear(cr, cx, cy, r, r * 0.8, teeth, 0, rot);
     kit::CircleHole(cr, cx, cy, r * 0.2);
-    if (f) Part(cr, *f, {cx - r, cy - r, 2 * r, 2 * r}, 0.9);
-    else Body(cr, m, {cx - r, cy - r, 2 * r, 2 * r});
+    if (f)
+      Part(cr, *f, {cx - r, cy - r, 2 * r, 2 * r}, 0.9);
+    else
+      Body(cr, m, {cx - r, cy - r, 2 * r, 2 * r});
     kit::Circle(cr, cx, cy, r * 0.62);
     kit::Outline(cr, 0.35, kit::INK, 0.35);
     cairo_new_path(cr);
@@ -305,7 +315,8 @@ void Tier08GearPair(cairo_t* cr, const Mat& m) {
   };
   gear(68, 68, 21, 8, 0.2, &m.trim);
   gear(39, 41, 31, 12, 0.0, nullptr);
-  if (m.Gold() || m.Diamond()) Ornament(cr, m, 39, 41, 4.5);
+  if (m.Gold() || m.Diamond())
+    Ornament(cr, m, 39, 41, 4.5);
   else {
     const Pt bolts[3] = {{39, 23}, {23, 50}, {55, 50}};
     Rivets(cr, m, bolts, 3, 2.4);
@@ -340,8 +351,10 @@ void Tier09Valve(cairo_t* cr, const Mat& m) {
   for (int i = 0; i < 4; ++i) {
     double a = i * PI / 2;
     double x = cx + (r - 3.7) * std::cos(a), y = cy + (r - 3.7) * std::sin(a);
-    if (m.Gold() || m.Diamond()) Ornament(cr, m, x, y, 3.6);
-    else kit::Rivet(cr, x, y, 2.4, m.trim);
+    if (m.Gold() || m.Diamond())
+      Ornament(cr, m, x, y, 3.6);
+    else
+      kit::Rivet(cr, x, y, 2.4, m.trim);
   }
 }
 
@@ -367,16 +380,20 @@ void Tier10Wrench(cairo_t* cr, const Mat& m) {
   for (int i = 5; i >= 0; --i) {
     double ang = i * PI / 3;
     double x = -32 + 6.5 * std::cos(ang), y = 6.5 * std::sin(ang);
-    if (i == 5) cairo_move_to(cr, x, y);
-    else cairo_line_to(cr, x, y);
+    if (i == 5)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
   }
   cairo_close_path(cr);
   Body(cr, m, {-45, -16, 92, 32});
   // A groove along the shaft.
   kit::RoundedRect(cr, -16, -2.4, 32, 4.8, 2.4);
   Face(cr, 0.22);
-  if (m.Gold() || m.Diamond()) Ornament(cr, m, 0, 0, 4);
-  else kit::Rivet(cr, 0, 0, 2.6, m.trim);
+  if (m.Gold() || m.Diamond())
+    Ornament(cr, m, 0, 0, 4);
+  else
+    kit::Rivet(cr, 0, 0, 2.6, m.trim);
   cairo_restore(cr);
 }
 
@@ -402,7 +419,8 @@ void Tier11Hammer(cairo_t* cr, const Mat& m) {
   Crease(cr, 73, 15, 73, 42, 0.35);
   kit::RoundedRect(cr, 41, 37, 18, 8, 2);
   Part(cr, m.trim, {41, 37, 18, 8}, 0.6, 0.6);
-  if (m.Gold() || m.Diamond()) Ornament(cr, m, 50, 28.5, 5);
+  if (m.Gold() || m.Diamond())
+    Ornament(cr, m, 50, 28.5, 5);
   else {
     const Pt bolts[2] = {{36, 28.5}, {64, 28.5}};
     Rivets(cr, m, bolts, 2, 2.5);
@@ -432,8 +450,10 @@ void Tier12Pickaxe(cairo_t* cr, const Mat& m) {
   cairo_new_path(cr);
   kit::RoundedRect(cr, 40, 17, 20, 21, 4);
   Part(cr, m.trim, {40, 17, 20, 21}, 0.8);
-  if (m.Gold() || m.Diamond()) Ornament(cr, m, 50, 27.5, 4.5);
-  else kit::Rivet(cr, 50, 27.5, 3, m.metal);
+  if (m.Gold() || m.Diamond())
+    Ornament(cr, m, 50, 27.5, 4.5);
+  else
+    kit::Rivet(cr, 50, 27.5, 3, m.metal);
   cairo_restore(cr);
 }
 

@@ -86,7 +86,10 @@ void Bag(cairo_t* cr, double cx, double cy, double s, Rgb c) {
   cairo_set_line_width(cr, s * 0.09);
   SetColor(cr, INK, 0.85);
   cairo_stroke(cr);
-  Polygon(cr, {{cx - w / 2, top}, {cx + w / 2, top}, {cx + w * 0.56, cy + s * 0.5}, {cx - w * 0.56, cy + s * 0.5}});
+  Polygon(cr, {{cx - w / 2, top},
+               {cx + w / 2, top},
+               {cx + w * 0.56, cy + s * 0.5},
+               {cx - w * 0.56, cy + s * 0.5}});
   Part(cr, Finish::Of(c, 0.5), {cx - w / 2, top, w, s * 0.7}, OL * std::min(1.0, s / 12));
   Star(cr, cx, cy + s * 0.17, s * 0.2, s * 0.09, 5);
   Fill(cr, WHITE, 0.95);
@@ -121,8 +124,10 @@ void Flag(cairo_t* cr, double x, double groundY, double h, Rgb c) {
 }
 
 void Plant(cairo_t* cr, double cx, double groundY, double s) {
-  Polygon(cr, {{cx - s * 0.4, groundY - s * 0.5}, {cx + s * 0.4, groundY - s * 0.5},
-               {cx + s * 0.3, groundY}, {cx - s * 0.3, groundY}});
+  Polygon(cr, {{cx - s * 0.4, groundY - s * 0.5},
+               {cx + s * 0.4, groundY - s * 0.5},
+               {cx + s * 0.3, groundY},
+               {cx - s * 0.3, groundY}});
   Part(cr, Finish::Of(Hex(0xd9774a)), {cx - s * 0.4, groundY - s * 0.5, s * 0.8, s * 0.5}, OL);
   Circle(cr, cx - s * 0.2, groundY - s * 0.75, s * 0.3);
   Circle(cr, cx + s * 0.2, groundY - s * 0.75, s * 0.3);
@@ -143,8 +148,8 @@ void Gable(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
   Part(cr, Finish::Of(c, 0.5), {x, y - h, w, h}, MOL);
   for (int i = 1; i < 3; ++i) {
     double t = i / 3.0;
-    Line(cr, x - 3 + (w * 0.12 + 3) * t + 1, y - h * t, x + w + 3 - (w * 0.12 + 3) * t - 1, y - h * t,
-         0.8, Darker(c, 0.3), 0.6);
+    Line(cr, x - 3 + (w * 0.12 + 3) * t + 1, y - h * t, x + w + 3 - (w * 0.12 + 3) * t - 1,
+         y - h * t, 0.8, Darker(c, 0.3), 0.6);
   }
 }
 
@@ -166,9 +171,7 @@ void Goods(cairo_t* cr, double x, double y, double w) {
   }
 }
 
-void Ground(cairo_t* cr, double cx, double cy, double rx) {
-  Shadow(cr, cx, cy, rx, 7, 0.3);
-}
+void Ground(cairo_t* cr, double cx, double cy, double rx) { Shadow(cr, cx, cy, rx, 7, 0.3); }
 
 // ---------------------------------------------------------------- the shop's eight looks
 
@@ -183,7 +186,8 @@ void Stall(cairo_t* cr) {
     Part(cr, wood, {px - 2, 42, 4, 70}, OL);
   }
   Box(cr, 28, 78, 84, 34, 7, Finish::Of(Hex(0xc98a52), 0.45), 2, MOL);
-  for (int i = 0; i < 3; ++i) Line(cr, 30, 92 + i * 6.5, 110, 92 + i * 6.5, 0.9, Darker(WOOD, 0.3), 0.6);
+  for (int i = 0; i < 3; ++i)
+    Line(cr, 30, 92 + i * 6.5, 110, 92 + i * 6.5, 0.9, Darker(WOOD, 0.3), 0.6);
   // Crates of goods on the counter.
   for (int i = 0; i < 2; ++i) {
     double x = 36 + i * 38;
@@ -469,7 +473,8 @@ void BatteryMachine(cairo_t* cr, double w, double h, int v) {
     bool lit = charged || i == 0;
     Rgb c = charged ? energy : Hex(0xff5a4a);
     Circle(cr, 40 + i * 10, 94, 2.2);
-    Part(cr, Finish::Of(lit ? c : Mix(c, DARK_STEEL, 0.7)), {38.0 + i * 10, 92, 4.4, 4.4}, OL * 0.7);
+    Part(cr, Finish::Of(lit ? c : Mix(c, DARK_STEEL, 0.7)), {38.0 + i * 10, 92, 4.4, 4.4},
+         OL * 0.7);
   }
 }
 
@@ -643,8 +648,18 @@ void DronePad(cairo_t* cr, double w, double h, int) {
   cairo_save(cr);
   cairo_translate(cr, 50, 34);
   cairo_scale(cr, 1, 0.46);
-  Polygon(cr, {{-14, -20}, {-7, -20}, {-7, -4}, {7, -4}, {7, -20}, {14, -20}, {14, 20}, {7, 20},
-               {7, 4},     {-7, 4},   {-7, 20}, {-14, 20}});
+  Polygon(cr, {{-14, -20},
+               {-7, -20},
+               {-7, -4},
+               {7, -4},
+               {7, -20},
+               {14, -20},
+               {14, 20},
+               {7, 20},
+               {7, 4},
+               {-7, 4},
+               {-7, 20},
+               {-14, 20}});
   cairo_restore(cr);
   Fill(cr, WHITE, 0.95);
   for (int i = 0; i < 4; ++i) {
@@ -661,8 +676,12 @@ void DronePad(cairo_t* cr, double w, double h, int) {
 // Landmarks are drawn in a 120 x 120 box and stand on y = 112.
 
 void SevenGlyph(cairo_t* cr, double cx, double cy, double s) {
-  Polygon(cr, {{cx - s * 0.4, cy - s * 0.5}, {cx + s * 0.42, cy - s * 0.5}, {cx + s * 0.42, cy - s * 0.32},
-               {cx - s * 0.02, cy + s * 0.5}, {cx - s * 0.26, cy + s * 0.5}, {cx + s * 0.14, cy - s * 0.3},
+  Polygon(cr, {{cx - s * 0.4, cy - s * 0.5},
+               {cx + s * 0.42, cy - s * 0.5},
+               {cx + s * 0.42, cy - s * 0.32},
+               {cx - s * 0.02, cy + s * 0.5},
+               {cx - s * 0.26, cy + s * 0.5},
+               {cx + s * 0.14, cy - s * 0.3},
                {cx - s * 0.4, cy - s * 0.3}});
   Part(cr, Finish::Of(RUBY, 0.5), {cx - s / 2, cy - s / 2, s, s}, OL * 0.6);
 }
@@ -670,7 +689,8 @@ void SevenGlyph(cairo_t* cr, double cx, double cy, double s) {
 void Cherry(cairo_t* cr, double cx, double cy, double s) {
   cairo_new_path(cr);
   cairo_move_to(cr, cx - s * 0.22, cy + s * 0.1);
-  cairo_curve_to(cr, cx - s * 0.1, cy - s * 0.3, cx + s * 0.1, cy - s * 0.4, cx + s * 0.2, cy - s * 0.45);
+  cairo_curve_to(cr, cx - s * 0.1, cy - s * 0.3, cx + s * 0.1, cy - s * 0.4, cx + s * 0.2,
+                 cy - s * 0.45);
   cairo_move_to(cr, cx + s * 0.22, cy + s * 0.1);
   cairo_line_to(cr, cx + s * 0.2, cy - s * 0.45);
   cairo_set_line_width(cr, s * 0.07);
@@ -728,7 +748,8 @@ void SlotMachine(cairo_t* cr, double w, double h, int) {
   }
   for (int i = 0; i < 3; ++i) {
     RoundedRect(cr, 34 + i * 17, 84, 12, 5, 2);
-    Part(cr, Finish::Of(i == 1 ? ENERGY : Hex(0xffd84a), 0.5), {34.0 + i * 17, 84, 12, 5}, OL * 0.7);
+    Part(cr, Finish::Of(i == 1 ? ENERGY : Hex(0xffd84a), 0.5), {34.0 + i * 17, 84, 12, 5},
+         OL * 0.7);
   }
   Line(cr, 98, 74, 108, 74, 5, INK, 0.9);
   Line(cr, 98, 74, 108, 74, 3, Hex(0xc9d2de));
@@ -749,7 +770,8 @@ void BoostTower(cairo_t* cr, double w, double h, int) {
   // The coil: copper rings stacked on a steel core.
   RoundedRect(cr, 55, 26, 10, 36, 2);
   Part(cr, Finish::Of(STEEL, 0.5), {55, 26, 10, 36}, OL);
-  for (int i = 3; i >= 0; --i) Cylinder(cr, 60, 30 + i * 8.5, 11.5 - i * 0.4, 2.8, 2.2, Finish::Of(Hex(0xe0883a), 0.55), OL);
+  for (int i = 3; i >= 0; --i)
+    Cylinder(cr, 60, 30 + i * 8.5, 11.5 - i * 0.4, 2.8, 2.2, Finish::Of(Hex(0xe0883a), 0.55), OL);
   Circle(cr, 60, 20, 11);
   Shine(cr, Finish::Of(Lighter(ENERGY, 0.25), 0.6), {49, 9, 22, 22}, MOL, 1.2);
   // Sparks arcing from the sphere.
@@ -822,8 +844,8 @@ void TimeWarp(cairo_t* cr, double w, double h, int) {
   Fill(cr, Hex(0xfffaf0));
   for (int i = 0; i < 12; ++i) {
     double a = i * PI / 6;
-    Line(cr, 60 + 6.8 * std::cos(a), 16 + 6.8 * std::sin(a), 60 + 8 * std::cos(a), 16 + 8 * std::sin(a),
-         0.8, INK, 0.7);
+    Line(cr, 60 + 6.8 * std::cos(a), 16 + 6.8 * std::sin(a), 60 + 8 * std::cos(a),
+         16 + 8 * std::sin(a), 0.8, INK, 0.7);
   }
   Line(cr, 60, 16, 60, 10, 1.4, INK);
   Line(cr, 60, 16, 64.5, 17.5, 1.4, INK);
@@ -887,7 +909,8 @@ void DroneHangar(cairo_t* cr, double w, double h, int) {
 }  // namespace
 
 void AddBuildingArt(std::vector<PictureDef>& out) {
-  for (int k = 0; k < 8; ++k) Add<ShopLook>(out, "world/shop/" + std::to_string(k), float(SW / SH), k);
+  for (int k = 0; k < 8; ++k)
+    Add<ShopLook>(out, "world/shop/" + std::to_string(k), float(SW / SH), k);
   Add<BatteryMachine>(out, "world/battery/empty", 100.0f / 110, 0);
   Add<BatteryMachine>(out, "world/battery/charged", 100.0f / 110, 1);
   Add<InserterBaseArt>(out, "world/inserter/base", 1.0f);
@@ -897,7 +920,8 @@ void AddBuildingArt(std::vector<PictureDef>& out) {
   Add<DroneWhole>(out, "world/drone", 1.0f);
   Add<DroneBody>(out, "world/drone/body", 1.0f);
   Add<DroneShellArt>(out, "world/drone/shell", 1.0f);
-  for (int k = 0; k < 3; ++k) Add<DroneBladesArt>(out, "world/drone/blades/" + std::to_string(k), 1.0f, k);
+  for (int k = 0; k < 3; ++k)
+    Add<DroneBladesArt>(out, "world/drone/blades/" + std::to_string(k), 1.0f, k);
   Add<DroneShadow>(out, "world/drone/shadow", 2.0f);
   Add<DronePad>(out, "world/drone/pad", 100.0f / 70);
   Add<SlotMachine>(out, "world/landmark/slot_machine", 1.0f);

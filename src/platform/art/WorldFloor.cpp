@@ -71,7 +71,8 @@ void Grass(cairo_t* cr, double w, double h, int) {
   cairo_stroke(cr);
   for (const Speck& f : kFlowers) {
     Wrapped(f.x, f.y, 3, 100, 100, [&](double x, double y) {
-      for (int p = 0; p < 4; ++p) Circle(cr, x + (p % 2 ? 1.2 : -1.2), y + (p / 2 ? 1.2 : -1.2), 1.2);
+      for (int p = 0; p < 4; ++p)
+        Circle(cr, x + (p % 2 ? 1.2 : -1.2), y + (p / 2 ? 1.2 : -1.2), 1.2);
       Fill(cr, WHITE, 0.95);
       Circle(cr, x, y, 0.9);
       Fill(cr, Hex(0xffd23a));
@@ -179,8 +180,8 @@ void Pond(cairo_t* cr, double w, double h, int) {
   cairo_stroke(cr);
   cairo_restore(cr);
   // Stones on the rim.
-  constexpr Speck stones[] = {{16, 36, 5}, {10, 58, 4}, {34, 88, 4.5}, {128, 22, 4.2}, {141, 50, 5},
-                              {118, 80, 4}, {60, 12, 3.5}};
+  constexpr Speck stones[] = {{16, 36, 5},  {10, 58, 4},  {34, 88, 4.5}, {128, 22, 4.2},
+                              {141, 50, 5}, {118, 80, 4}, {60, 12, 3.5}};
   for (const Speck& s : stones) {
     Ellipse(cr, s.x, s.y, s.s * 1.25, s.s * 0.85);
     Part(cr, Finish::Of(Hex(0xb4b2c0), 0.5), {s.x - s.s, s.y - s.s, 2 * s.s, 2 * s.s}, OL);
@@ -367,7 +368,8 @@ void Bush(cairo_t* cr, double w, double h, int) {
   Ellipse(cr, 34, 12, 9, 4.5);
   Fill(cr, WHITE, 0.25);
   for (const Speck& f : {Speck{24, 26, 1}, Speck{50, 20, 1}, Speck{60, 34, 1}}) {
-    for (int p = 0; p < 4; ++p) Circle(cr, f.x + (p % 2 ? 1.4 : -1.4), f.y + (p / 2 ? 1.4 : -1.4), 1.5);
+    for (int p = 0; p < 4; ++p)
+      Circle(cr, f.x + (p % 2 ? 1.4 : -1.4), f.y + (p / 2 ? 1.4 : -1.4), 1.5);
     Fill(cr, Hex(0xffe8f2));
     Circle(cr, f.x, f.y, 1.1);
     Fill(cr, Hex(0xffc23a));
@@ -499,7 +501,8 @@ void AddFloorArt(std::vector<PictureDef>& out) {
   }
   for (int turn = 0; turn < 4; ++turn)
     for (int k = 0; k < 4; ++k)
-      Add<BeltCorner>(out, "world/belt/corner/" + std::to_string(turn) + "/" + std::to_string(k), 1.0f, turn * 4 + k);
+      Add<BeltCorner>(out, "world/belt/corner/" + std::to_string(turn) + "/" + std::to_string(k),
+                      1.0f, turn * 4 + k);
 }
 
 }  // namespace mm::art::wk

@@ -47,7 +47,8 @@ void FlatGear(cairo_t* cr, double cx, double cy, double r, int teeth, double rot
 }
 
 // A cog standing upright on a front face, with a hub.
-void FrontGear(cairo_t* cr, double cx, double cy, double r, int teeth, double rot, const Finish& f) {
+void FrontGear(cairo_t* cr, double cx, double cy, double r, int teeth, double rot,
+               const Finish& f) {
   cairo_new_path(cr);
   Gear(cr, cx + 1.2, cy + 1.6, r, r * 0.8, teeth, 0, rot);
   Fill(cr, INK, 0.3);
@@ -62,7 +63,8 @@ void FrontGear(cairo_t* cr, double cx, double cy, double r, int teeth, double ro
   }
   Fill(cr, f.dark, 0.8);
   Circle(cr, cx, cy, r * 0.26);
-  Part(cr, Finish::Of(Lighter(f.base, 0.2)), {cx - r * 0.26, cy - r * 0.26, r * 0.5, r * 0.5}, OL * 0.8);
+  Part(cr, Finish::Of(Lighter(f.base, 0.2)), {cx - r * 0.26, cy - r * 0.26, r * 0.5, r * 0.5},
+       OL * 0.8);
   Circle(cr, cx, cy, r * 0.09);
   Fill(cr, INK, 0.8);
 }
@@ -428,8 +430,10 @@ void DiamondParts(cairo_t* cr, int frame) {
     for (int i = 0; i <= 24; ++i) {
       double x = sx + i * sw / 24.0;
       double y = sy + sh * 0.38 + 4 * std::sin(i * 0.7 + k * PI / 2);
-      if (i == 0) cairo_move_to(cr, x, y);
-      else cairo_line_to(cr, x, y);
+      if (i == 0)
+        cairo_move_to(cr, x, y);
+      else
+        cairo_line_to(cr, x, y);
     }
     cairo_set_line_width(cr, 1.4);
     SetColor(cr, Hex(0x7ff2ff));
@@ -522,7 +526,8 @@ void MachineSite(cairo_t* cr, double w, double h, int v) {
   SetColor(cr, INK);
   cairo_stroke(cr);
   // Bricks and a cone at the foot of the site.
-  for (int i = 0; i < 3; ++i) Box(cr, 8 + i * 7, 78 - (i == 1 ? 5 : 0), 8, 7, 2.5, Finish::Of(BRICK), 1, OL * 0.8);
+  for (int i = 0; i < 3; ++i)
+    Box(cr, 8 + i * 7, 78 - (i == 1 ? 5 : 0), 8, 7, 2.5, Finish::Of(BRICK), 1, OL * 0.8);
   Cone(cr, 104, 92, 14);
   Barrier(cr, 34, 70, 52, 92);
 }
@@ -537,7 +542,9 @@ void Rock(cairo_t* cr, double cx, double cy, double r, Rgb c, double turn) {
                {cx + r * 0.7, cy + r * 0.6},
                {cx - r * 0.4, cy + r * 0.7}});
   Part(cr, Finish::Of(c, 0.65), {cx - r, cy - r, 2 * r, 2 * r}, OL * 0.8);
-  Polygon(cr, {{cx - r * 0.55, cy - r * 0.1}, {cx - r * 0.3, cy - r * 0.5}, {cx + r * 0.15, cy - r * 0.55}});
+  Polygon(cr, {{cx - r * 0.55, cy - r * 0.1},
+               {cx - r * 0.3, cy - r * 0.5},
+               {cx + r * 0.15, cy - r * 0.55}});
   Fill(cr, WHITE, 0.55);
 }
 

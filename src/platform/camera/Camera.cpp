@@ -16,7 +16,9 @@ float Screen::dpi() { return Sc().dpi; }
 std::string Screen::deviceModel() { return Sc().deviceModel; }
 
 float Camera::orthographicSize() { return Cam().orthographicSize; }
-void Camera::SetOrthographicSize(float size) { Cam().orthographicSize = size > 0.01f ? size : 0.01f; }
+void Camera::SetOrthographicSize(float size) {
+  Cam().orthographicSize = size > 0.01f ? size : 0.01f;
+}
 float Camera::aspect() { return Sc().height > 0 ? float(Sc().width) / float(Sc().height) : 1.0f; }
 Vec3 Camera::position() { return Cam().position; }
 void Camera::SetPosition(Vec3 p) { Cam().position = p; }

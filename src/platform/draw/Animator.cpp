@@ -46,7 +46,8 @@ void Animator::Update() {
   }
   time_ += static_cast<double>(Time::deltaTime()) * speed;
   // A looping picture state wraps its clock each cycle, so days of idling lose no precision.
-  if (const State* s = Find(current_); s && s->loop && !s->frames.empty() && s->framesPerSecond > 0) {
+  if (const State* s = Find(current_);
+      s && s->loop && !s->frames.empty() && s->framesPerSecond > 0) {
     const double cycle = s->frames.size() / static_cast<double>(s->framesPerSecond);
     time_ = std::fmod(time_, cycle);
     if (time_ < 0) time_ += cycle;

@@ -9,7 +9,10 @@ namespace mm {
 
 class Gradient {
  public:
-  struct Key { float time; Color color; };
+  struct Key {
+    float time;
+    Color color;
+  };
   Gradient() = default;
   explicit Gradient(std::vector<Key> keys);
   Color Evaluate(float t) const;  // linear between keys, clamped at the ends
@@ -21,7 +24,12 @@ class Gradient {
 
 class AnimationCurve {
  public:
-  struct Key { float time; float value; float inTangent = 0; float outTangent = 0; };
+  struct Key {
+    float time;
+    float value;
+    float inTangent = 0;
+    float outTangent = 0;
+  };
   AnimationCurve() = default;
   explicit AnimationCurve(std::vector<Key> keys);
   static AnimationCurve Linear(float t0, float v0, float t1, float v1);

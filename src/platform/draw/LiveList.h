@@ -22,7 +22,10 @@ class LiveList {
       explicit Iterator(LiveList* const* at) : at_(at) {}
       // Entries are stored as the base and turned into T only here, once fully built.
       T* operator*() const { return static_cast<T*>(*at_); }
-      Iterator& operator++() { ++at_; return *this; }
+      Iterator& operator++() {
+        ++at_;
+        return *this;
+      }
       bool operator!=(const Iterator& o) const { return at_ != o.at_; }
 
      private:

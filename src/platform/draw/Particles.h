@@ -15,12 +15,12 @@ namespace mm {
 class ParticleSystem : public ComponentT<ParticleSystem> {
  public:
   struct Particle {
-    Vec2 position;   // world units
-    Vec2 velocity;   // world units per second
+    Vec2 position;  // world units
+    Vec2 velocity;  // world units per second
     float age = 0, lifetime = 1;
-    float size = 0.2f;               // current, world units
-    float rotation = 0, spin = 0;    // degrees, degrees per second
-    Color color = Color::White();    // current: startColor x colorOverLifetime
+    float size = 0.2f;             // current, world units
+    float rotation = 0, spin = 0;  // degrees, degrees per second
+    Color color = Color::White();  // current: startColor x colorOverLifetime
   };
   // Settings.
   std::string picture = "fx/spark";
@@ -35,11 +35,11 @@ class ParticleSystem : public ComponentT<ParticleSystem> {
   float ratePerSecond = 0;      // stream; 0 for bursts only
   int burstCount = 20;          // emitted by Play, and at each new cycle when looping
   int maxParticles = 200;
-  float duration = 1;           // seconds of one emission cycle
-  bool loop = false;            // cycles repeat until Stop; otherwise emission ends after one
+  float duration = 1;  // seconds of one emission cycle
+  bool loop = false;   // cycles repeat until Stop; otherwise emission ends after one
   bool playOnAwake = false;
-  float emitRadius = 0;         // particles start anywhere in this disc around the emitter
-  float spinMax = 0;            // degrees per second, drawn in [-spinMax, spinMax]
+  float emitRadius = 0;  // particles start anywhere in this disc around the emitter
+  float spinMax = 0;     // degrees per second, drawn in [-spinMax, spinMax]
   int sortingOrder = 50;
 
   // Starts a cycle at once: the burst leaves now from where the emitter is. Calling it

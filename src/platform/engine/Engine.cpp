@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/prefs/PreferencesStore.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/services/ErrorLog.h"
 #include "platform/engine/NullServices.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/services/ErrorLog.h"
 #include "platform/tweens/TweenManager.h"
 #include "platform/ui/EventSystem.h"
 
@@ -25,7 +25,8 @@ Engine::Engine(EngineConfig config)
       services_(std::move(config.services)),
       minimumLoadSeconds_(config.minimumLoadSeconds) {
   current_ = this;
-  if (!clock_) clock_ = std::make_unique<ScriptedClock>(DateTime::FromCivil(2026, 1, 1, 12, 0, 0), 0);
+  if (!clock_)
+    clock_ = std::make_unique<ScriptedClock>(DateTime::FromCivil(2026, 1, 1, 12, 0, 0), 0);
   if (!prefs_) prefs_ = PreferencesStore::InMemory();
   FillMissingServices(services_);
   PlayerPrefs::Use(prefs_.get());
@@ -57,7 +58,8 @@ Engine::~Engine() {
 // Drawing is the backend's, after Frame returns.
 void Engine::Frame(double rawDt) {
   if (paused_ || hasQuit_) return;
-  float dt = static_cast<float>(std::clamp(rawDt, 0.0, static_cast<double>(TimeState::kMaximumDeltaTime)));
+  float dt =
+      static_cast<float>(std::clamp(rawDt, 0.0, static_cast<double>(TimeState::kMaximumDeltaTime)));
   time_.unscaledDeltaTime = static_cast<float>(rawDt);
   Scene* scene = active_.get();
 
@@ -166,11 +168,15 @@ void Engine::ProcessSceneLoads() {
   if (!asyncOp_ || asyncOp_->isDone) return;
   if (!loading_) {
     loading_ = BuildScene(asyncIndex_);
-    if (!loading_) { asyncOp_->isDone = true; return; }
+    if (!loading_) {
+      asyncOp_->isDone = true;
+      return;
+    }
   }
   double elapsed = time_.time - asyncStartedAt_;
   float built = 0.9f;
-  if (minimumLoadSeconds_ > 0) built = std::min(0.9f, static_cast<float>(0.9 * elapsed / minimumLoadSeconds_));
+  if (minimumLoadSeconds_ > 0)
+    built = std::min(0.9f, static_cast<float>(0.9 * elapsed / minimumLoadSeconds_));
   asyncOp_->progress = std::max(asyncOp_->progress, built);
   if (elapsed + 1e-9 >= minimumLoadSeconds_ && asyncOp_->progress >= 0.9f) {
     asyncOp_->progress = 1;

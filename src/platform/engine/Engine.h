@@ -27,11 +27,11 @@ class EventSystem;
 
 struct EngineConfig {
   uint64_t seed = 1;
-  std::unique_ptr<Clock> clock;               // default: scripted clock at 2026-01-01T12:00:00
-  std::unique_ptr<PreferencesStore> prefs;    // default: an in-memory store
-  Services services;                          // missing services are filled with silent doubles
+  std::unique_ptr<Clock> clock;             // default: scripted clock at 2026-01-01T12:00:00
+  std::unique_ptr<PreferencesStore> prefs;  // default: an in-memory store
+  Services services;                        // missing services are filled with silent doubles
   ScreenState screen;
-  double minimumLoadSeconds = 0;              // a background load takes at least this long
+  double minimumLoadSeconds = 0;  // a background load takes at least this long
 };
 
 // A background scene load. Owned by the engine; valid until the next LoadSceneAsync.
@@ -66,8 +66,9 @@ class Engine {
   GameObject* FindObject(uint64_t id) const;
 
   // Application lifecycle.
-  void Pause();                               // OnApplicationPause(true), store flushed
-  void Resume(double absenceSeconds = 0);     // clock skips the absence, then OnApplicationPause(false)
+  void Pause();  // OnApplicationPause(true), store flushed
+  void Resume(
+      double absenceSeconds = 0);  // clock skips the absence, then OnApplicationPause(false)
   bool paused() const { return paused_; }
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -95,7 +96,11 @@ class Engine {
   void ProcessSceneLoads();
   std::unique_ptr<Scene> BuildScene(int buildIndex);
 
-  struct SceneEntry { int index; std::string name; SceneBuilder builder; };
+  struct SceneEntry {
+    int index;
+    std::string name;
+    SceneBuilder builder;
+  };
   static Engine* current_;
 
   TimeState time_;
@@ -112,7 +117,7 @@ class Engine {
   std::unique_ptr<EventSystem> eventSystem_;
   std::vector<SceneEntry> sceneTable_;
   std::unique_ptr<Scene> active_;
-  std::unique_ptr<Scene> loading_;            // background load, built but not yet active
+  std::unique_ptr<Scene> loading_;  // background load, built but not yet active
   std::unique_ptr<AsyncOperation> asyncOp_;
   int asyncIndex_ = -1;
   double asyncStartedAt_ = 0;

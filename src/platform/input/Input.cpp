@@ -14,9 +14,7 @@ void InputQueue::Sample(InputState& s) {
     InputEvent e = events_.front();
     bool transition = false;
     switch (e.type) {
-      case InputEvent::Type::PointerMove:
-        s.pointerPosition = e.position;
-        break;
+      case InputEvent::Type::PointerMove: s.pointerPosition = e.position; break;
       case InputEvent::Type::PointerDown:
         if (s.pointerHeld) break;  // a second press without a release: ignore it
         s.pointerPosition = e.position;
@@ -31,9 +29,7 @@ void InputQueue::Sample(InputState& s) {
         s.pointerHeld = false;
         transition = true;
         break;
-      case InputEvent::Type::BackKey:
-        s.backKeyUp = true;
-        break;
+      case InputEvent::Type::BackKey: s.backKeyUp = true; break;
     }
     events_.pop_front();
     if (transition) break;  // the rest waits for the next frame

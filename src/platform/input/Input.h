@@ -15,12 +15,12 @@ struct InputEvent {
 };
 
 struct InputState {
-  bool pointerDown = false;      // pressed this frame
-  bool pointerHeld = false;      // down now (true on the frame of the press too)
-  bool pointerUp = false;        // released this frame
-  bool backKeyUp = false;        // the back key was released this frame
-  Vec2 pointerPosition;          // screen pixels, lower-left origin
-  Vec2 pointerDelta;             // movement since the last frame
+  bool pointerDown = false;  // pressed this frame
+  bool pointerHeld = false;  // down now (true on the frame of the press too)
+  bool pointerUp = false;    // released this frame
+  bool backKeyUp = false;    // the back key was released this frame
+  Vec2 pointerPosition;      // screen pixels, lower-left origin
+  Vec2 pointerDelta;         // movement since the last frame
 };
 
 class InputQueue {

@@ -51,7 +51,8 @@ Collider2D* Physics2D::OverlapPoint(Vec2 worldPoint, int layerMask) {
     if (!c->gameObject() || c->scene() != scene || !c->isActiveAndEnabled()) continue;
     if (!InMask(c->gameObject()->layer, layerMask)) continue;
     // Cheap checks first; the geometry walks the parents.
-    if (best && (c->order < best->order || (c->order == best->order && c->id() < best->id()))) continue;
+    if (best && (c->order < best->order || (c->order == best->order && c->id() < best->id())))
+      continue;
     if (c->OverlapPoint(worldPoint)) best = c;
   }
   return best;

@@ -9,7 +9,9 @@ PreferencesStore* gStore = nullptr;  // not owned; the engine owns the store
 void PlayerPrefs::Use(PreferencesStore* _store) { gStore = _store; }
 PreferencesStore* PlayerPrefs::Store() { return gStore; }
 
-int PlayerPrefs::GetInt(const std::string& _key, int _def) { return gStore ? gStore->GetInt(_key, _def) : _def; }
+int PlayerPrefs::GetInt(const std::string& _key, int _def) {
+  return gStore ? gStore->GetInt(_key, _def) : _def;
+}
 float PlayerPrefs::GetFloat(const std::string& _key, float _def) {
   return gStore ? gStore->GetFloat(_key, _def) : _def;
 }

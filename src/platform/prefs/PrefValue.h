@@ -14,7 +14,9 @@ enum class PrefKind { Int, Float, Double, String };
 
 using PrefValue = std::variant<int, float, double, std::string>;
 
-inline PrefKind KindOfValue(const PrefValue& _value) { return static_cast<PrefKind>(_value.index()); }
+inline PrefKind KindOfValue(const PrefValue& _value) {
+  return static_cast<PrefKind>(_value.index());
+}
 
 // "int", "float", "double", "string": the words the save file uses.
 inline const char* PrefKindName(PrefKind _kind) {

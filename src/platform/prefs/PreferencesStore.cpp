@@ -21,8 +21,10 @@ namespace fs = std::filesystem;
 // what was read never dirties a key while any real change always does.
 bool SameBits(const PrefValue& _a, const PrefValue& _b) {
   if (_a.index() != _b.index()) return false;
-  if (auto* f = std::get_if<float>(&_a)) return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(_b));
-  if (auto* d = std::get_if<double>(&_a)) return std::bit_cast<uint64_t>(*d) == std::bit_cast<uint64_t>(std::get<double>(_b));
+  if (auto* f = std::get_if<float>(&_a))
+    return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(_b));
+  if (auto* d = std::get_if<double>(&_a))
+    return std::bit_cast<uint64_t>(*d) == std::bit_cast<uint64_t>(std::get<double>(_b));
   return _a == _b;
 }
 
@@ -30,18 +32,21 @@ const char* Article(PrefKind _kind) { return _kind == PrefKind::Int ? "an" : "a"
 
 }  // namespace
 
-std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& _saveDir, TimeSource _now) {
+std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& _saveDir,
+                                                         TimeSource _now) {
   std::unique_ptr<PreferencesStore> store(new PreferencesStore());
   store->saveDir_ = _saveDir;
   store->path_ = (fs::path(_saveDir) / FILE_NAME).string();
-  store->now_ = _now ? std::move(_now) : TimeSource([] { return std::chrono::steady_clock::now(); });
+  store->now_ =
+      _now ? std::move(_now) : TimeSource([] { return std::chrono::steady_clock::now(); });
   store->lastCommit_ = store->now_();
 
   std::string error;
   std::error_code ec;
   fs::create_directories(_saveDir, ec);
   bool folderReady = !ec;
-  if (!folderReady) error = "cannot create the save folder " + QuoteForLog(_saveDir) + " (" + ec.message() + ")";
+  if (!folderReady)
+    error = "cannot create the save folder " + QuoteForLog(_saveDir) + " (" + ec.message() + ")";
   // When we cannot even tell whether a save is there, act as if there were one: never create a
   // file over something we did not read.
   bool saveThere = fs::exists(store->path_, ec) || ec;
@@ -51,8 +56,9 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& _sav
   if (!store->db_) {
     store->mayCreateLater_ = !saveThere;
     ErrorLog::Write("save store: " + error +
-                    (store->mayCreateLater_ ? "; keeping values in memory and trying again at each commit"
-                                            : "; keeping values in memory only, the file is left as it is"));
+                    (store->mayCreateLater_
+                         ? "; keeping values in memory and trying again at each commit"
+                         : "; keeping values in memory only, the file is left as it is"));
     store->failing_ = true;
   }
   return store;
@@ -67,7 +73,9 @@ std::unique_ptr<PreferencesStore> PreferencesStore::InMemory() {
 PreferencesStore::~PreferencesStore() {
   if (PlayerPrefs::Store() == this) PlayerPrefs::Use(nullptr);
   if (HasPendingWrites()) Commit();
-  if (HasPendingWrites()) ErrorLog::Write("save store: closing with changes that could not be written to " + QuoteForLog(path_));
+  if (HasPendingWrites())
+    ErrorLog::Write("save store: closing with changes that could not be written to " +
+                    QuoteForLog(path_));
 }
 
 template <typename T>
@@ -79,8 +87,12 @@ T PreferencesStore::Get(const std::string& _key, PrefKind _kind, T _def) const {
   return _def;
 }
 
-int PreferencesStore::GetInt(const std::string& _key, int _def) const { return Get(_key, PrefKind::Int, _def); }
-float PreferencesStore::GetFloat(const std::string& _key, float _def) const { return Get(_key, PrefKind::Float, _def); }
+int PreferencesStore::GetInt(const std::string& _key, int _def) const {
+  return Get(_key, PrefKind::Int, _def);
+}
+float PreferencesStore::GetFloat(const std::string& _key, float _def) const {
+  return Get(_key, PrefKind::Float, _def);
+}
 double PreferencesStore::GetDouble(const std::string& _key, double _def) const {
   return Get(_key, PrefKind::Double, _def);
 }
@@ -92,20 +104,24 @@ std::string PreferencesStore::GetString(const std::string& _key, const std::stri
   return _def;
 }
 
-void PreferencesStore::ReportMismatch(const std::string& _key, PrefKind _held, PrefKind _asked) const {
+void PreferencesStore::ReportMismatch(const std::string& _key, PrefKind _held,
+                                      PrefKind _asked) const {
   // Once per key and kind: a wrong read in a per-frame path must not flood the log.
   std::string id = _key;
   id += '\0';
   id += static_cast<char>('0' + static_cast<int>(_asked));
   if (!mismatchReported_.insert(std::move(id)).second) return;
-  ErrorLog::Write("save store: the key " + QuoteForLog(_key) + " holds " + Article(_held) + " " + PrefKindName(_held) +
-                  ", read as " + Article(_asked) + " " + PrefKindName(_asked) + "; using the default");
+  ErrorLog::Write("save store: the key " + QuoteForLog(_key) + " holds " + Article(_held) + " " +
+                  PrefKindName(_held) + ", read as " + Article(_asked) + " " +
+                  PrefKindName(_asked) + "; using the default");
 }
 
 void PreferencesStore::SetInt(const std::string& _key, int _value) { Set(_key, _value); }
 void PreferencesStore::SetFloat(const std::string& _key, float _value) { Set(_key, _value); }
 void PreferencesStore::SetDouble(const std::string& _key, double _value) { Set(_key, _value); }
-void PreferencesStore::SetString(const std::string& _key, const std::string& _value) { Set(_key, _value); }
+void PreferencesStore::SetString(const std::string& _key, const std::string& _value) {
+  Set(_key, _value);
+}
 
 void PreferencesStore::Set(const std::string& _key, PrefValue _value) {
   auto it = values_.find(_key);
@@ -162,7 +178,8 @@ bool PreferencesStore::EnsureDatabase() {
     db = PrefsDatabase::Open(path_, found, error);
   }
   if (!db) {
-    if (!failing_) ErrorLog::Write("save store: " + error + "; keeping the changes in memory and trying again");
+    if (!failing_)
+      ErrorLog::Write("save store: " + error + "; keeping the changes in memory and trying again");
     failing_ = true;
     return false;
   }
@@ -170,8 +187,9 @@ bool PreferencesStore::EnsureDatabase() {
   if (!found.empty()) {
     // Someone put a save there while we were playing without one. Ours is a fresh session that
     // never saw those values; writing over them would lose a real save.
-    ErrorLog::Write("save store: a save appeared at " + QuoteForLog(path_) +
-                    " that this session never read; leaving it alone, this session's values stay in memory");
+    ErrorLog::Write(
+        "save store: a save appeared at " + QuoteForLog(path_) +
+        " that this session never read; leaving it alone, this session's values stay in memory");
     dirty_.clear();
     deleteAllPending_ = false;
     return false;
@@ -193,7 +211,9 @@ void PreferencesStore::Commit() {
   if (db_->Commit(deleteAllPending_, changes, error)) {
     dirty_.clear();
     deleteAllPending_ = false;
-    if (failing_) ErrorLog::Write("save store: writing to " + QuoteForLog(path_) + " works again; everything is saved");
+    if (failing_)
+      ErrorLog::Write("save store: writing to " + QuoteForLog(path_) +
+                      " works again; everything is saved");
     failing_ = false;
   } else if (!failing_) {
     failing_ = true;
@@ -212,7 +232,8 @@ std::vector<std::pair<std::string, PrefKind>> PreferencesStore::Keys() const {
   std::vector<std::pair<std::string, PrefKind>> keys;
   keys.reserve(values_.size());
   for (const auto& [key, value] : values_) keys.emplace_back(key, KindOfValue(value));
-  std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(keys.begin(), keys.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
   return keys;
 }
 

@@ -60,7 +60,7 @@ class PreferencesStore {
   void DeleteAll();
 
   void Flush();  // commit now
-  void Tick();   // commit if writes are pending and COMMIT_INTERVAL has passed since the last commit
+  void Tick();  // commit if writes are pending and COMMIT_INTERVAL has passed since the last commit
   // Writes that are in memory but not yet in the file (still waiting, or failed and to be retried).
   bool HasPendingWrites() const;
 

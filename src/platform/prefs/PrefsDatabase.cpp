@@ -56,12 +56,14 @@ struct Inspection {
 Verdict VerdictForError(int _rc) {
   int primary = _rc & 0xff;
   return (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) ? Verdict::NotASave
-                                                                  : Verdict::Unreadable;
+                                                                 : Verdict::Unreadable;
 }
 
 // A prepared statement that finalizes itself; only used while opening.
 struct Query {
-  Query(sqlite3* _db, const char* _sql) { rc = sqlite3_prepare_v2(_db, _sql, -1, &statement, nullptr); }
+  Query(sqlite3* _db, const char* _sql) {
+    rc = sqlite3_prepare_v2(_db, _sql, -1, &statement, nullptr);
+  }
   ~Query() { sqlite3_finalize(statement); }
   Query(const Query&) = delete;
   Query& operator=(const Query&) = delete;
@@ -72,10 +74,13 @@ struct Query {
 std::string ColumnText(sqlite3_stmt* _statement, int _column) {
   const unsigned char* text = sqlite3_column_text(_statement, _column);
   int bytes = sqlite3_column_bytes(_statement, _column);
-  return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes)) : std::string();
+  return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes))
+              : std::string();
 }
 
-bool EqualsNoCase(const std::string& _a, const char* _b) { return sqlite3_stricmp(_a.c_str(), _b) == 0; }
+bool EqualsNoCase(const std::string& _a, const char* _b) {
+  return sqlite3_stricmp(_a.c_str(), _b) == 0;
+}
 
 // Reads one row's value as the kind its `type` column names. Floats and doubles are REAL; the
 // NaNs that SQLite cannot hold as REAL are written as their raw bytes, so they are read back
@@ -87,7 +92,8 @@ std::optional<PrefValue> ReadValue(sqlite3_stmt* _row, int _column, PrefKind _ki
     case PrefKind::Int: {
       if (storage != SQLITE_INTEGER) return std::nullopt;
       sqlite3_int64 v = sqlite3_column_int64(_row, _column);
-      if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+      if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        return std::nullopt;
       return PrefValue(static_cast<int>(v));
     }
     case PrefKind::Float:
@@ -126,7 +132,8 @@ Inspection Inspect(sqlite3* _db, const std::string& _path, PrefMap& _values) {
     if (rc != SQLITE_ROW) return {VerdictForError(rc), sqlite3_errmsg(_db)};
     appId = sqlite3_column_int(q.statement, 0);
   }
-  if (appId != 0 && appId != MM_APPLICATION_ID) return {Verdict::NotASave, "a database of another program"};
+  if (appId != 0 && appId != MM_APPLICATION_ID)
+    return {Verdict::NotASave, "a database of another program"};
 
   bool hasAnything = false, hasPrefsTable = false;
   {
@@ -136,7 +143,8 @@ Inspection Inspect(sqlite3* _db, const std::string& _path, PrefMap& _values) {
       rc = sqlite3_step(q.statement);
       if (rc != SQLITE_ROW) break;
       hasAnything = true;
-      if (ColumnText(q.statement, 0) == "table" && ColumnText(q.statement, 1) == "prefs") hasPrefsTable = true;
+      if (ColumnText(q.statement, 0) == "table" && ColumnText(q.statement, 1) == "prefs")
+        hasPrefsTable = true;
     }
     if (rc != SQLITE_DONE) return {VerdictForError(rc), sqlite3_errmsg(_db)};
   }
@@ -146,7 +154,11 @@ Inspection Inspect(sqlite3* _db, const std::string& _path, PrefMap& _values) {
   {
     // Exactly our three columns, key as the primary key, value without a declared type (a
     // declared type would make SQLite convert what we store in it).
-    struct Column { const char* name; const char* type; int pk; };
+    struct Column {
+      const char* name;
+      const char* type;
+      int pk;
+    };
     const Column expected[] = {{"key", "TEXT", 1}, {"type", "TEXT", 0}, {"value", "", 0}};
     Query q(_db, "PRAGMA table_info(prefs)");
     int rc = q.rc, n = 0;
@@ -186,7 +198,8 @@ Inspection Inspect(sqlite3* _db, const std::string& _path, PrefMap& _values) {
       if (rc != SQLITE_ROW) break;
       std::optional<PrefKind> kind = PrefKindFromName(ColumnText(q.statement, 1));
       std::optional<PrefValue> value;
-      if (kind && sqlite3_column_type(q.statement, 0) == SQLITE_TEXT) value = ReadValue(q.statement, 2, *kind);
+      if (kind && sqlite3_column_type(q.statement, 0) == SQLITE_TEXT)
+        value = ReadValue(q.statement, 2, *kind);
       if (!value) {
         if (skipped++ == 0) firstSkipped = ColumnText(q.statement, 0);
         continue;
@@ -211,8 +224,9 @@ Inspection Inspect(sqlite3* _db, const std::string& _path, PrefMap& _values) {
 // that closing after a failed inspection leaves a database in WAL mode exactly as it was.
 sqlite3* Connect(const std::string& _path, std::string& _error) {
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(_path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                           nullptr);
+  int rc =
+      sqlite3_open_v2(_path.c_str(), &db,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     _error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close_v2(db);
@@ -297,7 +311,8 @@ std::string QuoteForLog(const std::string& _text) {
   return out + "\"";
 }
 
-std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& _path, PrefMap& _values, std::string& _error) {
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& _path, PrefMap& _values,
+                                                   std::string& _error) {
   auto fail = [&](const std::string& what) {
     _error = what;
     _values.clear();
@@ -313,17 +328,19 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& _path, Pre
     _values.clear();
     std::string movedTo;
     if (!MoveAside(_path, movedTo, error)) {
-      return fail(QuoteForLog(_path) + " is not a save (" + found.why + ") and could not be moved aside (" + error + ")");
+      return fail(QuoteForLog(_path) + " is not a save (" + found.why +
+                  ") and could not be moved aside (" + error + ")");
     }
-    ErrorLog::Write("save store: " + QuoteForLog(_path) + " is not a save (" + found.why + "); moved it to " +
-                    QuoteForLog(movedTo) + " and started a new save");
+    ErrorLog::Write("save store: " + QuoteForLog(_path) + " is not a save (" + found.why +
+                    "); moved it to " + QuoteForLog(movedTo) + " and started a new save");
     db = Connect(_path, error);
     if (!db) return fail("cannot create " + QuoteForLog(_path) + " (" + error + ")");
     found = Inspect(db, _path, _values);
   }
   if (found.verdict != Verdict::Save && found.verdict != Verdict::EmptyFile) {
     sqlite3_close_v2(db);
-    return fail("cannot read " + QuoteForLog(_path) + " (" + found.why + "); the file is left as it is");
+    return fail("cannot read " + QuoteForLog(_path) + " (" + found.why +
+                "); the file is left as it is");
   }
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
@@ -335,13 +352,15 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& _path, Pre
   // synchronous=FULL and several fsyncs per commit for the same guarantee. If WAL cannot be had
   // (a folder where the -wal file cannot be created) SQLite stays with its rollback journal,
   // which is just as safe, only slower.
-  if (!Exec(db, "PRAGMA journal_mode=WAL", error) || !Exec(db, "PRAGMA synchronous=NORMAL", error)) {
+  if (!Exec(db, "PRAGMA journal_mode=WAL", error) ||
+      !Exec(db, "PRAGMA synchronous=NORMAL", error)) {
     sqlite3_close_v2(db);
     return fail("cannot set up " + QuoteForLog(_path) + " (" + error + ")");
   }
   if (found.verdict == Verdict::EmptyFile) {
-    std::string create = std::string("BEGIN IMMEDIATE; ") + CREATE_TABLE_SQL + "; PRAGMA application_id=" +
-                         std::to_string(MM_APPLICATION_ID) + "; COMMIT";
+    std::string create = std::string("BEGIN IMMEDIATE; ") + CREATE_TABLE_SQL +
+                         "; PRAGMA application_id=" + std::to_string(MM_APPLICATION_ID) +
+                         "; COMMIT";
     if (!Exec(db, create.c_str(), error)) {
       std::string ignored;
       if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK", ignored);
@@ -350,29 +369,36 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& _path, Pre
     }
   }
   std::unique_ptr<PrefsDatabase> store(new PrefsDatabase(db));
-  if (!store->Prepare(error)) return fail("cannot prepare " + QuoteForLog(_path) + " (" + error + ")");
+  if (!store->Prepare(error))
+    return fail("cannot prepare " + QuoteForLog(_path) + " (" + error + ")");
   return store;
 }
 
 PrefsDatabase::~PrefsDatabase() {
-  for (sqlite3_stmt* s : {begin_, commit_, rollback_, upsert_, erase_, eraseAll_}) sqlite3_finalize(s);
+  for (sqlite3_stmt* s : {begin_, commit_, rollback_, upsert_, erase_, eraseAll_})
+    sqlite3_finalize(s);
   // The last connection to close folds the WAL back into save.db and removes it.
   sqlite3_close_v2(db_);
 }
 
 bool PrefsDatabase::Prepare(std::string& _error) {
-  struct Entry { sqlite3_stmt** slot; const char* sql; };
+  struct Entry {
+    sqlite3_stmt** slot;
+    const char* sql;
+  };
   const Entry entries[] = {
       {&begin_, "BEGIN IMMEDIATE"},
       {&commit_, "COMMIT"},
       {&rollback_, "ROLLBACK"},
-      {&upsert_, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-                 "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+      {&upsert_,
+       "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+       "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
       {&erase_, "DELETE FROM prefs WHERE key = ?1"},
       {&eraseAll_, "DELETE FROM prefs"},
   };
   for (const Entry& e : entries) {
-    if (sqlite3_prepare_v3(db_, e.sql, -1, SQLITE_PREPARE_PERSISTENT, e.slot, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v3(db_, e.sql, -1, SQLITE_PREPARE_PERSISTENT, e.slot, nullptr) !=
+        SQLITE_OK) {
       _error = sqlite3_errmsg(db_);
       return false;
     }
@@ -411,7 +437,8 @@ bool PrefsDatabase::Write(const std::string& _key, const PrefValue& _value, std:
   return Step(s, _error);
 }
 
-bool PrefsDatabase::Commit(bool _deleteAllFirst, const std::vector<Change>& _changes, std::string& _error) {
+bool PrefsDatabase::Commit(bool _deleteAllFirst, const std::vector<Change>& _changes,
+                           std::string& _error) {
   if (!Step(begin_, _error)) return false;
   bool ok = !_deleteAllFirst || Step(eraseAll_, _error);
   for (const Change& change : _changes) {
@@ -419,7 +446,8 @@ bool PrefsDatabase::Commit(bool _deleteAllFirst, const std::vector<Change>& _cha
     if (change.second) {
       ok = Write(*change.first, *change.second, _error);
     } else {
-      sqlite3_bind_text(erase_, 1, change.first->data(), static_cast<int>(change.first->size()), SQLITE_STATIC);
+      sqlite3_bind_text(erase_, 1, change.first->data(), static_cast<int>(change.first->size()),
+                        SQLITE_STATIC);
       ok = Step(erase_, _error);
     }
   }

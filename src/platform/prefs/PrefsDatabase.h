@@ -29,7 +29,8 @@ class PrefsDatabase {
   // is not a save is moved aside and reported, and a fresh save takes its place. Returns nullptr
   // with `_error` set when the file cannot be opened or created at all; a file in that state is
   // left exactly as it was. The caller reports that failure (it knows whether it is news).
-  static std::unique_ptr<PrefsDatabase> Open(const std::string& _path, PrefMap& _values, std::string& _error);
+  static std::unique_ptr<PrefsDatabase> Open(const std::string& _path, PrefMap& _values,
+                                             std::string& _error);
   ~PrefsDatabase();
   PrefsDatabase(const PrefsDatabase&) = delete;
   PrefsDatabase& operator=(const PrefsDatabase&) = delete;

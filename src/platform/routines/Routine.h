@@ -27,7 +27,10 @@ class Routine {
   explicit Routine(Handle h) : handle_(h) {}
   Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
   Routine& operator=(Routine&& o) noexcept {
-    if (this != &o) { Reset(); handle_ = std::exchange(o.handle_, {}); }
+    if (this != &o) {
+      Reset();
+      handle_ = std::exchange(o.handle_, {});
+    }
     return *this;
   }
   Routine(const Routine&) = delete;
@@ -37,14 +40,17 @@ class Routine {
   explicit operator bool() const { return static_cast<bool>(handle_); }
 
  private:
-  void Reset() { if (handle_) handle_.destroy(); handle_ = {}; }
+  void Reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
   Handle handle_{};
 };
 
 struct RoutinePromise {
   WaitKind wait = WaitKind::None;
-  double resumeAt = 0;               // game time, for Seconds
-  std::function<bool()> until;       // for Until
+  double resumeAt = 0;          // game time, for Seconds
+  std::function<bool()> until;  // for Until
   Routine get_return_object() { return Routine{Routine::Handle::from_promise(*this)}; }
   std::suspend_always initial_suspend() noexcept { return {}; }
   std::suspend_always final_suspend() noexcept { return {}; }
@@ -72,7 +78,10 @@ struct WaitFixed {
 struct WaitUntil {
   std::function<bool()> condition;
   bool await_ready() const { return condition(); }
-  void await_suspend(Routine::Handle h) { h.promise().wait = WaitKind::Until; h.promise().until = std::move(condition); }
+  void await_suspend(Routine::Handle h) {
+    h.promise().wait = WaitKind::Until;
+    h.promise().until = std::move(condition);
+  }
   void await_resume() const noexcept {}
 };
 

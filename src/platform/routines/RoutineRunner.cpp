@@ -22,7 +22,8 @@ RoutineHandle RoutineRunner::Start(Component* owner, Routine routine) {
   entries_.push_back(e);
   Resume(entries_.back());
   // Resume may have started other routines and moved the vector: find ours again.
-  auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& x) { return x.id == e.id; });
+  auto it =
+      std::find_if(entries_.begin(), entries_.end(), [&](const Entry& x) { return x.id == e.id; });
   if (it == entries_.end() || it->dead) {
     if (depth_ == 0) Compact();
     return {};
@@ -38,7 +39,8 @@ void RoutineRunner::Resume(Entry& entry) {
   h.resume();
   --depth_;
   // `entry` may be stale now (the vector can grow during resume).
-  auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& x) { return x.id == id; });
+  auto it =
+      std::find_if(entries_.begin(), entries_.end(), [&](const Entry& x) { return x.id == id; });
   if (it != entries_.end() && !it->dead && h.done()) it->dead = true;
 }
 
@@ -51,7 +53,10 @@ void RoutineRunner::Stop(RoutineHandle handle) {
 void RoutineRunner::StopAll(Component* owner) {
   bool any = false;
   for (auto& e : entries_)
-    if (e.owner == owner && !e.dead) { e.dead = true; any = true; }
+    if (e.owner == owner && !e.dead) {
+      e.dead = true;
+      any = true;
+    }
   if (any && depth_ == 0) Compact();
 }
 
@@ -62,7 +67,8 @@ bool RoutineRunner::IsRunning(RoutineHandle handle) const {
 }
 
 int RoutineRunner::Count() const {
-  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; }));
+  return static_cast<int>(
+      std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; }));
 }
 
 void RoutineRunner::RunFixed() {

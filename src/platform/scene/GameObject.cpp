@@ -21,7 +21,8 @@ Vec2 Rotate(Vec2 v, float degrees) {
 }
 }  // namespace
 
-GameObject::GameObject(Scene* scene, std::string n) : name(std::move(n)), scene_(scene), id_(++gNextObjectId) {}
+GameObject::GameObject(Scene* scene, std::string n)
+    : name(std::move(n)), scene_(scene), id_(++gNextObjectId) {}
 
 GameObject::~GameObject() = default;
 
@@ -86,7 +87,10 @@ GameObject* GameObject::Find(std::string_view path) const {
     std::string_view part = path.substr(0, slash);
     const GameObject* next = nullptr;
     for (auto& c : node->children_)
-      if (!c->destroyed_ && c->name == part) { next = c.get(); break; }
+      if (!c->destroyed_ && c->name == part) {
+        next = c.get();
+        break;
+      }
     if (!next) return nullptr;
     node = next;
     if (slash == std::string_view::npos) break;
@@ -131,7 +135,10 @@ Vec3 GameObject::position() const {
 }
 
 void GameObject::SetPosition(Vec3 world) {
-  if (!parent_) { transform.localPosition = world; return; }
+  if (!parent_) {
+    transform.localPosition = world;
+    return;
+  }
   Vec2 local = parent_->InverseTransformPoint(world.xy());
   transform.localPosition = {local.x, local.y, world.z - parent_->position().z};
 }
@@ -145,7 +152,8 @@ float GameObject::rotation() const {
 Vec3 GameObject::lossyScale() const {
   Vec3 s = transform.localScale;
   for (const GameObject* a = parent_; a; a = a->parent_)
-    s = {s.x * a->transform.localScale.x, s.y * a->transform.localScale.y, s.z * a->transform.localScale.z};
+    s = {s.x * a->transform.localScale.x, s.y * a->transform.localScale.y,
+         s.z * a->transform.localScale.z};
   return s;
 }
 

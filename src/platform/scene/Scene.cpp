@@ -71,7 +71,8 @@ void Scene::ActivateStaged() {
 void Scene::RegisterComponent(Component* c) {
   c->id_ = ++componentIds_;
   components_.push_back(c);
-  if (!staging_ && suppressActivation_ == 0 && c->gameObject_->activeInHierarchy_) ActivateComponent(c);
+  if (!staging_ && suppressActivation_ == 0 && c->gameObject_->activeInHierarchy_)
+    ActivateComponent(c);
 }
 
 void Scene::ActivateComponent(Component* c) {
@@ -99,7 +100,8 @@ void Scene::DeactivateComponent(Component* c) {
 void Scene::MoveToRoot(std::unique_ptr<GameObject> object) { roots_.push_back(std::move(object)); }
 
 std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* object) {
-  auto it = std::find_if(roots_.begin(), roots_.end(), [object](auto& r) { return r.get() == object; });
+  auto it =
+      std::find_if(roots_.begin(), roots_.end(), [object](auto& r) { return r.get() == object; });
   if (it == roots_.end()) return nullptr;
   auto owned = std::move(*it);
   roots_.erase(it);
@@ -133,7 +135,8 @@ GameObject* FindByNameDepthFirst(const std::vector<std::unique_ptr<GameObject>>&
 GameObject* Scene::Find(std::string_view path) const {
   size_t slash = path.find('/');
   std::string_view first = path.substr(0, slash);
-  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  std::string_view rest =
+      slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
   for (auto& r : roots_)
     if (!r->destroyed() && r->name == first) {
       GameObject* hit = rest.empty() ? r.get() : r->Find(rest);
@@ -166,7 +169,8 @@ void Scene::RunUpdate() {
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) c->Update();
+    if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_)
+      c->Update();
   }
 }
 
@@ -174,7 +178,8 @@ void Scene::RunFixedUpdate() {
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) c->FixedUpdate();
+    if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_)
+      c->FixedUpdate();
   }
 }
 
@@ -216,7 +221,10 @@ void Scene::DestroyNow(GameObject* object) {
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
     for (auto& c : (*it)->components_) {
       if (c->destroyed_) continue;
-      if (c->enabledCalled_) { c->enabledCalled_ = false; c->OnDisable(); }
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+      }
     }
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
     for (auto& c : (*it)->components_) {
@@ -241,7 +249,10 @@ void Scene::ProcessDestroyQueue(double gameTime) {
     for (Component* c : comps) {
       if (c->destroyed_) continue;
       any = true;
-      if (c->enabledCalled_) { c->enabledCalled_ = false; c->OnDisable(); }
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+      }
       c->destroyed_ = true;
       if (c->awoken_) c->OnDestroy();
       engine_->routines().StopAll(c);
@@ -262,23 +273,30 @@ void Scene::ProcessDestroyQueue(double gameTime) {
   if (doomed_.empty() && doomedComponents_.empty()) return;
   // Forget the pointers before the memory goes.
   auto gone = [](Component* c) { return c->destroyed_; };
-  components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
-  pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone), pendingStart_.end());
+  components_.erase(std::remove_if(components_.begin(), components_.end(), gone),
+                    components_.end());
+  pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone),
+                      pendingStart_.end());
   for (Component* c : doomedComponents_) {
     auto& list = c->gameObject_->components_;
     if (c->gameObject_->destroyed_) continue;  // freed with its object below
-    list.erase(std::remove_if(list.begin(), list.end(), [c](auto& u) { return u.get() == c; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [c](auto& u) { return u.get() == c; }),
+               list.end());
   }
   doomedComponents_.clear();
   for (GameObject* o : doomed_) {
     // A doomed object whose ancestor is doomed too is freed with the ancestor.
     bool ancestorDoomed = false;
     for (GameObject* a = o->parent_; a; a = a->parent_)
-      if (a->destroyed_) { ancestorDoomed = true; break; }
+      if (a->destroyed_) {
+        ancestorDoomed = true;
+        break;
+      }
     if (ancestorDoomed) continue;
     if (o->parent_) {
       auto& list = o->parent_->children_;
-      list.erase(std::remove_if(list.begin(), list.end(), [o](auto& u) { return u.get() == o; }), list.end());
+      list.erase(std::remove_if(list.begin(), list.end(), [o](auto& u) { return u.get() == o; }),
+                 list.end());
     } else {
       TakeRoot(o);
     }

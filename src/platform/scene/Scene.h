@@ -58,8 +58,8 @@ class Scene {
 
   // Called by GameObject.
   void RegisterComponent(Component* c);
-  void ActivateComponent(Component* c);   // Awake/OnEnable when it becomes live
-  void DeactivateComponent(Component* c); // OnDisable, routines stopped
+  void ActivateComponent(Component* c);    // Awake/OnEnable when it becomes live
+  void DeactivateComponent(Component* c);  // OnDisable, routines stopped
   void MoveToRoot(std::unique_ptr<GameObject> object);
   // Background loads build a scene whose components wake only when it becomes active.
   void SetStaging(bool staging) { staging_ = staging; }
@@ -70,7 +70,8 @@ class Scene {
   friend class GameObject;
   void DestroyNow(GameObject* object);
   void ActivateTree(GameObject* root);
-  GameObject* CopyTree(const GameObject& src, GameObject* parent, CloneMap& map, std::vector<Component*>& copied);
+  GameObject* CopyTree(const GameObject& src, GameObject* parent, CloneMap& map,
+                       std::vector<Component*>& copied);
 
   Engine* engine_;
   int buildIndex_;
@@ -79,7 +80,10 @@ class Scene {
   std::vector<Component*> components_;  // creation order
   std::vector<Component*> pendingStart_;
   std::unordered_map<uint64_t, GameObject*> objectsById_;
-  struct PendingDestroy { uint64_t id; double at; };
+  struct PendingDestroy {
+    uint64_t id;
+    double at;
+  };
   std::vector<PendingDestroy> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   std::vector<GameObject*> doomed_;

@@ -31,7 +31,8 @@ Services Assemble(const std::string& saveDir, const std::string& assetsDir, uint
   s.haptics = std::make_unique<DesktopHaptics>();
   s.adverts = std::make_unique<SimulatedAdverts>(seed, s.settings.advertFillRate,
                                                  s.settings.advertDurationSeconds);
-  s.analytics = std::make_unique<FileAnalytics>(InSaveDir(saveDir, FileAnalytics::FILE_NAME), stamp);
+  s.analytics =
+      std::make_unique<FileAnalytics>(InSaveDir(saveDir, FileAnalytics::FILE_NAME), stamp);
   s.attribution =
       std::make_unique<FileAttribution>(InSaveDir(saveDir, FileAttribution::FILE_NAME), stamp);
   s.social = std::make_unique<FileSocial>(InSaveDir(saveDir, FileAttribution::FILE_NAME), stamp);

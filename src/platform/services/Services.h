@@ -111,7 +111,7 @@ struct Settings {
   std::string advertSdkKey;
   std::string advertUnitId;
   std::string privacyPolicyUrl;
-  double advertFillRate = 1.0;      // chance that a desktop advert load succeeds
+  double advertFillRate = 1.0;  // chance that a desktop advert load succeeds
   double advertDurationSeconds = 5.0;
 };
 

@@ -28,7 +28,8 @@ bool Fail(const std::string& problem) {
   return false;
 }
 
-bool ReadString(const nlohmann::json& doc, const char* field, std::string& out, std::string& error) {
+bool ReadString(const nlohmann::json& doc, const char* field, std::string& out,
+                std::string& error) {
   auto it = doc.find(field);
   if (it == doc.end()) {
     error = std::string("missing \"") + field + "\"";

@@ -40,8 +40,9 @@ double SimulatedAdverts::NextUnit() {
 
 void SimulatedAdverts::Initialise(const std::string& sdkKey, const std::string& adUnitId) {
   if (sdkKey.empty() || adUnitId.empty()) {
-    ErrorLog::Write("adverts: initialised without an SDK key or advert unit id; check "
-                    "settings.json. No advert will load.");
+    ErrorLog::Write(
+        "adverts: initialised without an SDK key or advert unit id; check "
+        "settings.json. No advert will load.");
     return;
   }
   if (initialised_) return;

@@ -146,8 +146,8 @@ Services MakeTestServices(TestDoubles* _doubles) {
   auto browser = std::make_unique<RecordingBrowser>();
   auto application = std::make_unique<DesktopApplication>();
   if (_doubles) {
-    *_doubles = {sound.get(),  haptics.get(), adverts.get(),  analytics.get(),  attribution.get(),
-                 social.get(), files.get(),   browser.get(),  application.get()};
+    *_doubles = {sound.get(),  haptics.get(), adverts.get(), analytics.get(),  attribution.get(),
+                 social.get(), files.get(),   browser.get(), application.get()};
   }
   Services s;
   s.sound = std::move(sound);

@@ -78,9 +78,9 @@ class ScriptedAdverts final : public IAdvertSdk {
   double ShowProgress() const override { return showing_ ? 0.5 : 0.0; }
 
   // Scripting: each fires its event at once.
-  void MakeReady();                                      // ready, onLoaded
-  void FailLoad(const std::string& error = "no fill");   // onFailedToLoad
-  void FinishShow(bool withReward);                      // [onRewardReceived], onHidden
+  void MakeReady();                                     // ready, onLoaded
+  void FailLoad(const std::string& error = "no fill");  // onFailedToLoad
+  void FinishShow(bool withReward);                     // [onRewardReceived], onHidden
   void FireInitialised();
 
   LoadScript loadScript = LoadScript::Manual;
@@ -102,10 +102,10 @@ class ScriptedAdverts final : public IAdvertSdk {
 struct AnalyticsEvent {
   enum class Kind { Design, Error };
   Kind kind = Kind::Design;
-  std::string name;                  // design events
-  std::optional<double> value;       // design events with a value
+  std::string name;                               // design events
+  std::optional<double> value;                    // design events with a value
   ErrorSeverity severity = ErrorSeverity::Debug;  // error events
-  std::string message;               // error events
+  std::string message;                            // error events
 };
 
 class RecordingAnalytics final : public IAnalytics {

@@ -1,8 +1,8 @@
 // The scripted and the system clocks.
 #include "platform/time/Clock.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 
@@ -26,7 +26,8 @@ void ScriptedClock::AdvanceGameTime(double seconds) {
 DateTime SystemClock::Now() const {
   using namespace std::chrono;
   auto since = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
-  int64_t utcTicks = since / 100 + DateTime::FromCivil(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc).ticks;
+  int64_t utcTicks =
+      since / 100 + DateTime::FromCivil(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc).ticks;
   return {utcTicks + int64_t(UtcOffsetMinutes()) * DateTime::kTicksPerMinute, DateTimeKind::Local};
 }
 

@@ -11,7 +11,7 @@ namespace mm {
 class Clock {
  public:
   virtual ~Clock() = default;
-  virtual DateTime Now() const = 0;       // local time
+  virtual DateTime Now() const = 0;  // local time
   virtual int UtcOffsetMinutes() const = 0;
   DateTime UtcNow() const;
   // Stamps in the save's binary form, with this clock's offset.

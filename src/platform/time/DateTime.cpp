@@ -40,33 +40,58 @@ int DaysInMonth(int y, int m) {
 }
 }  // namespace
 
-DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) {
-  int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kDaysTo1970;
-  int64_t ticks = days * kTicksPerDay + (int64_t(hour) * 3600 + minute * 60 + second) * kTicksPerSecond;
+DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
+                             DateTimeKind kind) {
+  int64_t days =
+      DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kDaysTo1970;
+  int64_t ticks =
+      days * kTicksPerDay + (int64_t(hour) * 3600 + minute * 60 + second) * kTicksPerSecond;
   return {ticks, kind};
 }
 
 std::optional<DateTime> DateTime::Parse(const std::string& text, DateTimeKind kind) {
   int y, mo, d, h, mi, s;
   char tail;
-  if (text.size() != 19 || std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
+  if (text.size() != 19 ||
+      std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
     return std::nullopt;
-  if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':') return std::nullopt;
-  if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > DaysInMonth(y, mo) || h > 23 || mi > 59 || s > 59 || h < 0 || mi < 0 || s < 0)
+  if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
+    return std::nullopt;
+  if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > DaysInMonth(y, mo) || h > 23 || mi > 59 ||
+      s > 59 || h < 0 || mi < 0 || s < 0)
     return std::nullopt;
   return FromCivil(y, mo, d, h, mi, s, kind);
 }
 
-int DateTime::Year() const { int y, m, d; CivilFromDays(ticks / kTicksPerDay - kDaysTo1970, y, m, d); return y; }
-int DateTime::Month() const { int y, m, d; CivilFromDays(ticks / kTicksPerDay - kDaysTo1970, y, m, d); return m; }
-int DateTime::Day() const { int y, m, d; CivilFromDays(ticks / kTicksPerDay - kDaysTo1970, y, m, d); return d; }
-int DateTime::Hour() const { return static_cast<int>((ticks % kTicksPerDay) / (3600 * kTicksPerSecond)); }
-int DateTime::Minute() const { return static_cast<int>((ticks % (3600 * kTicksPerSecond)) / kTicksPerMinute); }
-int DateTime::Second() const { return static_cast<int>((ticks % kTicksPerMinute) / kTicksPerSecond); }
+int DateTime::Year() const {
+  int y, m, d;
+  CivilFromDays(ticks / kTicksPerDay - kDaysTo1970, y, m, d);
+  return y;
+}
+int DateTime::Month() const {
+  int y, m, d;
+  CivilFromDays(ticks / kTicksPerDay - kDaysTo1970, y, m, d);
+  return m;
+}
+int DateTime::Day() const {
+  int y, m, d;
+  CivilFromDays(ticks / kTicksPerDay - kDaysTo1970, y, m, d);
+  return d;
+}
+int DateTime::Hour() const {
+  return static_cast<int>((ticks % kTicksPerDay) / (3600 * kTicksPerSecond));
+}
+int DateTime::Minute() const {
+  return static_cast<int>((ticks % (3600 * kTicksPerSecond)) / kTicksPerMinute);
+}
+int DateTime::Second() const {
+  return static_cast<int>((ticks % kTicksPerMinute) / kTicksPerSecond);
+}
 
 std::string DateTime::ToString() const {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(), Second());
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(),
+                Minute(), Second());
   return buf;
 }
 

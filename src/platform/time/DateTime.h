@@ -24,7 +24,8 @@ struct DateTime {
   static DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0,
                             int second = 0, DateTimeKind kind = DateTimeKind::Local);
   // "YYYY-MM-DDTHH:MM:SS"; nullopt when malformed or not a real date.
-  static std::optional<DateTime> Parse(const std::string& text, DateTimeKind kind = DateTimeKind::Local);
+  static std::optional<DateTime> Parse(const std::string& text,
+                                       DateTimeKind kind = DateTimeKind::Local);
 
   int Year() const;
   int Month() const;
@@ -35,7 +36,9 @@ struct DateTime {
   std::string ToString() const;  // "YYYY-MM-DDTHH:MM:SS"
 
   DateTime AddSeconds(double seconds) const;
-  double SecondsSince(DateTime earlier) const { return double(ticks - earlier.ticks) / kTicksPerSecond; }
+  double SecondsSince(DateTime earlier) const {
+    return double(ticks - earlier.ticks) / kTicksPerSecond;
+  }
   bool operator==(const DateTime&) const = default;
 
   // Binary codes. `utcOffsetMinutes` is the device's offset from UTC (local = UTC + offset).

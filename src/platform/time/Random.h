@@ -11,7 +11,7 @@ class RandomSource {
   explicit RandomSource(uint64_t seed = 1) { Seed(seed); }
   void Seed(uint64_t seed);
   uint64_t Next();
-  double NextDouble();                 // [0, 1)
+  double NextDouble();                            // [0, 1)
   int Range(int minInclusive, int maxExclusive);  // min when max <= min
   float Range(float minInclusive, float maxInclusive);
   float Value() { return static_cast<float>(NextDouble()); }

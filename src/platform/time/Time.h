@@ -6,11 +6,11 @@
 namespace mm {
 
 struct TimeState {
-  float deltaTime = 0;          // this frame's game time; the fixed step inside FixedUpdate
+  float deltaTime = 0;  // this frame's game time; the fixed step inside FixedUpdate
   float unscaledDeltaTime = 0;
-  double time = 0;              // game time since the engine started
+  double time = 0;  // game time since the engine started
   double timeSinceLevelLoad = 0;
-  double fixedTime = 0;         // game time of the last fixed step
+  double fixedTime = 0;  // game time of the last fixed step
   int64_t frameCount = 0;
   int targetFrameRate = 30;
   bool inFixedStep = false;

@@ -20,10 +20,14 @@ float OutCubic(float t) { return 1 - std::pow(1 - t, 3.0f); }
 float InOutCubic(float t) { return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2; }
 float InQuart(float t) { return t * t * t * t; }
 float OutQuart(float t) { return 1 - std::pow(1 - t, 4.0f); }
-float InOutQuart(float t) { return t < 0.5f ? 8 * t * t * t * t : 1 - std::pow(-2 * t + 2, 4.0f) / 2; }
+float InOutQuart(float t) {
+  return t < 0.5f ? 8 * t * t * t * t : 1 - std::pow(-2 * t + 2, 4.0f) / 2;
+}
 float InQuint(float t) { return t * t * t * t * t; }
 float OutQuint(float t) { return 1 - std::pow(1 - t, 5.0f); }
-float InOutQuint(float t) { return t < 0.5f ? 16 * t * t * t * t * t : 1 - std::pow(-2 * t + 2, 5.0f) / 2; }
+float InOutQuint(float t) {
+  return t < 0.5f ? 16 * t * t * t * t * t : 1 - std::pow(-2 * t + 2, 5.0f) / 2;
+}
 float InSine(float t) { return 1 - std::cos(t * kPi / 2); }
 float OutSine(float t) { return std::sin(t * kPi / 2); }
 float InOutSine(float t) { return -(std::cos(kPi * t) - 1) / 2; }
@@ -39,16 +43,22 @@ float OutBounce(float t) {
   constexpr float n1 = 7.5625f;
   constexpr float d1 = 2.75f;
   if (t < 1 / d1) return n1 * t * t;
-  if (t < 2 / d1) { t -= 1.5f / d1; return n1 * t * t + 0.75f; }
-  if (t < 2.5f / d1) { t -= 2.25f / d1; return n1 * t * t + 0.9375f; }
+  if (t < 2 / d1) {
+    t -= 1.5f / d1;
+    return n1 * t * t + 0.75f;
+  }
+  if (t < 2.5f / d1) {
+    t -= 2.25f / d1;
+    return n1 * t * t + 0.9375f;
+  }
   t -= 2.625f / d1;
   return n1 * t * t + 0.984375f;
 }
 
 constexpr EaseFunction kTable[EASE_COUNT] = {
-    Linear,  InQuad,   OutQuad,   InOutQuad,  InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart, InQuint,   OutQuint, InOutQuint, InSine,
-    OutSine, InOutSine, InExpo,   OutExpo,    InOutExpo, OutBounce};
+    Linear,  InQuad,    OutQuad,    InOutQuad, InCubic,   OutCubic,   InOutCubic,
+    InQuart, OutQuart,  InOutQuart, InQuint,   OutQuint,  InOutQuint, InSine,
+    OutSine, InOutSine, InExpo,     OutExpo,   InOutExpo, OutBounce};
 
 }  // namespace
 

@@ -42,8 +42,8 @@ TweenManager::~TweenManager() { Clear(); }
 // ---------------------------------------------------------------------------------------
 // Pool
 
-uint64_t TweenManager::Create(TweenKind kind, GameObject* object, Component* component, TweenValue end,
-                              float duration) {
+uint64_t TweenManager::Create(TweenKind kind, GameObject* object, Component* component,
+                              TweenValue end, float duration) {
   if (object && object->destroyed()) return 0;
   if (component && component->destroyed()) return 0;
   uint32_t slot;
@@ -338,14 +338,16 @@ void TweenManager::SetLocal(TweenNode& s, double to, bool fire) {
 }
 
 // Brings the tween steps in [begin, end) to play head `to`, in time order or in reverse.
-void TweenManager::MoveSteps(TweenNode& s, double to, size_t begin, size_t end, bool forward, bool fire) {
+void TweenManager::MoveSteps(TweenNode& s, double to, size_t begin, size_t end, bool forward,
+                             bool fire) {
   const uint32_t epoch = s.epoch;
   for (size_t k = begin; k < end; ++k) {
     const TweenStep& step = s.steps[forward ? k : end - 1 - (k - begin)];
     if (step.isCallback) continue;
     TweenNode& child = node(step.slot);
     if (child.inert) continue;
-    const double childTime = (to < 0 || to < step.at) ? -1.0 : std::min(to - step.at, FullLength(child));
+    const double childTime =
+        (to < 0 || to < step.at) ? -1.0 : std::min(to - step.at, FullLength(child));
     if (childTime == child.position) continue;
     Goto(child, childTime, fire);
     if (!s.alive || s.epoch != epoch) return;
@@ -375,7 +377,9 @@ void TweenManager::CompleteNode(TweenNode& n) {
   if (n.loops < 0) {
     // An endless loop ends where its current loop ends, in the direction it was going.
     const Cursor c = Locate(n, n.position);
-    n.loops = c.before ? 1 : static_cast<int>(std::min<int64_t>(c.pass + 1, std::numeric_limits<int>::max()));
+    n.loops =
+        c.before ? 1
+                 : static_cast<int>(std::min<int64_t>(c.pass + 1, std::numeric_limits<int>::max()));
   }
   const double full = FullLength(n);
   if (n.position < full) Goto(n, full, true);

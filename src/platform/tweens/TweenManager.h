@@ -24,11 +24,29 @@ class GameObject;
 class Component;
 
 enum class TweenKind : uint8_t {
-  Sequence, Move, LocalMove, Scale, Rotate, LocalRotate,
-  PunchPosition, PunchScale, PunchRotation, ShakePosition, ShakeRotation,
-  FadeSprite, FadeWorldText, FadeImage, FadeText, FadeGroup,
-  ColorSprite, ColorWorldText, ColorImage, ColorText,
-  AnchorPos, FillAmount, Value
+  Sequence,
+  Move,
+  LocalMove,
+  Scale,
+  Rotate,
+  LocalRotate,
+  PunchPosition,
+  PunchScale,
+  PunchRotation,
+  ShakePosition,
+  ShakeRotation,
+  FadeSprite,
+  FadeWorldText,
+  FadeImage,
+  FadeText,
+  FadeGroup,
+  ColorSprite,
+  ColorWorldText,
+  ColorImage,
+  ColorText,
+  AnchorPos,
+  FillAmount,
+  Value
 };
 
 // Up to four floats: a position, a scale, a colour, an alpha or an angle.
@@ -37,8 +55,8 @@ struct TweenValue {
 };
 
 struct TweenStep {
-  double at = 0;                  // start on the sequence's time line, seconds
-  uint32_t slot = 0;              // the nested tween or sequence, unless a callback
+  double at = 0;      // start on the sequence's time line, seconds
+  uint32_t slot = 0;  // the nested tween or sequence, unless a callback
   bool isCallback = false;
   std::function<void()> callback;
 };
@@ -46,38 +64,38 @@ struct TweenStep {
 struct TweenNode {
   static constexpr uint32_t kNoParent = 0xFFFFFFFFu;
 
-  uint32_t serial = 0;            // 0: free slot
-  uint32_t self = 0;              // own slot
-  uint32_t parent = kNoParent;    // slot of the sequence that drives this one
+  uint32_t serial = 0;          // 0: free slot
+  uint32_t self = 0;            // own slot
+  uint32_t parent = kNoParent;  // slot of the sequence that drives this one
   TweenKind kind = TweenKind::Value;
   Ease ease = Ease::OutQuad;
   LoopType loopType = LoopType::Restart;
   bool alive = false;
   bool playing = true;
-  bool started = false;           // start value read
+  bool started = false;  // start value read
   bool relative = false;
-  bool inert = false;             // inside a sequence, target gone: keeps its time, does nothing
-  bool locked = false;            // sequence: has played, takes no more steps
+  bool inert = false;   // inside a sequence, target gone: keeps its time, does nothing
+  bool locked = false;  // sequence: has played, takes no more steps
   bool fadeOut = true;
-  int loops = 1;                  // -1: endless
-  double duration = 0;            // one loop (a sequence: its time line), seconds
+  int loops = 1;        // -1: endless
+  double duration = 0;  // one loop (a sequence: its time line), seconds
   double delay = 0;
   float vibrato = 10;
-  float shape = 1;                // punch elasticity, shake randomness (degrees)
-  double position = 0;            // own clock, delay included; -1: not reached (nested)
-  double local = -1;              // sequence play head on its time line; -1: before the start
-  int64_t pass = 0;               // sequence: loop being played
-  uint32_t epoch = 0;             // bumped by every jump of a sequence, to notice re-entry
-  uint64_t seed = 0;              // shakes
-  GameObject* object = nullptr;   // target's object or owner; null for ownerless
-  Component* component = nullptr; // component target (fades, colours, fill, anchors)
+  float shape = 1;                 // punch elasticity, shake randomness (degrees)
+  double position = 0;             // own clock, delay included; -1: not reached (nested)
+  double local = -1;               // sequence play head on its time line; -1: before the start
+  int64_t pass = 0;                // sequence: loop being played
+  uint32_t epoch = 0;              // bumped by every jump of a sequence, to notice re-entry
+  uint64_t seed = 0;               // shakes
+  GameObject* object = nullptr;    // target's object or owner; null for ownerless
+  Component* component = nullptr;  // component target (fades, colours, fill, anchors)
   uint64_t componentId = 0;
-  TweenValue start, end;          // end holds the offset until start for relative tweens
-  std::function<TweenValue()> get;          // generic value tweens
+  TweenValue start, end;            // end holds the offset until start for relative tweens
+  std::function<TweenValue()> get;  // generic value tweens
   std::function<void(const TweenValue&)> set;
   std::function<void()> onComplete, onUpdate;
-  std::vector<TweenStep> steps;   // sequence
-  double lastAt = 0;              // sequence: start of the last tween step (Join)
+  std::vector<TweenStep> steps;  // sequence
+  double lastAt = 0;             // sequence: start of the last tween step (Join)
 };
 
 class TweenManager {
@@ -90,12 +108,13 @@ class TweenManager {
   // Engine hooks.
   void Update(float dt);
   void OnObjectDestroyed(GameObject* object);
-  void Clear();                   // ends everything silently
-  int ActiveCount() const;        // live tweens and sequences not inside a sequence
+  void Clear();             // ends everything silently
+  int ActiveCount() const;  // live tweens and sequences not inside a sequence
 
   // Creation (Tweens.h). Returns 0 for a target that cannot be tweened.
-  uint64_t Create(TweenKind kind, GameObject* object, Component* component, TweenValue end, float duration);
-  TweenNode* Find(uint64_t id);   // live node or nullptr
+  uint64_t Create(TweenKind kind, GameObject* object, Component* component, TweenValue end,
+                  float duration);
+  TweenNode* Find(uint64_t id);  // live node or nullptr
 
   // Controls (Tweens.h), all safe with dead ids.
   void SetEase(uint64_t id, Ease ease);
@@ -113,7 +132,8 @@ class TweenManager {
   bool IsPlaying(uint64_t id);
 
   // Sequence building.
-  void AddStep(uint64_t seq, uint64_t step, int where, double at);  // where: 0 append, 1 join, 2 insert
+  void AddStep(uint64_t seq, uint64_t step, int where,
+               double at);  // where: 0 append, 1 join, 2 insert
   void AddInterval(uint64_t seq, float seconds, bool prepend);
   void AddCallback(uint64_t seq, double at, bool append, std::function<void()> fn);
 
@@ -122,13 +142,15 @@ class TweenManager {
   // while at least one guard is alive are applied when the last one goes.
   struct Running {
     explicit Running(TweenManager& m) : manager(m) { ++manager.depth_; }
-    ~Running() { if (--manager.depth_ == 0) manager.Flush(); }
+    ~Running() {
+      if (--manager.depth_ == 0) manager.Flush();
+    }
     TweenManager& manager;
   };
   struct Cursor {
     int64_t pass = 0;
-    float t = 0;                  // 0..1 within the pass, already turned round on yoyo returns
-    bool before = true;           // not reached (in the delay, or -1)
+    float t = 0;         // 0..1 within the pass, already turned round on yoyo returns
+    bool before = true;  // not reached (in the delay, or -1)
   };
 
   TweenNode& node(uint32_t slot) { return *slots_[slot]; }
@@ -144,7 +166,7 @@ class TweenManager {
   void Reset(TweenNode& n);
   void CompleteNode(TweenNode& n);
   void KillNode(TweenNode& n);
-  void Drop(TweenNode& n);        // target gone: kill, or go inert inside a sequence
+  void Drop(TweenNode& n);  // target gone: kill, or go inert inside a sequence
   void Lock(TweenNode& s);
   void Flush();
   void Recycle(uint32_t slot);
@@ -159,8 +181,8 @@ class TweenManager {
   Engine& engine_;
   std::vector<std::unique_ptr<TweenNode>> slots_;  // stable addresses
   std::vector<uint32_t> free_;
-  std::vector<uint32_t> order_;    // creation order, nested ones included
-  std::vector<uint32_t> pending_;  // created while running
+  std::vector<uint32_t> order_;                  // creation order, nested ones included
+  std::vector<uint32_t> pending_;                // created while running
   std::unordered_map<GameObject*, int> owners_;  // live tweens per object, for destruction
   int depth_ = 0;
   bool anyDead_ = false;

@@ -21,7 +21,8 @@ Vec3 ToVec(const TweenValue& v) { return {v.v[0], v.v[1], v.v[2]}; }
 Color ToColor(const TweenValue& v) { return {v.v[0], v.v[1], v.v[2], v.v[3]}; }
 
 bool IsPunch(TweenKind k) {
-  return k == TweenKind::PunchPosition || k == TweenKind::PunchScale || k == TweenKind::PunchRotation;
+  return k == TweenKind::PunchPosition || k == TweenKind::PunchScale ||
+         k == TweenKind::PunchRotation;
 }
 bool IsShake(TweenKind k) { return k == TweenKind::ShakePosition || k == TweenKind::ShakeRotation; }
 
@@ -91,8 +92,10 @@ TweenValue TweenManager::Read(const TweenNode& n) const {
     case TweenKind::LocalRotate:
     case TweenKind::PunchRotation:
     case TweenKind::ShakeRotation: return {{tr.localRotation, 0, 0, 0}};
-    case TweenKind::FadeSprite: return {{static_cast<SpriteRenderer*>(n.component)->color.a, 0, 0, 0}};
-    case TweenKind::FadeWorldText: return {{static_cast<WorldText*>(n.component)->color.a, 0, 0, 0}};
+    case TweenKind::FadeSprite:
+      return {{static_cast<SpriteRenderer*>(n.component)->color.a, 0, 0, 0}};
+    case TweenKind::FadeWorldText:
+      return {{static_cast<WorldText*>(n.component)->color.a, 0, 0, 0}};
     case TweenKind::FadeImage: return {{static_cast<Image*>(n.component)->color.a, 0, 0, 0}};
     case TweenKind::FadeText: return {{static_cast<Text*>(n.component)->color.a, 0, 0, 0}};
     case TweenKind::FadeGroup: return {{static_cast<CanvasGroup*>(n.component)->alpha, 0, 0, 0}};
@@ -100,7 +103,8 @@ TweenValue TweenManager::Read(const TweenNode& n) const {
     case TweenKind::ColorWorldText: return FromColor(static_cast<WorldText*>(n.component)->color);
     case TweenKind::ColorImage: return FromColor(static_cast<Image*>(n.component)->color);
     case TweenKind::ColorText: return FromColor(static_cast<Text*>(n.component)->color);
-    case TweenKind::AnchorPos: return FromVec(static_cast<RectTransform*>(n.component)->anchoredPosition);
+    case TweenKind::AnchorPos:
+      return FromVec(static_cast<RectTransform*>(n.component)->anchoredPosition);
     case TweenKind::FillAmount: return {{static_cast<Image*>(n.component)->fillAmount, 0, 0, 0}};
     case TweenKind::Value: return n.get ? n.get() : TweenValue{};
     case TweenKind::Sequence: break;
@@ -128,13 +132,19 @@ void TweenManager::Apply(TweenNode& n, const TweenValue& v) {
     case TweenKind::FadeImage: static_cast<Image*>(n.component)->color.a = v.v[0]; break;
     case TweenKind::FadeText: static_cast<Text*>(n.component)->color.a = v.v[0]; break;
     case TweenKind::FadeGroup: static_cast<CanvasGroup*>(n.component)->alpha = v.v[0]; break;
-    case TweenKind::ColorSprite: static_cast<SpriteRenderer*>(n.component)->color = ToColor(v); break;
+    case TweenKind::ColorSprite:
+      static_cast<SpriteRenderer*>(n.component)->color = ToColor(v);
+      break;
     case TweenKind::ColorWorldText: static_cast<WorldText*>(n.component)->color = ToColor(v); break;
     case TweenKind::ColorImage: static_cast<Image*>(n.component)->color = ToColor(v); break;
     case TweenKind::ColorText: static_cast<Text*>(n.component)->color = ToColor(v); break;
-    case TweenKind::AnchorPos: static_cast<RectTransform*>(n.component)->anchoredPosition = {v.v[0], v.v[1]}; break;
+    case TweenKind::AnchorPos:
+      static_cast<RectTransform*>(n.component)->anchoredPosition = {v.v[0], v.v[1]};
+      break;
     case TweenKind::FillAmount: static_cast<Image*>(n.component)->fillAmount = v.v[0]; break;
-    case TweenKind::Value: if (n.set) n.set(v); break;
+    case TweenKind::Value:
+      if (n.set) n.set(v);
+      break;
     case TweenKind::Sequence: break;
   }
 }
@@ -149,7 +159,8 @@ void TweenManager::Capture(TweenNode& n) {
 
 void TweenManager::From(uint64_t id, bool relative) {
   TweenNode* n = Find(id);
-  if (!n || n->started || n->kind == TweenKind::Sequence || IsPunch(n->kind) || IsShake(n->kind)) return;
+  if (!n || n->started || n->kind == TweenKind::Sequence || IsPunch(n->kind) || IsShake(n->kind))
+    return;
   if (!TargetAlive(*n)) return;
   const TweenValue current = Read(*n);
   TweenValue from = n->end;
@@ -173,7 +184,8 @@ TweenValue TweenManager::ValueAt(const TweenNode& n, float eased) const {
   }
   if (IsShake(n.kind)) {
     if (eased <= 0 || eased >= 1) return out;
-    const int64_t m = std::max<int64_t>(2, static_cast<int64_t>(std::ceil(n.vibrato * n.duration - 1e-4)));
+    const int64_t m =
+        std::max<int64_t>(2, static_cast<int64_t>(std::ceil(n.vibrato * n.duration - 1e-4)));
     const double s = static_cast<double>(eased) * static_cast<double>(m);
     const int64_t k = static_cast<int64_t>(std::floor(s));
     const float f = static_cast<float>(s - static_cast<double>(k));

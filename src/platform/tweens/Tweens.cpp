@@ -47,30 +47,68 @@ TweenHandle Shaped(TweenKind kind, GameObject* target, TweenValue size, float du
 }  // namespace
 
 namespace tween_ops {
-bool IsActive(uint64_t id) { TweenManager* m = Manager(); return m && m->Find(id); }
-bool IsPlaying(uint64_t id) { TweenManager* m = Manager(); return m && m->IsPlaying(id); }
-void SetEase(uint64_t id, Ease ease) { if (auto* m = Manager()) m->SetEase(id, ease); }
-void SetDelay(uint64_t id, float seconds) { if (auto* m = Manager()) m->SetDelay(id, seconds); }
-void SetLoops(uint64_t id, int loops, LoopType type) { if (auto* m = Manager()) m->SetLoops(id, loops, type); }
-void SetRelative(uint64_t id, bool relative) { if (auto* m = Manager()) m->SetRelative(id, relative); }
-void From(uint64_t id, bool relative) { if (auto* m = Manager()) m->From(id, relative); }
+bool IsActive(uint64_t id) {
+  TweenManager* m = Manager();
+  return m && m->Find(id);
+}
+bool IsPlaying(uint64_t id) {
+  TweenManager* m = Manager();
+  return m && m->IsPlaying(id);
+}
+void SetEase(uint64_t id, Ease ease) {
+  if (auto* m = Manager()) m->SetEase(id, ease);
+}
+void SetDelay(uint64_t id, float seconds) {
+  if (auto* m = Manager()) m->SetDelay(id, seconds);
+}
+void SetLoops(uint64_t id, int loops, LoopType type) {
+  if (auto* m = Manager()) m->SetLoops(id, loops, type);
+}
+void SetRelative(uint64_t id, bool relative) {
+  if (auto* m = Manager()) m->SetRelative(id, relative);
+}
+void From(uint64_t id, bool relative) {
+  if (auto* m = Manager()) m->From(id, relative);
+}
 void OnComplete(uint64_t id, std::function<void()> fn) {
   if (TweenNode* n = Manager() ? Manager()->Find(id) : nullptr) n->onComplete = std::move(fn);
 }
 void OnUpdate(uint64_t id, std::function<void()> fn) {
   if (TweenNode* n = Manager() ? Manager()->Find(id) : nullptr) n->onUpdate = std::move(fn);
 }
-void Pause(uint64_t id) { if (auto* m = Manager()) m->Pause(id); }
-void Play(uint64_t id) { if (auto* m = Manager()) m->Play(id); }
-void Restart(uint64_t id) { if (auto* m = Manager()) m->Restart(id); }
-void Rewind(uint64_t id) { if (auto* m = Manager()) m->Rewind(id); }
-void Complete(uint64_t id) { if (auto* m = Manager()) m->Complete(id); }
-void Kill(uint64_t id, bool complete) { if (auto* m = Manager()) m->Kill(id, complete); }
-void Append(uint64_t seq, uint64_t step) { if (auto* m = Manager()) m->AddStep(seq, step, 0, 0); }
-void Join(uint64_t seq, uint64_t step) { if (auto* m = Manager()) m->AddStep(seq, step, 1, 0); }
-void Insert(uint64_t seq, float at, uint64_t step) { if (auto* m = Manager()) m->AddStep(seq, step, 2, at); }
-void AppendInterval(uint64_t seq, float seconds) { if (auto* m = Manager()) m->AddInterval(seq, seconds, false); }
-void PrependInterval(uint64_t seq, float seconds) { if (auto* m = Manager()) m->AddInterval(seq, seconds, true); }
+void Pause(uint64_t id) {
+  if (auto* m = Manager()) m->Pause(id);
+}
+void Play(uint64_t id) {
+  if (auto* m = Manager()) m->Play(id);
+}
+void Restart(uint64_t id) {
+  if (auto* m = Manager()) m->Restart(id);
+}
+void Rewind(uint64_t id) {
+  if (auto* m = Manager()) m->Rewind(id);
+}
+void Complete(uint64_t id) {
+  if (auto* m = Manager()) m->Complete(id);
+}
+void Kill(uint64_t id, bool complete) {
+  if (auto* m = Manager()) m->Kill(id, complete);
+}
+void Append(uint64_t seq, uint64_t step) {
+  if (auto* m = Manager()) m->AddStep(seq, step, 0, 0);
+}
+void Join(uint64_t seq, uint64_t step) {
+  if (auto* m = Manager()) m->AddStep(seq, step, 1, 0);
+}
+void Insert(uint64_t seq, float at, uint64_t step) {
+  if (auto* m = Manager()) m->AddStep(seq, step, 2, at);
+}
+void AppendInterval(uint64_t seq, float seconds) {
+  if (auto* m = Manager()) m->AddInterval(seq, seconds, false);
+}
+void PrependInterval(uint64_t seq, float seconds) {
+  if (auto* m = Manager()) m->AddInterval(seq, seconds, true);
+}
 void InsertCallback(uint64_t seq, float at, std::function<void()> fn) {
   if (auto* m = Manager()) m->AddCallback(seq, at, false, std::move(fn));
 }
@@ -81,11 +119,15 @@ void AppendCallback(uint64_t seq, std::function<void()> fn) {
 
 namespace Tweens {
 
-TweenHandle Move(GameObject* target, Vec3 end, float duration) { return OnObject(TweenKind::Move, target, V3(end), duration); }
+TweenHandle Move(GameObject* target, Vec3 end, float duration) {
+  return OnObject(TweenKind::Move, target, V3(end), duration);
+}
 TweenHandle LocalMove(GameObject* target, Vec3 end, float duration) {
   return OnObject(TweenKind::LocalMove, target, V3(end), duration);
 }
-TweenHandle Scale(GameObject* target, Vec3 end, float duration) { return OnObject(TweenKind::Scale, target, V3(end), duration); }
+TweenHandle Scale(GameObject* target, Vec3 end, float duration) {
+  return OnObject(TweenKind::Scale, target, V3(end), duration);
+}
 TweenHandle Scale(GameObject* target, float end, float duration) {
   return OnObject(TweenKind::Scale, target, V3({end, end, end}), duration);
 }
@@ -96,22 +138,28 @@ TweenHandle LocalRotate(GameObject* target, float endDegrees, float duration) {
   return OnObject(TweenKind::LocalRotate, target, V1(endDegrees), duration);
 }
 
-TweenHandle PunchPosition(GameObject* target, Vec3 punch, float duration, int vibrato, float elasticity) {
+TweenHandle PunchPosition(GameObject* target, Vec3 punch, float duration, int vibrato,
+                          float elasticity) {
   return Shaped(TweenKind::PunchPosition, target, V3(punch), duration, vibrato, elasticity, false);
 }
-TweenHandle PunchScale(GameObject* target, Vec3 punch, float duration, int vibrato, float elasticity) {
+TweenHandle PunchScale(GameObject* target, Vec3 punch, float duration, int vibrato,
+                       float elasticity) {
   return Shaped(TweenKind::PunchScale, target, V3(punch), duration, vibrato, elasticity, false);
 }
-TweenHandle PunchRotation(GameObject* target, float punchDegrees, float duration, int vibrato, float elasticity) {
-  return Shaped(TweenKind::PunchRotation, target, V1(punchDegrees), duration, vibrato, elasticity, false);
+TweenHandle PunchRotation(GameObject* target, float punchDegrees, float duration, int vibrato,
+                          float elasticity) {
+  return Shaped(TweenKind::PunchRotation, target, V1(punchDegrees), duration, vibrato, elasticity,
+                false);
 }
-TweenHandle ShakePosition(GameObject* target, float duration, Vec3 strength, int vibrato, float randomness,
-                          bool fadeOut) {
-  return Shaped(TweenKind::ShakePosition, target, V3(strength), duration, vibrato, randomness, fadeOut);
+TweenHandle ShakePosition(GameObject* target, float duration, Vec3 strength, int vibrato,
+                          float randomness, bool fadeOut) {
+  return Shaped(TweenKind::ShakePosition, target, V3(strength), duration, vibrato, randomness,
+                fadeOut);
 }
 TweenHandle ShakeRotation(GameObject* target, float duration, float strengthDegrees, int vibrato,
                           float randomness, bool fadeOut) {
-  return Shaped(TweenKind::ShakeRotation, target, V1(strengthDegrees), duration, vibrato, randomness, fadeOut);
+  return Shaped(TweenKind::ShakeRotation, target, V1(strengthDegrees), duration, vibrato,
+                randomness, fadeOut);
 }
 
 TweenHandle Fade(SpriteRenderer* target, float endAlpha, float duration) {
@@ -148,8 +196,8 @@ TweenHandle FillAmount(Image* target, float end, float duration) {
   return OnComponent(TweenKind::FillAmount, target, V1(end), duration);
 }
 
-TweenHandle To(GameObject* owner, std::function<float()> getter, std::function<void(float)> setter, float end,
-               float duration) {
+TweenHandle To(GameObject* owner, std::function<float()> getter, std::function<void(float)> setter,
+               float end, float duration) {
   TweenManager* m = Manager();
   if (!m || !getter || !setter) return {};
   TweenHandle h{m->Create(TweenKind::Value, owner, nullptr, V1(end), duration)};
@@ -160,8 +208,8 @@ TweenHandle To(GameObject* owner, std::function<float()> getter, std::function<v
   return h;
 }
 
-TweenHandle To(GameObject* owner, std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 end,
-               float duration) {
+TweenHandle To(GameObject* owner, std::function<Vec3()> getter, std::function<void(Vec3)> setter,
+               Vec3 end, float duration) {
   TweenManager* m = Manager();
   if (!m || !getter || !setter) return {};
   TweenHandle h{m->Create(TweenKind::Value, owner, nullptr, V3(end), duration)};

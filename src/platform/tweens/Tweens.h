@@ -92,11 +92,26 @@ class TweenControls {
   bool IsActive() const { return tween_ops::IsActive(id); }
   bool IsPlaying() const { return tween_ops::IsPlaying(id); }
 
-  Self& SetEase(Ease ease) { tween_ops::SetEase(id, ease); return self(); }
-  Self& SetDelay(float seconds) { tween_ops::SetDelay(id, seconds); return self(); }
-  Self& SetLoops(int loops, LoopType type = LoopType::Restart) { tween_ops::SetLoops(id, loops, type); return self(); }
-  Self& OnComplete(std::function<void()> fn) { tween_ops::OnComplete(id, std::move(fn)); return self(); }
-  Self& OnUpdate(std::function<void()> fn) { tween_ops::OnUpdate(id, std::move(fn)); return self(); }
+  Self& SetEase(Ease ease) {
+    tween_ops::SetEase(id, ease);
+    return self();
+  }
+  Self& SetDelay(float seconds) {
+    tween_ops::SetDelay(id, seconds);
+    return self();
+  }
+  Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
+    tween_ops::SetLoops(id, loops, type);
+    return self();
+  }
+  Self& OnComplete(std::function<void()> fn) {
+    tween_ops::OnComplete(id, std::move(fn));
+    return self();
+  }
+  Self& OnUpdate(std::function<void()> fn) {
+    tween_ops::OnUpdate(id, std::move(fn));
+    return self();
+  }
 
   void Pause() const { tween_ops::Pause(id); }
   void Play() const { tween_ops::Play(id); }
@@ -115,50 +130,89 @@ class TweenHandle : public TweenControls<TweenHandle> {
  public:
   TweenHandle() = default;
   explicit TweenHandle(uint64_t _id) { id = _id; }
-  TweenHandle& SetRelative(bool relative = true) { tween_ops::SetRelative(id, relative); return *this; }
-  TweenHandle& From(bool relative = false) { tween_ops::From(id, relative); return *this; }
+  TweenHandle& SetRelative(bool relative = true) {
+    tween_ops::SetRelative(id, relative);
+    return *this;
+  }
+  TweenHandle& From(bool relative = false) {
+    tween_ops::From(id, relative);
+    return *this;
+  }
 };
 
 class Sequence : public TweenControls<Sequence> {
  public:
   Sequence() = default;
   explicit Sequence(uint64_t _id) { id = _id; }
-  Sequence& Append(TweenHandle step) { tween_ops::Append(id, step.id); return *this; }
-  Sequence& Append(Sequence step) { tween_ops::Append(id, step.id); return *this; }
-  Sequence& Join(TweenHandle step) { tween_ops::Join(id, step.id); return *this; }
-  Sequence& Join(Sequence step) { tween_ops::Join(id, step.id); return *this; }
-  Sequence& Insert(float at, TweenHandle step) { tween_ops::Insert(id, at, step.id); return *this; }
-  Sequence& Insert(float at, Sequence step) { tween_ops::Insert(id, at, step.id); return *this; }
-  Sequence& AppendInterval(float seconds) { tween_ops::AppendInterval(id, seconds); return *this; }
-  Sequence& PrependInterval(float seconds) { tween_ops::PrependInterval(id, seconds); return *this; }
-  Sequence& AppendCallback(std::function<void()> fn) { tween_ops::AppendCallback(id, std::move(fn)); return *this; }
-  Sequence& InsertCallback(float at, std::function<void()> fn) { tween_ops::InsertCallback(id, at, std::move(fn)); return *this; }
+  Sequence& Append(TweenHandle step) {
+    tween_ops::Append(id, step.id);
+    return *this;
+  }
+  Sequence& Append(Sequence step) {
+    tween_ops::Append(id, step.id);
+    return *this;
+  }
+  Sequence& Join(TweenHandle step) {
+    tween_ops::Join(id, step.id);
+    return *this;
+  }
+  Sequence& Join(Sequence step) {
+    tween_ops::Join(id, step.id);
+    return *this;
+  }
+  Sequence& Insert(float at, TweenHandle step) {
+    tween_ops::Insert(id, at, step.id);
+    return *this;
+  }
+  Sequence& Insert(float at, Sequence step) {
+    tween_ops::Insert(id, at, step.id);
+    return *this;
+  }
+  Sequence& AppendInterval(float seconds) {
+    tween_ops::AppendInterval(id, seconds);
+    return *this;
+  }
+  Sequence& PrependInterval(float seconds) {
+    tween_ops::PrependInterval(id, seconds);
+    return *this;
+  }
+  Sequence& AppendCallback(std::function<void()> fn) {
+    tween_ops::AppendCallback(id, std::move(fn));
+    return *this;
+  }
+  Sequence& InsertCallback(float at, std::function<void()> fn) {
+    tween_ops::InsertCallback(id, at, std::move(fn));
+    return *this;
+  }
 };
 
 // Tween factories. A null or destroyed target gives an empty handle. Positions and scales
 // are 3D like the transform; rotations are degrees about the axis into the screen.
 namespace Tweens {
-TweenHandle Move(GameObject* target, Vec3 end, float duration);        // world position
+TweenHandle Move(GameObject* target, Vec3 end, float duration);  // world position
 TweenHandle LocalMove(GameObject* target, Vec3 end, float duration);
-TweenHandle Scale(GameObject* target, Vec3 end, float duration);       // local scale
-TweenHandle Scale(GameObject* target, float end, float duration);      // all three axes
-TweenHandle Rotate(GameObject* target, float endDegrees, float duration);       // world
+TweenHandle Scale(GameObject* target, Vec3 end, float duration);           // local scale
+TweenHandle Scale(GameObject* target, float end, float duration);          // all three axes
+TweenHandle Rotate(GameObject* target, float endDegrees, float duration);  // world
 TweenHandle LocalRotate(GameObject* target, float endDegrees, float duration);
 
 // Elastic shakes around the start value that end exactly on it: `vibrato` swings (half
 // waves) over the duration under a straight decay, `elasticity` (0..1) how far the swings
 // to the far side of the start go compared with those towards the punch.
-TweenHandle PunchPosition(GameObject* target, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
-TweenHandle PunchScale(GameObject* target, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
-TweenHandle PunchRotation(GameObject* target, float punchDegrees, float duration, int vibrato = 10, float elasticity = 1);
+TweenHandle PunchPosition(GameObject* target, Vec3 punch, float duration, int vibrato = 10,
+                          float elasticity = 1);
+TweenHandle PunchScale(GameObject* target, Vec3 punch, float duration, int vibrato = 10,
+                       float elasticity = 1);
+TweenHandle PunchRotation(GameObject* target, float punchDegrees, float duration, int vibrato = 10,
+                          float elasticity = 1);
 
 // Random jolts from the engine's seeded generator, `vibrato` per second, each turning away
 // from the last by 180° ± `randomness`°, shrinking to nothing with fadeOut; they end on the
 // start value. Position shakes move x and y (strength per axis).
 TweenHandle ShakePosition(GameObject* target, float duration, Vec3 strength, int vibrato = 10,
                           float randomness = 90, bool fadeOut = true);
-TweenHandle ShakeRotation(GameObject* target, float duration, float strengthDegrees, int vibrato = 10,
-                          float randomness = 90, bool fadeOut = true);
+TweenHandle ShakeRotation(GameObject* target, float duration, float strengthDegrees,
+                          int vibrato = 10, float randomness = 90, bool fadeOut = true);
 
 TweenHandle Fade(SpriteRenderer* target, float endAlpha, float duration);
 TweenHandle Fade(WorldText* target, float endAlpha, float duration);

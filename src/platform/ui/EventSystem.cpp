@@ -149,7 +149,8 @@ void EventSystem::EndPress(Vec2 screen) {
       b->pressed_ = false;
       GameObject* o = b->gameObject();
       pressedButton_ = {};
-      if (ReleaseOverButton(screen, o) && b->interactable && b->isActiveAndEnabled() && GroupsAllowInteraction(*o))
+      if (ReleaseOverButton(screen, o) && b->interactable && b->isActiveAndEnabled() &&
+          GroupsAllowInteraction(*o))
         b->Click();
     }
     pressedButton_ = {};

@@ -24,14 +24,14 @@ class EventSystem {
   static constexpr float kDragThreshold = 10;  // canvas units before a drag scrolls
 
   explicit EventSystem(Engine& engine) : engine_(engine) {}
-  void Process();                       // once per frame, after input sampling
+  void Process();  // once per frame, after input sampling
   // True while the pointer is over an interface raycast target, and for the whole of a press
   // that began on the interface (up to and including its release frame). Worked out once
   // per frame, on the first call.
   bool IsPointerOverGameObject() const;
   // Topmost interface object with a raycast target under a screen point, or nullptr.
   GameObject* RaycastUI(Vec2 screen) const;
-  void Reset();                         // scene change
+  void Reset();  // scene change
 
   // What the current press is doing (for tests and the state dump).
   GameObject* pressedButtonObject() const { return pressedButton_.get(); }
@@ -54,8 +54,8 @@ class EventSystem {
   ObjectRef dragScroll_;
   Vec2 pressPosition_;
   Vec2 lastDragPosition_;
-  bool pressOnUI_ = false;     // the press being handled began on the interface
-  bool pressActive_ = false;   // a press is down (or was released this frame)
+  bool pressOnUI_ = false;    // the press being handled began on the interface
+  bool pressActive_ = false;  // a press is down (or was released this frame)
   bool scrolling_ = false;
   mutable int64_t hoverFrame_ = -1;
   mutable bool hoverAnswer_ = false;

@@ -49,14 +49,42 @@ Parts Scan(const GameObject& o) {
     Component* c = owned.get();
     if (c->destroyed()) continue;
     // A RectTransform lays out even when disabled; the others count only when enabled.
-    if (!p.rect) if (auto* r = dynamic_cast<RectTransform*>(c)) { p.rect = r; continue; }
+    if (!p.rect)
+      if (auto* r = dynamic_cast<RectTransform*>(c)) {
+        p.rect = r;
+        continue;
+      }
     if (!c->enabled()) continue;
-    if (!p.canvas) if (auto* x = dynamic_cast<Canvas*>(c)) { p.canvas = x; continue; }
-    if (!p.group) if (auto* x = dynamic_cast<CanvasGroup*>(c)) { p.group = x; continue; }
-    if (!p.image) if (auto* x = dynamic_cast<Image*>(c)) { p.image = x; continue; }
-    if (!p.text) if (auto* x = dynamic_cast<Text*>(c)) { p.text = x; continue; }
-    if (!p.button) if (auto* x = dynamic_cast<Button*>(c)) { p.button = x; continue; }
-    if (!p.scroll) if (auto* x = dynamic_cast<ScrollRect*>(c)) { p.scroll = x; continue; }
+    if (!p.canvas)
+      if (auto* x = dynamic_cast<Canvas*>(c)) {
+        p.canvas = x;
+        continue;
+      }
+    if (!p.group)
+      if (auto* x = dynamic_cast<CanvasGroup*>(c)) {
+        p.group = x;
+        continue;
+      }
+    if (!p.image)
+      if (auto* x = dynamic_cast<Image*>(c)) {
+        p.image = x;
+        continue;
+      }
+    if (!p.text)
+      if (auto* x = dynamic_cast<Text*>(c)) {
+        p.text = x;
+        continue;
+      }
+    if (!p.button)
+      if (auto* x = dynamic_cast<Button*>(c)) {
+        p.button = x;
+        continue;
+      }
+    if (!p.scroll)
+      if (auto* x = dynamic_cast<ScrollRect*>(c)) {
+        p.scroll = x;
+        continue;
+      }
   }
   return p;
 }
@@ -87,7 +115,8 @@ Placement PlaceChild(const Placement& parent, const GameObject& o, const RectTra
   Vec2 hi{P.x + P.width * anchorMax.x, P.y + P.height * anchorMax.y};
   float w = hi.x - lo.x + sizeDelta.x;
   float h = hi.y - lo.y + sizeDelta.y;
-  Vec2 pivotAt{lo.x + (hi.x - lo.x) * pivot.x + offset.x, lo.y + (hi.y - lo.y) * pivot.y + offset.y};
+  Vec2 pivotAt{lo.x + (hi.x - lo.x) * pivot.x + offset.x,
+               lo.y + (hi.y - lo.y) * pivot.y + offset.y};
 
   Placement out;
   out.canvas = parent.canvas;
@@ -220,7 +249,8 @@ Canvas* RectTransform::canvas() const {
 bool InterfaceNode::TakesRaycastAt(Vec2 screen) const {
   bool target = button || (image && image->raycastTarget) || (text && text->raycastTarget);
   // A fully faded group takes no taps: what cannot be seen should not swallow them.
-  return target && blocksRaycasts && alpha > 0 && clip.Contains(screen) && screenRect.Contains(screen);
+  return target && blocksRaycasts && alpha > 0 && clip.Contains(screen) &&
+         screenRect.Contains(screen);
 }
 
 int CanvasesInDrawOrder(const Scene& scene, Canvas** out, int capacity) {
@@ -231,8 +261,9 @@ int CanvasesInDrawOrder(const Scene& scene, Canvas** out, int capacity) {
     // Insertion sort into the caller's array: there are a handful of canvases.
     if (count < capacity) {
       int i = count;
-      while (i > 0 && (out[i - 1]->sortingOrder > c->sortingOrder ||
-                       (out[i - 1]->sortingOrder == c->sortingOrder && out[i - 1]->id() > c->id()))) {
+      while (i > 0 &&
+             (out[i - 1]->sortingOrder > c->sortingOrder ||
+              (out[i - 1]->sortingOrder == c->sortingOrder && out[i - 1]->id() > c->id()))) {
         out[i] = out[i - 1];
         --i;
       }

@@ -84,14 +84,18 @@ Vec2 ScrollRect::OutOfBounds(Vec2 shift) const {
   if (horizontal) {
     float minOff = view.x - c.x;
     float maxOff = (view.x + view.width) - (c.x + c.width);
-    if (minOff < -0.001f) off.x = minOff;
-    else if (maxOff > 0.001f) off.x = maxOff;
+    if (minOff < -0.001f)
+      off.x = minOff;
+    else if (maxOff > 0.001f)
+      off.x = maxOff;
   }
   if (vertical) {
     float maxOff = (view.y + view.height) - (c.y + c.height);
     float minOff = view.y - c.y;
-    if (maxOff > 0.001f) off.y = maxOff;
-    else if (minOff < -0.001f) off.y = minOff;
+    if (maxOff > 0.001f)
+      off.y = maxOff;
+    else if (minOff < -0.001f)
+      off.y = minOff;
   }
   return off;
 }

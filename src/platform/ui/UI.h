@@ -26,10 +26,10 @@ class GameObject;
 // as a plain interface object of the outer one (its sortingOrder is not used).
 class Canvas : public ComponentT<Canvas>, public LiveList<Canvas> {
  public:
-  int sortingOrder = 0;          // canvases draw above the world, higher orders on top
-  float referenceWidth = 1080;   // canvas units across the screen
-  float UnitsToPixels() const;   // screen pixels per canvas unit
-  float height() const;          // canvas units from bottom to top
+  int sortingOrder = 0;         // canvases draw above the world, higher orders on top
+  float referenceWidth = 1080;  // canvas units across the screen
+  float UnitsToPixels() const;  // screen pixels per canvas unit
+  float height() const;         // canvas units from bottom to top
   const char* TypeName() const override { return "Canvas"; }
 };
 
@@ -58,7 +58,10 @@ class RectTransform : public ComponentT<RectTransform> {
   // objects too. Computed on each call by walking up to the canvas: no allocation, no cache
   // that could go stale while a frame edits the layout.
   Rect CanvasRect() const;
-  Vec2 size() const { Rect r = CanvasRect(); return {r.width, r.height}; }
+  Vec2 size() const {
+    Rect r = CanvasRect();
+    return {r.width, r.height};
+  }
   // Rectangle on the screen in pixels, with the localScale of the object and of its
   // interface parents applied, each about its own pivot (rotation is not applied).
   Rect ScreenRect() const;
@@ -66,8 +69,16 @@ class RectTransform : public ComponentT<RectTransform> {
   Canvas* canvas() const;
 
   // Helpers for building scenes.
-  void SetAnchors(Vec2 min, Vec2 max) { anchorMin = min; anchorMax = max; }
-  void Stretch() { anchorMin = {0, 0}; anchorMax = {1, 1}; sizeDelta = {0, 0}; anchoredPosition = {0, 0}; }
+  void SetAnchors(Vec2 min, Vec2 max) {
+    anchorMin = min;
+    anchorMax = max;
+  }
+  void Stretch() {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    sizeDelta = {0, 0};
+    anchoredPosition = {0, 0};
+  }
   const char* TypeName() const override { return "RectTransform"; }
 };
 
@@ -75,15 +86,15 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public ComponentT<Image> {
  public:
-  std::string picture;           // empty: a plain rectangle of `color`
+  std::string picture;  // empty: a plain rectangle of `color`
   Color color = Color::White();
   float fillAmount = 1;
   FillMethod fillMethod = FillMethod::Horizontal;
-  int fillOrigin = 0;            // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 top
+  int fillOrigin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 top
   bool preserveAspect = false;
   bool raycastTarget = true;
-  bool sliced = false;           // nine-slice panels stretch their middle
-  float cornerRadius = 0;        // canvas units, for plain rectangles
+  bool sliced = false;     // nine-slice panels stretch their middle
+  float cornerRadius = 0;  // canvas units, for plain rectangles
   const char* TypeName() const override { return "Image"; }
 };
 
@@ -94,7 +105,7 @@ class Text : public ComponentT<Text> {
  public:
   std::string text;
   Color color = Color::White();
-  float fontSize = 40;           // canvas units
+  float fontSize = 40;  // canvas units
   bool bold = false;
   TextAlign align = TextAlign::Center;
   TextVAlign valign = TextVAlign::Middle;
@@ -142,14 +153,14 @@ class CanvasGroup : public ComponentT<CanvasGroup> {
 class ScrollRect : public ComponentT<ScrollRect> {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
-  GameObject* content = nullptr;   // a child whose RectTransform moves
+  GameObject* content = nullptr;  // a child whose RectTransform moves
   bool horizontal = false;
   bool vertical = true;
   MovementType movementType = MovementType::Elastic;
   bool inertia = true;
-  float decelerationRate = 0.135f; // velocity kept per second
-  float elasticity = 0.1f;         // seconds the pull back takes, roughly
-  Vec2 velocity;                   // canvas units per second
+  float decelerationRate = 0.135f;  // velocity kept per second
+  float elasticity = 0.1f;          // seconds the pull back takes, roughly
+  Vec2 velocity;                    // canvas units per second
   // 0..1 of the scrollable range (1 = top for vertical). Setting clamps to 0..1 and stops
   // any coasting.
   float verticalNormalizedPosition() const;
@@ -157,7 +168,7 @@ class ScrollRect : public ComponentT<ScrollRect> {
   // Called by the event system while dragging, with the pointer's movement in canvas units;
   // the first call begins the drag. Past the bounds the content follows with a rubber band.
   void LateDrag(Vec2 canvasDelta);
-  void EndDrag();                   // release: the velocity stays for inertia
+  void EndDrag();  // release: the velocity stays for inertia
   bool dragging() const { return dragging_; }
   // `content`, or nullptr once that object has been destroyed.
   GameObject* liveContent() const;
@@ -169,9 +180,9 @@ class ScrollRect : public ComponentT<ScrollRect> {
   RectTransform* ContentRect() const;
   Vec2 OutOfBounds(Vec2 contentShift) const;  // how far the content must move to be in bounds
   bool dragging_ = false;
-  Vec2 dragStart_;      // content anchoredPosition when the drag began
-  Vec2 dragPointer_;    // pointer travel since the drag began, canvas units
-  Vec2 prevPosition_;   // content anchoredPosition at the last Update, for the drag velocity
+  Vec2 dragStart_;     // content anchoredPosition when the drag began
+  Vec2 dragPointer_;   // pointer travel since the drag began, canvas units
+  Vec2 prevPosition_;  // content anchoredPosition at the last Update, for the drag velocity
   mutable GameObject* contentSeen_ = nullptr;
   mutable uint64_t contentId_ = 0;
 };
@@ -180,20 +191,20 @@ class ScrollRect : public ComponentT<ScrollRect> {
 // the object's enabled components of those kinds (nullptr when absent).
 struct InterfaceNode {
   GameObject* object = nullptr;
-  Canvas* canvas = nullptr;        // the outermost canvas the object is drawn in
-  RectTransform* rect = nullptr;   // nullptr: the object fills its parent's rectangle
+  Canvas* canvas = nullptr;       // the outermost canvas the object is drawn in
+  RectTransform* rect = nullptr;  // nullptr: the object fills its parent's rectangle
   Image* image = nullptr;
   Text* text = nullptr;
   Button* button = nullptr;
   ScrollRect* scroll = nullptr;
-  Rect canvasRect;                 // canvas units, before scales
-  Rect screenRect;                 // pixels, with scales (see RectTransform::ScreenRect)
-  Rect clip;                       // pixels: nothing of the object shows or takes taps outside
-  float scaleX = 1, scaleY = 1;    // accumulated localScale of the object and its parents
-  float alpha = 1;                 // product of the CanvasGroup alphas down to the object
-  bool interactable = true;        // no CanvasGroup above (or on) forbids interaction
-  bool blocksRaycasts = true;      // no CanvasGroup above (or on) lets taps through
-  int depth = 0;                   // 0 for the canvas object
+  Rect canvasRect;               // canvas units, before scales
+  Rect screenRect;               // pixels, with scales (see RectTransform::ScreenRect)
+  Rect clip;                     // pixels: nothing of the object shows or takes taps outside
+  float scaleX = 1, scaleY = 1;  // accumulated localScale of the object and its parents
+  float alpha = 1;               // product of the CanvasGroup alphas down to the object
+  bool interactable = true;      // no CanvasGroup above (or on) forbids interaction
+  bool blocksRaycasts = true;    // no CanvasGroup above (or on) lets taps through
+  int depth = 0;                 // 0 for the canvas object
   // A tap at this point would land on this object (it is a raycast target and visible there).
   bool TakesRaycastAt(Vec2 screen) const;
 };

@@ -19,7 +19,8 @@ constexpr std::string_view kRoundPrefix = "#round/";
 void DrawRoundedRect(uint32_t* pixels, int w, int h, int stride, int radiusPx) {
   auto* bytes = reinterpret_cast<unsigned char*>(pixels);
   for (int y = 0; y < h; ++y) std::memset(bytes + size_t(y) * stride, 0, size_t(w) * 4);
-  cairo_surface_t* s = cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, w, h, stride);
+  cairo_surface_t* s =
+      cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, w, h, stride);
   cairo_t* cr = cairo_create(s);
   double r = std::min({double(radiusPx), w / 2.0, h / 2.0});
   cairo_new_sub_path(cr);
@@ -39,7 +40,8 @@ void DrawRoundedRect(uint32_t* pixels, int w, int h, int stride, int radiusPx) {
 void DrawDot(uint32_t* pixels, int w, int h, int stride) {
   auto* bytes = reinterpret_cast<unsigned char*>(pixels);
   for (int y = 0; y < h; ++y) std::memset(bytes + size_t(y) * stride, 0, size_t(w) * 4);
-  cairo_surface_t* s = cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, w, h, stride);
+  cairo_surface_t* s =
+      cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, w, h, stride);
   cairo_t* cr = cairo_create(s);
   const double r = std::min(w, h) / 2.0;
   cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2.0, h / 2.0, 0, w / 2.0, h / 2.0, r);
@@ -58,7 +60,8 @@ void DrawDot(uint32_t* pixels, int w, int h, int stride) {
 // Disabled controls: a light grey of the picture's own brightness.
 void MakeGrey(uint32_t* pixels, int w, int h, int stride) {
   for (int y = 0; y < h; ++y) {
-    uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(pixels) + size_t(y) * stride);
+    uint32_t* row =
+        reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(pixels) + size_t(y) * stride);
     for (int x = 0; x < w; ++x) {
       uint32_t p = row[x];
       uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
@@ -75,18 +78,24 @@ double NowMs() {
 
 }  // namespace
 
-std::string RoundedRectId(int radiusPx) { return std::string(kRoundPrefix) + std::to_string(radiusPx); }
+std::string RoundedRectId(int radiusPx) {
+  return std::string(kRoundPrefix) + std::to_string(radiusPx);
+}
 
 bool Unpremultiply(uint32_t* pixels, int width, int height, int strideBytes) {
   bool opaque = true;
   for (int y = 0; y < height; ++y) {
-    uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(pixels) + size_t(y) * strideBytes);
+    uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(pixels) +
+                                                size_t(y) * strideBytes);
     for (int x = 0; x < width; ++x) {
       uint32_t p = row[x];
       uint32_t a = p >> 24;
       if (a == 255) continue;
       opaque = false;
-      if (a == 0) { row[x] = 0; continue; }
+      if (a == 0) {
+        row[x] = 0;
+        continue;
+      }
       uint32_t r = std::min(255u, (((p >> 16) & 0xFF) * 255 + a / 2) / a);
       uint32_t g = std::min(255u, (((p >> 8) & 0xFF) * 255 + a / 2) / a);
       uint32_t b = std::min(255u, ((p & 0xFF) * 255 + a / 2) / a);
@@ -114,11 +123,13 @@ CachedPicture* PictureCache::Find(std::string_view id, int width, int height, Pi
   return nullptr;
 }
 
-CachedPicture* PictureCache::Neighbour(std::string_view id, int width, int height, PictureLook look) {
+CachedPicture* PictureCache::Neighbour(std::string_view id, int width, int height,
+                                       PictureLook look) {
   auto it = byId_.find(id);
   if (it == byId_.end()) return nullptr;
   for (auto& p : it->second)
-    if (p.look == look && std::abs(p.width - width) <= 1 && std::abs(p.height - height) <= 1) return Touch(&p);
+    if (p.look == look && std::abs(p.width - width) <= 1 && std::abs(p.height - height) <= 1)
+      return Touch(&p);
   return nullptr;
 }
 
@@ -158,8 +169,8 @@ CachedPicture* PictureCache::Make(std::string_view id, int width, int height, Pi
   bool opaque = Unpremultiply(scratch_.data(), width, height, stride);
   if (look == PictureLook::Grey) MakeGrey(scratch_.data(), width, height, stride);
 
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) return nullptr;
   SDL_UpdateTexture(texture, nullptr, scratch_.data(), stride);
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -184,12 +195,18 @@ void PictureCache::BeginFrame() {
 void PictureCache::EndFrame() {
   if (bytes_ <= budget_) return;
   // Oldest first; what this frame drew stays even when the frame alone is over budget.
-  struct Candidate { uint64_t lastUsed; std::string id; int w, h; PictureLook look; };
+  struct Candidate {
+    uint64_t lastUsed;
+    std::string id;
+    int w, h;
+    PictureLook look;
+  };
   std::vector<Candidate> old;
   for (auto& [id, list] : byId_)
     for (auto& p : list)
       if (p.lastUsed < frame_) old.push_back({p.lastUsed, id, p.width, p.height, p.look});
-  std::sort(old.begin(), old.end(), [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
+  std::sort(old.begin(), old.end(),
+            [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
   for (const auto& c : old) {
     if (bytes_ <= budget_) break;
     auto it = byId_.find(c.id);

@@ -21,8 +21,8 @@ struct CachedPicture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
   PictureLook look = PictureLook::Normal;
-  bool opaque = false;     // every pixel fully opaque: copied without blending
-  uint64_t lastUsed = 0;   // frame number
+  bool opaque = false;    // every pixel fully opaque: copied without blending
+  uint64_t lastUsed = 0;  // frame number
 };
 
 // Id of the engine's own rounded rectangle of a corner radius in pixels (white, tinted when drawn).

@@ -25,7 +25,8 @@ class Loop final : public RawLoop {
     if (sdl_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
-  bool Open(int w, int h, const std::vector<RawQuad>& quads, const std::vector<RawText>& texts, std::string* error) {
+  bool Open(int w, int h, const std::vector<RawQuad>& quads, const std::vector<RawText>& texts,
+            std::string* error) {
     auto fail = [&](const char* what) {
       if (error) *error = std::string(what) + ": " + SDL_GetError();
       return false;
@@ -49,7 +50,8 @@ class Loop final : public RawLoop {
         std::vector<uint32_t> px(size_t(q.size) * q.size);
         art::Render(q.picture, q.size, q.size, px.data(), q.size * 4);
         Unpremultiply(px.data(), q.size, q.size, q.size * 4);
-        t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, q.size, q.size);
+        t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, q.size,
+                              q.size);
         SDL_UpdateTexture(t, nullptr, px.data(), q.size * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         owned_.push_back(t);
@@ -57,7 +59,9 @@ class Loop final : public RawLoop {
       draws_.push_back({t, Rect(q.centre, q.size, q.size)});
     }
     for (const auto& t : texts) {
-      if (!font_) font_ = TTF_OpenFont((std::string(MM_ASSETS_DIR) + "/fonts/Quicksand-Medium.ttf").c_str(), t.pixelSize);
+      if (!font_)
+        font_ = TTF_OpenFont((std::string(MM_ASSETS_DIR) + "/fonts/Quicksand-Medium.ttf").c_str(),
+                             t.pixelSize);
       if (!font_) return fail("font");
       SDL_Surface* s = TTF_RenderUTF8_Blended(font_, t.text.c_str(), SDL_Color{255, 255, 255, 255});
       if (!s) return fail("text");
@@ -77,7 +81,10 @@ class Loop final : public RawLoop {
   }
 
  private:
-  struct Draw { SDL_Texture* texture; SDL_Rect rect; };
+  struct Draw {
+    SDL_Texture* texture;
+    SDL_Rect rect;
+  };
   static SDL_Rect Rect(Vec2 c, int w, int h) {
     return {int(std::floor(c.x - w * 0.5f + 0.5f)), int(std::floor(c.y - h * 0.5f + 0.5f)), w, h};
   }

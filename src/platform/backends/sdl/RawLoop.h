@@ -17,7 +17,7 @@ struct RawQuad {
 };
 struct RawText {
   std::string text;
-  Vec2 centre;          // pixels from the top-left corner
+  Vec2 centre;  // pixels from the top-left corner
   int pixelSize;
 };
 

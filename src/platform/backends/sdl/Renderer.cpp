@@ -128,8 +128,8 @@ void Renderer::OnResize() { sites_.clear(); }
 // ---------------------------------------------------------------------------------------------
 // Choosing textures
 
-CachedPicture* Renderer::ChoosePicture(uint64_t siteId, const std::string& id, PictureLook look, int w, int h,
-                                       int restW, int restH) {
+CachedPicture* Renderer::ChoosePicture(uint64_t siteId, const std::string& id, PictureLook look,
+                                       int w, int h, int restW, int restH) {
   if (w < 1 || h < 1) return nullptr;
   auto& slot = sites_[siteId];
   if (!slot) slot = std::make_unique<Site>();
@@ -192,7 +192,8 @@ CachedText* Renderer::ChooseText(uint64_t siteId, const std::string& text, const
   }
   s.seen = pictures_.frame();
   if (CachedText* exact = texts_.Find(text, look)) return exact;
-  if (s.stable >= kStableFrames || look.pixelSize < 4 || restLook.pixelSize <= 0) return texts_.Get(text, look);
+  if (s.stable >= kStableFrames || look.pixelSize < 4 || restLook.pixelSize <= 0)
+    return texts_.Get(text, look);
   CachedText* rest = texts_.Get(text, restLook);
   if (rest) *drawScale = float(look.pixelSize) / float(restLook.pixelSize);
   return rest;
@@ -217,12 +218,14 @@ void Renderer::SetClip(const SDL_Rect& clip) {
   SDL_RenderSetClipRect(renderer_, &clip_);
 }
 
-void Renderer::CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque, const Placement& pl, Color tint) {
+void Renderer::CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque,
+                           const Placement& pl, Color tint) {
   const Uint8 alpha = To8(tint.a);
   if (alpha == 0 || !texture) return;
   SDL_SetTextureColorMod(texture, To8(tint.r), To8(tint.g), To8(tint.b));
   SDL_SetTextureAlphaMod(texture, alpha);
-  SDL_SetTextureBlendMode(texture, opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture,
+                          opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (pl.angle == 0 && !pl.flipX && !pl.flipY) {
     SDL_Rect dst = PixelRect(pl, area_.height);
     // A texture a pixel off the rectangle is copied at its own size: one to one beats exact.
@@ -231,8 +234,10 @@ void Renderer::CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque
       dst.h = texH;
     }
     SDL_RenderCopy(renderer_, texture, nullptr, &dst);
-    if (dst.w == texW && dst.h == texH) ++stats_.copies;
-    else ++stats_.scaledCopies;
+    if (dst.w == texW && dst.h == texH)
+      ++stats_.copies;
+    else
+      ++stats_.scaledCopies;
     return;
   }
   const SDL_FPoint c = ToSdl(pl.centre);
@@ -262,8 +267,8 @@ void Renderer::FillRect(const Placement& pl, Color color) {
 
 // Partial fills. Unrotated horizontal and vertical fills copy a slice of the texture (still
 // one to one); radial fills and rotated ones are triangle fans over the texture.
-void Renderer::FillPartial(const CachedPicture* pic, const Placement& pl, Color tint, float amount, int method,
-                           int origin) {
+void Renderer::FillPartial(const CachedPicture* pic, const Placement& pl, Color tint, float amount,
+                           int method, int origin) {
   amount = Clamp01(amount);
   if (amount <= 0 || To8(tint.a) == 0) return;
   const auto fm = FillMethod(method);
@@ -300,10 +305,13 @@ void Renderer::FillPartial(const CachedPicture* pic, const Placement& pl, Color 
     const Uint8 a = To8(tint.a);
     SDL_SetTextureColorMod(pic->texture, To8(tint.r), To8(tint.g), To8(tint.b));
     SDL_SetTextureAlphaMod(pic->texture, a);
-    SDL_SetTextureBlendMode(pic->texture, pic->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(pic->texture,
+                            pic->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(renderer_, pic->texture, &src, &dst);
-    if (src.w == dst.w && src.h == dst.h) ++stats_.copies;
-    else ++stats_.scaledCopies;
+    if (src.w == dst.w && src.h == dst.h)
+      ++stats_.copies;
+    else
+      ++stats_.scaledCopies;
     return;
   }
 
@@ -369,8 +377,8 @@ void Renderer::FillPartial(const CachedPicture* pic, const Placement& pl, Color 
 
 // A text inside a box: `box` is where the box lands (centre, size, rotation); alignment moves
 // the text inside it. valign: 0 top, 1 middle, 2 bottom.
-void Renderer::DrawText(uint64_t site, const std::string& text, const TextLook& restLook, float scale,
-                        const Placement& box, int valign, Color color) {
+void Renderer::DrawText(uint64_t site, const std::string& text, const TextLook& restLook,
+                        float scale, const Placement& box, int valign, Color color) {
   if (text.empty() || To8(color.a) == 0) return;
   TextLook look = restLook;
   look.pixelSize = Px(restLook.pixelSize * scale);
@@ -392,7 +400,8 @@ void Renderer::DrawText(uint64_t site, const std::string& text, const TextLook& 
   }
   Placement pl = box;
   const float r = box.angle * kPi / 180.0f;
-  pl.centre = {box.centre.x + ox * std::cos(r) - oy * std::sin(r), box.centre.y + ox * std::sin(r) + oy * std::cos(r)};
+  pl.centre = {box.centre.x + ox * std::cos(r) - oy * std::sin(r),
+               box.centre.y + ox * std::sin(r) + oy * std::cos(r)};
   pl.width = tw;
   pl.height = th;
   pl.flipX = pl.flipY = false;
@@ -416,16 +425,18 @@ void Renderer::Draw(Engine& engine, const GameArea& area) {
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, To8(kBackground.r), To8(kBackground.g), To8(kBackground.b), 255);
+  SDL_SetRenderDrawColor(renderer_, To8(kBackground.r), To8(kBackground.g), To8(kBackground.b),
+                         255);
   SDL_RenderClear(renderer_);
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   if (area.x > 0 || area.y > 0 || area.width < outW || area.height < outH) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    const SDL_Rect bars[4] = {{0, 0, outW, area.y},
-                              {0, area.y + area.height, outW, outH - area.y - area.height},
-                              {0, area.y, area.x, area.height},
-                              {area.x + area.width, area.y, outW - area.x - area.width, area.height}};
+    const SDL_Rect bars[4] = {
+        {0, 0, outW, area.y},
+        {0, area.y + area.height, outW, outH - area.y - area.height},
+        {0, area.y, area.x, area.height},
+        {area.x + area.width, area.y, outW - area.x - area.width, area.height}};
     for (const auto& bar : bars)
       if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
   }
@@ -446,7 +457,8 @@ void Renderer::Draw(Engine& engine, const GameArea& area) {
     world_.clear();
     for (const auto& root : scene->roots()) CollectWorld(root.get());
     // Lower orders first; equal orders keep hierarchy order (the sort is stable).
-    std::stable_sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    std::stable_sort(world_.begin(), world_.end(),
+                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
     for (const auto& item : world_) {
       switch (item.kind) {
         case WorldItem::Sprite: DrawSprite(item); break;
@@ -467,7 +479,8 @@ void Renderer::Draw(Engine& engine, const GameArea& area) {
   // Forget the sizes of drawables that are gone.
   if (pictures_.frame() % 60 == 0)
     for (auto it = sites_.begin(); it != sites_.end();)
-      it = it->second->seen + kSiteMemoryFrames < pictures_.frame() ? sites_.erase(it) : std::next(it);
+      it = it->second->seen + kSiteMemoryFrames < pictures_.frame() ? sites_.erase(it)
+                                                                    : std::next(it);
 }
 
 void Renderer::CollectWorld(GameObject* object) {
@@ -503,7 +516,8 @@ void Renderer::DrawSprite(const WorldItem& item) {
   const float hUnits = s->size.y * std::fabs(scale.y) * motion.scale;
   pos.y += motion.offset.y * hUnits;
   Placement pl;
-  pl.centre = {area_.width / 2.0f + (pos.x - camera_.x) * ppu_, area_.height / 2.0f + (pos.y - camera_.y) * ppu_};
+  pl.centre = {area_.width / 2.0f + (pos.x - camera_.x) * ppu_,
+               area_.height / 2.0f + (pos.y - camera_.y) * ppu_};
   pl.width = s->size.x * std::fabs(scale.x) * motion.scale * ppu_;
   pl.height = hUnits * ppu_;
   pl.angle = o->rotation() + motion.angle;
@@ -523,7 +537,8 @@ void Renderer::DrawWorldText(const WorldItem& item) {
   const Vec3 scale = o->lossyScale();
   const Vec2 pos = o->position().xy();
   Placement box;
-  box.centre = {area_.width / 2.0f + (pos.x - camera_.x) * ppu_, area_.height / 2.0f + (pos.y - camera_.y) * ppu_};
+  box.centre = {area_.width / 2.0f + (pos.x - camera_.x) * ppu_,
+                area_.height / 2.0f + (pos.y - camera_.y) * ppu_};
   box.angle = o->rotation();
   TextLook look;
   look.pixelSize = Px(t->fontSize * ppu_);
@@ -580,9 +595,12 @@ void Renderer::DrawInterfaceNode(const InterfaceNode& n) {
   // Rotations (cogs, wobbles) turn about each object's pivot and carry down the tree; the
   // walk's rectangles are laid out without them.
   const Rect& sr = n.screenRect;
-  const Vec2 pivot = n.rect ? Vec2{sr.x + n.rect->pivot.x * sr.width, sr.y + n.rect->pivot.y * sr.height} : sr.Center();
+  const Vec2 pivot =
+      n.rect ? Vec2{sr.x + n.rect->pivot.x * sr.width, sr.y + n.rect->pivot.y * sr.height}
+             : sr.Center();
   const float turn = n.depth == 0 ? 0 : object->transform.localRotation + motion.angle;
-  Affine m = (n.depth > 0 && size_t(n.depth) <= rotations_.size()) ? rotations_[size_t(n.depth) - 1] : Affine{};
+  Affine m = (n.depth > 0 && size_t(n.depth) <= rotations_.size()) ? rotations_[size_t(n.depth) - 1]
+                                                                   : Affine{};
   if (turn != 0) m = m * Affine::About(pivot, turn, {1, 1});
   rotations_.resize(size_t(n.depth) + 1);
   rotations_[size_t(n.depth)] = m;
@@ -613,9 +631,12 @@ void Renderer::DrawInterfaceNode(const InterfaceNode& n) {
     PictureLook look = PictureLook::Normal;
     if (Button* button = n.button) {
       const bool enabled = button->interactable && n.interactable;
-      if (!enabled && !button->disabledPicture.empty()) pic = button->disabledPicture;
-      else if (enabled && button->pressed() && !button->pressedPicture.empty()) pic = button->pressedPicture;
-      else if (!button->normalPicture.empty()) pic = button->normalPicture;
+      if (!enabled && !button->disabledPicture.empty())
+        pic = button->disabledPicture;
+      else if (enabled && button->pressed() && !button->pressedPicture.empty())
+        pic = button->pressedPicture;
+      else if (!button->normalPicture.empty())
+        pic = button->normalPicture;
       if (!enabled && button->disabledPicture.empty()) {
         look = PictureLook::Grey;
         tint = pic.empty() ? Greyed(tint) : Color{0.9f, 0.9f, 0.9f, tint.a};
@@ -628,8 +649,10 @@ void Renderer::DrawInterfaceNode(const InterfaceNode& n) {
     if (!pic.empty() && image->preserveAspect && ipl.width > 0 && ipl.height > 0) {
       const float aspect = art::Aspect(pic);
       for (Placement* p : {&ipl, &rest}) {
-        if (p->width / p->height > aspect) p->width = p->height * aspect;
-        else p->height = p->width / aspect;
+        if (p->width / p->height > aspect)
+          p->width = p->height * aspect;
+        else
+          p->height = p->width / aspect;
       }
     }
     const float fill = image->fillAmount;
@@ -647,8 +670,10 @@ void Renderer::DrawInterfaceNode(const InterfaceNode& n) {
       if (!pic.empty() && !cp) {
         // An unknown picture draws nothing rather than a box.
       } else if (fill >= 1) {
-        if (cp) CopyPicture(*cp, ipl, tint);
-        else FillRect(ipl, tint);
+        if (cp)
+          CopyPicture(*cp, ipl, tint);
+        else
+          FillRect(ipl, tint);
       } else {
         FillPartial(cp, ipl, tint, fill, int(image->fillMethod), image->fillOrigin);
       }
@@ -672,7 +697,9 @@ void Renderer::DrawInterfaceNode(const InterfaceNode& n) {
     const float scale = std::fabs(n.scaleY) * motion.scale;
     Color c = text->color;
     c.a *= n.alpha;
-    const int valign = text->valign == TextVAlign::Top ? 0 : text->valign == TextVAlign::Bottom ? 2 : 1;
+    const int valign = text->valign == TextVAlign::Top      ? 0
+                       : text->valign == TextVAlign::Bottom ? 2
+                                                            : 1;
     Placement box = pl;
     box.flipX = box.flipY = false;
     DrawText(text->id(), text->text, look, scale, box, valign, c);

@@ -55,8 +55,8 @@ struct Placement {
 // framesPerSecond scales the pace (8, the default, is one cycle a second; spin turns 120
 // degrees a second).
 struct Motion {
-  Vec2 offset;     // fraction of the drawable's height (y up)
-  float angle = 0; // degrees counter-clockwise
+  Vec2 offset;      // fraction of the drawable's height (y up)
+  float angle = 0;  // degrees counter-clockwise
   float scale = 1;
 };
 Motion ProceduralMotion(const Animator* animator);
@@ -67,14 +67,13 @@ struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Affine operator*(const Affine& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   // Rotation (degrees counter-clockwise) and scale about a point.
   static Affine About(Vec2 pivot, float degrees, Vec2 scale);
   bool identity() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }
 };
-
 
 class Renderer {
  public:
@@ -120,9 +119,10 @@ class Renderer {
                          const TextLook& restLook, float* drawScale);
 
   void CopyPicture(const CachedPicture& pic, const Placement& pl, Color tint);
-  void CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque, const Placement& pl, Color tint);
-  void FillPartial(const CachedPicture* pic, const Placement& pl, Color tint, float amount, int method,
-                   int origin);
+  void CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque, const Placement& pl,
+                   Color tint);
+  void FillPartial(const CachedPicture* pic, const Placement& pl, Color tint, float amount,
+                   int method, int origin);
   void FillRect(const Placement& pl, Color color);
   void DrawText(uint64_t site, const std::string& text, const TextLook& restLook, float scale,
                 const Placement& box, int valign, Color color);
@@ -143,8 +143,8 @@ class Renderer {
   const Scene* lastScene_ = nullptr;
   std::unordered_map<uint64_t, std::unique_ptr<Site>> sites_;
   std::vector<SDL_Vertex> vertices_;
-  std::vector<WorldItem> world_;     // this frame's world drawables, reused
-  std::vector<Affine> rotations_;    // interface rotations by depth during the walk
+  std::vector<WorldItem> world_;   // this frame's world drawables, reused
+  std::vector<Affine> rotations_;  // interface rotations by depth during the walk
 };
 
 }  // namespace mm::sdl

@@ -13,7 +13,8 @@ struct SDL_Renderer;
 namespace mm::sdl {
 
 // Reads `area` of the renderer's output and writes it to `path` as an opaque PNG.
-bool SaveRendererPng(SDL_Renderer* renderer, const GameArea& area, const std::string& path, std::string* error);
+bool SaveRendererPng(SDL_Renderer* renderer, const GameArea& area, const std::string& path,
+                     std::string* error);
 
 struct PngImage {
   int width = 0, height = 0;

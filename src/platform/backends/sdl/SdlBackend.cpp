@@ -76,7 +76,8 @@ class SdlBackend final : public Backend {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    if (SDL_InitSubSystem(kSubsystems) != 0) return fail(std::string("cannot start SDL video: ") + SDL_GetError());
+    if (SDL_InitSubSystem(kSubsystems) != 0)
+      return fail(std::string("cannot start SDL video: ") + SDL_GetError());
     sdl_ = true;
     if (TTF_Init() != 0) return fail(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     ttf_ = true;
@@ -95,8 +96,10 @@ class SdlBackend final : public Backend {
         winH = std::max(64, int(std::lround(h * k)));
       }
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    window_ = SDL_CreateWindow("Merge Mill", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH, flags);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow("Merge Mill", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
+                               winH, flags);
     if (!window_) return fail(std::string("cannot open the window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, 180, 320);
     if (!offscreen) SetIcon();
@@ -108,7 +111,8 @@ class SdlBackend final : public Backend {
     }
     if (!sdlRenderer_) return fail(std::string("cannot create a renderer: ") + SDL_GetError());
 
-    renderer_ = std::make_unique<sdl::Renderer>(sdlRenderer_, std::string(MM_ASSETS_DIR) + "/fonts");
+    renderer_ =
+        std::make_unique<sdl::Renderer>(sdlRenderer_, std::string(MM_ASSETS_DIR) + "/fonts");
     if (!renderer_->ok()) return fail(renderer_->error());
     UpdateLayout();
     return true;
@@ -183,7 +187,8 @@ class SdlBackend final : public Backend {
     std::vector<uint32_t> px(kSide * kSide);
     if (!art::Render("ui/cog/big", kSide, kSide, px.data(), kSide * 4)) return;
     sdl::Unpremultiply(px.data(), kSide, kSide, kSide * 4);
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), kSide, kSide, 32, kSide * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
     if (!icon) return;
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
@@ -206,22 +211,17 @@ class SdlBackend final : public Backend {
     screen_.deviceModel = "Desktop";
     float ddpi = 0;
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
-    if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0 || ddpi < 50 || ddpi > 600) ddpi = 96;
+    if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0 || ddpi < 50 || ddpi > 600)
+      ddpi = 96;
     screen_.dpi = ddpi * pixelScale_.y;
     return changed;
   }
 
   void Handle(Engine& engine, const SDL_Event& e) {
     switch (e.type) {
-      case SDL_QUIT:
-        engine.RequestQuit();
-        break;
-      case SDL_APP_WILLENTERBACKGROUND:
-        Away(engine);
-        break;
-      case SDL_APP_DIDENTERFOREGROUND:
-        Back(engine);
-        break;
+      case SDL_QUIT: engine.RequestQuit(); break;
+      case SDL_APP_WILLENTERBACKGROUND: Away(engine); break;
+      case SDL_APP_DIDENTERFOREGROUND: Back(engine); break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -232,17 +232,10 @@ class SdlBackend final : public Backend {
             }
             dirty_ = true;
             break;
-          case SDL_WINDOWEVENT_EXPOSED:
-            dirty_ = true;
-            break;
-          case SDL_WINDOWEVENT_FOCUS_LOST:
-            Away(engine);
-            break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED:
-            Back(engine);
-            break;
-          default:
-            break;
+          case SDL_WINDOWEVENT_EXPOSED: dirty_ = true; break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: Away(engine); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: Back(engine); break;
+          default: break;
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -255,7 +248,8 @@ class SdlBackend final : public Backend {
         break;
       case SDL_MOUSEMOTION:
         // A held finger dragged past the edge stays on the edge.
-        if (auto p = ToGame(e.motion.x, e.motion.y, pointerDown_ ? sdl::OutsidePolicy::Clamp : sdl::OutsidePolicy::Ignore))
+        if (auto p = ToGame(e.motion.x, e.motion.y,
+                            pointerDown_ ? sdl::OutsidePolicy::Clamp : sdl::OutsidePolicy::Ignore))
           engine.inputQueue().Push({InputEvent::Type::PointerMove, *p});
         break;
       case SDL_MOUSEBUTTONUP:
@@ -269,8 +263,7 @@ class SdlBackend final : public Backend {
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
           engine.inputQueue().Push({InputEvent::Type::BackKey, {}});
         break;
-      default:
-        break;
+      default: break;
     }
   }
 

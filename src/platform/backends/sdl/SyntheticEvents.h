@@ -7,7 +7,7 @@ namespace mm::sdl {
 
 void PushMouseButton(bool down, int x, int y);  // the left button
 void PushMouseMove(int x, int y);
-void PushBackKey();                              // Escape pressed and released
+void PushBackKey();  // Escape pressed and released
 void PushFocus(bool gained);
 void PushWindowClose();
 // Resizes the newest window, as dragging its edge would (SDL then reports the new size).

@@ -21,7 +21,9 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
 }
 
 // Straight-alpha "over": (c, a) on top of what the pixel holds.
-struct Px { float r = 0, g = 0, b = 0, a = 0; };
+struct Px {
+  float r = 0, g = 0, b = 0, a = 0;
+};
 inline void Over(Px& dst, float r, float g, float b, float a) {
   if (a <= 0) return;
   float outA = a + dst.a * (1 - a);
@@ -42,7 +44,8 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string fontDir, size_t budgetB
 
 bool TextCache::LoadFonts(const std::string& fontDir) {
   std::vector<uint8_t> regular, bold;
-  if (!ReadFile(fontDir + "/Quicksand-Medium.ttf", regular) || !ReadFile(fontDir + "/Quicksand-Bold.ttf", bold)) {
+  if (!ReadFile(fontDir + "/Quicksand-Medium.ttf", regular) ||
+      !ReadFile(fontDir + "/Quicksand-Bold.ttf", bold)) {
     if (!ok()) error_ = "cannot read the fonts in " + fontDir;
     return false;
   }
@@ -68,8 +71,9 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
     return it->second.font;
   }
   if (fonts_.size() >= kMaxFonts) {
-    auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
-                                   [](auto& a, auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+    auto oldest = std::min_element(fonts_.begin(), fonts_.end(), [](auto& a, auto& b) {
+      return a.second.lastUsed < b.second.lastUsed;
+    });
     TTF_CloseFont(oldest->second.font);
     fonts_.erase(oldest);
   }
@@ -89,10 +93,11 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
 std::string TextCache::Key(const std::string& text, const TextLook& l) {
   char buf[160];
   auto c8 = [](float v) { return int(std::lround(Clamp01(v) * 255)); };
-  std::snprintf(buf, sizeof buf, "\x1f%d|%d|%d|%d|%d|%d|%d|%d,%d,%d,%d|%d|%d,%d,%d", l.pixelSize, l.bold,
-                int(l.align), l.boxWidth, l.boxHeight, l.wrap, l.outline, c8(l.outlineColor.r),
-                c8(l.outlineColor.g), c8(l.outlineColor.b), c8(l.outlineColor.a), l.shadow,
-                (l.outline || l.shadow) ? c8(l.color.r) : 0, (l.outline || l.shadow) ? c8(l.color.g) : 0,
+  std::snprintf(buf, sizeof buf, "\x1f%d|%d|%d|%d|%d|%d|%d|%d,%d,%d,%d|%d|%d,%d,%d", l.pixelSize,
+                l.bold, int(l.align), l.boxWidth, l.boxHeight, l.wrap, l.outline,
+                c8(l.outlineColor.r), c8(l.outlineColor.g), c8(l.outlineColor.b),
+                c8(l.outlineColor.a), l.shadow, (l.outline || l.shadow) ? c8(l.color.r) : 0,
+                (l.outline || l.shadow) ? c8(l.color.g) : 0,
                 (l.outline || l.shadow) ? c8(l.color.b) : 0);
   return text + buf;
 }
@@ -120,7 +125,8 @@ SDL_Surface* TextCache::RenderWhite(const std::string& text, const TextLook& loo
 
 // Outline and shadow are built from the white text's coverage: the outline is that coverage
 // grown by a disc, the shadow the same coverage moved down and right; the text goes on top.
-SDL_Texture* TextCache::Compose(SDL_Surface* white, const TextLook& look, int pixelSize, int* outW, int* outH) {
+SDL_Texture* TextCache::Compose(SDL_Surface* white, const TextLook& look, int pixelSize, int* outW,
+                                int* outH) {
   const int o = look.outline ? std::clamp(int(std::lround(pixelSize * 0.07)), 1, 6) : 0;
   const int d = look.shadow ? std::max(1, int(std::lround(pixelSize * 0.06))) : 0;
   const int tw = white->w, th = white->h;
@@ -128,7 +134,8 @@ SDL_Texture* TextCache::Compose(SDL_Surface* white, const TextLook& look, int pi
   std::vector<uint8_t> cover(size_t(W) * H, 0);
   SDL_LockSurface(white);
   for (int y = 0; y < th; ++y) {
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(white->pixels) + size_t(y) * white->pitch);
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(white->pixels) + size_t(y) * white->pitch);
     for (int x = 0; x < tw; ++x) cover[size_t(y + o) * W + x + o] = uint8_t(row[x] >> 24);
   }
   SDL_UnlockSurface(white);
@@ -142,7 +149,8 @@ SDL_Texture* TextCache::Compose(SDL_Surface* white, const TextLook& look, int pi
         for (int y = std::max(0, -dy); y < std::min(H, H - dy); ++y) {
           const uint8_t* src = &cover[size_t(y + dy) * W];
           uint8_t* dst = &grown[size_t(y) * W];
-          for (int x = std::max(0, -dx); x < std::min(W, W - dx); ++x) dst[x] = std::max(dst[x], src[x + dx]);
+          for (int x = std::max(0, -dx); x < std::min(W, W - dx); ++x)
+            dst[x] = std::max(dst[x], src[x + dx]);
         }
       }
   }
@@ -162,7 +170,8 @@ SDL_Texture* TextCache::Compose(SDL_Surface* white, const TextLook& look, int pi
       auto c8 = [](float v) { return uint32_t(std::lround(Clamp01(v) * 255)); };
       out[size_t(y) * W + x] = (c8(p.a) << 24) | (c8(p.r) << 16) | (c8(p.g) << 8) | c8(p.b);
     }
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, W, H);
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, W, H);
   if (!t) return nullptr;
   SDL_UpdateTexture(t, nullptr, out.data(), W * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

@@ -24,8 +24,8 @@ struct TextLook {
   int pixelSize = 24;
   bool bold = false;
   HAlign align = HAlign::Center;
-  int boxWidth = 0;    // pixels; with wrap, lines break at it; 0: no box
-  int boxHeight = 0;   // pixels; 0: no box
+  int boxWidth = 0;   // pixels; with wrap, lines break at it; 0: no box
+  int boxHeight = 0;  // pixels; 0: no box
   bool wrap = false;
   bool outline = false;
   Color outlineColor{0, 0, 0, 0.6f};
@@ -56,7 +56,10 @@ class TextCache {
   // Renders it now if needed. Null for an empty text or a font failure.
   CachedText* Get(const std::string& text, const TextLook& look);
 
-  void BeginFrame() { ++frame_; made_ = 0; }
+  void BeginFrame() {
+    ++frame_;
+    made_ = 0;
+  }
   void EndFrame();
   void Clear();
   size_t bytes() const { return bytes_; }
@@ -76,7 +79,10 @@ class TextCache {
   int made_ = 0;
   std::string error_;
   std::vector<uint8_t> regular_, bold_;  // font files, opened from memory at every size
-  struct FontEntry { TTF_Font* font; uint64_t lastUsed; };
+  struct FontEntry {
+    TTF_Font* font;
+    uint64_t lastUsed;
+  };
   std::map<std::pair<int, bool>, FontEntry> fonts_;
   std::unordered_map<std::string, CachedText> texts_;
 };

@@ -90,7 +90,8 @@ struct SdlSound::Impl {
     }
     // No changes allowed: the device takes 16-bit stereo at 44.1 kHz and SDL converts for
     // hardware that wants something else, so clips and hook never need converting.
-    if (Mix_OpenAudioDevice(audio::kSampleRate, AUDIO_S16SYS, audio::kChannels, kDeviceFrames, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(audio::kSampleRate, AUDIO_S16SYS, audio::kChannels, kDeviceFrames,
+                            nullptr, 0) != 0) {
       LogSilence(std::string("cannot open an audio device (") + Mix_GetError() + ")");
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
@@ -137,7 +138,8 @@ struct SdlSound::Impl {
   }
 
   static Mix_Chunk* Wrap(audio::Clip& clip) {
-    return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()), Uint32(clip.samples.size() * sizeof(int16_t)));
+    return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
+                             Uint32(clip.samples.size() * sizeof(int16_t)));
   }
 
   void Play(int clip, float volume, float pitch) {
@@ -172,7 +174,8 @@ struct SdlSound::Impl {
 
   // Audio thread. The stream arrives as silence; the effects are mixed over it afterwards.
   static void SDLCALL Hook(void* self, Uint8* stream, int bytes) {
-    static_cast<Impl*>(self)->FillMusic(reinterpret_cast<int16_t*>(stream), std::size_t(bytes) / (sizeof(int16_t) * audio::kChannels));
+    static_cast<Impl*>(self)->FillMusic(reinterpret_cast<int16_t*>(stream),
+                                        std::size_t(bytes) / (sizeof(int16_t) * audio::kChannels));
   }
   void FillMusic(int16_t* out, std::size_t frames) {
     if (!musicReady.load(std::memory_order_acquire)) return;
@@ -181,14 +184,18 @@ struct SdlSound::Impl {
       musicPos = 0;  // stopped: the next start is from the top
       return;
     }
-    const float target = wanted && !musicMuted.load(std::memory_order_relaxed) ? musicVolume.load(std::memory_order_relaxed) : 0.0f;
+    const float target = wanted && !musicMuted.load(std::memory_order_relaxed)
+                             ? musicVolume.load(std::memory_order_relaxed)
+                             : 0.0f;
     const float step = 1.0f / kMusicRampFrames;
     const int16_t* loop = music.samples.data();
     const std::size_t length = music.Frames();
     if (length == 0) return;
     for (std::size_t i = 0; i < frames; ++i) {
-      if (musicGain < target) musicGain = std::min(target, musicGain + step);
-      else if (musicGain > target) musicGain = std::max(target, musicGain - step);
+      if (musicGain < target)
+        musicGain = std::min(target, musicGain + step);
+      else if (musicGain > target)
+        musicGain = std::max(target, musicGain - step);
       for (std::size_t c = 0; c < 2; ++c) {
         const float mixed = float(out[2 * i + c]) + float(loop[2 * musicPos + c]) * musicGain;
         out[2 * i + c] = int16_t(std::clamp(mixed, -32768.0f, 32767.0f));
@@ -226,7 +233,8 @@ bool SdlSound::IsOpen() const { return impl_->open; }
 bool SdlSound::WaitUntilReady(std::chrono::milliseconds limit) const {
   if (!impl_->open) return false;
   std::unique_lock lock(impl_->readyMutex);
-  return impl_->readyChanged.wait_for(lock, limit, [&] { return impl_->effectsReady.load() && impl_->musicReady.load(); });
+  return impl_->readyChanged.wait_for(
+      lock, limit, [&] { return impl_->effectsReady.load() && impl_->musicReady.load(); });
 }
 
 int SdlSound::EffectsStarted() const { return impl_->started; }

@@ -38,9 +38,9 @@ class SdlSound final : public ISound {
   // Waits until the clips (effects and music) are made; false if not ready within `limit`
   // or if the sound is silent.
   bool WaitUntilReady(std::chrono::milliseconds limit) const;
-  int EffectsStarted() const;     // effects handed to the mixer so far
-  int LastEffectChannel() const;  // mixer channel of the last effect started (-1: none)
-  int EffectsPlaying() const;     // channels sounding now
+  int EffectsStarted() const;               // effects handed to the mixer so far
+  int LastEffectChannel() const;            // mixer channel of the last effect started (-1: none)
+  int EffectsPlaying() const;               // channels sounding now
   std::uint64_t MusicFramesPlayed() const;  // music frames the device has taken
 
  private:

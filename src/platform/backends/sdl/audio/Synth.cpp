@@ -21,7 +21,9 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr float kRate = float(kSampleRate);
 
-std::size_t ToFrames(double seconds) { return seconds <= 0 ? 0 : std::size_t(seconds * kSampleRate + 0.5); }
+std::size_t ToFrames(double seconds) {
+  return seconds <= 0 ? 0 : std::size_t(seconds * kSampleRate + 0.5);
+}
 
 // Equal temperament from MIDI note numbers (69 = A4 = 440 Hz).
 double Hz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
@@ -34,7 +36,8 @@ constexpr int kTableSize = 4096;
 const std::array<float, kTableSize + 1>& SineTable() {
   static const auto table = [] {
     std::array<float, kTableSize + 1> t{};
-    for (int i = 0; i <= kTableSize; ++i) t[std::size_t(i)] = float(std::sin(2.0 * kPi * i / kTableSize));
+    for (int i = 0; i <= kTableSize; ++i)
+      t[std::size_t(i)] = float(std::sin(2.0 * kPi * i / kTableSize));
     return t;
   }();
   return table;
@@ -231,17 +234,22 @@ class Mix {
     Scratch(n);
     const auto& table = SineTable();
     double freq = t.freq;
-    const std::size_t glideFrames = t.freqTo > 0 ? std::max<std::size_t>(1, ToFrames(t.glide > 0 ? t.glide : t.length)) : 0;
-    const double glideStep = glideFrames ? std::pow(t.freqTo / t.freq, 1.0 / double(glideFrames)) : 1.0;
+    const std::size_t glideFrames =
+        t.freqTo > 0 ? std::max<std::size_t>(1, ToFrames(t.glide > 0 ? t.glide : t.length)) : 0;
+    const double glideStep =
+        glideFrames ? std::pow(t.freqTo / t.freq, 1.0 / double(glideFrames)) : 1.0;
     float phase = 0, lfo = 0, lp = 0;
     const float lfoStep = t.vibratoHz / kRate;
     const float vibDepth = float(std::pow(2.0, t.vibratoSemis / 12.0) - 1.0);
-    const float vibFall8 = t.vibratoFade > 0 ? float(std::exp(-8.0 / (t.vibratoFade * kSampleRate))) : 1.0f;
+    const float vibFall8 =
+        t.vibratoFade > 0 ? float(std::exp(-8.0 / (t.vibratoFade * kSampleRate))) : 1.0f;
     float vib = 1.0f;
     float lpHz = t.lowpass;
     const std::size_t holdFrames = std::max<std::size_t>(1, ToFrames(t.length));
     // The cutoff moves every 16 frames: often enough to sound smooth, rarely enough to be cheap.
-    const float lpStep = (t.lowpass > 0 && t.lowpassTo > 0) ? float(std::pow(t.lowpassTo / t.lowpass, 16.0 / double(holdFrames))) : 1.0f;
+    const float lpStep = (t.lowpass > 0 && t.lowpassTo > 0)
+                             ? float(std::pow(t.lowpassTo / t.lowpass, 16.0 / double(holdFrames)))
+                             : 1.0f;
     float lpA = t.lowpass > 0 ? OnePole(lpHz) : 1.0f;
     float wobble = 1.0f;
     for (std::size_t i = 0; i < n; ++i) {
@@ -259,7 +267,8 @@ class Mix {
         case Wave::Triangle: s = 1.0f - 4.0f * std::fabs(phase - 0.5f); break;
         case Wave::Saw: s = 2.0f * phase - 1.0f - PolyBlep(phase, dt); break;
         case Wave::Square:
-          s = (phase < 0.5f ? 1.0f : -1.0f) + PolyBlep(phase, dt) - PolyBlep(Wrap01(phase + 0.5f), dt);
+          s = (phase < 0.5f ? 1.0f : -1.0f) + PolyBlep(phase, dt) -
+              PolyBlep(Wrap01(phase + 0.5f), dt);
           break;
       }
       phase += dt;
@@ -286,7 +295,8 @@ class Mix {
     Svf svf;
     float cutoff = z.cutoff;
     svf.Set(cutoff, z.q);
-    const float step = z.cutoffTo > 0 ? float(std::pow(z.cutoffTo / z.cutoff, 16.0 / double(n))) : 1.0f;
+    const float step =
+        z.cutoffTo > 0 ? float(std::pow(z.cutoffTo / z.cutoff, 16.0 / double(n))) : 1.0f;
     for (std::size_t i = 0; i < n; ++i) {
       if (step != 1.0f && (i & 15) == 0 && i) {
         cutoff *= step;
@@ -298,8 +308,8 @@ class Mix {
   }
 
   // A struck body: partials that ring out on their own decays over `seconds`.
-  void Add(double at, double freq, std::initializer_list<Partial> partials, float attack, float gain, float pan,
-           double seconds) {
+  void Add(double at, double freq, std::initializer_list<Partial> partials, float attack,
+           float gain, float pan, double seconds) {
     const std::size_t n = Audible(at, std::max<std::size_t>(2, ToFrames(seconds)));
     const std::vector<float>* cached = Cached(freq, partials, {attack, float(seconds)}, n);
     if (!cached) {
@@ -315,11 +325,12 @@ class Mix {
   }
 
   // A held body: partials (a decay of 0 holds steady) shaped by an envelope.
-  void Add(double at, double freq, std::initializer_list<Partial> partials, const Env& env, double length, float gain,
-           float pan) {
+  void Add(double at, double freq, std::initializer_list<Partial> partials, const Env& env,
+           double length, float gain, float pan) {
     EnvGen shape(env, length);
     const std::size_t n = Audible(at, shape.Frames());
-    const std::vector<float>* cached = Cached(freq, partials, {env.attack, env.decay, env.sustain, env.release, float(length)}, n);
+    const std::vector<float>* cached =
+        Cached(freq, partials, {env.attack, env.decay, env.sustain, env.release, float(length)}, n);
     if (!cached) {
       Partials(n, freq, partials);
       for (std::size_t i = 0; i < n; ++i) scratch_[i] *= shape.Next();
@@ -361,7 +372,8 @@ class Mix {
       float block[4] = {0, 0, 0, 0};
       std::size_t i = 0;
       for (; i + 4 <= n; i += 4)
-        for (int k = 0; k < 4; ++k) block[k] = std::max(block[k], std::fabs((*side)[i + std::size_t(k)]));
+        for (int k = 0; k < 4; ++k)
+          block[k] = std::max(block[k], std::fabs((*side)[i + std::size_t(k)]));
       for (; i < n; ++i) top = std::max(top, std::fabs((*side)[i]));
       top = std::max({top, block[0], block[1], block[2], block[3]});
     }
@@ -379,18 +391,23 @@ class Mix {
       // rings in the room fades rather than stops.
       const std::size_t fadeOut = std::min(n / 4, std::max(ToFrames(0.012), n / 10));
       for (std::size_t i = 0; i < fadeIn; ++i)
-        for (int ch = 0; ch < 2; ++ch) out[2 * i + std::size_t(ch)] = Quantize(float(out[2 * i + std::size_t(ch)]) * float(i) / float(fadeIn));
+        for (int ch = 0; ch < 2; ++ch)
+          out[2 * i + std::size_t(ch)] =
+              Quantize(float(out[2 * i + std::size_t(ch)]) * float(i) / float(fadeIn));
       for (std::size_t j = 0; j < fadeOut; ++j) {
         const std::size_t i = n - 1 - j;
         const float g = float(0.5 - 0.5 * std::cos(kPi * double(j) / double(fadeOut)));
-        for (int ch = 0; ch < 2; ++ch) out[2 * i + std::size_t(ch)] = Quantize(float(out[2 * i + std::size_t(ch)]) * g);
+        for (int ch = 0; ch < 2; ++ch)
+          out[2 * i + std::size_t(ch)] = Quantize(float(out[2 * i + std::size_t(ch)]) * g);
       }
     }
     return clip;
   }
 
  private:
-  static float OnePole(float hz) { return float(1.0 - std::exp(-2.0 * kPi * std::min(hz, 0.45f * kRate) / kSampleRate)); }
+  static float OnePole(float hz) {
+    return float(1.0 - std::exp(-2.0 * kPi * std::min(hz, 0.45f * kRate) / kSampleRate));
+  }
   static int16_t Quantize(float v) {
     // Rounds to nearest on a shifted, always positive value: truncation is then floor, and the
     // whole thing stays branch-free.
@@ -434,7 +451,8 @@ class Mix {
       r.end = end;
     }
     for (std::size_t i = 1; i < count; ++i)
-      for (std::size_t j = i; j > 0 && bank[j - 1].end < bank[j].end; --j) std::swap(bank[j - 1], bank[j]);
+      for (std::size_t j = i; j > 0 && bank[j - 1].end < bank[j].end; --j)
+        std::swap(bank[j - 1], bank[j]);
     std::size_t from = 0;
     for (std::size_t active = count; active > 0; --active) {
       const std::size_t to = bank[active - 1].end;
@@ -448,7 +466,8 @@ class Mix {
   void RunBankOf(Resonator* bank, std::size_t from, std::size_t to) {
     float cur[K][4], prev[K][4];
     for (std::size_t j = 0; j < K; ++j)
-      for (int lane = 0; lane < 4; ++lane) cur[j][lane] = bank[j].cur[lane], prev[j][lane] = bank[j].prev[lane];
+      for (int lane = 0; lane < 4; ++lane)
+        cur[j][lane] = bank[j].cur[lane], prev[j][lane] = bank[j].prev[lane];
     float* out = scratch_.data();
     for (std::size_t i = from; i < to; i += 4) {
       float sum[4] = {0, 0, 0, 0};
@@ -464,7 +483,8 @@ class Mix {
       for (int lane = 0; lane < 4; ++lane) out[i + std::size_t(lane)] += sum[lane];
     }
     for (std::size_t j = 0; j < K; ++j)
-      for (int lane = 0; lane < 4; ++lane) bank[j].cur[lane] = cur[j][lane], bank[j].prev[lane] = prev[j][lane];
+      for (int lane = 0; lane < 4; ++lane)
+        bank[j].cur[lane] = cur[j][lane], bank[j].prev[lane] = prev[j][lane];
   }
   void RunBank(Resonator* bank, std::size_t active, std::size_t from, std::size_t to) {
     switch (active) {
@@ -488,11 +508,12 @@ class Mix {
   // The music plays the same few notes again and again: a loop keeps each rendered note by
   // its recipe and places copies of it, so most of the tune costs only the placing. Effects
   // render afresh.
-  const std::vector<float>* Cached(double freq, std::initializer_list<Partial> partials, std::initializer_list<float> shape,
-                                   std::size_t n) {
+  const std::vector<float>* Cached(double freq, std::initializer_list<Partial> partials,
+                                   std::initializer_list<float> shape, std::size_t n) {
     if (!loop_) return nullptr;
     key_.assign({freq, double(n)});
-    for (const Partial& p : partials) key_.insert(key_.end(), {double(p.ratio), double(p.gain), double(p.decay)});
+    for (const Partial& p : partials)
+      key_.insert(key_.end(), {double(p.ratio), double(p.gain), double(p.decay)});
     for (float v : shape) key_.push_back(double(v));
     const auto it = notes_.find(key_);
     return it == notes_.end() ? nullptr : &it->second;
@@ -548,7 +569,11 @@ constexpr float kDenormalGuard = 1e-18f;
 class Echo {
  public:
   Echo(double delay, float feedback, float wet, float damp = 0.35f)
-      : l_(std::max<std::size_t>(1, ToFrames(delay)), 0.0f), r_(l_.size(), 0.0f), fb_(feedback), wet_(wet), damp_(damp) {}
+      : l_(std::max<std::size_t>(1, ToFrames(delay)), 0.0f),
+        r_(l_.size(), 0.0f),
+        fb_(feedback),
+        wet_(wet),
+        damp_(damp) {}
   void Run(float& a, float& b) {
     const float outL = l_[i_], outR = r_[i_];
     toneL_ += (1.0f - damp_) * (outR - toneL_);
@@ -576,9 +601,11 @@ class Room {
   Room(float size, float damp) : fb_(size), damp_(damp) {
     static constexpr std::array<int, 4> kCombs = {558, 594, 638, 678};
     static constexpr std::array<int, 2> kPasses = {278, 220};
-    for (std::size_t c = 0; c < kCombs.size(); ++c) comb_[c].buf.assign(std::size_t(kCombs[c]), 0.0f);
+    for (std::size_t c = 0; c < kCombs.size(); ++c)
+      comb_[c].buf.assign(std::size_t(kCombs[c]), 0.0f);
     for (int side = 0; side < 2; ++side)
-      for (std::size_t p = 0; p < kPasses.size(); ++p) pass_[side][p].buf.assign(std::size_t(kPasses[p] + (side ? 12 : 0)), 0.0f);
+      for (std::size_t p = 0; p < kPasses.size(); ++p)
+        pass_[side][p].buf.assign(std::size_t(kPasses[p] + (side ? 12 : 0)), 0.0f);
   }
   // One half-rate frame: mono in, stereo out.
   void Run(float in, float& outL, float& outR) {
@@ -626,7 +653,9 @@ void AddRoom(Mix& mix, float size, float damp, float wet) {
   float* r = mix.Right();
   const std::size_t pairs = mix.Frames() / 2;
   if (pairs == 0) return;
-  auto send = [&](std::size_t j) { return 0.25f * (l[2 * j] + l[2 * j + 1] + r[2 * j] + r[2 * j + 1]); };
+  auto send = [&](std::size_t j) {
+    return 0.25f * (l[2 * j] + l[2 * j + 1] + r[2 * j] + r[2 * j + 1]);
+  };
   float lastL = 0, lastR = 0;
   if (mix.Loops()) {
     const std::size_t warm = std::min(pairs, ToFrames(3.0) / 2);
@@ -657,25 +686,35 @@ void AddEcho(Mix& mix, double delay, float feedback, float wet) {
 void Marimba(Mix& mix, double at, double freq, float gain, float pan) {
   const float tau = float(0.32 * std::sqrt(523.25 / freq));
   // Cut after four time constants (-35 dB): later notes and the room cover the rest.
-  mix.Add(at, freq, {{1.0f, 1.0f, tau}, {4.0f, 0.22f, tau * 0.18f}, {9.9f, 0.06f, 0.012f}}, 0.0015f, gain, pan,
-          std::min(1.6, double(tau) * 4.0));
+  mix.Add(at, freq, {{1.0f, 1.0f, tau}, {4.0f, 0.22f, tau * 0.18f}, {9.9f, 0.06f, 0.012f}}, 0.0015f,
+          gain, pan, std::min(1.6, double(tau) * 4.0));
 }
 
 // What comes back of a marimba note from an echo: its fundamental, rounder.
 void MarimbaEcho(Mix& mix, double at, double freq, float gain, float pan) {
   const float tau = float(0.32 * std::sqrt(523.25 / freq));
-  mix.Add(at, freq, {{1.0f, 1.0f, tau}, {4.0f, 0.06f, tau * 0.18f}}, 0.004f, gain, pan, std::min(1.2, double(tau) * 3.0));
+  mix.Add(at, freq, {{1.0f, 1.0f, tau}, {4.0f, 0.06f, tau * 0.18f}}, 0.004f, gain, pan,
+          std::min(1.2, double(tau) * 3.0));
 }
 
 // Glockenspiel and celesta bell: bright, clear, longer ring.
 void Bell(Mix& mix, double at, double freq, float gain, float pan, float ring = 0.6f) {
-  mix.Add(at, freq, {{1.0f, 1.0f, ring}, {2.76f, 0.35f, ring * 0.35f}, {5.40f, 0.16f, ring * 0.16f}, {8.93f, 0.06f, ring * 0.08f}},
+  mix.Add(at, freq,
+          {{1.0f, 1.0f, ring},
+           {2.76f, 0.35f, ring * 0.35f},
+           {5.40f, 0.16f, ring * 0.16f},
+           {8.93f, 0.06f, ring * 0.08f}},
           0.001f, gain, pan, std::min(3.0, double(ring) * 6.0));
 }
 
 // A coin: dense metallic partials and a tiny tick of contact.
 void Coin(Mix& mix, double at, double freq, float gain, float pan, uint32_t seed) {
-  mix.Add(at, freq, {{1.0f, 1.0f, 0.10f}, {1.52f, 0.75f, 0.08f}, {2.13f, 0.55f, 0.06f}, {2.94f, 0.32f, 0.04f}, {3.71f, 0.18f, 0.025f}},
+  mix.Add(at, freq,
+          {{1.0f, 1.0f, 0.10f},
+           {1.52f, 0.75f, 0.08f},
+           {2.13f, 0.55f, 0.06f},
+           {2.94f, 0.32f, 0.04f},
+           {3.71f, 0.18f, 0.025f}},
           0.0006f, gain, pan, 0.7);
   Noise tick;
   tick.at = at;
@@ -697,7 +736,8 @@ void Clink(Mix& mix, double at, double freq, float gain, float pan, uint32_t see
 
 // Small high bell pings scattered in time and across the stereo field.
 void Sparkle(Mix& mix, double from, double to, int count, float gain, uint32_t seed) {
-  static constexpr std::array<double, 7> kNotes = {96, 98, 100, 103, 105, 108, 110};  // C7 pentatonic up to D8
+  static constexpr std::array<double, 7> kNotes = {96,  98,  100, 103,
+                                                   105, 108, 110};  // C7 pentatonic up to D8
   Random rng(seed);
   for (int i = 0; i < count; ++i) {
     const double at = from + (to - from) * (double(i) + 0.6 * rng.Unit()) / count;
@@ -786,7 +826,8 @@ Clip MakeClaim() {
   Mix mix(1.3);
   const std::array<double, 4> notes = {84, 88, 91, 96};  // C6 E6 G6 C7
   for (std::size_t i = 0; i < notes.size(); ++i)
-    Bell(mix, 0.055 * double(i), Hz(notes[i]), 0.5f - 0.05f * float(i), -0.3f + 0.2f * float(i), 0.45f);
+    Bell(mix, 0.055 * double(i), Hz(notes[i]), 0.5f - 0.05f * float(i), -0.3f + 0.2f * float(i),
+         0.45f);
   // Two slightly apart sines on the top note shimmer as they beat against each other.
   for (float detune : {1.0f, 1.004f}) {
     Tone shine;
@@ -835,7 +876,8 @@ Clip MakeLevelUp() {
     Bell(mix, at, Hz(run[i] + 12), 0.16f, 0.3f - 0.2f * float(i), 0.35f);
   }
   const std::array<double, 4> chord = {72, 76, 79, 84};  // C major, C5..C6
-  for (std::size_t i = 0; i < chord.size(); ++i) Brass(mix, 0.4, Hz(chord[i]), 0.55, 0.2f, -0.3f + 0.2f * float(i));
+  for (std::size_t i = 0; i < chord.size(); ++i)
+    Brass(mix, 0.4, Hz(chord[i]), 0.55, 0.2f, -0.3f + 0.2f * float(i));
   Bell(mix, 0.4, Hz(96), 0.22f, 0.0f, 0.7f);
   Tone drum;
   drum.at = 0.4;
@@ -871,12 +913,13 @@ Clip MakeDiscovery() {
   // A celesta glissando up the pentatonic scale, sweeping left to right.
   const std::array<double, 12> gliss = {72, 74, 76, 79, 81, 84, 86, 88, 91, 93, 96, 100};
   for (std::size_t i = 0; i < gliss.size(); ++i)
-    Bell(mix, 0.04 * double(i), Hz(gliss[i]), 0.3f, -0.6f + 1.2f * float(i) / float(gliss.size() - 1), 0.5f);
+    Bell(mix, 0.04 * double(i), Hz(gliss[i]), 0.3f,
+         -0.6f + 1.2f * float(i) / float(gliss.size() - 1), 0.5f);
   // A warm, softly wavering chord swells underneath (Cmaj7), each note doubled a hair sharp.
   for (double note : {72.0, 76.0, 79.0, 83.0})
     for (int side = 0; side < 2; ++side)
-      mix.Add(0.05, Hz(note) * (side ? 1.0025 : 1.0), {{1.0f, 1.0f, 0.0f}, {2.0f, 0.12f, 0.0f}}, Env{0.25f, 0.5f, 0.7f, 0.6f}, 0.9,
-              0.09f, side ? 0.5f : -0.5f);
+      mix.Add(0.05, Hz(note) * (side ? 1.0025 : 1.0), {{1.0f, 1.0f, 0.0f}, {2.0f, 0.12f, 0.0f}},
+              Env{0.25f, 0.5f, 0.7f, 0.6f}, 0.9, 0.09f, side ? 0.5f : -0.5f);
   Noise air;
   air.at = 0.1;
   air.length = 0.7;
@@ -898,13 +941,15 @@ Clip MakeGoldenBox() {
   for (int beat = 0; beat < 3; ++beat) {
     const double at = 0.15 * beat;
     const double length = beat == 2 ? 0.5 : 0.1;
-    for (std::size_t i = 0; i < hit.size(); ++i) Brass(mix, at, Hz(hit[i]), length, 0.2f, -0.3f + 0.3f * float(i));
+    for (std::size_t i = 0; i < hit.size(); ++i)
+      Brass(mix, at, Hz(hit[i]), length, 0.2f, -0.3f + 0.3f * float(i));
   }
   Brass(mix, 0.3, Hz(72), 0.5, 0.2f, 0.0f);
   Random rng(61);
   for (int i = 0; i < 10; ++i) {
     const double at = 0.05 + 0.075 * i + 0.03 * rng.Unit();
-    Clink(mix, at, 2300.0 * rng.Range(0.88f, 1.15f), rng.Range(0.2f, 0.34f), rng.Range(-0.7f, 0.7f), 62 + uint32_t(i));
+    Clink(mix, at, 2300.0 * rng.Range(0.88f, 1.15f), rng.Range(0.2f, 0.34f), rng.Range(-0.7f, 0.7f),
+          62 + uint32_t(i));
   }
   Sparkle(mix, 0.3, 1.0, 6, 0.14f, 63);
   AddRoom(mix, 0.8f, 0.35f, 0.2f);
@@ -993,10 +1038,18 @@ Clip MakePurchase() {
   }
   // "Ching": the register's bell, two bright strikes together.
   const double ching = 0.085;
-  mix.Add(ching, Hz(96), {{1.0f, 1.0f, 0.45f}, {1.5f, 0.5f, 0.35f}, {2.0f, 0.45f, 0.3f}, {2.52f, 0.3f, 0.22f}, {3.17f, 0.18f, 0.15f}},
+  mix.Add(ching, Hz(96),
+          {{1.0f, 1.0f, 0.45f},
+           {1.5f, 0.5f, 0.35f},
+           {2.0f, 0.45f, 0.3f},
+           {2.52f, 0.3f, 0.22f},
+           {3.17f, 0.18f, 0.15f}},
           0.0008f, 0.42f, -0.15f, 1.0);
-  mix.Add(ching + 0.004, Hz(100), {{1.0f, 1.0f, 0.4f}, {2.0f, 0.4f, 0.25f}, {2.76f, 0.25f, 0.15f}}, 0.0008f, 0.3f, 0.15f, 0.9);
-  for (int i = 0; i < 3; ++i) Clink(mix, 0.15 + 0.06 * i, 2200.0 + 180.0 * i, 0.22f, -0.4f + 0.4f * float(i), 103 + uint32_t(i));
+  mix.Add(ching + 0.004, Hz(100), {{1.0f, 1.0f, 0.4f}, {2.0f, 0.4f, 0.25f}, {2.76f, 0.25f, 0.15f}},
+          0.0008f, 0.3f, 0.15f, 0.9);
+  for (int i = 0; i < 3; ++i)
+    Clink(mix, 0.15 + 0.06 * i, 2200.0 + 180.0 * i, 0.22f, -0.4f + 0.4f * float(i),
+          103 + uint32_t(i));
   AddRoom(mix, 0.75f, 0.4f, 0.15f);
   return mix.Finish(0.8f);
 }
@@ -1055,7 +1108,8 @@ Clip MakeBoost() {
   whoosh.gain = 0.16f;
   whoosh.seed = 121;
   mix.Add(whoosh);
-  for (double note : {84.0, 91.0, 96.0}) Bell(mix, 0.58, Hz(note), 0.3f, float(note - 90.0) / 10.0f, 0.45f);
+  for (double note : {84.0, 91.0, 96.0})
+    Bell(mix, 0.58, Hz(note), 0.3f, float(note - 90.0) / 10.0f, 0.45f);
   Sparkle(mix, 0.62, 1.05, 5, 0.15f, 122);
   AddRoom(mix, 0.8f, 0.35f, 0.2f);
   return mix.Finish(0.75f);
@@ -1068,7 +1122,7 @@ constexpr int kBars = 16;
 constexpr int kEighths = 8;
 
 struct Chord {
-  int root;                   // bass root, MIDI
+  int root;                    // bass root, MIDI
   std::array<int, 3> voicing;  // keys, around middle C
 };
 
@@ -1101,23 +1155,101 @@ struct MelodyNote {
 // The marimba tune, on the eighth-note grid.
 constexpr MelodyNote kMelody[] = {
     // Phrase A
-    {0, 0, 76}, {0, 1, 79}, {0, 2, 84}, {0, 4, 83}, {0, 5, 79}, {0, 6, 76},
-    {1, 0, 74}, {1, 1, 79}, {1, 2, 83}, {1, 4, 81}, {1, 5, 79}, {1, 6, 74},
-    {2, 0, 72}, {2, 1, 76}, {2, 2, 81}, {2, 4, 79}, {2, 5, 76}, {2, 6, 72}, {2, 7, 76},
-    {3, 0, 77}, {3, 2, 81}, {3, 3, 84}, {3, 6, 81}, {3, 7, 79},
-    {4, 0, 76}, {4, 1, 79}, {4, 2, 84}, {4, 4, 83}, {4, 5, 79}, {4, 6, 76},
-    {5, 0, 76}, {5, 1, 79}, {5, 2, 83}, {5, 4, 86}, {5, 6, 83}, {5, 7, 79},
-    {6, 0, 81}, {6, 2, 79}, {6, 3, 77}, {6, 4, 81}, {6, 5, 84}, {6, 6, 86},
-    {7, 0, 86}, {7, 1, 83}, {7, 2, 79}, {7, 4, 81}, {7, 5, 83}, {7, 6, 86},
+    {0, 0, 76},
+    {0, 1, 79},
+    {0, 2, 84},
+    {0, 4, 83},
+    {0, 5, 79},
+    {0, 6, 76},
+    {1, 0, 74},
+    {1, 1, 79},
+    {1, 2, 83},
+    {1, 4, 81},
+    {1, 5, 79},
+    {1, 6, 74},
+    {2, 0, 72},
+    {2, 1, 76},
+    {2, 2, 81},
+    {2, 4, 79},
+    {2, 5, 76},
+    {2, 6, 72},
+    {2, 7, 76},
+    {3, 0, 77},
+    {3, 2, 81},
+    {3, 3, 84},
+    {3, 6, 81},
+    {3, 7, 79},
+    {4, 0, 76},
+    {4, 1, 79},
+    {4, 2, 84},
+    {4, 4, 83},
+    {4, 5, 79},
+    {4, 6, 76},
+    {5, 0, 76},
+    {5, 1, 79},
+    {5, 2, 83},
+    {5, 4, 86},
+    {5, 6, 83},
+    {5, 7, 79},
+    {6, 0, 81},
+    {6, 2, 79},
+    {6, 3, 77},
+    {6, 4, 81},
+    {6, 5, 84},
+    {6, 6, 86},
+    {7, 0, 86},
+    {7, 1, 83},
+    {7, 2, 79},
+    {7, 4, 81},
+    {7, 5, 83},
+    {7, 6, 86},
     // Phrase B
-    {8, 0, 84}, {8, 2, 81}, {8, 3, 77}, {8, 4, 81}, {8, 6, 84},
-    {9, 0, 86}, {9, 2, 83}, {9, 3, 79}, {9, 4, 83}, {9, 6, 86},
-    {10, 0, 88}, {10, 3, 86}, {10, 4, 83}, {10, 6, 79}, {10, 7, 83},
-    {11, 0, 84}, {11, 3, 83}, {11, 4, 81}, {11, 6, 76},
-    {12, 0, 77}, {12, 1, 81}, {12, 2, 86}, {12, 4, 84}, {12, 5, 81}, {12, 6, 77},
-    {13, 0, 79}, {13, 1, 83}, {13, 2, 86}, {13, 4, 83}, {13, 5, 79}, {13, 6, 81}, {13, 7, 83},
-    {14, 0, 84}, {14, 2, 79}, {14, 3, 76}, {14, 4, 79}, {14, 5, 76}, {14, 6, 72},
-    {15, 0, 74}, {15, 1, 79}, {15, 2, 83}, {15, 3, 86}, {15, 4, 83}, {15, 5, 81}, {15, 6, 79}, {15, 7, 77},
+    {8, 0, 84},
+    {8, 2, 81},
+    {8, 3, 77},
+    {8, 4, 81},
+    {8, 6, 84},
+    {9, 0, 86},
+    {9, 2, 83},
+    {9, 3, 79},
+    {9, 4, 83},
+    {9, 6, 86},
+    {10, 0, 88},
+    {10, 3, 86},
+    {10, 4, 83},
+    {10, 6, 79},
+    {10, 7, 83},
+    {11, 0, 84},
+    {11, 3, 83},
+    {11, 4, 81},
+    {11, 6, 76},
+    {12, 0, 77},
+    {12, 1, 81},
+    {12, 2, 86},
+    {12, 4, 84},
+    {12, 5, 81},
+    {12, 6, 77},
+    {13, 0, 79},
+    {13, 1, 83},
+    {13, 2, 86},
+    {13, 4, 83},
+    {13, 5, 79},
+    {13, 6, 81},
+    {13, 7, 83},
+    {14, 0, 84},
+    {14, 2, 79},
+    {14, 3, 76},
+    {14, 4, 79},
+    {14, 5, 76},
+    {14, 6, 72},
+    {15, 0, 74},
+    {15, 1, 79},
+    {15, 2, 83},
+    {15, 3, 86},
+    {15, 4, 83},
+    {15, 5, 81},
+    {15, 6, 79},
+    {15, 7, 77},
 };
 
 void Kick(Mix& mix, double at, float gain) {
@@ -1170,21 +1302,22 @@ void Shaker(Mix& mix, double at, float gain, float pan, uint32_t seed) {
 // carries on a phone's small speaker.
 void Bass(Mix& mix, double at, double freq, double length, float gain) {
   const float tau = float(std::min(0.6, length * 1.2));
-  mix.Add(at, freq, {{1.0f, 1.0f, tau}, {2.0f, 0.45f, tau * 0.6f}, {3.0f, 0.18f, tau * 0.35f}}, 0.006f, gain, 0.0f,
-          std::min(length + 0.08, double(tau) * 5.0));
+  mix.Add(at, freq, {{1.0f, 1.0f, tau}, {2.0f, 0.45f, tau * 0.6f}, {3.0f, 0.18f, tau * 0.35f}},
+          0.006f, gain, 0.0f, std::min(length + 0.08, double(tau) * 5.0));
 }
 
 // Soft electric-piano stab for the off-beat chords.
 void Keys(Mix& mix, double at, double freq, float gain, float pan) {
-  mix.Add(at, freq, {{1.0f, 1.0f, 0.1f}, {2.0f, 0.3f, 0.05f}, {3.0f, 0.08f, 0.025f}}, 0.003f, gain, pan, 0.5);
+  mix.Add(at, freq, {{1.0f, 1.0f, 0.1f}, {2.0f, 0.3f, 0.05f}, {3.0f, 0.08f, 0.025f}}, 0.003f, gain,
+          pan, 0.5);
 }
 
 }  // namespace
 
 const char* EffectName(int index) {
   static constexpr std::array<const char*, kEffectCount> kNames = {
-      "button", "claim", "close", "level_up", "merge", "discovery", "golden_box",
-      "open", "arrival", "shower_coin", "purchase", "unbox", "boost"};
+      "button", "claim",   "close",       "level_up", "merge", "discovery", "golden_box",
+      "open",   "arrival", "shower_coin", "purchase", "unbox", "boost"};
   return index >= 0 && index < kEffectCount ? kNames[std::size_t(index)] : "";
 }
 
@@ -1239,7 +1372,8 @@ Clip SynthesizeMusic() {
     const float gain = 0.5f * accent * feel.Range(0.9f, 1.0f);
     Marimba(mix, at, Hz(m.note), gain, 0.1f);
     for (std::size_t r = 0; r < kRepeat.size(); ++r)
-      MarimbaEcho(mix, at + echoDelay * double(r + 1), Hz(m.note), gain * kRepeat[r], r % 2 ? 0.55f : -0.55f);
+      MarimbaEcho(mix, at + echoDelay * double(r + 1), Hz(m.note), gain * kRepeat[r],
+                  r % 2 ? 0.55f : -0.55f);
   }
 
   for (int b = 0; b < kBars; ++b) {
@@ -1254,7 +1388,8 @@ Clip SynthesizeMusic() {
     // Off-beat keys, alternating sides.
     for (int e = 1; e < kEighths; e += 2) {
       const float pan = (e % 4 == 1) ? -0.35f : 0.35f;
-      for (int note : c.voicing) Keys(mix, t0 + e * eighth + loose(), Hz(note), 0.1f * feel.Range(0.85f, 1.0f), pan);
+      for (int note : c.voicing)
+        Keys(mix, t0 + e * eighth + loose(), Hz(note), 0.1f * feel.Range(0.85f, 1.0f), pan);
     }
     // Light drums: kick on one and three, a soft clap on two and four, shaker on the eighths
     // (sixteenths at the end of each phrase, as a small fill).
@@ -1267,7 +1402,8 @@ Clip SynthesizeMusic() {
     for (int s = 0; s < steps; ++s) {
       const double at = t0 + s * bar / steps + loose();
       const bool offbeat = fill ? (s % 4 == 2) : (s % 2 == 1);
-      Shaker(mix, std::max(0.0, at), (offbeat ? 0.09f : 0.05f) * feel.Range(0.8f, 1.0f), 0.3f, 500 + uint32_t(b * 16 + s));
+      Shaker(mix, std::max(0.0, at), (offbeat ? 0.09f : 0.05f) * feel.Range(0.8f, 1.0f), 0.3f,
+             500 + uint32_t(b * 16 + s));
     }
     if (b >= 8) {
       // Second phrase: a bell answers on the chord's top note and a soft pad lifts it.
@@ -1275,8 +1411,8 @@ Clip SynthesizeMusic() {
       Bell(mix, t0 + beat * 3.5, Hz(c.voicing[1] + 24), 0.07f, 0.4f, 0.5f);
       // Odd harmonics falling away: a triangle's soft shape without its cost.
       for (int note : c.voicing)
-        mix.Add(t0, Hz(note), {{1.0f, 1.0f, 0.0f}, {3.0f, 0.11f, 0.0f}, {5.0f, 0.03f, 0.0f}}, Env{0.3f, 0.8f, 0.7f, 0.3f},
-                bar - 0.25, 0.035f, 0.0f);
+        mix.Add(t0, Hz(note), {{1.0f, 1.0f, 0.0f}, {3.0f, 0.11f, 0.0f}, {5.0f, 0.03f, 0.0f}},
+                Env{0.3f, 0.8f, 0.7f, 0.3f}, bar - 0.25, 0.035f, 0.0f);
     }
   }
   AddRoom(mix, 0.8f, 0.4f, 0.18f);
