@@ -3,13 +3,13 @@
 
 #include <exception>
 
+#include "app/SceneIndex.h"
 #include "app/SplashUI.h"
 #include "core/Currency.h"
 #include "core/SaveData.h"
 #include "platform/engine/Engine.h"
 #include "progression/PlayerStats.h"
 #include "rewards/QuestManager.h"
-#include "scenes/GameScenes.h"
 
 namespace mm {
 
@@ -30,6 +30,7 @@ void SplashScreen::Start() {
   s.attribution->Start(s.settings.attributionKey);
   s.attribution->OptIn();
   s.attribution->Connect();
+  QuestManager::ListenForCashEarned();
 
   // A missing version reads as -1: there is no save yet. First-time setup is deliberately
   // outside the guarded block, as the game was designed.

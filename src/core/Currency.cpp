@@ -3,7 +3,6 @@
 
 #include "core/NumberFormat.h"
 #include "core/SaveData.h"
-#include "rewards/QuestManager.h"
 
 namespace mm {
 
@@ -12,11 +11,10 @@ double Currency::currentGems = 0;
 double Currency::currentCogs = 0;
 double Currency::allTimeEarnings = 0;
 Event<double> Currency::onCashEditEvent;
+Event<double> Currency::onCashEarnedEvent;
 
 namespace {
 constexpr double SUFFIX_THRESHOLD = 1'000'000;
-// The achievements that count cash earned.
-constexpr int CASH_QUESTS[] = {25, 26, 27, 28};
 
 // The balance of a type; nullptr for a value that is not a currency.
 double* Balance(CurrencyType _currencyType) {
@@ -61,7 +59,7 @@ void Currency::AddCurrency(CurrencyType _currencyType, double _amount) {
       currentCash += _amount;
       allTimeEarnings += _amount;
       UpdateSaveData(CurrencyType::Money);
-      for (int quest : CASH_QUESTS) QuestManager::QuestProgressEventTrigger(1, quest, _amount);
+      onCashEarnedEvent.Invoke(_amount);
       break;
   }
   onCashEditEvent.Invoke(_amount);
@@ -115,6 +113,7 @@ std::string Currency::ReturnCurrencyGraphic(CurrencyType _currencyType) {
 void Currency::ResetForTests() {
   currentCash = currentGems = currentCogs = allTimeEarnings = 0;
   onCashEditEvent.Clear();
+  onCashEarnedEvent.Clear();
 }
 
 }  // namespace mm

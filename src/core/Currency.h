@@ -2,7 +2,7 @@
 // earned. Every change is written to the save at once (flushed later by the periodic saves)
 // and announced to the cash-edit listeners. Also turns amounts into the short texts shown
 // everywhere: 950, 12,346k, 5,000M, 1.23e+024.
-// Owns: the balances and the cash-edit listener list. Relies on: SaveData, QuestManager.
+// Owns: the balances, the cash-edit and cash-earned listener lists. Relies on: SaveData.
 #pragma once
 #include <array>
 #include <string>
@@ -24,6 +24,10 @@ class Currency : public ComponentT<Currency> {
   // Raised with the positive amount added or taken; listeners read the new balance from here.
   using OnCashEdit = Listener<double>;
   static Event<double> onCashEditEvent;
+  // Raised with every amount of cash added (earned), after the balance and the all-time total
+  // moved; the cash achievements count it.
+  using OnCashEarned = Listener<double>;
+  static Event<double> onCashEarnedEvent;
 
   static constexpr std::array<const char*, 7> suffix = {"", "k", "M", "B", "T", "P", "E"};
 
@@ -42,6 +46,13 @@ class Currency : public ComponentT<Currency> {
   static void AddCashEditListener(const OnCashEdit& _listener) { onCashEditEvent.Add(_listener); }
   static void RemoveCashEditListener(const OnCashEdit& _listener) {
     onCashEditEvent.Remove(_listener);
+  }
+
+  static void AddCashEarnedListener(const OnCashEarned& _listener) {
+    onCashEarnedEvent.Add(_listener);
+  }
+  static void RemoveCashEarnedListener(const OnCashEarned& _listener) {
+    onCashEarnedEvent.Remove(_listener);
   }
 
   static void ResetForTests();

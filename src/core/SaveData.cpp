@@ -12,16 +12,11 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/ErrorLog.h"
 #include "platform/time/Time.h"
-#include "progression/PlayerStats.h"
-#include "tutorial/InGameFTUE.h"
 
 namespace mm {
 namespace {
 
 constexpr const char* NEGATIVE_VALUE_MESSAGE = "SAVE_DATA - value is less than zero";
-constexpr const char* MAIN_SCENE_NAME = "MainScene";
-constexpr int INTRO_TUTORIAL_ID = 4;
-constexpr int INTRO_TUTORIAL_STAGE = 1;
 
 // A field lies wholly inside the string. Done in 64 bits so a huge index cannot wrap.
 bool FieldInside(std::size_t _length, int64_t _start, int _cutSize) {
@@ -304,13 +299,6 @@ void SaveData::SaveDataUpgradeCheck() {
 
 // ---- running saves ----
 
-bool SaveData::LeavingDuringIntro() {
-  Engine* engine = Engine::Current();
-  Scene* active = engine ? engine->activeScene() : nullptr;
-  return InGameFTUE::IsTutorialActive(INTRO_TUTORIAL_ID) && PlayerStats::playerLevel == 1 &&
-         active && active->name() == MAIN_SCENE_NAME;
-}
-
 void SaveData::Update() {
   counter += Time::deltaTime();
   if (counter >= SAVE_INTERVAL) {
@@ -320,26 +308,9 @@ void SaveData::Update() {
 }
 
 void SaveData::OnApplicationPause(bool _paused) {
-  if (_paused) {
-    SaveGame();
-    return;
-  }
-  // Back from a pause in the middle of the intro: start over from a fresh save, so the
-  // player is never left with a half-taught factory.
-  if (!LeavingDuringIntro()) return;
-  Engine* engine = Engine::Current();
-  engine->services().analytics->DesignEvent("Tutorial:Stage" +
-                                            std::to_string(INTRO_TUTORIAL_STAGE) + " Paused");
-  PlayerPrefs::DeleteAll();
-  SaveGame();
-  engine->LoadScene(0);
+  if (_paused) SaveGame();
 }
 
-void SaveData::OnApplicationQuit() {
-  if (LeavingDuringIntro()) {
-    PlayerPrefs::DeleteAll();
-  }
-  SaveGame();
-}
+void SaveData::OnApplicationQuit() { SaveGame(); }
 
 }  // namespace mm

@@ -3,10 +3,10 @@
 // fields (fixed-width zero-padded decimal numbers side by side in one saved string), time
 // stamps (decimal text of a 64-bit date-time code), and the schema: first-time setup and the
 // upgrade of older saves to currentSaveVersion.
-// As a component in the main scene it also saves every 300 s and on pause and quit, and wipes
-// the save when the player leaves during the intro tutorial at level 1.
+// As a component in the main scene it also saves every 300 s and on pause and quit (the erase
+// of an interrupted intro is the boot's business: app/IntroRestart).
 // Owns: the key schema. Relies on: PlayerPrefs (the store), the engine's clock and analytics,
-// ErrorLog, InGameFTUE and PlayerStats for the intro-tutorial wipe.
+// ErrorLog.
 #pragma once
 #include <optional>
 #include <string>
@@ -78,11 +78,6 @@ class SaveData : public ComponentT<SaveData> {
   void OnApplicationPause(bool _paused) override;
   void OnApplicationQuit() override;
   const char* TypeName() const override { return "SaveData"; }
-
- private:
-  // True while leaving the game would leave a half-played intro behind: the intro tutorial
-  // runs, the player is still level 1 and the main scene is showing.
-  static bool LeavingDuringIntro();
 };
 
 }  // namespace mm

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/Currency.h"
 #include "core/SaveData.h"
 
 namespace mm {
@@ -10,6 +11,9 @@ namespace mm {
 Event<int, int, double> QuestManager::questProgressEvent;
 
 namespace {
+// The achievements that count cash earned.
+constexpr int CASH_QUESTS[] = {25, 26, 27, 28};
+
 void WriteRecord(int _record, int _kind, int _index) {
   const std::string key = "Quest" + std::to_string(_record);
   SaveData::SaveSetSplitStringValueNoTimes(QuestManager::KIND_POSITION, _kind, key,
@@ -26,6 +30,16 @@ void WriteRecord(int _record, int _kind, int _index) {
 void QuestManager::FirstTimeSetup() {
   for (int i = 0; i < DAILY_QUEST_COUNT; ++i) WriteRecord(i, 0, i);
   for (int i = 0; i < ACHIEVEMENT_RECORDS_AT_START; ++i) WriteRecord(i + DAILY_QUEST_COUNT, 1, i);
+}
+
+void QuestManager::ListenForCashEarned() {
+  const auto listener = Currency::OnCashEarned::Of(&QuestManager::OnCashEarned);
+  Currency::RemoveCashEarnedListener(listener);
+  Currency::AddCashEarnedListener(listener);
+}
+
+void QuestManager::OnCashEarned(double _amount) {
+  for (int quest : CASH_QUESTS) QuestProgressEventTrigger(1, quest, _amount);
 }
 
 void QuestManager::QuestProgressEventTrigger(int _type, int _questID, double _amount) {

@@ -1,7 +1,8 @@
 // QuestManager: the quest book's records in the save and the quest progress event. This first
 // version writes the initial records of a new save and carries progress reports to whoever
 // subscribes; with no subscriber (no quest book yet) a report goes nowhere.
-// Owns: the "Quest" + i record layout and the progress listener list. Relies on: SaveData.
+// Owns: the "Quest" + i record layout and the progress listener list. Relies on: SaveData,
+// Currency (the cash-earned list).
 #pragma once
 #include "core/Listener.h"
 
@@ -31,6 +32,11 @@ class QuestManager {
   static void RemoveQuestEvent(const QuestProgressEvent& _method) {
     questProgressEvent.Remove(_method);
   }
+
+  // The cash achievements count every amount of cash earned: subscribes to the currencies'
+  // cash-earned list (once, however often it is called). The start-up sequence calls it.
+  static void ListenForCashEarned();
+  static void OnCashEarned(double _amount);
 
   static void ResetForTests() { questProgressEvent.Clear(); }
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/GameManager.h"
+#include "app/IntroRestart.h"
 #include "core/Balancing.h"
 #include "core/Currency.h"
 #include "core/EventQueue.h"
@@ -54,6 +55,8 @@ void BuildMainScene(Scene& scene) {
   managers->AddComponent<Balancing>();
   managers->AddComponent<GameManager>();
   managers->AddComponent<SaveData>();
+  // After GameManager and SaveData: their pause and quit saves come first.
+  managers->AddComponent<IntroRestart>();
   managers->AddComponent<Currency>();
   managers->AddComponent<EventQueue>();
   scene.CreateObject("UIMain")->AddComponent<UIMain>();

@@ -21,6 +21,7 @@ class CurrencyTest : public CoreTest {
     SaveData::FirstTimeSetup();
     Currency::LoadSaveData();
     Currency::AddCashEditListener(Currency::OnCashEdit::Of(this, &CurrencyTest::OnCashEdit));
+    QuestManager::ListenForCashEarned();
     QuestManager::AddQuestEvent(QuestManager::QuestProgressEvent::Of(this, &CurrencyTest::OnQuest));
   }
   void OnCashEdit(double _amount) { cashEdits.push_back(_amount); }

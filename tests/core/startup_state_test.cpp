@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/IntroRestart.h"
 #include "core/SaveData.h"
 #include "support/CoreFixture.h"
 
@@ -88,7 +89,9 @@ class SaveLifecycleTest : public StartupStateTest {
   SaveLifecycleTest() {
     engine().RegisterScene(0, "SplashScene", [](Scene&) {});
     Scene& scene = engine().CreateScene("MainScene", 1);
-    scene.CreateObject("SaveData")->AddComponent<SaveData>();
+    GameObject* managers = scene.CreateObject("SaveData");
+    managers->AddComponent<SaveData>();
+    managers->AddComponent<IntroRestart>();
     ftue = scene.CreateObject("Tutorial")->AddComponent<InGameFTUE>();
     engine().Frame(0.02);
   }

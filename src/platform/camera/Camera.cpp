@@ -1,12 +1,12 @@
 // Screen and camera facades, and the mapping between screen pixels and world units.
 #include "platform/camera/Camera.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/runtime/Runtime.h"
 
 namespace mm {
 namespace {
-ScreenState& Sc() { return Engine::Current()->screen(); }
-CameraState& Cam() { return Engine::Current()->camera(); }
+ScreenState& Sc() { return Runtime::Current()->screen(); }
+CameraState& Cam() { return Runtime::Current()->camera(); }
 }  // namespace
 
 int Screen::width() { return Sc().width; }

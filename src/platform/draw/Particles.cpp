@@ -7,8 +7,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/engine/Engine.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/Random.h"
 #include "platform/time/Time.h"
 
 namespace mm {
@@ -43,7 +44,7 @@ void ParticleSystem::Refresh(Particle& p) const {
 }
 
 void ParticleSystem::Emit(int count) {
-  Engine* engine = Engine::Current();
+  Runtime* engine = Runtime::Current();
   if (!engine || count <= 0) return;
   RandomSource& rng = engine->random();
   const Vec2 origin = gameObject() ? gameObject()->position().xy() : Vec2{};

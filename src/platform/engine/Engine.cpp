@@ -13,10 +13,6 @@
 
 namespace mm {
 
-Engine* Engine::current_ = nullptr;
-
-Engine* Engine::Current() { return current_; }
-
 Engine::Engine(EngineConfig config)
     : screen_(config.screen),
       random_(config.seed),
@@ -24,7 +20,7 @@ Engine::Engine(EngineConfig config)
       prefs_(std::move(config.prefs)),
       services_(std::move(config.services)),
       minimumLoadSeconds_(config.minimumLoadSeconds) {
-  current_ = this;
+  SetCurrent(this);
   if (!clock_)
     clock_ = std::make_unique<ScriptedClock>(DateTime::FromCivil(2026, 1, 1, 12, 0, 0), 0);
   if (!prefs_) prefs_ = PreferencesStore::InMemory();
@@ -42,7 +38,7 @@ Engine::~Engine() {
   tweens_->Clear();
   if (prefs_) prefs_->Flush();
   PlayerPrefs::Use(nullptr);
-  if (current_ == this) current_ = nullptr;
+  if (Runtime::Current() == this) SetCurrent(nullptr);
 }
 
 // One frame. The order is fixed and each rule has its reason:

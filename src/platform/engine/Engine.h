@@ -1,8 +1,9 @@
 // Engine: one running game. It owns the scenes, time, the clock, randomness, input, the
 // camera and screen, routines, tweens, the pointer event system, the preferences store and
 // the services, and runs frames in the one order written down in docs/architecture.md.
-// The static facades (Time, Input, Random, Camera, PlayerPrefs, ...) read Engine::Current(),
-// which is set while an Engine exists; tests build one Engine per test.
+// It is the Runtime through which the engine's lower modules and static facades (Time,
+// Input, Random, Camera, ...) reach it; Current() is set while an Engine exists, and tests
+// build one Engine per test.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/routines/RoutineRunner.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Services.h"
 #include "platform/time/Clock.h"
@@ -42,14 +44,15 @@ struct AsyncOperation {
 
 using SceneBuilder = std::function<void(Scene&)>;
 
-class Engine {
+class Engine : public Runtime {
  public:
   explicit Engine(EngineConfig config = {});
-  ~Engine();
+  ~Engine() override;
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine* Current();
+  // The engine is the only runtime there is.
+  static Engine* Current() { return static_cast<Engine*>(Runtime::Current()); }
 
   // One frame of `dt` seconds of game time.
   void Frame(double dt);
@@ -60,10 +63,10 @@ class Engine {
   void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
   void LoadScene(int buildIndex);  // replaces the active scene at the end of this frame
   AsyncOperation* LoadSceneAsync(int buildIndex);
-  Scene* activeScene() const { return active_.get(); }
+  Scene* activeScene() const override { return active_.get(); }
   // A scene built directly (tests); becomes the active scene at once.
   Scene& CreateScene(std::string name = "Test", int buildIndex = -1);
-  GameObject* FindObject(uint64_t id) const;
+  GameObject* FindObject(uint64_t id) const override;
 
   // Application lifecycle.
   void Pause();  // OnApplicationPause(true), store flushed
@@ -76,21 +79,21 @@ class Engine {
   void Quit();
   bool hasQuit() const { return hasQuit_; }
 
-  TimeState& time() { return time_; }
+  TimeState& time() override { return time_; }
   InputQueue& inputQueue() { return inputQueue_; }
-  InputState& input() { return input_; }
-  ScreenState& screen() { return screen_; }
-  CameraState& camera() { return camera_; }
-  RoutineRunner& routines() { return routines_; }
-  TweenManager& tweens() { return *tweens_; }
+  InputState& input() override { return input_; }
+  ScreenState& screen() override { return screen_; }
+  CameraState& camera() override { return camera_; }
+  RoutineRunner& routines() override { return routines_; }
+  TweenManager& tweens() override { return *tweens_; }
   EventSystem& eventSystem() { return *eventSystem_; }
-  RandomSource& random() { return random_; }
+  RandomSource& random() override { return random_; }
   Clock& clock() { return *clock_; }
   PreferencesStore& prefs() { return *prefs_; }
   Services& services() { return services_; }
 
   // Called by scenes when an object is destroyed: its tweens and routines end with it.
-  void OnObjectDestroyed(GameObject* object);
+  void OnObjectDestroyed(GameObject* object) override;
 
  private:
   void ProcessSceneLoads();
@@ -101,7 +104,6 @@ class Engine {
     std::string name;
     SceneBuilder builder;
   };
-  static Engine* current_;
 
   TimeState time_;
   InputQueue inputQueue_;

@@ -1,7 +1,7 @@
 // Input sampling and the static Input facade.
 #include "platform/input/Input.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/runtime/Runtime.h"
 
 namespace mm {
 
@@ -40,7 +40,7 @@ void InputQueue::Sample(InputState& s) {
 namespace {
 const InputState& S() {
   static InputState none;
-  Engine* e = Engine::Current();
+  Runtime* e = Runtime::Current();
   return e ? e->input() : none;
 }
 }  // namespace

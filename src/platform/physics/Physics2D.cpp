@@ -1,11 +1,11 @@
 // Collider geometry and point casts over the active scene's colliders.
-// Relies on the collider live list, the world transform and Engine::Current().
+// Relies on the collider live list, the world transform and Runtime::Current().
 #include "platform/physics/Physics2D.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "platform/engine/Engine.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 
 namespace mm {
@@ -43,7 +43,7 @@ bool Collider2D::OverlapPoint(Vec2 world) const {
 }
 
 Collider2D* Physics2D::OverlapPoint(Vec2 worldPoint, int layerMask) {
-  Engine* e = Engine::Current();
+  Runtime* e = Runtime::Current();
   Scene* scene = e ? e->activeScene() : nullptr;
   if (!scene) return nullptr;
   Collider2D* best = nullptr;

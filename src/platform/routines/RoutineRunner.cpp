@@ -3,13 +3,14 @@
 
 #include <algorithm>
 
-#include "platform/engine/Engine.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/time/Time.h"
 
 namespace mm {
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
   h.promise().wait = WaitKind::Seconds;
-  Engine* e = Engine::Current();
+  Runtime* e = Runtime::Current();
   h.promise().resumeAt = (e ? e->time().time : 0) + seconds;
 }
 

@@ -1,7 +1,8 @@
 // Component: enabling and the routines it owns.
 #include "platform/scene/Component.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -29,17 +30,17 @@ void Component::SetEnabled(bool on) {
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
-  Engine* e = Engine::Current();
+  Runtime* e = Runtime::Current();
   if (!e || destroyed_ || !gameObject_ || !gameObject_->activeInHierarchy()) return {};
   return e->routines().Start(this, std::move(routine));
 }
 
 void Component::StopCoroutine(RoutineHandle handle) {
-  if (Engine* e = Engine::Current()) e->routines().Stop(handle);
+  if (Runtime* e = Runtime::Current()) e->routines().Stop(handle);
 }
 
 void Component::StopAllCoroutines() {
-  if (Engine* e = Engine::Current()) e->routines().StopAll(this);
+  if (Runtime* e = Runtime::Current()) e->routines().StopAll(this);
 }
 
 }  // namespace mm

@@ -13,7 +13,7 @@ namespace mm {
 
 class GameObject;
 class Scene;
-class Engine;
+class Runtime;
 
 // Maps template objects and components to their copies while Instantiate runs, so that a
 // copied component can point at the copies of what the template's component pointed at.

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/engine/Engine.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Scene.h"
 
 namespace mm {
@@ -186,7 +186,7 @@ std::string GameObject::Path() const {
 
 GameObject* ObjectRef::get() const {
   if (!id_) return nullptr;
-  Engine* e = Engine::Current();
+  Runtime* e = Runtime::Current();
   return e ? e->FindObject(id_) : nullptr;
 }
 

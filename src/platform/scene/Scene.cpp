@@ -3,11 +3,13 @@
 
 #include <algorithm>
 
-#include "platform/engine/Engine.h"
+#include "platform/routines/RoutineRunner.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/time/Time.h"
 
 namespace mm {
 
-Scene::Scene(Engine* engine, int buildIndex, std::string name)
+Scene::Scene(Runtime* engine, int buildIndex, std::string name)
     : engine_(engine), buildIndex_(buildIndex), name_(std::move(name)) {}
 
 Scene::~Scene() { DestroyAll(); }

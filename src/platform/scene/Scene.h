@@ -15,16 +15,16 @@
 
 namespace mm {
 
-class Engine;
+class Runtime;
 
 class Scene {
  public:
-  Scene(Engine* engine, int buildIndex, std::string name);
+  Scene(Runtime* runtime, int buildIndex, std::string name);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
-  Engine* engine() const { return engine_; }
+  Runtime* runtime() const { return engine_; }
   int buildIndex() const { return buildIndex_; }
   const std::string& name() const { return name_; }
 
@@ -73,7 +73,7 @@ class Scene {
   GameObject* CopyTree(const GameObject& src, GameObject* parent, CloneMap& map,
                        std::vector<Component*>& copied);
 
-  Engine* engine_;
+  Runtime* engine_;
   int buildIndex_;
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> roots_;

@@ -1,13 +1,14 @@
 // Static facades of time and randomness over the running engine.
 #include "platform/time/Time.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/time/Random.h"
 
 namespace mm {
 namespace {
 TimeState& T() {
   static TimeState none;
-  Engine* e = Engine::Current();
+  Runtime* e = Runtime::Current();
   return e ? e->time() : none;
 }
 }  // namespace
@@ -20,9 +21,9 @@ int64_t Time::frameCount() { return T().frameCount; }
 int Time::targetFrameRate() { return T().targetFrameRate; }
 void Time::SetTargetFrameRate(int fps) { T().targetFrameRate = fps > 0 ? fps : 30; }
 
-int Random::Range(int a, int b) { return Engine::Current()->random().Range(a, b); }
-float Random::Range(float a, float b) { return Engine::Current()->random().Range(a, b); }
-float Random::value() { return Engine::Current()->random().Value(); }
-void Random::InitState(uint64_t seed) { Engine::Current()->random().Seed(seed); }
+int Random::Range(int a, int b) { return Runtime::Current()->random().Range(a, b); }
+float Random::Range(float a, float b) { return Runtime::Current()->random().Range(a, b); }
+float Random::value() { return Runtime::Current()->random().Value(); }
+void Random::InitState(uint64_t seed) { Runtime::Current()->random().Seed(seed); }
 
 }  // namespace mm

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/engine/Engine.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 
 namespace mm {
@@ -35,7 +35,7 @@ uint32_t NextSerial() {
 
 }  // namespace
 
-TweenManager::TweenManager(Engine& engine) : engine_(engine) {}
+TweenManager::TweenManager(Runtime& engine) : engine_(engine) {}
 
 TweenManager::~TweenManager() { Clear(); }
 

@@ -19,7 +19,7 @@
 
 namespace mm {
 
-class Engine;
+class Runtime;
 class GameObject;
 class Component;
 
@@ -100,7 +100,7 @@ struct TweenNode {
 
 class TweenManager {
  public:
-  explicit TweenManager(Engine& engine);
+  explicit TweenManager(Runtime& engine);
   ~TweenManager();
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
@@ -178,7 +178,7 @@ class TweenManager {
   void Apply(TweenNode& n, const TweenValue& v);
   TweenValue ValueAt(const TweenNode& n, float eased) const;
 
-  Engine& engine_;
+  Runtime& engine_;
   std::vector<std::unique_ptr<TweenNode>> slots_;  // stable addresses
   std::vector<uint32_t> free_;
   std::vector<uint32_t> order_;                  // creation order, nested ones included

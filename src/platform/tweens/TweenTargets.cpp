@@ -5,8 +5,9 @@
 #include <numbers>
 
 #include "platform/draw/Sprite.h"
-#include "platform/engine/Engine.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/Random.h"
 #include "platform/tweens/TweenManager.h"
 #include "platform/ui/UI.h"
 

@@ -4,7 +4,7 @@
 #include "platform/tweens/Tweens.h"
 
 #include "platform/draw/Sprite.h"
-#include "platform/engine/Engine.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tweens/TweenManager.h"
 #include "platform/ui/UI.h"
@@ -13,7 +13,7 @@ namespace mm {
 namespace {
 
 TweenManager* Manager() {
-  Engine* e = Engine::Current();
+  Runtime* e = Runtime::Current();
   return e ? &e->tweens() : nullptr;
 }
 

@@ -7,9 +7,11 @@
 #include "platform/ui/EventSystem.h"
 
 #include "platform/camera/Camera.h"
-#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 #include "platform/ui/UI.h"
 
 namespace mm {
@@ -42,7 +44,7 @@ float UnitsToPixelsAt(const GameObject& o) {
   for (const GameObject* a = &o; a; a = a->parent())
     if (Canvas* c = EnabledComponent<Canvas>(*a)) outer = c;
   if (outer) return outer->UnitsToPixels();
-  Engine* e = Engine::Current();
+  Runtime* e = Runtime::Current();
   return e && e->screen().width > 0 ? e->screen().width / 1080.0f : 1.0f;
 }
 

@@ -14,7 +14,7 @@
 
 namespace mm {
 
-class Engine;
+class Runtime;
 class Button;
 class ScrollRect;
 class Component;
@@ -23,7 +23,7 @@ class EventSystem {
  public:
   static constexpr float kDragThreshold = 10;  // canvas units before a drag scrolls
 
-  explicit EventSystem(Engine& engine) : engine_(engine) {}
+  explicit EventSystem(Runtime& engine) : engine_(engine) {}
   void Process();  // once per frame, after input sampling
   // True while the pointer is over an interface raycast target, and for the whole of a press
   // that began on the interface (up to and including its release frame). Worked out once
@@ -48,7 +48,7 @@ class EventSystem {
   bool ReleaseOverButton(Vec2 screen, GameObject* buttonObject) const;
   static void Send(GameObject* object, void (Component::*hook)());
 
-  Engine& engine_;
+  Runtime& engine_;
   ObjectRef pressedButton_;
   ObjectRef pressedCollider_;
   ObjectRef dragScroll_;

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/engine/Engine.h"
+#include "platform/camera/Camera.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UI.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr float kDefaultReferenceWidth = 1080;
 
 Vec2 ScreenSize() {
-  Engine* e = Engine::Current();
+  Runtime* e = Runtime::Current();
   if (!e || e->screen().width <= 0 || e->screen().height <= 0) return {1080, 1920};
   return {static_cast<float>(e->screen().width), static_cast<float>(e->screen().height)};
 }

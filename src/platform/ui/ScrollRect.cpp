@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/engine/Engine.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
@@ -61,7 +61,7 @@ GameObject* ScrollRect::liveContent() const {
     contentId_ = content->id();
     return content->destroyed() ? nullptr : content;
   }
-  Engine* e = Engine::Current();
+  Runtime* e = Runtime::Current();
   GameObject* found = e ? e->FindObject(contentId_) : nullptr;
   return found == content ? content : nullptr;
 }

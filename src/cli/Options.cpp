@@ -1,5 +1,5 @@
 // Command-line parsing: every flag checked, nothing touched on disk.
-#include "app/Options.h"
+#include "cli/Options.h"
 
 #include <cerrno>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/TextNumbers.h"
+#include "cli/TextNumbers.h"
 
 namespace mm {
 namespace {

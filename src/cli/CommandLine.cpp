@@ -1,7 +1,7 @@
 // mergemill's run: parse and check everything first (a bad flag, script line or missing file
 // exits with 2 before anything is written), then build the engine on the chosen backend,
 // load the splash scene and run frames until the game quits or --seconds have passed.
-#include "app/CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <unistd.h>
 
@@ -12,10 +12,10 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/GameStateDump.h"
-#include "app/Options.h"
-#include "app/Script.h"
-#include "app/StateDump.h"
+#include "cli/GameStateDump.h"
+#include "cli/Options.h"
+#include "cli/Script.h"
+#include "cli/StateDump.h"
 #include "platform/art/Art.h"
 #include "platform/backends/Backend.h"
 #include "platform/engine/Engine.h"

@@ -1,5 +1,5 @@
 // State dump: object tree plus registered sections, written atomically (temp file + rename).
-#include "app/StateDump.h"
+#include "cli/StateDump.h"
 
 #include <cstdio>
 #include <fstream>

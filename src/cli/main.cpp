@@ -1,4 +1,4 @@
 // mergemill: the game's entry point; everything happens in RunMergeMill.
-#include "app/CommandLine.h"
+#include "cli/CommandLine.h"
 
 int main(int argc, char** argv) { return mm::RunMergeMill(argc, argv); }

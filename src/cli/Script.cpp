@@ -1,12 +1,12 @@
 // Script parsing and playback.
-#include "app/Script.h"
+#include "cli/Script.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
 
-#include "app/TextNumbers.h"
+#include "cli/TextNumbers.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/UI.h"

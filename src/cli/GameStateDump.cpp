@@ -1,13 +1,13 @@
 // Game sections of the state dump: which screen is up and the persistent state behind it.
-#include "app/GameStateDump.h"
+#include "cli/GameStateDump.h"
 
+#include "app/SceneIndex.h"
 #include "app/SplashScreen.h"
-#include "app/StateDump.h"
+#include "cli/StateDump.h"
 #include "core/Currency.h"
 #include "core/SaveData.h"
 #include "platform/engine/Engine.h"
 #include "progression/PlayerStats.h"
-#include "scenes/GameScenes.h"
 
 namespace mm {
 
