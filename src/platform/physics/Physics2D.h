@@ -1,11 +1,11 @@
 // Two-dimensional colliders for taps and point casts in the world. Every collider is kept
-// in a live list (draw/LiveList.h), so a cast scans colliders only, not the whole scene:
+// in a live list (scene/LiveList.h), so a cast scans colliders only, not the whole scene:
 // a linear scan, which is plenty for the few hundred colliders of a factory.
 // Relies on the scene tree's world transform and the running engine's active scene.
 #pragma once
-#include "platform/draw/LiveList.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/LiveList.h"
 
 namespace mm {
 

@@ -13,9 +13,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/draw/LiveList.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/LiveList.h"
 
 namespace mm {
 
