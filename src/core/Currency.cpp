@@ -3,8 +3,11 @@
 
 #include "core/NumberFormat.h"
 #include "core/SaveData.h"
+#include "platform/runtime/StaticState.h"
 
 namespace mm {
+
+MM_STATIC_STATE(Currency::ResetForTests);
 
 double Currency::currentCash = 0;
 double Currency::currentGems = 0;

@@ -12,9 +12,12 @@
 #include "core/ErrorEvents.h"
 #include "core/GameDataDefaults.h"
 #include "platform/engine/Engine.h"
+#include "platform/runtime/StaticState.h"
 #include "platform/services/ErrorLog.h"
 
 namespace mm {
+
+MM_STATIC_STATE(ItemData::ResetForTests);
 
 namespace {
 

@@ -5,8 +5,11 @@
 
 #include "core/ErrorEvents.h"
 #include "core/SaveData.h"
+#include "platform/runtime/StaticState.h"
 
 namespace mm {
+
+MM_STATIC_STATE(PlayerStats::ResetForTests);
 
 int PlayerStats::playerLevel = 1;
 int PlayerStats::playerXP = 0;

@@ -5,8 +5,11 @@
 
 #include "core/Currency.h"
 #include "core/SaveData.h"
+#include "platform/runtime/StaticState.h"
 
 namespace mm {
+
+MM_STATIC_STATE(QuestManager::ResetForTests);
 
 Event<int, int, double> QuestManager::questProgressEvent;
 

@@ -1,7 +1,10 @@
 // InGameFTUE: the tutorial gating queries. See InGameFTUE.h.
 #include "tutorial/InGameFTUE.h"
+#include "platform/runtime/StaticState.h"
 
 namespace mm {
+
+MM_STATIC_STATE(InGameFTUE::ResetForTests);
 
 InGameFTUE* InGameFTUE::instance = nullptr;
 

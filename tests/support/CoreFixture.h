@@ -1,6 +1,7 @@
 // CoreTest: a fixture for the persistent-state code. Each test gets a fresh Engine with an
 // in-memory preferences store, a scripted clock at a fixed local time (UTC+1) and recording
-// service doubles, and every piece of static game state reset before and after.
+// service doubles, and every piece of static game state reset before and after (through the
+// one list that static state joins where it is defined).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "core/ItemData.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "platform/runtime/StaticState.h"
 #include "platform/services/ErrorLog.h"
 #include "platform/services/TestDoubles.h"
 #include "platform/time/Clock.h"
@@ -42,16 +44,8 @@ class CoreTest : public ::testing::Test {
     ResetStatics();
   }
 
-  static void ResetStatics() {
-    Currency::ResetForTests();
-    ItemData::ResetForTests();
-    Balancing::ResetForTests();
-    EventSystemFactory::ResetForTests();
-    PlayerStats::ResetForTests();
-    InGameFTUE::ResetForTests();
-    QuestManager::ResetForTests();
-    ErrorLog::ResetForTests();
-  }
+  // Every piece of static game state joins one list where it is defined.
+  static void ResetStatics() { StaticState::ResetAll(); }
 
   Engine& engine() { return *engine_; }
   PreferencesStore& store() { return engine_->prefs(); }

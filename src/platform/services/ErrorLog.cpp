@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <ctime>
 #include <mutex>
+#include "platform/runtime/StaticState.h"
 
 namespace mm {
+
+MM_STATIC_STATE(ErrorLog::ResetForTests);
 namespace {
 std::mutex gMutex;
 std::string gPath;

@@ -1,0 +1,46 @@
+// The one list of resettable static state: whatever a test leaves in the game's statics is
+// gone after ResetAll, because each piece joined the list where it is defined.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/Currency.h"
+#include "platform/runtime/StaticState.h"
+#include "progression/PlayerStats.h"
+#include "rewards/QuestManager.h"
+#include "tutorial/InGameFTUE.h"
+
+namespace mm {
+namespace {
+
+int heard = 0;
+void Hear(int, int, double) { ++heard; }
+
+TEST(StaticStateTest, ResetAllClearsBalancesStatisticsListenersAndInstances) {
+  Currency::currentCash = 123;
+  Currency::AddCashEarnedListener(Currency::OnCashEarned::Of(&QuestManager::OnCashEarned));
+  PlayerStats::playerLevel = 9;
+  QuestManager::AddQuestEvent(QuestManager::QuestProgressEvent::Of(&Hear));
+  InGameFTUE ftue;
+  InGameFTUE::instance = &ftue;
+
+  StaticState::ResetAll();
+
+  EXPECT_EQ(Currency::currentCash, 0);
+  EXPECT_EQ(PlayerStats::playerLevel, 1);
+  EXPECT_EQ(InGameFTUE::instance, nullptr);
+  heard = 0;
+  QuestManager::QuestProgressEventTrigger(1, 1, 1);
+  Currency::onCashEarnedEvent.Invoke(5);
+  EXPECT_EQ(heard, 0) << "a listener survived the reset";
+
+  std::set<std::string> names;
+  for (std::size_t i = 0; i < StaticState::Count(); ++i) names.insert(StaticState::NameAt(i));
+  for (const char* expected : {"Currency::ResetForTests", "PlayerStats::ResetForTests",
+                               "QuestManager::ResetForTests", "InGameFTUE::ResetForTests"})
+    EXPECT_TRUE(names.count(expected)) << expected;
+}
+
+}  // namespace
+}  // namespace mm
