@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 
+#include "platform/draw/Animator.h"
 #include "platform/engine/Engine.h"
 
 namespace mm {
@@ -20,6 +21,12 @@ nlohmann::json Tree(const GameObject& o) {
   j["active"] = o.activeSelf();
   Vec3 p = o.position();
   j["position"] = {p.x, p.y};
+  // The animation the window shows, as the engine runs it.
+  if (const Animator* a = o.GetComponent<Animator>(); a && !a->currentState().empty()) {
+    j["animation"] = {{"state", a->currentState()},
+                      {"frame", a->currentFrame()},
+                      {"motion", AnimatorMotionName(a->currentMotion())}};
+  }
   if (o.childCount() > 0) {
     auto& kids = j["children"] = nlohmann::json::array();
     for (auto& c : o.children())

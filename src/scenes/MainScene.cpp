@@ -14,6 +14,7 @@
 #include "core/EventQueue.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
+#include "platform/draw/Animator.h"
 #include "platform/draw/Particles.h"
 #include "platform/draw/Sprite.h"
 #include "platform/scene/Scene.h"

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/draw/Animator.h"
 #include "platform/draw/Particles.h"
 #include "platform/draw/Sprite.h"
 #include "platform/engine/Engine.h"
@@ -131,8 +132,9 @@ TEST(AnimatorPlayback, FramesFollowStateTimeSpeedAndLooping) {
   GameObject* o = scene.CreateObject("Drill");
   auto* sprite = o->AddComponent<SpriteRenderer>();
   auto* anim = o->AddComponent<Animator>();
-  anim->states = {
-      {"Run", {"a", "b", "c"}, 8, true}, {"Stop", {"x", "y"}, 8, false}, {"Bob", {}, 8, true}};
+  anim->states = {{"Run", {"a", "b", "c"}, 8, true},
+                  {"Stop", {"x", "y"}, 8, false},
+                  {"Bob", {}, 8, true, AnimatorMotion::Bob}};
   const double step = 1.0 / 8;  // one picture frame per engine frame at speed 1
 
   engine.Frame(step);  // no state played yet: the first one runs
@@ -157,6 +159,17 @@ TEST(AnimatorPlayback, FramesFollowStateTimeSpeedAndLooping) {
   engine.Frame(step);
   EXPECT_FLOAT_EQ(anim->stateTime(), 1.0f / 16);
   EXPECT_EQ(sprite->picture, "y") << "a procedural state leaves the picture alone";
+
+  // The motion is the state's, not a guess from its name, and its pose follows the clock:
+  // a quarter cycle in, the bob is at its top.
+  EXPECT_EQ(anim->currentMotion(), AnimatorMotion::Bob);
+  anim->speed = 1;
+  engine.Frame(0.25 - 1.0 / 16);
+  EXPECT_NEAR(anim->CurrentPose().offset.y, 0.04f, 1e-5);
+  EXPECT_EQ(anim->CurrentPose().angle, 0);
+  anim->SetEnabled(false);
+  EXPECT_EQ(anim->currentMotion(), AnimatorMotion::None);
+  EXPECT_EQ(anim->CurrentPose().offset.y, 0);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Animator: named looping states of picture frames, advanced on game time x speed, shown
-// on the object's SpriteRenderer or Image. Procedural states (no frames) only keep time;
-// the backend reads stateTime() as their phase.
-#include <cmath>
+// on the object's SpriteRenderer or Image; procedural motions posed from the state's clock.
+// See Animator.h.
+#include "platform/draw/Animator.h"
 
-#include "platform/draw/Particles.h"
+#include <cmath>
+#include <numbers>
+
 #include "platform/draw/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
@@ -36,6 +38,37 @@ int Animator::currentFrame() const {
   }
   if (f <= 0) return 0;
   return f >= n - 1 ? n - 1 : static_cast<int>(f);
+}
+
+const char* AnimatorMotionName(AnimatorMotion _motion) {
+  switch (_motion) {
+    case AnimatorMotion::None: return "none";
+    case AnimatorMotion::Bob: return "bob";
+    case AnimatorMotion::Spin: return "spin";
+    case AnimatorMotion::Pulse: return "pulse";
+  }
+  return "none";
+}
+
+AnimatorMotion Animator::currentMotion() const {
+  if (!enabled()) return AnimatorMotion::None;
+  const State* s = Find(current_);
+  return s ? s->motion : AnimatorMotion::None;
+}
+
+AnimatorPose Animator::CurrentPose() const {
+  AnimatorPose pose;
+  const AnimatorMotion motion = currentMotion();
+  if (motion == AnimatorMotion::None) return pose;
+  constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
+  const float t = stateTime() * (Find(current_)->framesPerSecond / 8.0f);
+  switch (motion) {
+    case AnimatorMotion::Bob: pose.offset.y = 0.04f * std::sin(kTwoPi * t); break;
+    case AnimatorMotion::Spin: pose.angle = -120.0f * t; break;
+    case AnimatorMotion::Pulse: pose.scale = 1 + 0.06f * std::sin(kTwoPi * t); break;
+    case AnimatorMotion::None: break;
+  }
+  return pose;
 }
 
 void Animator::Update() {

@@ -1,6 +1,5 @@
 // Particle effects: bursts and streams of small pictures. The simulation runs in the engine
 // (deterministic, seeded), so headless runs see the same particles the window draws.
-// Animator: looping picture animations by named state.
 // Relies on the engine's seeded random source and game time.
 #pragma once
 #include <string>
@@ -66,41 +65,6 @@ class ParticleSystem : public ComponentT<ParticleSystem> {
   float emitCarry_ = 0;
   float cycleTime_ = 0;
   bool started_ = false;
-};
-
-// A looping animation: named states, each a list of picture frames at a frame rate, or a
-// procedural motion the backend applies (bob, spin, pulse). `speed` scales playback.
-class Animator : public ComponentT<Animator> {
- public:
-  struct State {
-    std::string name;
-    std::vector<std::string> frames;  // pictures; empty for a procedural state
-    float framesPerSecond = 8;
-    bool loop = true;
-  };
-  std::vector<State> states;
-  float speed = 1;
-
-  // Switches to a state (unknown names are ignored); playing the current state again
-  // leaves it running. With no state played, the first one plays.
-  void Play(const std::string& stateName);
-  const std::string& currentState() const { return current_; }
-  // floor(stateTime x framesPerSecond), wrapped when the state loops, else held on the last.
-  int currentFrame() const;
-  // Seconds into the state on the animation's own clock: frame time x speed accumulated,
-  // so a change of speed never makes the frame jump; a looping picture state wraps it at the
-  // end of each cycle. Procedural states read it as their phase (speed already applied).
-  float stateTime() const { return static_cast<float>(time_); }
-  // Advances state time and puts the current frame's picture on the object's
-  // SpriteRenderer (or else its Image) when the state has frames.
-  void Update() override;
-  const char* TypeName() const override { return "Animator"; }
-
- private:
-  const State* Find(const std::string& name) const;
-  void ShowFrame() const;
-  std::string current_;
-  double time_ = 0;  // double: idle machines animate for days
 };
 
 }  // namespace mm

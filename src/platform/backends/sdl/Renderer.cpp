@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/art/Art.h"
+#include "platform/draw/Animator.h"
 #include "platform/draw/Particles.h"
 #include "platform/draw/Sprite.h"
 #include "platform/engine/Engine.h"
@@ -37,17 +38,6 @@ Color Greyed(Color c) {
   return {v, v, v, c.a};
 }
 
-bool Contains(std::string_view name, std::string_view word) {
-  if (word.size() > name.size()) return false;
-  for (size_t i = 0; i + word.size() <= name.size(); ++i) {
-    bool same = true;
-    for (size_t j = 0; j < word.size() && same; ++j)
-      same = std::tolower(static_cast<unsigned char>(name[i + j])) == word[j];
-    if (same) return true;
-  }
-  return false;
-}
-
 int Px(float v) { return int(std::lround(v)); }
 
 // Whole-pixel rectangle (SDL's, y down) of an unturned placement. Edges are rounded rather
@@ -70,23 +60,8 @@ std::pair<int, int> DrawSize(const Placement& pl, int areaHeight) {
 
 }  // namespace
 
-Motion ProceduralMotion(const Animator* animator) {
-  Motion m;
-  if (!animator || !animator->enabled()) return m;
-  const std::string& name = animator->currentState();
-  if (name.empty()) return m;
-  float pace = 1;
-  for (const auto& s : animator->states)
-    if (s.name == name) {
-      if (!s.frames.empty()) return m;  // a picture animation: the animator sets the pictures
-      pace = s.framesPerSecond / 8.0f;
-      break;
-    }
-  const float t = animator->stateTime() * pace;
-  if (Contains(name, "bob")) m.offset.y = 0.04f * std::sin(2 * kPi * t);
-  if (Contains(name, "spin")) m.angle = -120.0f * t;
-  if (Contains(name, "pulse")) m.scale = 1 + 0.06f * std::sin(2 * kPi * t);
-  return m;
+AnimatorPose ProceduralMotion(const Animator* animator) {
+  return animator ? animator->CurrentPose() : AnimatorPose{};
 }
 
 Affine Affine::About(Vec2 p, float degrees, Vec2 s) {
@@ -511,7 +486,7 @@ void Renderer::DrawSprite(const WorldItem& item) {
   if (s->picture.empty() || To8(s->color.a) == 0) return;
   GameObject* o = item.object;
   const Vec3 scale = o->lossyScale();
-  const Motion motion = ProceduralMotion(item.animator);
+  const AnimatorPose motion = ProceduralMotion(item.animator);
   Vec2 pos = o->position().xy();
   const float hUnits = s->size.y * std::fabs(scale.y) * motion.scale;
   pos.y += motion.offset.y * hUnits;
@@ -590,7 +565,7 @@ void Renderer::DrawInterfaceNode(const InterfaceNode& n) {
   for (const auto& c : object->components())
     if (!c->destroyed() && c->enabled())
       if (auto* a = dynamic_cast<const Animator*>(c.get())) animator = a;
-  const Motion motion = ProceduralMotion(animator);
+  const AnimatorPose motion = ProceduralMotion(animator);
 
   // Rotations (cogs, wobbles) turn about each object's pivot and carry down the tree; the
   // walk's rectangles are laid out without them.

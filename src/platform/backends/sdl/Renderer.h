@@ -20,6 +20,7 @@
 #include "platform/backends/sdl/Letterbox.h"
 #include "platform/backends/sdl/PictureCache.h"
 #include "platform/backends/sdl/TextCache.h"
+#include "platform/draw/Animator.h"
 #include "platform/math/Vec.h"
 
 namespace mm {
@@ -50,16 +51,9 @@ struct Placement {
   bool flipX = false, flipY = false;
 };
 
-// Looping motion the backend gives a drawable whose animator plays a state without frames:
-// "bob" (up and down), "spin" (turning clockwise), "pulse" (breathing scale). The state's
-// framesPerSecond scales the pace (8, the default, is one cycle a second; spin turns 120
-// degrees a second).
-struct Motion {
-  Vec2 offset;      // fraction of the drawable's height (y up)
-  float angle = 0;  // degrees counter-clockwise
-  float scale = 1;
-};
-Motion ProceduralMotion(const Animator* animator);
+// The pose of the procedural motion an animator plays (the engine computes it, so headless
+// runs see the same motion); the identity pose without one.
+AnimatorPose ProceduralMotion(const Animator* animator);
 
 // A 2D affine map (x' = a x + c y + tx, y' = b x + d y + ty) for the scales and rotations of
 // interface objects about their pivots.
