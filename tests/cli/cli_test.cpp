@@ -19,16 +19,23 @@ namespace {
 struct Result {
   int code;
   std::string err;
+  std::string out;
 };
 
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  fs::remove(path);
+  return text;
+}
+
 Result RunExe(const std::string& args) {
-  std::string errFile = fs::temp_directory_path() / ("mm_cli_err_" + std::to_string(::getpid()));
-  std::string cmd = std::string(MM_MERGEMILL_EXE) + " " + args + " >/dev/null 2>" + errFile;
+  const std::string stem = fs::temp_directory_path() / ("mm_cli_" + std::to_string(::getpid()));
+  const std::string errFile = stem + ".err", outFile = stem + ".out";
+  std::string cmd = std::string(MM_MERGEMILL_EXE) + " " + args + " >" + outFile + " 2>" + errFile;
   int status = std::system(cmd.c_str());
-  std::ifstream in(errFile);
-  std::string err((std::istreambuf_iterator<char>(in)), {});
-  fs::remove(errFile);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err};
+  std::string err = Slurp(errFile);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err, Slurp(outFile)};
 }
 
 class CliTest : public ::testing::Test {
@@ -80,9 +87,21 @@ TEST_F(CliTest, BadInputExitsWithTwoNamesItAndWritesNothing) {
   }
 }
 
-TEST_F(CliTest, HelpAndVersion) {
-  EXPECT_EQ(RunExe("--help").code, 0);
-  EXPECT_EQ(RunExe("--version").code, 0);
+TEST_F(CliTest, HelpListsEveryFlagAndVersionPrintsTheVersion) {
+  Result help = RunExe("--help");
+  EXPECT_EQ(help.code, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.out.rfind("Usage: mergemill [options]\n", 0), 0u) << help.out;
+  for (const char* flag :
+       {"--help", "--version", "--save-dir DIR", "--headless", "--seconds N",
+        "--now YYYY-MM-DDTHH:MM:SS", "--utc-offset", "--seed N", "--script FILE",
+        "--dump-state FILE", "--size WxH", "--screenshot FILE", "--art-sheet FILE"})
+    EXPECT_NE(help.out.find(std::string("\n  ") + flag), std::string::npos) << flag;
+
+  Result version = RunExe("--version");
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out, std::string("mergemill ") + MM_VERSION + "\n");
+  EXPECT_EQ(version.err, "");
 }
 
 TEST_F(CliTest, HeadlessRunDumpsStateAndKeepsTheSave) {

@@ -78,17 +78,15 @@ TEST_F(CatalogueLookupTest, BadgesFollowTheMachinesUnlockLevels) {
 }
 
 TEST_F(CatalogueLookupTest, MaterialNamesAndLevelTitles) {
-  EXPECT_EQ(ConstantsAndData::ReturnMaterialName(0), "Iron");
-  EXPECT_EQ(ConstantsAndData::ReturnMaterialName(1), "Copper");
-  EXPECT_EQ(ConstantsAndData::ReturnMaterialName(2), "Gold");
-  EXPECT_EQ(ConstantsAndData::ReturnMaterialName(3), "Diamond");
-  EXPECT_EQ(ConstantsAndData::ReturnMaterialName(4), "ERROR");
-  EXPECT_EQ(ConstantsAndData::ReturnMaterialName(-1), "ERROR");
+  const std::pair<int, const char*> materials[] = {{0, "Iron"},    {1, "Copper"}, {2, "Gold"},
+                                                   {3, "Diamond"}, {4, "ERROR"},  {-1, "ERROR"}};
+  for (const auto& [index, name] : materials)
+    EXPECT_EQ(ConstantsAndData::ReturnMaterialName(index), name) << "material " << index;
 
-  EXPECT_EQ(ConstantsAndData::ReturnLevelTitle(0), "Newbie");
-  EXPECT_EQ(ConstantsAndData::ReturnLevelTitle(10), "Copper Prospector");
-  EXPECT_EQ(ConstantsAndData::ReturnLevelTitle(37), "Factory Tycoon");
-  EXPECT_EQ(ConstantsAndData::ReturnLevelTitle(40), "Factory Tycoon");
+  const std::pair<int, const char*> titles[] = {
+      {0, "Newbie"}, {10, "Copper Prospector"}, {37, "Factory Tycoon"}, {40, "Factory Tycoon"}};
+  for (const auto& [level, title] : titles)
+    EXPECT_EQ(ConstantsAndData::ReturnLevelTitle(level), title) << "level " << level;
 }
 
 TEST_F(CatalogueLookupTest, WeightsAreLookedUpByMachineAndUnlockedCount) {

@@ -73,7 +73,32 @@ TEST(Routines, StopOneStopAllAndOwnerDeactivationOrDestruction) {
   EXPECT_EQ(engine.routines().Count(), 0);
 }
 
-TEST(Routines, DisabledComponentStartsNothingAndFixedStepsFollowGameTime) {
+// A disabled component still runs its routines, as long as its object is active: a routine
+// belongs to the object's life, not to the component's every-frame calls. An inactive object
+// starts none.
+TEST(Routines, DisabledComponentRunsRoutinesButInactiveObjectStartsNone) {
+  Engine engine;
+  Scene& scene = engine.CreateScene();
+  auto* r = scene.CreateObject("R")->AddComponent<Runner>();
+  int ticks = 0;
+  r->SetEnabled(false);
+  RoutineHandle running = r->StartCoroutine(r->Forever(&ticks));
+  EXPECT_TRUE(engine.routines().IsRunning(running));
+  engine.Frame(1.0 / 30);
+  EXPECT_EQ(ticks, 2);
+
+  r->gameObject()->SetActive(false);
+  EXPECT_FALSE(engine.routines().IsRunning(running)) << "deactivation stops it";
+  int none = 0;
+  RoutineHandle refused = r->StartCoroutine(r->Forever(&none));
+  EXPECT_FALSE(engine.routines().IsRunning(refused));
+  EXPECT_EQ(none, 0) << "an inactive object's routine never runs, not even to its first wait";
+  engine.Frame(1.0 / 30);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(engine.routines().Count(), 0);
+}
+
+TEST(FixedSteps, FollowGameTimeWhateverTheFrameRateWithLongHitchesCapped) {
   struct Fixed : ComponentT<Fixed> {
     int steps = 0;
     void FixedUpdate() override { ++steps; }
