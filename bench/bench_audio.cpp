@@ -4,11 +4,14 @@
 // the repitch an effect played at another pitch costs when it starts.
 #include <benchmark/benchmark.h>
 
-#include "platform/backends/sdl/audio/Synth.h"
+#include "platform/audio/Clip.h"
+#include "sound/Music.h"
+#include "sound/SoundBank.h"
 
 namespace {
 
 using namespace mm::audio;
+using namespace mm::sound;
 
 void BM_SynthesizeEffects(benchmark::State& state) {
   for (auto _ : state) {

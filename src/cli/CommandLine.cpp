@@ -23,6 +23,7 @@
 #include "platform/services/DesktopServices.h"
 #include "platform/services/ErrorLog.h"
 #include "scenes/GameScenes.h"
+#include "sound/SoundBank.h"
 
 namespace mm {
 namespace {
@@ -81,6 +82,7 @@ int RunMergeMill(int argc, char** argv) {
   std::filesystem::create_directories(opt.saveDir, ec);
   if (ec) return Fail("--save-dir: cannot create '" + opt.saveDir + "': " + ec.message());
   ErrorLog::SetFile(opt.saveDir + "/error.log");
+  sound::RegisterGameSound();
 
   // --screenshot without a window still needs the SDL renderer: it runs offscreen.
   bool headless = opt.headless && opt.screenshotPath.empty();

@@ -3,7 +3,7 @@
 // channels and streams the music loop from the mixer's music hook with a short gain ramp, so
 // starting, stopping and muting never click. The hook runs on the audio thread; everything
 // it reads is either atomic or published once by the worker before an atomic flag is set.
-// Relies on SDL2, SDL2_mixer, Synth and the error log.
+// Relies on SDL2, SDL2_mixer, the installed sound bank and the error log.
 #include "platform/backends/sdl/audio/SdlSound.h"
 
 #include <SDL.h>
@@ -19,7 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/backends/sdl/audio/Synth.h"
+#include "platform/audio/Clip.h"
+#include "platform/audio/SoundBankHook.h"
 #include "platform/services/ErrorLog.h"
 
 namespace mm {
@@ -60,6 +61,9 @@ struct SdlSound::Impl {
   std::size_t musicPos = 0;
   float musicGain = 0;
 
+  // Read on the worker; set before it starts.
+  const audio::ISoundBank* bank = nullptr;
+
   // Main thread only.
   bool open = false;
   bool holdsMixer = false;
@@ -99,6 +103,7 @@ struct SdlSound::Impl {
     Mix_AllocateChannels(kEffectChannels);
     Mix_HookMusic(&Impl::Hook, this);
     open = true;
+    bank = audio::InstalledSoundBank();
     worker = std::thread([this] { Synthesize(); });
     return true;
   }
@@ -119,16 +124,20 @@ struct SdlSound::Impl {
     holdsMixer = false;
   }
 
-  // Worker thread: effects first (they are short and wanted soon), then the music.
+  // Worker thread: effects first (they are short and wanted soon), then the music. Without a
+  // bank there is nothing to make: the sound is ready at once and plays nothing.
   void Synthesize() {
-    std::vector<audio::Clip> made = audio::SynthesizeEffects();
+    std::vector<audio::Clip> made;
+    const int count = bank ? bank->EffectCount() : 0;
+    made.reserve(std::size_t(std::max(0, count)));
+    for (int i = 0; i < count; ++i) made.push_back(bank->SynthesizeEffect(i));
     {
       std::lock_guard lock(readyMutex);
       effects = std::move(made);
       effectsReady.store(true, std::memory_order_release);
     }
     readyChanged.notify_all();
-    audio::Clip loop = audio::SynthesizeMusic();
+    audio::Clip loop = bank ? bank->SynthesizeMusic() : audio::Clip{};
     {
       std::lock_guard lock(readyMutex);
       music = std::move(loop);
@@ -143,8 +152,9 @@ struct SdlSound::Impl {
   }
 
   void Play(int clip, float volume, float pitch) {
-    if (!open || effectsMuted || clip < 0 || clip >= audio::kEffectCount) return;
+    if (!open || effectsMuted || clip < 0) return;
     if (!effectsReady.load(std::memory_order_acquire)) return;  // the first moments after start-up
+    if (std::size_t(clip) >= effects.size()) return;
     if (chunks.empty())
       for (audio::Clip& c : effects) chunks.push_back(Wrap(c));
     Mix_Chunk* chunk = chunks[std::size_t(clip)];

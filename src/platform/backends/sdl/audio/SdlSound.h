@@ -1,11 +1,13 @@
-// The game's sound on SDL_mixer: the numbered effect clips on a ring of mixer channels (a new
-// effect takes the channel of the oldest one) and the music loop through the mixer's music
-// hook. Clips are synthesized on a worker thread when the sound opens, effects first; until
-// they are ready an effect is skipped and the music waits, so start-up never waits for them.
+// Sound on SDL_mixer: the numbered effect clips on a ring of mixer channels (a new effect
+// takes the channel of the oldest one) and the music loop through the mixer's music hook.
+// Clips come from the sound bank installed when the sound opens (none: it plays nothing) and
+// are synthesized on a worker thread, effects first; until they are ready an effect is skipped
+// and the music waits, so start-up never waits for them.
 // Without an audio device (or with SDL_AUDIODRIVER naming none that works) it is silent and
 // keeps the same state as the null sound; it says so once in the error log. Only one may hold
 // the mixer at a time; a second one is silent.
-// Owns the mixer, its chunks and the synthesized clips. Relies on SDL2, SDL2_mixer and Synth.
+// Owns the mixer, its chunks and the synthesized clips. Relies on SDL2, SDL2_mixer and the
+// sound bank hook.
 // Callers need no SDL headers.
 #pragma once
 #include <chrono>
