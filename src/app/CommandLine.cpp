@@ -16,6 +16,7 @@
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
+#include "art/GameArt.h"
 #include "platform/art/Art.h"
 #include "platform/backends/Backend.h"
 #include "platform/engine/Engine.h"
@@ -46,6 +47,7 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int RunMergeMill(int argc, char** argv) {
+  art::RegisterGameArt();  // before anything draws: the catalogue is built on first use
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto parsed = ParseOptions(args, error);
