@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "art/GameArt.h"
 #include "platform/art/Art.h"
 
 namespace {
@@ -17,6 +18,7 @@ constexpr int PX = 128;
 
 std::vector<std::string> Ids(bool items, bool icons) {
   std::vector<std::string> ids;
+  mm::art::RegisterGameArt();
   for (const mm::art::PictureInfo& p : mm::art::Catalogue()) {
     bool isItem = p.id.rfind("item/", 0) == 0;
     bool isIcon = false;

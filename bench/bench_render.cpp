@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "art/GameArt.h"
 #include "platform/art/Art.h"
 #include "platform/backends/Backend.h"
 #include "platform/backends/sdl/RawLoop.h"
@@ -42,6 +43,7 @@ struct Content {
 Content MakeContent() {
   Content c;
   std::vector<std::string> pictures;
+  mm::art::RegisterGameArt();
   for (const auto& info : mm::art::Catalogue())
     if (info.id.rfind("item/", 0) == 0 && pictures.size() < 24) pictures.push_back(info.id);
   if (pictures.empty())
@@ -85,6 +87,7 @@ void BM_RawSdlLoop(benchmark::State& state) {
 }
 
 void BM_Renderer(benchmark::State& state) {
+  mm::art::RegisterGameArt();  // before the backend: it draws the window icon as it opens
   std::string error;
   auto backend = mm::MakeSdlBackend({kWidth, kHeight, true}, &error);
   if (!backend) {

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "art/GameArt.h"
 #include "platform/art/Art.h"
 
 namespace {
@@ -76,6 +77,7 @@ struct Job {
 
 std::vector<Job> Jobs(bool world, bool ui, bool rest) {
   std::vector<Job> jobs;
+  mm::art::RegisterGameArt();
   for (const mm::art::PictureInfo& p : mm::art::Catalogue()) {
     bool isWorld = p.id.rfind("world/", 0) == 0, isUi = p.id.rfind("ui/", 0) == 0;
     if (!((world && isWorld) || (ui && isUi) || (rest && !isWorld && !isUi))) continue;

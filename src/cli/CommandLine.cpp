@@ -12,6 +12,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "art/GameArt.h"
 #include "cli/GameStateDump.h"
 #include "cli/Options.h"
 #include "cli/Script.h"
@@ -47,6 +48,7 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int RunMergeMill(int argc, char** argv) {
+  art::RegisterGameArt();  // before anything draws: the catalogue is built on first use
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto parsed = ParseOptions(args, error);

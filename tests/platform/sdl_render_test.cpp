@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "art/GameArt.h"
 #include "platform/art/Art.h"
 #include "platform/backends/Backend.h"
 #include "platform/backends/sdl/Screenshot.h"
@@ -34,6 +35,7 @@ bool Near(uint32_t p, unsigned hex, int tolerance = 6) {
 class SdlRender : public ::testing::TestWithParam<std::pair<int, int>> {
  protected:
   void SetUp() override {
+    art::RegisterGameArt();  // as the game does at start-up: the scenes show its pictures
     auto [w, h] = GetParam();
     std::string error;
     backend_ = MakeSdlBackend({w, h, true}, &error);

@@ -1,15 +1,19 @@
-// The picture catalogue: gathers the pictures of every drawing file once, finds them by id and
-// renders them into pixel buffers with cairo. It owns the catalogue (built on first use, never
-// changed afterwards) and the contact-sheet writer used to look at all the art at once. It relies
-// on the Register*Art functions of the drawing files and on cairo's image surfaces.
+// The picture catalogue: gathers the pictures of every installed source, finds them by id and
+// renders them into pixel buffers with cairo. It owns the installed sources, the catalogue (built
+// on first use, never changed afterwards) and the contact-sheet writer used to look at all the
+// art at once. It relies on the sources the program installs (ArtRegistry.h) and on cairo's
+// image surfaces.
 #include "platform/art/Art.h"
 
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -30,24 +34,45 @@ struct Book {
   std::unordered_map<std::string, size_t, IdHash, std::equal_to<>> byId;
 };
 
+// A repeated id keeps its first drawing (the art tests make sure no id is repeated).
+std::unique_ptr<const Book> BuildBook(const std::vector<PictureSource>& _sources) {
+  auto b = std::make_unique<Book>();
+  for (PictureSource source : _sources) source(b->defs);
+  b->infos.reserve(b->defs.size());
+  b->byId.reserve(b->defs.size());
+  for (size_t i = 0; i < b->defs.size(); ++i) {
+    b->infos.push_back({b->defs[i].id, b->defs[i].aspect});
+    b->byId.emplace(b->defs[i].id, i);
+  }
+  return b;
+}
+
+// The installed sources and every catalogue built from them. Readers only load `current`; a
+// catalogue, once published, is never changed nor freed before the program ends, so a picture
+// found on one thread stays valid while another installs a late source.
+struct Shelf {
+  std::mutex mutex;  // guards sources and books
+  std::vector<PictureSource> sources;
+  std::vector<std::unique_ptr<const Book>> books;
+  std::atomic<const Book*> current{nullptr};
+
+  void Publish() {
+    books.push_back(BuildBook(sources));
+    current.store(books.back().get(), std::memory_order_release);
+  }
+};
+
+Shelf& TheShelf() {
+  static Shelf shelf;
+  return shelf;
+}
+
 const Book& TheBook() {
-  // Built once, on first use, from the four groups; a repeated id keeps its first drawing (the
-  // art tests make sure no id is repeated).
-  static const Book book = [] {
-    Book b;
-    RegisterItemArt(b.defs);
-    RegisterIconArt(b.defs);
-    RegisterWorldArt(b.defs);
-    RegisterInterfaceArt(b.defs);
-    b.infos.reserve(b.defs.size());
-    b.byId.reserve(b.defs.size());
-    for (size_t i = 0; i < b.defs.size(); ++i) {
-      b.infos.push_back({b.defs[i].id, b.defs[i].aspect});
-      b.byId.emplace(b.defs[i].id, i);
-    }
-    return b;
-  }();
-  return book;
+  Shelf& s = TheShelf();
+  if (const Book* b = s.current.load(std::memory_order_acquire)) return *b;
+  std::lock_guard lock(s.mutex);
+  if (!s.current.load(std::memory_order_relaxed)) s.Publish();
+  return *s.current.load(std::memory_order_relaxed);
 }
 
 const PictureDef* Find(std::string_view id) {
@@ -68,6 +93,17 @@ void DrawInto(cairo_surface_t* surface, const PictureDef& def, int width, int he
 }
 
 }  // namespace
+
+void AddPictureSource(PictureSource _source) {
+  if (!_source) return;
+  Shelf& s = TheShelf();
+  std::lock_guard lock(s.mutex);
+  if (std::find(s.sources.begin(), s.sources.end(), _source) != s.sources.end()) return;
+  s.sources.push_back(_source);
+  // Too late for the catalogue already handed out: build the next one now rather than drop the
+  // source. Callers should not rely on it (see ArtRegistry.h), but nothing goes missing.
+  if (s.current.load(std::memory_order_relaxed)) s.Publish();
+}
 
 const std::vector<PictureInfo>& Catalogue() { return TheBook().infos; }
 

@@ -1,6 +1,7 @@
-// The game's pictures. Every picture is a vector drawing made with cairo at the size it is
-// shown at, so it stays crisp on any screen; game code names pictures by id ("item/0/5",
-// "box/golden", "icon/cash") and never sees cairo. docs/art.md lists the ids and the style.
+// The picture catalogue. Every picture is a vector drawing made with cairo at the size it is
+// shown at, so it stays crisp on any screen; callers name pictures by string id and never see
+// cairo. The pictures come from sources the program installs at start-up (ArtRegistry.h).
+// Owns: nothing (see Art.cpp). Relies on: the installed picture sources.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -465,7 +465,7 @@ void Rivet(cairo_t* cr, double cx, double cy, double r, const Finish& f) {
   cairo_restore(cr);
 }
 
-void Gem(cairo_t* cr, double cx, double cy, double r, Rgb c, int sides, double rotation) {
+void Jewel(cairo_t* cr, double cx, double cy, double r, Rgb c, int sides, double rotation) {
   if (r <= 0) return;
   Finish f = Finish::Of(c, 0.7);
   Rect box{cx - r, cy - r, 2 * r, 2 * r};

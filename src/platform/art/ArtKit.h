@@ -1,13 +1,13 @@
-// ArtKit: the shared drawing vocabulary of every picture in the game. It owns the palette, the
-// light direction (top-left), the outline rule and the small set of shading helpers (gradient
-// bodies, gloss highlights, drop shadows, glows, sparkles) that give the item, icon, world and
-// interface art one consistent look. It relies on cairo only; drawing files include it.
+// ArtKit: the shared drawing vocabulary of every picture. It owns the palette, the light
+// direction (top-left), the outline rule and the small set of shading helpers (gradient bodies,
+// gloss highlights, drop shadows, glows, sparkles) that give all the art one consistent look.
+// It relies on cairo only; drawing files include it (and reach cairo only through it).
 //
 // How a picture uses it, in short:
 //   kit::UnitSpace(cr, w, h, 100, 100);          // draw in a 100 x 100 box, margin included
 //   kit::DropShadow(cr, 50, 88, 30, 6);
 //   kit::RoundedRect(cr, 20, 20, 60, 60, 10);    // build a path...
-//   kit::Shade(cr, kit::Finish::Of(kit::IRON), {20, 20, 60, 60});  // ...fill, gloss, outline
+//   kit::Shade(cr, kit::Finish::Of(kit::SLATE), {20, 20, 60, 60});  // ...fill, gloss, outline
 //
 // Every function leaves the cairo state as it found it (save/restore inside), except the path
 // builders, which add to the current path as cairo's own path calls do.
@@ -33,22 +33,22 @@ Rgb Lighter(Rgb c, double t);     // toward white
 Rgb Darker(Rgb c, double t);      // toward black
 void SetColor(cairo_t* cr, Rgb c, double alpha = 1);
 
-// The palette. Material families first, then the shared accents.
-inline constexpr Rgb IRON = Hex(0x8797ad);     // steel blue-grey
-inline constexpr Rgb COPPER = Hex(0xd9773a);   // warm orange-brown
-inline constexpr Rgb GOLD = Hex(0xf4c430);     // rich yellow
-inline constexpr Rgb DIAMOND = Hex(0x6fe3f5);  // icy cyan
-inline constexpr Rgb PATINA = Hex(0x4fbfa5);   // copper's verdigris
+// The palette, by colour: the main tones first, then the accents.
+inline constexpr Rgb SLATE = Hex(0x8797ad);      // steel blue-grey
+inline constexpr Rgb TANGERINE = Hex(0xd9773a);  // warm orange-brown
+inline constexpr Rgb SUNFLOWER = Hex(0xf4c430);  // rich yellow
+inline constexpr Rgb ICE = Hex(0x6fe3f5);        // icy cyan
+inline constexpr Rgb TEAL = Hex(0x4fbfa5);       // soft blue-green
 inline constexpr Rgb RUBY = Hex(0xe8394d);
 inline constexpr Rgb EMERALD = Hex(0x2fc46b);
 inline constexpr Rgb SAPPHIRE = Hex(0x3a6ff0);
 inline constexpr Rgb AMETHYST = Hex(0xa35ee8);
 inline constexpr Rgb WOOD = Hex(0xa8683a);
 inline constexpr Rgb LEATHER = Hex(0x7a4a2e);
-inline constexpr Rgb CASH_GREEN = Hex(0x4cc25a);
-inline constexpr Rgb GEM_PINK = Hex(0xf05aa0);
+inline constexpr Rgb MEADOW = Hex(0x4cc25a);
+inline constexpr Rgb ROSE = Hex(0xf05aa0);
 inline constexpr Rgb SKY = Hex(0x4fb3ff);
-inline constexpr Rgb ENERGY = Hex(0x7be04a);
+inline constexpr Rgb LIME = Hex(0x7be04a);
 inline constexpr Rgb CREAM = Hex(0xfff4dc);
 inline constexpr Rgb WHITE = Hex(0xffffff);
 inline constexpr Rgb INK = Hex(0x2a2238);  // the soft dark outline: plum-black, never pure
@@ -96,7 +96,7 @@ void Polygon(cairo_t* cr, const Pt* pts, int count);
 // A star of `points` tips; rotation in radians, 0 puts a tip straight up.
 void Star(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points,
           double rotation = 0);
-// A cog wheel: `teeth` trapezoid teeth between radii rRoot and rTip, with a round hole of
+// A toothed wheel: `teeth` trapezoid teeth between radii rRoot and rTip, with a round hole of
 // radius rHole (0 for none; the hole is wound the other way, so it stays open under both rules).
 void Gear(cairo_t* cr, double cx, double cy, double rTip, double rRoot, int teeth, double rHole = 0,
           double rotation = 0);
@@ -152,8 +152,8 @@ void Line(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
           double alpha = 1);
 // A small round rivet: a dark dot with a bright pin-point on its lit side.
 void Rivet(cairo_t* cr, double cx, double cy, double r, const Finish& f);
-// A cut gem seen from above: outline, table facet and a glint. `sides` 4 gives a diamond
-// shape, 6 a hexagonal cut, 0 a round cabochon.
-void Gem(cairo_t* cr, double cx, double cy, double r, Rgb c, int sides = 0, double rotation = 0);
+// A cut jewel seen from above: outline, table facet and a glint. `sides` 4 gives a lozenge,
+// 6 a hexagonal cut, 0 a round cabochon.
+void Jewel(cairo_t* cr, double cx, double cy, double r, Rgb c, int sides = 0, double rotation = 0);
 
 }  // namespace mm::art::kit

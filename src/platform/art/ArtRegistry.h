@@ -1,5 +1,7 @@
-// Internal to the art module: how drawing files add their pictures to the catalogue. Each
-// group of pictures lives in its own file and registers through one function below.
+// How picture sources add their pictures to the catalogue (platform/art/Art.h). A source is a
+// function that appends the pictures of one group; the program installs its sources at start-up
+// and the catalogue is built from them on first use.
+// Owns: the picture definition and the source installer. Relies on: cairo (drawing functions).
 #pragma once
 #include <cairo.h>
 
@@ -15,12 +17,20 @@ struct PictureDef {
   std::string id;
   float aspect;  // width / height
   DrawFn draw;
-  int variant;  // lets one function draw a family (tier, material, look)
+  int variant;  // lets one function draw a family (size, colour, look)
 };
 
-void RegisterItemArt(std::vector<PictureDef>& out);       // item tiers of the four materials
-void RegisterIconArt(std::vector<PictureDef>& out);       // boxes, currencies, badges, reward icons
-void RegisterWorldArt(std::vector<PictureDef>& out);      // factory floor, machines, landmarks
-void RegisterInterfaceArt(std::vector<PictureDef>& out);  // panels, buttons, bars, board cells
+// Appends the pictures of one group to the list.
+using PictureSource = void (*)(std::vector<PictureDef>& out);
+
+// Installs a source. Sources are read in the order they were installed, and a repeated id keeps
+// the first drawing; installing the same source again changes nothing.
+//
+// The rule: install every source on the main thread before anything asks the catalogue (before
+// the first frame, and before any renderer starts its loader threads). The catalogue is built
+// once from the installed sources and never changed. A source installed later is not lost: the
+// catalogue is rebuilt with it at once, and the earlier catalogue stays alive and readable, so a
+// thread still rendering from it is safe; only the new pictures appear late.
+void AddPictureSource(PictureSource _source);
 
 }  // namespace mm::art

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/art/ArtRegistry.h"
-#include "platform/art/ItemArtParts.h"
+#include "art/ArtGroups.h"
+#include "art/ItemArtParts.h"
 
 namespace mm::art {
 
@@ -221,9 +221,9 @@ void BoxMoney(cairo_t* cr, double w, double h, int) {
   cairo_translate(cr, 40, 30);
   cairo_rotate(cr, -0.25);
   kit::RoundedRect(cr, -16, -9, 32, 18, 3);
-  Part(cr, Finish::Of(kit::CASH_GREEN, 0.4), {-16, -9, 32, 18}, 0.4, 0.8);
+  Part(cr, Finish::Of(CASH_GREEN, 0.4), {-16, -9, 32, 18}, 0.4, 0.8);
   kit::Circle(cr, 0, 0, 4.5);
-  kit::Outline(cr, 0.4, kit::Darker(kit::CASH_GREEN, 0.4), 0.8);
+  kit::Outline(cr, 0.4, kit::Darker(CASH_GREEN, 0.4), 0.8);
   cairo_new_path(cr);
   cairo_restore(cr);
   CoinDisc(cr, 64, 30, 9);
@@ -250,17 +250,17 @@ void IconCash(cairo_t* cr, double w, double h, int) {
   cairo_save(cr);
   cairo_translate(cr, 40, 42);
   cairo_rotate(cr, -0.3);
-  Finish note = Finish::Of(kit::CASH_GREEN, 0.45);
+  Finish note = Finish::Of(CASH_GREEN, 0.45);
   kit::RoundedRect(cr, -32, -19, 64, 38, 5);
   Part(cr, note, {-32, -19, 64, 38}, 0.6);
   kit::RoundedRect(cr, -26, -13, 52, 26, 3);
-  kit::Outline(cr, 0.4, kit::Lighter(kit::CASH_GREEN, 0.6), 0.9);
+  kit::Outline(cr, 0.4, kit::Lighter(CASH_GREEN, 0.6), 0.9);
   cairo_new_path(cr);
   kit::Ellipse(cr, 0, 0, 9, 9);
-  Part(cr, Finish::Of(kit::Lighter(kit::CASH_GREEN, 0.35), 0.3), {-9, -9, 18, 18}, 0, 0.5);
+  Part(cr, Finish::Of(kit::Lighter(CASH_GREEN, 0.35), 0.3), {-9, -9, 18, 18}, 0, 0.5);
   for (int s : {-1, 1}) {
     kit::Circle(cr, s * 19, 0, 3);
-    Flat(cr, kit::Darker(kit::CASH_GREEN, 0.3), 0.6);
+    Flat(cr, kit::Darker(CASH_GREEN, 0.3), 0.6);
   }
   cairo_restore(cr);
   Coin(cr, 63, 62, 25);
@@ -269,8 +269,8 @@ void IconCash(cairo_t* cr, double w, double h, int) {
 void IconGem(cairo_t* cr, double w, double h, int) {
   kit::UnitSpace(cr, w, h);
   kit::DropShadow(cr, 50, 89, 28, 5.5);
-  kit::Glow(cr, 50, 50, 44, kit::Lighter(kit::GEM_PINK, 0.4), 0.45);
-  CutGem(cr, 50, 52, 78, 68, kit::GEM_PINK);
+  kit::Glow(cr, 50, 50, 44, kit::Lighter(GEM_PINK, 0.4), 0.45);
+  CutGem(cr, 50, 52, 78, 68, GEM_PINK);
   kit::Sparkle(cr, 82, 20, 6);
 }
 
@@ -285,13 +285,13 @@ void IconCog(cairo_t* cr, double w, double h, int) {
 // A medal on two ribbon tails; later badges add a laurel, stars, wings of rays and a crown.
 void Badge(cairo_t* cr, double w, double h, int rank) {
   kit::UnitSpace(cr, w, h);
-  static const Rgb METALS[4] = {BRONZE, SILVER, kit::GOLD, kit::DIAMOND};
+  static const Rgb METALS[4] = {BRONZE, SILVER, GOLD, DIAMOND};
   static const Rgb RIBBONS[4] = {kit::Hex(0x3f7fd8), kit::Hex(0xd8404f), kit::Hex(0x8a4fd8),
                                  kit::Hex(0xf05aa0)};
   rank = std::clamp(rank, 0, 3);
   Rgb metal = METALS[rank];
-  Finish mf = rank == 3 ? Finish{kit::Hex(0xf2feff), kit::DIAMOND, kit::Hex(0x2f9fc4)}
-                        : Finish::Of(metal, 0.6);
+  Finish mf =
+      rank == 3 ? Finish{kit::Hex(0xf2feff), DIAMOND, kit::Hex(0x2f9fc4)} : Finish::Of(metal, 0.6);
   const double cx = 50, cy = rank == 3 ? 50 : 44, r = 27;
   if (rank >= 2) kit::Rays(cr, cx, cy, 12, 50, 12, kit::Lighter(metal, 0.3), 0.4, 0.1);
   if (rank >= 1) kit::Glow(cr, cx, cy, 46, kit::Lighter(metal, 0.3), 0.35 + 0.1 * rank);
@@ -344,7 +344,7 @@ void Badge(cairo_t* cr, double w, double h, int rank) {
   Part(cr, Finish{mf.dark, mf.base, mf.light}, {cx - r * 0.78, cy - r * 0.78, r * 1.56, r * 1.56},
        0, 0.5);
   if (rank == 3) {
-    kit::Gem(cr, cx, cy, r * 0.52, kit::Hex(0xeafdff), 8, PI / 8);
+    kit::Jewel(cr, cx, cy, r * 0.52, kit::Hex(0xeafdff), 8, PI / 8);
   } else {
     kit::Star(cr, cx, cy + 1, r * 0.58, r * 0.26, 5);
     Part(cr, mf, {cx - r * 0.58, cy - r * 0.58, r * 1.16, r * 1.16}, 1, 0.7);
@@ -354,7 +354,7 @@ void Badge(cairo_t* cr, double w, double h, int rank) {
   for (int i = 0; i < rank && rank < 3; ++i) {
     double sx = cx + (i - (rank - 1) / 2.0) * 12, sy = cy - r - 7;
     kit::Star(cr, sx, sy, 5.5, 2.4, 5);
-    Part(cr, Finish::Of(kit::GOLD, 0.5), {sx - 5.5, sy - 5.5, 11, 11}, 0.6, 0.6);
+    Part(cr, Finish::Of(GOLD, 0.5), {sx - 5.5, sy - 5.5, 11, 11}, 0.6, 0.6);
   }
   kit::Sparkle(cr, cx - r * 0.55, cy - r * 0.6, 5 + rank);
 }
@@ -370,10 +370,10 @@ void RewardCoins(cairo_t* cr) {
 
 void RewardGems(cairo_t* cr) {
   kit::DropShadow(cr, 50, 89, 36, 6);
-  kit::Glow(cr, 50, 52, 44, kit::Lighter(kit::GEM_PINK, 0.4), 0.4);
+  kit::Glow(cr, 50, 52, 44, kit::Lighter(GEM_PINK, 0.4), 0.4);
   CutGem(cr, 28, 66, 36, 32, kit::Hex(0xc45ae8));
   CutGem(cr, 73, 66, 36, 32, kit::Hex(0x4fa8f0));
-  CutGem(cr, 50, 46, 54, 48, kit::GEM_PINK);
+  CutGem(cr, 50, 46, 54, 48, GEM_PINK);
 }
 
 void RewardCogs(cairo_t* cr) {
@@ -454,7 +454,7 @@ void RewardTimeWarp(cairo_t* cr) {
 
 void RewardBattery(cairo_t* cr) {
   kit::DropShadow(cr, 50, 90, 30, 5.5);
-  kit::Glow(cr, 50, 52, 44, kit::ENERGY, 0.4);
+  kit::Glow(cr, 50, 52, 44, ENERGY, 0.4);
   kit::RoundedRect(cr, 40, 10, 20, 10, 3);
   Part(cr, Finish::Of(kit::Hex(0xb8c2cf), 0.5), {40, 10, 20, 10}, 0.6);
   kit::RoundedRect(cr, 24, 17, 52, 70, 9);
@@ -462,7 +462,7 @@ void RewardBattery(cairo_t* cr) {
   kit::RoundedRect(cr, 30, 23, 40, 58, 5);
   Flat(cr, kit::Hex(0x232838));
   kit::RoundedRect(cr, 30, 38, 40, 43, 5);
-  kit::ShadeUnion(cr, Finish::Of(kit::ENERGY, 0.55), {30, 38, 40, 43}, 1, 0);
+  kit::ShadeUnion(cr, Finish::Of(ENERGY, 0.55), {30, 38, 40, 43}, 1, 0);
   kit::Polygon(cr, {{55, 26}, {38, 54}, {50, 54}, {44, 78}, {63, 46}, {51, 46}});
   Part(cr, Finish::Of(kit::Hex(0xffe14a), 0.5), {38, 26, 25, 52}, 0.8, 0.8);
 }

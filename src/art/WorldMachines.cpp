@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/art/ArtKitWorld.h"
+#include "art/ArtKitWorld.h"
 
 namespace mm::art::wk {
 

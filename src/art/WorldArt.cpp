@@ -2,7 +2,8 @@
 // files into the catalogue. The drawings themselves live in WorldMachines.cpp (machines and
 // drills), WorldFloor.cpp (ground, roads, pond, cars, trees, belts) and WorldBuildings.cpp (shop,
 // battery machine, drone, inserter, landmarks); docs/art.md lists every id.
-#include "platform/art/ArtKitWorld.h"
+#include "art/ArtGroups.h"
+#include "art/ArtKitWorld.h"
 
 namespace mm::art {
 

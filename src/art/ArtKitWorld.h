@@ -2,13 +2,12 @@
 // ArtKit (palette, light, outline, shading). It owns the material tones of the four lines, the
 // front-above box and cylinder of the world's three-quarter view, hazard stripes, scaffolding,
 // tiling and the little registration helper the world and interface files share. It relies on
-// ArtKit and cairo only.
+// ArtKit (and cairo through it) and the material palette only.
 #pragma once
-#include <cairo.h>
-
 #include <string>
 #include <vector>
 
+#include "art/MaterialPalette.h"
 #include "platform/art/ArtKit.h"
 #include "platform/art/ArtRegistry.h"
 

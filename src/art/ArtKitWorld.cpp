@@ -1,7 +1,7 @@
 // ArtKitWorld: material tones, the front-above box and cylinder, stripes, scaffolds and the
 // other shared shapes of the factory floor and the interface. See ArtKitWorld.h; plain cairo
 // paths and gradients only, no per-pixel work.
-#include "platform/art/ArtKitWorld.h"
+#include "art/ArtKitWorld.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,10 +15,19 @@
 #include <thread>
 #include <vector>
 
+#include "art/GameArt.h"
 #include "platform/art/Art.h"
 
 namespace mm::art {
 namespace {
+
+// The game installs its pictures at start-up; this program does the same, before any test.
+class GameArtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { RegisterGameArt(); }
+};
+::testing::Environment* const GAME_ART =
+    ::testing::AddGlobalTestEnvironment(new GameArtEnvironment);
 
 constexpr int TIERS[4] = {26, 26, 26, 25};
 

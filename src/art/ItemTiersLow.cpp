@@ -4,7 +4,7 @@
 // and cut stones. Relies on ItemArtParts (materials, body shading) and ArtKit.
 #include <cmath>
 
-#include "platform/art/ItemArtParts.h"
+#include "art/ItemArtParts.h"
 
 namespace mm::art::items {
 

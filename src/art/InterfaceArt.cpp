@@ -10,7 +10,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/art/ArtKitWorld.h"
+#include "art/ArtGroups.h"
+#include "art/ArtKitWorld.h"
 
 namespace mm::art {
 
@@ -332,7 +333,7 @@ void IconHome(cairo_t* cr) {
 void IconShop(cairo_t* cr) {
   // A shopping cart carrying goods.
   Finish cart = Finish::Of(Hex(0x3f8ff0), 0.5);
-  Gem(cr, 40, 30, 9, GEM_PINK, 6);
+  Jewel(cr, 40, 30, 9, GEM_PINK, 6);
   Circle(cr, 60, 32, 10);
   Shine(cr, Finish::Of(GOLD, 0.6), {50, 22, 20, 20}, IOL, 1);
   Polygon(cr, {{18, 36}, {86, 36}, {78, 66}, {28, 66}});

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/art/ArtRegistry.h"
-#include "platform/art/ItemArtParts.h"
+#include "art/ArtGroups.h"
+#include "art/ItemArtParts.h"
 
 namespace mm::art {
 
@@ -96,7 +96,7 @@ void SurfaceTouch(cairo_t* cr, const Mat& m, Rect b) {
     case COPPER_M: {  // verdigris gathering where the light does not reach
       double cx = b.x + b.w * 0.84, cy = b.y + b.h * 0.9, r = std::max(b.w, b.h) * 0.3;
       cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-      const Rgb& c = kit::PATINA;
+      const Rgb& c = PATINA;
       cairo_pattern_add_color_stop_rgba(p, 0.0, c.r, c.g, c.b, 0.5);
       cairo_pattern_add_color_stop_rgba(p, 0.5, c.r, c.g, c.b, 0.3);
       cairo_pattern_add_color_stop_rgba(p, 1.0, c.r, c.g, c.b, 0);
@@ -174,9 +174,9 @@ void Ornament(cairo_t* cr, const Mat& m, double cx, double cy, double r) {
       Part(cr, m.trim, {cx - r, cy - r, 2 * r, 2 * r}, 0.8, 0.6);
       kit::Rivet(cr, cx, cy, r * 0.45, m.metal);
       break;
-    case COPPER_M: kit::Gem(cr, cx, cy, r, kit::PATINA, 0); break;
-    case GOLD_M: kit::Gem(cr, cx, cy, r, kit::RUBY, 0); break;
-    default: kit::Gem(cr, cx, cy, r, m.accent, 6); break;
+    case COPPER_M: kit::Jewel(cr, cx, cy, r, PATINA, 0); break;
+    case GOLD_M: kit::Jewel(cr, cx, cy, r, kit::RUBY, 0); break;
+    default: kit::Jewel(cr, cx, cy, r, m.accent, 6); break;
   }
 }
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/art/ArtKitWorld.h"
+#include "art/ArtKitWorld.h"
 
 namespace mm::art::wk {
 
@@ -163,7 +163,7 @@ void Goods(cairo_t* cr, double x, double y, double w) {
   for (int i = 0; i < 4; ++i) {
     double cx = x + w * (0.14 + 0.24 * i);
     if (i == 3) {
-      Gem(cr, cx, y - 2.5, 2.6, DIAMOND, 4);
+      Jewel(cr, cx, y - 2.5, 2.6, DIAMOND, 4);
     } else {
       Polygon(cr, {{cx - 3.4, y}, {cx + 3.4, y}, {cx + 2.4, y - 3.6}, {cx - 2.4, y - 3.6}});
       Part(cr, Finish::Of(MaterialColor(i), 0.6), {cx - 3.4, y - 3.6, 6.8, 3.6}, OL * 0.7);

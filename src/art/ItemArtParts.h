@@ -5,6 +5,7 @@
 // Every tier drawing works in a 100 x 100 unit box, light from the top left, and sits on a
 // ground line near y = 88 (the shadow is drawn by the caller).
 #pragma once
+#include "art/MaterialPalette.h"
 #include "platform/art/ArtKit.h"
 
 namespace mm::art::items {

@@ -4,7 +4,7 @@
 // surface from the material's look. Relies on ItemArtParts (materials, body shading) and ArtKit.
 #include <cmath>
 
-#include "platform/art/ItemArtParts.h"
+#include "art/ItemArtParts.h"
 
 namespace mm::art::items {
 
@@ -124,7 +124,7 @@ void Tier15Shield(cairo_t* cr, const Mat& m) {
       kit::Star(cr, 50, 51, 17, 7.5, 5);
       Body(cr, m, {33, 34, 34, 34}, 1, 0.7);
       break;
-    default: kit::Gem(cr, 50, 51, 14, kit::Hex(0xe9fdff), 6); break;
+    default: kit::Jewel(cr, 50, 51, 14, kit::Hex(0xe9fdff), 6); break;
   }
   const Pt studs[5] = {{21, 23}, {79, 23}, {20, 50}, {80, 50}, {50, 85}};
   for (const Pt& s : studs) Jewel(cr, m, s.x, s.y, 2.8);
@@ -395,10 +395,10 @@ void Tier22Crown(cairo_t* cr, const Mat& m) {
     kit::Circle(cr, t.x, t.y, 5.2);
     Part(cr, Finish::Of(kit::Hex(0xfbf5ee), 0.35), {t.x - 5, t.y - 5, 10, 10}, 1, 0.6);
   }
-  kit::Gem(cr, 50, 72.5, 6.5, StoneColour(m), m.Diamond() ? 6 : 4);
-  kit::Gem(cr, 29, 72.5, 4.2, m.Copper() ? kit::PATINA : kit::SAPPHIRE, 0);
-  kit::Gem(cr, 71, 72.5, 4.2, m.Copper() ? kit::PATINA : kit::SAPPHIRE, 0);
-  kit::Gem(cr, 50, 44, 4.2, kit::EMERALD, 0);
+  kit::Jewel(cr, 50, 72.5, 6.5, StoneColour(m), m.Diamond() ? 6 : 4);
+  kit::Jewel(cr, 29, 72.5, 4.2, m.Copper() ? PATINA : kit::SAPPHIRE, 0);
+  kit::Jewel(cr, 71, 72.5, 4.2, m.Copper() ? PATINA : kit::SAPPHIRE, 0);
+  kit::Jewel(cr, 50, 44, 4.2, kit::EMERALD, 0);
 }
 
 void Tier23Sceptre(cairo_t* cr, const Mat& m) {
@@ -477,7 +477,7 @@ void Tier24Chest(cairo_t* cr, const Mat& m) {
     kit::Ellipse(cr, c.x, c.y, 6, 3.2);
     Body(cr, gold, {c.x - 6, c.y - 3, 12, 6}, 1, 0.6);
   }
-  kit::Gem(cr, 89, 85, 4.5, StoneColour(m), 6);
+  kit::Jewel(cr, 89, 85, 4.5, StoneColour(m), 6);
   Jewel(cr, m, 50, 32, 4);
 }
 
@@ -496,12 +496,12 @@ void Tier25Relic(cairo_t* cr, const Mat& m) {
   Body(cr, m, {cx - 36, cy - 36, 72, 72}, 1, 0.9);
   Rgb stone = m.Diamond() ? kit::Hex(0xeafdff) : StoneColour(m);
   kit::Glow(cr, cx, cy, 18, kit::Lighter(stone, 0.4), 0.8);
-  kit::Gem(cr, cx, cy, 11, stone, m.Diamond() ? 8 : 6, PI / 8);
+  kit::Jewel(cr, cx, cy, 11, stone, m.Diamond() ? 8 : 6, PI / 8);
   for (int i = 0; i < 4; ++i) {
     double a = PI / 4 + i * PI / 2;
     double r = 40.5;
     Rgb c = m.Diamond() ? m.accent : (i % 2 ? kit::SAPPHIRE : kit::EMERALD);
-    kit::Gem(cr, cx + r * std::cos(a), cy + r * std::sin(a), 4.4, c, 0);
+    kit::Jewel(cr, cx + r * std::cos(a), cy + r * std::sin(a), 4.4, c, 0);
   }
 }
 
