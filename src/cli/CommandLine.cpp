@@ -100,6 +100,8 @@ int RunMergeMill(int argc, char** argv) {
     so.width = opt.width;
     so.height = opt.height;
     so.offscreen = opt.headless || (!opt.screenshotPath.empty() && opt.seconds.has_value());
+    so.title = "Merge Mill";
+    so.iconPicture = "ui/cog/big";  // the cog of the splash screen
     backend = MakeSdlBackend(so, &error);
     if (!backend) {
       std::fprintf(stderr, "mergemill: %s\n", error.c_str());

@@ -42,6 +42,8 @@ std::unique_ptr<Backend> MakeHeadlessBackend(ScreenState screen);
 struct SdlOptions {
   int width = 540, height = 960;  // window size in logical pixels
   bool offscreen = false;         // no window: SDL's offscreen driver and the software renderer
+  std::string title;              // the window's title
+  std::string iconPicture;        // picture id of the window's icon; none when empty or unknown
 };
 std::unique_ptr<Backend> MakeSdlBackend(const SdlOptions& options, std::string* error);
 

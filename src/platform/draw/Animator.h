@@ -62,7 +62,7 @@ class Animator : public ComponentT<Animator> {
   const State* Find(const std::string& name) const;
   void ShowFrame() const;
   std::string current_;
-  double time_ = 0;  // double: idle machines animate for days
+  double time_ = 0;  // double: an idle game animates for days
 };
 
 }  // namespace mm

@@ -21,7 +21,7 @@ class SpriteRenderer : public ComponentT<SpriteRenderer> {
   const char* TypeName() const override { return "SpriteRenderer"; }
 };
 
-// A text in the world (amounts popping over the shop, labels on machines).
+// A text in the world (amounts popping up, labels on objects).
 class WorldText : public ComponentT<WorldText> {
  public:
   std::string text;

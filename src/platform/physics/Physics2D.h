@@ -1,6 +1,6 @@
 // Two-dimensional colliders for taps and point casts in the world. Every collider is kept
 // in a live list (scene/LiveList.h), so a cast scans colliders only, not the whole scene:
-// a linear scan, which is plenty for the few hundred colliders of a factory.
+// a linear scan, which is plenty for a few hundred colliders.
 // Relies on the scene tree's world transform and the running engine's active scene.
 #pragma once
 #include "platform/math/Vec.h"

@@ -97,7 +97,7 @@ class GameObject {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  // Full path from the scene root, "Canvas/TopBar/Cash".
+  // Full path from the scene root, "Canvas/Header/Score".
   std::string Path() const;
 
  private:

@@ -3,9 +3,9 @@
 // whose tween has ended, was killed or lost its target does nothing when used, and never
 // crashes. Handles are cheap to copy and may be kept anywhere.
 //
-//   Tweens::Move(coin, {2, 3, 0}, 0.5f).SetEase(Ease::OutQuad).SetDelay(0.2f).OnComplete(fn);
+//   Tweens::Move(token, {2, 3, 0}, 0.5f).SetEase(Ease::OutQuad).SetDelay(0.2f).OnComplete(fn);
 //   Tweens::Fade(image, 0, 0.3f);
-//   Tweens::To(label, [&] { return shown; }, [&](float v) { shown = v; }, cash, 1.0f);
+//   Tweens::To(label, [&] { return shown; }, [&](float v) { shown = v; }, total, 1.0f);
 //   Sequence seq = Tweens::NewSequence(panel);
 //   seq.Append(Tweens::Scale(panel, 1.1f, 0.1f)).Join(Tweens::Fade(group, 1, 0.1f))
 //      .AppendInterval(0.5f).AppendCallback(fn).SetLoops(-1, LoopType::Yoyo);

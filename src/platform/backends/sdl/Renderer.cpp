@@ -567,8 +567,8 @@ void Renderer::DrawInterfaceNode(const InterfaceNode& n) {
       if (auto* a = dynamic_cast<const Animator*>(c.get())) animator = a;
   const AnimatorPose motion = ProceduralMotion(animator);
 
-  // Rotations (cogs, wobbles) turn about each object's pivot and carry down the tree; the
-  // walk's rectangles are laid out without them.
+  // Rotations (spinning wheels, wobbles) turn about each object's pivot and carry down the tree;
+  // the walk's rectangles are laid out without them.
   const Rect& sr = n.screenRect;
   const Vec2 pivot =
       n.rect ? Vec2{sr.x + n.rect->pivot.x * sr.width, sr.y + n.rect->pivot.y * sr.height}

@@ -55,6 +55,7 @@ class SdlBackend final : public Backend {
       if (error) *error = why;
       return false;
     };
+    options_ = options;
     const bool offscreen = options.offscreen || NoDisplay();
     fixedFrames_ = offscreen;
     // The software renderer drawing straight into the window's pixels: our frames are
@@ -98,8 +99,8 @@ class SdlBackend final : public Backend {
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                    (offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    window_ = SDL_CreateWindow("Merge Mill", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
-                               winH, flags);
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, winW, winH, flags);
     if (!window_) return fail(std::string("cannot open the window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, 180, 320);
     if (!offscreen) SetIcon();
@@ -181,11 +182,13 @@ class SdlBackend final : public Backend {
   }
 
  private:
-  // The window's icon is the game's cog, drawn like every other picture.
+  // The window's icon is one of the game's pictures, drawn like every other.
   void SetIcon() {
     constexpr int kSide = 64;
     std::vector<uint32_t> px(kSide * kSide);
-    if (!art::Render("ui/cog/big", kSide, kSide, px.data(), kSide * 4)) return;
+    if (options_.iconPicture.empty() ||
+        !art::Render(options_.iconPicture, kSide, kSide, px.data(), kSide * 4))
+      return;
     sdl::Unpremultiply(px.data(), kSide, kSide, kSide * 4);
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), kSide, kSide, 32, kSide * 4,
                                                            SDL_PIXELFORMAT_ARGB8888);
@@ -272,7 +275,7 @@ class SdlBackend final : public Backend {
   }
 
   // Losing focus is the phone's going to the background: the game pauses and the time away
-  // is handed to it when it comes back, so the factory keeps earning meanwhile.
+  // is handed to it when it comes back, so the game keeps time meanwhile.
   void Away(Engine& engine) {
     if (engine.paused() || engine.hasQuit()) return;
     engine.Pause();
@@ -298,6 +301,7 @@ class SdlBackend final : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   std::unique_ptr<sdl::Renderer> renderer_;
+  SdlOptions options_;
   ScreenState screen_;
   sdl::GameArea area_;
   Vec2 pixelScale_{1, 1};
