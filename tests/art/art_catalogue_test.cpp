@@ -21,7 +21,8 @@
 namespace mm::art {
 namespace {
 
-// The game installs its pictures at start-up; this program does the same, before any test.
+// The game installs its pictures at start-up; this program (both files of tests/art) does the
+// same, once, before any test.
 class GameArtEnvironment : public ::testing::Environment {
  public:
   void SetUp() override { RegisterGameArt(); }

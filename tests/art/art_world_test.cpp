@@ -10,19 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "art/GameArt.h"
 #include "platform/art/Art.h"
 
 namespace mm::art {
 namespace {
 
-// The game installs its pictures at start-up; this program does the same, before any test.
-class GameArtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override { RegisterGameArt(); }
-};
-::testing::Environment* const GAME_ART =
-    ::testing::AddGlobalTestEnvironment(new GameArtEnvironment);
+// The game's pictures are installed for this whole test program by the environment in
+// art_catalogue_test.cpp.
 
 bool IsWorldOrInterface(const std::string& id) {
   return id.rfind("world/", 0) == 0 || id.rfind("ui/", 0) == 0;
