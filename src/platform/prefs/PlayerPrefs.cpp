@@ -43,5 +43,11 @@ void PlayerPrefs::DeleteAll() {
 void PlayerPrefs::Save() {
   if (gStore) gStore->Flush();
 }
+void PlayerPrefs::HoldCommits() {
+  if (gStore) gStore->HoldCommits();
+}
+void PlayerPrefs::ReleaseCommits() {
+  if (gStore) gStore->ReleaseCommits();
+}
 
 }  // namespace mm

@@ -26,6 +26,9 @@ class PlayerPrefs {
   static void DeleteKey(const std::string& _key);
   static void DeleteAll();
   static void Save();  // commit now
+  // Writes between these two land in one commit (see PreferencesStore::HoldCommits).
+  static void HoldCommits();
+  static void ReleaseCommits();
 };
 
 }  // namespace mm
