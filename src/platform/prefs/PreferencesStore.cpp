@@ -50,8 +50,8 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& _sav
     error = "cannot create the save folder " + QuoteForLog(_saveDir) + " (" + ec.message() + ")";
     problem = ec == std::errc::read_only_file_system || ec == std::errc::permission_denied
                   ? SaveWriteProblem::ReadOnly
-                  : ec == std::errc::no_space_on_device ? SaveWriteProblem::DiskFull
-                                                        : SaveWriteProblem::Unavailable;
+              : ec == std::errc::no_space_on_device ? SaveWriteProblem::DiskFull
+                                                    : SaveWriteProblem::Unavailable;
   }
   // When we cannot even tell whether a save is there, act as if there were one: never create a
   // file over something we did not read.
@@ -178,8 +178,7 @@ void PreferencesStore::Flush() {
 }
 
 void PreferencesStore::Tick() {
-  if (HasPendingWrites() && commitHolds_ == 0 && now_() - lastCommit_ >= COMMIT_INTERVAL)
-    Commit();
+  if (HasPendingWrites() && commitHolds_ == 0 && now_() - lastCommit_ >= COMMIT_INTERVAL) Commit();
 }
 
 void PreferencesStore::HoldCommits() { ++commitHolds_; }

@@ -502,8 +502,7 @@ bool PrefsDatabase::ReadOnly(const std::string& _path, PrefMap& _values, std::st
   return false;
 }
 
-bool PrefsDatabase::SetAside(const std::string& _path, std::string& _newPath,
-                             std::string& _error) {
+bool PrefsDatabase::SetAside(const std::string& _path, std::string& _newPath, std::string& _error) {
   return MoveAside(_path, _newPath, _error);
 }
 
