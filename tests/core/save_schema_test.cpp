@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <vector>
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "core/SaveData.h"
 #include "core/SaveVersionCheck.h"
