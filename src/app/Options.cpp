@@ -79,7 +79,7 @@ std::string UsageText() {
          "  --seed N                 seed of the game's randomness\n"
          "  --script FILE            play timed input lines (see README)\n"
          "  --dump-state FILE        write a JSON snapshot of the game at exit\n"
-         "  --size WxH               window size (default 540x960)\n"
+         "  --size WxH               window size (default 540x960, at most 4096x4096)\n"
          "  --screenshot FILE        write the last frame as PNG (works without a display)\n"
          "  --art-sheet FILE         write every picture of the game to one PNG and exit\n";
 }
