@@ -29,6 +29,4 @@ void InstallQuitSignals() {
 
 bool QuitSignalled() { return gQuitSignalled != 0; }
 
-void ResetQuitSignalForTests() { gQuitSignalled = 0; }
-
 }  // namespace mm

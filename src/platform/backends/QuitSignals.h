@@ -10,7 +10,5 @@ namespace mm {
 void InstallQuitSignals();
 // True once either signal has arrived.
 bool QuitSignalled();
-// Tests: forgets a signal that was heard.
-void ResetQuitSignalForTests();
 
 }  // namespace mm
