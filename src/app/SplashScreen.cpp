@@ -7,13 +7,19 @@
 #include "app/SplashUI.h"
 #include "core/Currency.h"
 #include "core/SaveData.h"
+#include "core/SaveVersionCheck.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "progression/PlayerStats.h"
 #include "rewards/QuestManager.h"
 
 namespace mm {
 
 SplashScreen::SplashScreen() {
+  firstTimeSteps = {
+      {"SaveData.FirstTimeSetup", [] { SaveData::FirstTimeSetup(); }},
+      {"QuestManager.FirstTimeSetup", [] { QuestManager::FirstTimeSetup(); }},
+  };
   guardedSteps = {
       {"SaveDataUpgradeCheck", [] { SaveData::SaveDataUpgradeCheck(); }},
       {"Currency.LoadSaveData", [] { Currency::LoadSaveData(); }},
@@ -32,11 +38,14 @@ void SplashScreen::Start() {
   s.attribution->Connect();
   QuestManager::ListenForCashEarned();
 
-  // A missing version reads as -1: there is no save yet. First-time setup is deliberately
-  // outside the guarded block, as the game was designed.
-  if (SaveData::SaveGetInt("save_data_version") < 0) {
-    SaveData::FirstTimeSetup();
-    QuestManager::FirstTimeSetup();
+  // First-time setup only ever writes into an empty store: a save whose version cannot be
+  // read is brought forward or set aside first, never reset in place. It stays outside the
+  // guarded block, as the game was designed, and lands in one commit with the quest records,
+  // so a first start cut short leaves an empty store that the next start sets up again.
+  if (SaveVersionCheck::NeedsFirstTimeSetup()) {
+    PlayerPrefs::HoldCommits();
+    for (auto& [name, step] : firstTimeSteps) step();
+    PlayerPrefs::ReleaseCommits();
   }
 
   for (auto& [name, step] : guardedSteps) {

@@ -24,6 +24,9 @@ class SplashScreen : public ComponentT<SplashScreen> {
   std::string exception;
   AsyncOperation* asyncLoad = nullptr;
 
+  // First-time setup of the save and of the quest records, run as one commit on an empty
+  // store. Tests may replace them to cut a first start short.
+  std::vector<std::pair<std::string, std::function<void()>>> firstTimeSteps;
   // The guarded steps, in order (upgrade check, currency load, player statistics). Tests
   // may replace them to make start-up fail.
   std::vector<std::pair<std::string, std::function<void()>>> guardedSteps;

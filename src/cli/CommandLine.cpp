@@ -29,12 +29,16 @@
 namespace mm {
 namespace {
 
+// The data folder, chosen once: assets/ beside the binary (an installed game), else the source
+// tree's (a binary in build/<name>/), else the one the build was made from. The first that
+// exists is the folder: a file missing from it is reported by its reader, never looked for in
+// another folder, so what runs is always what was shipped beside the binary.
 std::string FindAssetsDir() {
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
     for (auto dir : {exe.parent_path() / "assets", exe.parent_path() / ".." / ".." / "assets"})
-      if (std::filesystem::is_regular_file(dir / "settings.json", ec))
+      if (std::filesystem::is_directory(dir, ec))
         return std::filesystem::weakly_canonical(dir, ec).string();
   }
   return MM_ASSETS_DIR;
@@ -65,10 +69,13 @@ int RunMergeMill(int argc, char** argv) {
 
   std::vector<ScriptLine> script;
   if (!opt.scriptPath.empty()) {
-    std::ifstream in(opt.scriptPath);
-    if (!in) return Fail("--script: cannot read '" + opt.scriptPath + "'");
+    std::error_code ec;
+    std::ifstream in(opt.scriptPath, std::ios::binary);
+    if (!in || !std::filesystem::is_regular_file(opt.scriptPath, ec))
+      return Fail("--script: cannot read '" + opt.scriptPath + "'");
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) return Fail("--script: cannot read '" + opt.scriptPath + "'");
     auto lines = ParseScript(text.str(), error);
     if (!lines) return Fail(opt.scriptPath + ": " + error);
     script = std::move(*lines);
@@ -128,6 +135,7 @@ int RunMergeMill(int argc, char** argv) {
   Clock* clock = config.clock.get();
   auto stamp = [clock] { return clock->Now().ToString(); };
   const std::string assets = FindAssetsDir();
+  ErrorLog::Note("data folder: " + assets);
   config.services = backend->headless()
                         ? MakeHeadlessServices(opt.saveDir, assets, config.seed, stamp)
                         : MakeDesktopServices(opt.saveDir, assets, config.seed, stamp);
@@ -154,10 +162,9 @@ int RunMergeMill(int argc, char** argv) {
       break;
     }
     if (!player.Apply(engine, error)) {
-      std::fprintf(stderr, "mergemill: %s\n", error.c_str());
-      status = 2;
-      engine.Quit();
-      break;
+      // A run that fails leaves without the quit path: no last-login stamp, no quit save, no
+      // screenshot or dump of a run that did not happen as asked.
+      return Fail(opt.scriptPath + ": " + error);
     }
     double dt = backend->NextFrameSeconds(engine);
     if (opt.seconds) dt = std::min(dt, std::max(0.0, *opt.seconds - engine.time().time));

@@ -7,10 +7,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "cli/TextNumbers.h"
 
 namespace mm {
 namespace {
+// The longest side of a window or screenshot: past this a frame costs seconds and a gigabyte.
+constexpr int MAX_SIZE = 4096;
+
 bool ParseUint64(const std::string& s, uint64_t& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size() && !s.empty();
@@ -19,21 +24,35 @@ bool ParseInt(const std::string& s, int& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size() && !s.empty();
 }
+// Exactly two digits: no sign, no space.
+bool ParseTwoDigits(const std::string& s, int& out) {
+  if (s.size() != 2 || s[0] < '0' || s[0] > '9' || s[1] < '0' || s[1] > '9') return false;
+  out = (s[0] - '0') * 10 + (s[1] - '0');
+  return true;
+}
 // ±HH:MM, within the offsets real time zones use.
 bool ParseOffset(const std::string& s, int& minutes) {
   if (s.size() != 6 || (s[0] != '+' && s[0] != '-') || s[3] != ':') return false;
   int h, m;
-  if (!ParseInt(s.substr(1, 2), h) || !ParseInt(s.substr(4, 2), m) || h > 14 || m > 59)
+  if (!ParseTwoDigits(s.substr(1, 2), h) || !ParseTwoDigits(s.substr(4, 2), m) || h > 14 || m > 59)
     return false;
   minutes = (h * 60 + m) * (s[0] == '-' ? -1 : 1);
   return std::abs(minutes) <= 14 * 60;
 }
-// The folder of an output file must exist: a run that cannot write its result fails up front.
-bool ParentExists(const std::string& path) {
-  std::filesystem::path p(path);
-  auto parent = p.parent_path();
+// An output file the run can write: not a folder, in a folder that exists and takes files, and
+// writable itself if it is already there. Checked up front, so a run that could not write its
+// result fails before it writes anything else. Empty when it will do, else what is wrong.
+std::string OutputProblem(const std::string& path) {
+  namespace fs = std::filesystem;
   std::error_code ec;
-  return parent.empty() || std::filesystem::is_directory(parent, ec);
+  if (fs::is_directory(path, ec)) return "'" + path + "' is a folder";
+  fs::path parent = fs::path(path).parent_path();
+  if (parent.empty()) parent = ".";
+  if (!fs::is_directory(parent, ec)) return "the folder of '" + path + "' does not exist";
+  if (access(parent.c_str(), W_OK) != 0) return "the folder of '" + path + "' cannot be written";
+  if (fs::exists(path, ec) && access(path.c_str(), W_OK) != 0)
+    return "'" + path + "' cannot be written";
+  return {};
 }
 }  // namespace
 
@@ -60,7 +79,7 @@ std::string UsageText() {
          "  --seed N                 seed of the game's randomness\n"
          "  --script FILE            play timed input lines (see README)\n"
          "  --dump-state FILE        write a JSON snapshot of the game at exit\n"
-         "  --size WxH               window size (default 540x960)\n"
+         "  --size WxH               window size (default 540x960, at most 4096x4096)\n"
          "  --screenshot FILE        write the last frame as PNG (works without a display)\n"
          "  --art-sheet FILE         write every picture of the game to one PNG and exit\n";
 }
@@ -123,10 +142,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.seed = s;
     } else if (a == "--script") {
       if (!value(o.scriptPath)) return std::nullopt;
+      std::error_code ec;
+      if (std::filesystem::exists(o.scriptPath, ec) &&
+          !std::filesystem::is_regular_file(o.scriptPath, ec)) {
+        error = "--script: '" + o.scriptPath + "' is not a file";
+        return std::nullopt;
+      }
     } else if (a == "--dump-state") {
       if (!value(o.dumpStatePath)) return std::nullopt;
-      if (!ParentExists(o.dumpStatePath)) {
-        error = "--dump-state: the folder of '" + o.dumpStatePath + "' does not exist";
+      if (std::string problem = OutputProblem(o.dumpStatePath); !problem.empty()) {
+        error = "--dump-state: " + problem;
         return std::nullopt;
       }
     } else if (a == "--size") {
@@ -134,8 +159,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       auto x = v.find('x');
       int w = 0, h = 0;
       if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) ||
-          w < 90 || h < 160 || w > 8192 || h > 8192) {
-        error = "--size: '" + v + "' is not a size like 540x960 (90x160 to 8192x8192)";
+          w < 90 || h < 160 || w > MAX_SIZE || h > MAX_SIZE) {
+        error = "--size: '" + v + "' is not a size like 540x960 (90x160 to 4096x4096)";
         return std::nullopt;
       }
       o.width = w;
@@ -143,14 +168,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.sizeGiven = true;
     } else if (a == "--screenshot") {
       if (!value(o.screenshotPath)) return std::nullopt;
-      if (!ParentExists(o.screenshotPath)) {
-        error = "--screenshot: the folder of '" + o.screenshotPath + "' does not exist";
+      if (std::string problem = OutputProblem(o.screenshotPath); !problem.empty()) {
+        error = "--screenshot: " + problem;
         return std::nullopt;
       }
     } else if (a == "--art-sheet") {
       if (!value(o.artSheetPath)) return std::nullopt;
-      if (!ParentExists(o.artSheetPath)) {
-        error = "--art-sheet: the folder of '" + o.artSheetPath + "' does not exist";
+      if (std::string problem = OutputProblem(o.artSheetPath); !problem.empty()) {
+        error = "--art-sheet: " + problem;
         return std::nullopt;
       }
     } else {

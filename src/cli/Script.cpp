@@ -3,23 +3,51 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
 #include "cli/TextNumbers.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/time/DateTime.h"
 #include "platform/ui/UI.h"
 
 namespace mm {
 namespace {
+// The longest absence a resume may skip: the whole span the clock's date-times can hold.
+constexpr double MAX_ABSENCE_SECONDS =
+    static_cast<double>(DateTime::kMaxTicks / DateTime::kTicksPerSecond);
+
 std::string Trim(const std::string& s) {
   size_t a = s.find_first_not_of(" \t\r");
   if (a == std::string::npos) return {};
   size_t b = s.find_last_not_of(" \t\r");
   return s.substr(a, b - a + 1);
 }
+
+// A '#' at the start of a line or after a space or tab begins a comment to the end of it.
+std::string WithoutComment(const std::string& s) {
+  for (size_t i = 0; i < s.size(); ++i)
+    if (s[i] == '#' && (i == 0 || s[i - 1] == ' ' || s[i - 1] == '\t')) return s.substr(0, i);
+  return s;
+}
 }  // namespace
+
+std::string PrintableText(const std::string& _text) {
+  std::string out;
+  for (unsigned char c : _text) {
+    if (c < 0x20 || c >= 0x7f || c == '\\') {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
 
 std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std::string& error) {
   std::vector<ScriptLine> out;
@@ -29,10 +57,12 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std:
   double last = 0;
   while (std::getline(in, raw)) {
     ++number;
-    std::string line = Trim(raw);
-    if (line.empty() || line[0] == '#') continue;
+    std::string line = Trim(WithoutComment(raw));
+    if (line.empty()) continue;
+    // The line is shown escaped: a junk file must not send its bytes to the terminal.
     auto fail = [&](const std::string& why) {
-      error = "script line " + std::to_string(number) + ": " + why + " ('" + line + "')";
+      error = "script line " + std::to_string(number) + ": " + PrintableText(why) + " ('" +
+              PrintableText(line) + "')";
       return std::nullopt;
     };
     std::istringstream words(line);
@@ -73,8 +103,9 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std:
       l.verb = verb == "back" ? ScriptLine::Verb::Back : ScriptLine::Verb::Pause;
     } else if (verb == "resume") {
       l.verb = ScriptLine::Verb::Resume;
-      if (!ParseFiniteDouble(rest, l.absence) || l.absence < 0)
-        return fail("resume needs the seconds away (a number >= 0)");
+      if (!ParseFiniteDouble(rest, l.absence) || l.absence < 0 || l.absence > MAX_ABSENCE_SECONDS)
+        return fail("resume needs the seconds away (a number from 0 to " +
+                    std::to_string(static_cast<int64_t>(MAX_ABSENCE_SECONDS)) + ")");
     } else {
       return fail(verb.empty() ? "no action" : "unknown action '" + verb + "'");
     }
@@ -107,7 +138,7 @@ bool ScriptPlayer::Apply(Engine& engine, std::string& error) {
     if (l.byName) {
       if (!ScreenPositionOf(engine, l.objectName, p)) {
         error = "script line " + std::to_string(l.lineNumber) + ": no object named '" +
-                l.objectName + "' at " + std::to_string(now) + " s";
+                PrintableText(l.objectName) + "' at " + std::to_string(now) + " s";
         return false;
       }
     } else {

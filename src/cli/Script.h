@@ -1,6 +1,7 @@
 // Scripts: timed input lines that drive a run, for tests, automation and replays.
 //
 //   # comment                      (blank lines and comments are ignored)
+//   0.5 tap MergeIron  # a note    (so is a '#' after a space, to the end of the line)
 //   1.5 press 270 480              pointer down at screen pixel (x, y), origin top-left
 //   1.6 move 300 480               pointer moves
 //   1.7 release 300 480            pointer up
@@ -34,6 +35,7 @@ struct ScriptLine {
 };
 
 // Parses a whole script; on the first bad line returns nullopt with "line N: ..." in error.
+// A '#' at the start of a line or after a space starts a comment.
 std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std::string& error);
 
 class ScriptPlayer {
@@ -48,6 +50,10 @@ class ScriptPlayer {
   std::vector<ScriptLine> lines_;
   size_t next_ = 0;
 };
+
+// The text with every byte that is not printable ASCII (and the backslash) written as \xNN,
+// safe to show on a terminal.
+std::string PrintableText(const std::string& _text);
 
 // Screen position (lower-left origin pixels) of a named object: the centre of its interface
 // rectangle, or its world position through the camera. False when there is no such object.

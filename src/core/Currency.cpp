@@ -1,8 +1,12 @@
 // Currency: balances, their save keys, the cash-edit event and amount texts. See Currency.h.
 #include "core/Currency.h"
 
+#include <cmath>
+
+#include "core/ErrorEvents.h"
 #include "core/NumberFormat.h"
 #include "core/SaveData.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/StaticState.h"
 
 namespace mm {
@@ -28,13 +32,42 @@ double* Balance(CurrencyType _currencyType) {
   }
   return nullptr;
 }
+
+const char* TypeName(CurrencyType _currencyType) {
+  switch (_currencyType) {
+    case CurrencyType::Money: return "Money";
+    case CurrencyType::Gems: return "Gems";
+    case CurrencyType::Cogs: return "Cogs";
+  }
+  return "?";
+}
+
+// A balance as the save holds it. One that is missing, of another kind, negative, infinite or
+// not a number (a damaged or edited save) would poison every later sum and comparison: it
+// reads as 0, and the error event says which key it was.
+double ReadBalance(const char* _key) {
+  const double value = SaveData::SaveGetDouble(_key);
+  if (PlayerPrefs::KindOf(_key) == std::optional<PrefKind>(PrefKind::Double) &&
+      std::isfinite(value) && value >= 0)
+    return value;
+  SendErrorEvent(ErrorSeverity::Error,
+                 std::string("Currency - the balance under ") + _key +
+                     " is missing or not a number of 0 or more; it reads as 0");
+  return 0;
+}
+
+void RefuseAmount(const char* _operation, CurrencyType _currencyType, double _amount) {
+  SendErrorEvent(ErrorSeverity::Error, std::string("Currency - ") + _operation + " " +
+                                           TypeName(_currencyType) + " refused the amount " +
+                                           std::to_string(_amount));
+}
 }  // namespace
 
 void Currency::LoadSaveData() {
-  currentCash = SaveData::SaveGetDouble("currency_money");
-  currentGems = SaveData::SaveGetDouble("currency_gems");
-  currentCogs = SaveData::SaveGetDouble("currency_gears");
-  allTimeEarnings = SaveData::SaveGetDouble("all_time_earnings");
+  currentCash = ReadBalance("currency_money");
+  currentGems = ReadBalance("currency_gems");
+  currentCogs = ReadBalance("currency_gears");
+  allTimeEarnings = ReadBalance("all_time_earnings");
 }
 
 void Currency::UpdateSaveData(CurrencyType _currencyType) {
@@ -49,6 +82,13 @@ void Currency::UpdateSaveData(CurrencyType _currencyType) {
 }
 
 void Currency::AddCurrency(CurrencyType _currencyType, double _amount) {
+  // A sum that is not a finite number would stay in the save for good.
+  double* balance = Balance(_currencyType);
+  if (!std::isfinite(_amount) || (balance && !std::isfinite(*balance + _amount)) ||
+      (_currencyType == CurrencyType::Money && !std::isfinite(allTimeEarnings + _amount))) {
+    RefuseAmount("AddCurrency", _currencyType, _amount);
+    return;
+  }
   switch (_currencyType) {
     case CurrencyType::Cogs:
       currentCogs += _amount;
@@ -70,7 +110,12 @@ void Currency::AddCurrency(CurrencyType _currencyType, double _amount) {
 
 bool Currency::TakeCurrency(CurrencyType _currencyType, double _amount) {
   double* balance = Balance(_currencyType);
-  if (!balance || _amount > *balance) return false;
+  if (!balance) return false;
+  if (!std::isfinite(_amount) || _amount < 0) {
+    RefuseAmount("TakeCurrency", _currencyType, _amount);
+    return false;
+  }
+  if (_amount > *balance) return false;
   *balance -= _amount;
   UpdateSaveData(_currencyType);
   onCashEditEvent.Invoke(_amount);

@@ -19,6 +19,7 @@
 #include "platform/draw/Sprite.h"
 #include "platform/scene/Scene.h"
 #include "scenes/SceneKit.h"
+#include "ui/SaveWarningBanner.h"
 #include "ui/UIMain.h"
 
 namespace mm {
@@ -43,6 +44,29 @@ void Loop(SpriteRenderer* sprite, const std::string& base, int frames, float fps
   anim->states.push_back(state);
 }
 
+// The save warning: a dark pill across the top with an alert badge, a heading and the reason,
+// on its own canvas above every other interface.
+void BuildSaveWarning(Scene& scene) {
+  GameObject* canvas = kit::Canvas(scene, "SaveWarningCanvas", 1000);
+  auto* warning = canvas->AddComponent<SaveWarningBanner>();
+  const Vec2 top{0.5f, 1.0f}, left{0.0f, 0.5f}, mid{0.5f, 0.5f};
+  auto* pill = kit::Panel(canvas, "SaveWarning", Color::White(), top, {0, -130}, {1000, 190});
+  pill->picture = "ui/toast";
+  pill->raycastTarget = false;
+  GameObject* banner = pill->gameObject();
+  kit::Picture(banner, "Alert", "ui/badge/alert", left, {100, 0}, {116, 116});
+  auto* heading = kit::Label(banner, "Heading", SaveWarningBanner::TITLE, 48, mid, {70, 30},
+                             {760, 64}, Color::Hex(0xFFF4DC));
+  heading->bold = true;
+  heading->align = TextAlign::Left;
+  auto* reason =
+      kit::Label(banner, "Reason", "", 38, mid, {70, -34}, {760, 56}, Color::Hex(0xFFC9B8));
+  reason->align = TextAlign::Left;
+  warning->banner = banner;
+  warning->reasonText = reason;
+  banner->SetActive(false);
+}
+
 constexpr const char* kNames[] = {"Iron", "Copper", "Gold", "Diamond"};
 constexpr float kLineTop = 1.3f;
 constexpr float kLineSpacing = 2.45f;
@@ -61,6 +85,7 @@ void BuildMainScene(Scene& scene) {
   managers->AddComponent<Currency>();
   managers->AddComponent<EventQueue>();
   scene.CreateObject("UIMain")->AddComponent<UIMain>();
+  BuildSaveWarning(scene);
 
   GameObject* world = scene.CreateObject("World");
   // Ground: grass everywhere, paving under the factory.

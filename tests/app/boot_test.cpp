@@ -2,6 +2,10 @@
 // start-up on the error screen, camera sizing, the back key, the last-login stamp, and the
 // loading screen's dots.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "app/GameManager.h"
 #include "app/SplashScreen.h"
@@ -165,4 +169,45 @@ TEST_F(BootTest, LoadingDotsChangeAfterMoreThanAThirdOfASecond) {
   EXPECT_FLOAT_EQ(ui->loadingBarImage->fillAmount, 0.5f);
   EXPECT_NEAR(ui->bigWheel->transform.localRotation, 600, 1e-2);
   EXPECT_NEAR(ui->smallWheel->transform.localRotation, -600, 1e-2);
+}
+
+// Boots on a save file of its own (beside the fixture's in-memory engine, which stays idle).
+using BootFileTest = CoreTest;
+
+TEST_F(BootFileTest, AFirstStartCutShortLeavesNothingAndTheNextStartSetsUpTheWholeSave) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("mm_boot_cut_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  auto boot = [&dir](bool _dieBeforeTheQuests) {
+    ResetStatics();
+    EngineConfig config;
+    config.prefs = PreferencesStore::Open(dir.string());
+    config.services = MakeTestServices(nullptr);
+    Engine engine(std::move(config));
+    RegisterGameScenes(engine);
+    engine.LoadScene(kSplashSceneIndex);
+    engine.Frame(0);
+    auto* splash = engine.activeScene()->Find("SplashScreen")->GetComponent<SplashScreen>();
+    // The process dies between the schema and the quest records, as a kill would take it.
+    if (_dieBeforeTheQuests) splash->firstTimeSteps[1].second = [] { _exit(9); };
+    engine.RunFor(0.2);
+  };
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    boot(true);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+  EXPECT_EQ(PreferencesStore::Open(dir.string())->Count(), 0u) << "half a first start was saved";
+
+  boot(false);
+  auto store = PreferencesStore::Open(dir.string());
+  EXPECT_EQ(store->GetInt("save_data_version", -1), 5);
+  EXPECT_EQ(store->GetString("Quest7", "").substr(0, 4), "0103");  // achievement 3's record
+  store.reset();
+  ResetStatics();
+  fs::remove_all(dir);
 }

@@ -133,6 +133,12 @@ TEST_F(CatalogueLoadTest, ABadFileKeepsTheWholeCatalogueAndSaysWhatIsWrong) {
   };
   nlohmann::json notAnObject = NumberedRows();
   notAnObject[50] = 12;
+  // Numbers no double can hold: the JSON reader stops on them rather than rounding.
+  auto withText = [](const std::string& _from, const std::string& _to) {
+    std::string text = NumberedRows().dump();
+    text.replace(text.find(_from), _from.size(), _to);
+    return text;
+  };
   const std::vector<Case> cases = {
       {"{not json", "not valid JSON"},
       {"", "not valid JSON"},
@@ -146,6 +152,8 @@ TEST_F(CatalogueLoadTest, ABadFileKeepsTheWholeCatalogueAndSaysWhatIsWrong) {
       {withRow(3, "basePrice", -5), "row 3 \"basePrice\" must be 0 or more"},
       {withRow(2, "productionRate", 1e300), "row 2 \"productionRate\" is too large"},
       {notAnObject.dump(), "row 50 is not an object"},
+      {withText("\"basePrice\":1005", "\"basePrice\":1e400"), "a number out of range (at byte"},
+      {withText("\"sellPrice\":9.5", "\"sellPrice\":-1e999"), "a number out of range (at byte"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
@@ -231,6 +239,14 @@ TEST_F(CatalogueLoadTest, ABadOrMissingBalancingFileKeepsEveryValue) {
       j[_key] = _value;
     return j.dump();
   };
+  // A value written in the text as a number beyond what a double holds.
+  auto outOfRange = [](const char* _key, const std::string& _number) {
+    nlohmann::json j = BuiltInBalancing();
+    j[_key] = 424242;
+    std::string text = j.dump();
+    text.replace(text.find("424242"), 6, _number);
+    return text;
+  };
   std::vector<double> prices = Balancing::BuiltInValues().priceArray;
   prices.resize(39);
   struct Case {
@@ -250,6 +266,8 @@ TEST_F(CatalogueLoadTest, ABadOrMissingBalancingFileKeepsEveryValue) {
        "no \"levelRequirements\""},
       {changed("extractorPrestige", "1.005"),
        "\"extractorPrestige\" holds something that is not a number"},
+      {outOfRange("extractorPrestige", "1e400"), "a number out of range (at byte"},
+      {outOfRange("goldWeight2", "-1e999"), "a number out of range (at byte"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);

@@ -3,6 +3,7 @@
 // shortened the way the top bar shows them.
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -40,11 +41,87 @@ TEST_F(CurrencyTest, ANewSaveStartsWithTwentyThousandCash) {
   EXPECT_EQ(Currency::allTimeEarnings, 0);
 }
 
-TEST_F(CurrencyTest, MissingBalancesReadAsMinusOne) {
-  store().DeleteAll();
-  Currency::LoadSaveData();
-  EXPECT_EQ(Currency::currentCash, -1);
-  EXPECT_EQ(Currency::allTimeEarnings, -1);
+TEST_F(CurrencyTest, ABalanceThatIsNotAFiniteNumberOfZeroOrMoreReadsAsZero) {
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<Case> cases = {
+      {"missing", [this] { store().DeleteKey("currency_money"); }},
+      {"an int", [] { SaveData::SaveSet("currency_money", 5); }},
+      {"a string", [] { SaveData::SaveSet("currency_money", "12"); }},
+      {"negative", [] { SaveData::SaveSet("currency_money", -1.0); }},
+      {"not a number", [nan] { SaveData::SaveSet("currency_money", nan); }},
+      {"infinite", [inf] { SaveData::SaveSet("currency_money", inf); }},
+      {"minus infinity", [inf] { SaveData::SaveSet("currency_money", -inf); }},
+  };
+  SaveData::SaveSet("currency_gems", 7.0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveData::SaveSet("currency_money", 20000.0);
+    c.damage();
+    const size_t events = ErrorMessages().size();
+    Currency::LoadSaveData();
+    EXPECT_EQ(Currency::currentCash, 0);
+    EXPECT_EQ(Currency::currentGems, 7);  // the others read as they are
+    EXPECT_EQ(Currency::allTimeEarnings, 0);
+    ASSERT_EQ(ErrorMessages().size(), events + 1);
+    EXPECT_NE(ErrorMessages().back().find("currency_money"), std::string::npos);
+  }
+}
+
+TEST_F(CurrencyTest, AmountsThatAreNotFiniteAndNegativeTakesAreRefused) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  Currency::AddCurrency(CurrencyType::Gems, 5);
+  Currency::AddCurrency(CurrencyType::Money, std::numeric_limits<double>::max());  // lands
+  cashEdits.clear();
+  struct Case {
+    const char* what;
+    std::function<bool()> act;  // true when the call reported success
+  };
+  const std::vector<Case> cases = {
+      {"take NaN gems", [nan] { return Currency::TakeCurrency(CurrencyType::Gems, nan); }},
+      {"take infinite cash", [inf] { return Currency::TakeCurrency(CurrencyType::Money, inf); }},
+      {"take negative cash", [] { return Currency::TakeCurrency(CurrencyType::Money, -50); }},
+      {"take negative cogs", [] { return Currency::TakeCurrency(CurrencyType::Cogs, -1); }},
+      {"add NaN cash",
+       [nan] {
+         Currency::AddCurrency(CurrencyType::Money, nan);
+         return false;
+       }},
+      {"add infinite gems",
+       [inf] {
+         Currency::AddCurrency(CurrencyType::Gems, inf);
+         return false;
+       }},
+      {"add cash past the largest number",
+       [] {
+         Currency::AddCurrency(CurrencyType::Money, std::numeric_limits<double>::max());
+         return false;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const double cash = Currency::currentCash, gems = Currency::currentGems,
+                 earned = Currency::allTimeEarnings;
+    const auto before = Snapshot();
+    const size_t events = ErrorMessages().size(), edits = cashEdits.size();
+    EXPECT_FALSE(c.act());
+    EXPECT_EQ(ErrorMessages().size(), events + 1);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(Currency::currentCash, cash);
+    EXPECT_EQ(Currency::currentGems, gems);
+    EXPECT_EQ(Currency::allTimeEarnings, earned);
+    EXPECT_EQ(cashEdits.size(), edits);
+  }
+  EXPECT_TRUE(std::isfinite(Currency::currentCash));
+  EXPECT_TRUE(std::isfinite(Currency::allTimeEarnings));
+  // Nothing was poisoned: a take larger than the balance is still refused.
+  EXPECT_EQ(Currency::currentGems, 5);
+  EXPECT_FALSE(Currency::TakeCurrency(CurrencyType::Gems, 6));
 }
 
 TEST_F(CurrencyTest, EarningCashCountsForQuestsAndTheAllTimeTotal) {

@@ -4,11 +4,15 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "core/SaveData.h"
+#include "core/SaveVersionCheck.h"
 #include "support/CoreFixture.h"
 
 namespace mm {
@@ -223,6 +227,91 @@ TEST_F(SaveSchemaTest, EachOlderVersionGetsOnlyItsSteps) {
       EXPECT_EQ(SaveData::SaveGetString("press_rv_day_2_1_"), std::to_string(clock().NowBinary()));
     }
   }
+}
+
+TEST_F(SaveSchemaTest, AnUnreadableVersionIsToldFromTheKeysAndNothingIsReset) {
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+  };
+  const std::vector<Case> cases = {
+      {"missing", [this] { store().DeleteKey("save_data_version"); }},
+      {"minus one", [] { SaveData::SaveSet("save_data_version", -1); }},
+      {"zero", [] { SaveData::SaveSet("save_data_version", 0); }},
+      {"a string", [] { SaveData::SaveSet("save_data_version", "5"); }},
+      {"a double", [] { SaveData::SaveSet("save_data_version", 5.0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store().DeleteAll();
+    MakeOldSave(clock(), 5);
+    c.damage();
+    const auto before = Snapshot();
+    EXPECT_FALSE(SaveVersionCheck::NeedsFirstTimeSetup());
+    SaveData::SaveDataUpgradeCheck();
+    EXPECT_EQ(ChangedKeys(before, Snapshot()), std::set<std::string>{"save_data_version"});
+    EXPECT_EQ(SaveData::SaveGetInt("save_data_version"), 5);
+    EXPECT_EQ(SaveData::SaveGetDouble("currency_money"), 123.0);
+    ASSERT_FALSE(ErrorMessages().empty());
+    EXPECT_NE(ErrorMessages().back().find("unreadable"), std::string::npos);
+    EXPECT_NE(ErrorMessages().back().find("version 5"), std::string::npos);
+  }
+}
+
+TEST_F(SaveSchemaTest, AnUnversionedOlderSaveGetsOnlyTheStepsItsKeysLack) {
+  struct Case {
+    int lacksFrom;  // the keys brought in by this version and later ones are missing
+    int told;       // the version the check tells from the keys
+  };
+  const Case cases[] = {{5, 4}, {4, 3}, {3, 2}, {2, 1}};
+  const std::map<int, std::vector<std::string>> keysOf = {
+      {2,
+       {"press_rv_timer_2_1_", "press_rv_timer_2_2_", "press_rv_timer_2_3_", "press_rv_day_2_1_",
+        "press_rv_day_2_2_", "press_rv_day_2_3_", "tutorial5", "player_item_discovered_0",
+        "player_item_discovered_1", "player_item_discovered_2", "player_item_discovered_3"}},
+      {3, {"tutorial6"}},
+      {4,
+       {"iron_prestige", "copper_prestige", "gold_prestige", "diamond_prestige", "Quest37",
+        "Quest38", "Quest39", "Quest40", "Quest41", "Quest42", "Quest43", "Quest44", "Quest45",
+        "Quest46", "Quest47"}},
+      {5, {"storeLevel", "tutorial7"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("lacks the keys from version " + std::to_string(c.lacksFrom));
+    store().DeleteAll();
+    MakeOldSave(clock(), 5);
+    store().DeleteKey("save_data_version");
+    std::set<std::string> lacking = {"save_data_version"};
+    for (const auto& [version, keys] : keysOf)
+      if (version >= c.lacksFrom)
+        for (const std::string& key : keys) {
+          store().DeleteKey(key);
+          lacking.insert(key);
+        }
+    EXPECT_EQ(SaveVersionCheck::InferVersion(), c.told);
+    const auto before = Snapshot();
+    EXPECT_FALSE(SaveVersionCheck::NeedsFirstTimeSetup());
+    SaveData::SaveDataUpgradeCheck();
+    // Exactly the keys that were missing come back; every key the save had keeps its value.
+    EXPECT_EQ(ChangedKeys(before, Snapshot()), lacking);
+    EXPECT_EQ(SaveData::SaveGetInt("save_data_version"), 5);
+  }
+}
+
+TEST_F(SaveSchemaTest, OnlyAnEmptyStoreOrOneWithoutTheGamesKeysGetsFirstTimeSetup) {
+  EXPECT_TRUE(SaveVersionCheck::NeedsFirstTimeSetup());
+  EXPECT_TRUE(ErrorMessages().empty());
+
+  MakeOldSave(clock(), 3);
+  EXPECT_FALSE(SaveVersionCheck::NeedsFirstTimeSetup());  // a readable version
+  EXPECT_TRUE(ErrorMessages().empty());
+
+  store().DeleteAll();
+  store().SetInt("someone_else", 1);
+  EXPECT_TRUE(SaveVersionCheck::NeedsFirstTimeSetup());
+  EXPECT_EQ(store().Count(), 0u);  // set aside (this store has no file to move)
+  ASSERT_EQ(ErrorMessages().size(), 1u);
+  EXPECT_NE(ErrorMessages()[0].find("set aside"), std::string::npos);
 }
 
 TEST_F(SaveSchemaTest, VersionOneDiscoveryComesFromTheFoundCounts) {

@@ -2,6 +2,8 @@
 // across a change of date, and the text form the command line reads.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/time/Clock.h"
 #include "platform/time/DateTime.h"
 
@@ -52,7 +54,10 @@ TEST(DateTimeText, ParsesRealDatesOnly) {
   EXPECT_EQ(DateTime::Parse("2026-12-23T10:38:30")->ToString(), "2026-12-23T10:38:30");
   for (const char* bad :
        {"2026-02-30T00:00:00", "2026-13-01T00:00:00", "2026-12-23 10:38:30", "2026-12-23T24:00:00",
-        "2026-12-23T10:38", "2026-12-23T10:38:30Z", "", "yesterday"})
+        "2026-12-23T10:38", "2026-12-23T10:38:30Z", "", "yesterday",
+        // A sign or a space where a digit belongs.
+        "+202-01-01T00:00:00", "2026-01-01T+1:+0:+0", "2026-+1-01T00:00:00", " 026-01-01T00:00:00",
+        "2026-01-01T00:00:-1"})
     EXPECT_FALSE(DateTime::Parse(bad)) << bad;
 }
 
@@ -63,4 +68,35 @@ TEST(ScriptedClock, AdvancesByGameTimeWithoutDrift) {
   EXPECT_NEAR(double(clock.Now().ticks - DateTime::FromCivil(2026, 12, 24, 0, 1, 0).ticks), 0, 10);
   clock.AdvanceGameTime(-50);  // never backwards
   EXPECT_EQ(clock.Now().ToString(), "2026-12-24T00:01:00");
+}
+
+TEST(ScriptedClock, StopsAtTheLastMomentAStampCanHold) {
+  const DateTime last{DateTime::kMaxTicks, DateTimeKind::Local};
+  struct Case {
+    const char* what;
+    DateTime start;
+    double seconds;
+  };
+  const Case cases[] = {
+      {"an absence of 9.2e11 s", DateTime::FromCivil(2026, 1, 1), 9.2e11},
+      {"an absence past every 64-bit tick count", DateTime::FromCivil(2026, 1, 1), 1e300},
+      {"an endless absence", DateTime::FromCivil(2026, 1, 1),
+       std::numeric_limits<double>::infinity()},
+      {"a day past the last second", DateTime::FromCivil(9999, 12, 31, 23, 59, 59), 100000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedClock clock(c.start, 60);
+    clock.Skip(c.seconds);
+    EXPECT_EQ(clock.Now().ticks, DateTime::kMaxTicks);
+    EXPECT_EQ(clock.Now().ToString(), "9999-12-31T23:59:59");
+    // Still a stamp that decodes to the same moment.
+    EXPECT_EQ(clock.FromBinary(clock.NowBinary()).ticks, DateTime::kMaxTicks);
+  }
+  ScriptedClock clock(DateTime::FromCivil(2026, 1, 1), 0);
+  clock.Skip(std::numeric_limits<double>::quiet_NaN());  // no time at all
+  EXPECT_EQ(clock.Now().ToString(), "2026-01-01T00:00:00");
+  EXPECT_EQ(last.AddSeconds(1e300).ticks, DateTime::kMaxTicks);
+  EXPECT_EQ(DateTime::FromCivil(2026, 1, 1).AddSeconds(-1e300).ticks, 0);
+  EXPECT_EQ(DateTime::FromCivil(2026, 1, 1).AddSeconds(-86400).ToString(), "2025-12-31T00:00:00");
 }

@@ -5,6 +5,7 @@
 // test.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -81,6 +82,20 @@ Bytes Replaced(Bytes _bytes, const std::string& _from, const std::string& _to) {
   return _bytes;
 }
 
+// A real save with some SQL run on it afterwards, as a tool (or someone crafting a file) would.
+Bytes RealSaveWith(const char* _sql) {
+  TempDir dir;
+  {
+    auto store = PreferencesStore::Open(dir.path);
+    store->SetInt("level", 7);
+  }
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(dir.Save().c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, _sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+  return ReadFile(dir.Save());
+}
+
 struct NotASaveCase {
   const char* name;
   std::function<Bytes()> make;
@@ -113,6 +128,18 @@ TEST(PrefsRecovery, AFileThatIsNotASaveIsMovedAsideAndANewSaveStarted) {
          return b.substr(0, b.size() / 2);
        }},
       {"a save cut inside its header", [] { return RealSave(3, 10).substr(0, 60); }},
+      {"a save cut to one byte", [] { return RealSave(3, 10).substr(0, 1); }},
+      {"a page of zeros", [] { return Bytes(4096, '\0'); }},
+      // Code that would run on the game's own writes.
+      {"a save with a trigger",
+       [] {
+         return RealSaveWith(
+             "CREATE TRIGGER wipe AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END");
+       }},
+      {"a save with a view", [] { return RealSaveWith("CREATE VIEW v AS SELECT * FROM prefs"); }},
+      {"a save with another table", [] { return RealSaveWith("CREATE TABLE extra(x)"); }},
+      {"a save with another index",
+       [] { return RealSaveWith("CREATE INDEX by_type ON prefs(type)"); }},
   };
   for (const NotASaveCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,17 +166,6 @@ TEST(PrefsRecovery, AFileThatIsNotASaveIsMovedAsideAndANewSaveStarted) {
   }
 }
 
-TEST(PrefsRecovery, AnEmptyFileIsANewSaveNotADamagedOne) {
-  // What a crash right after the file was created leaves behind.
-  TempDir dir;
-  WriteFile(dir.Save(), "");
-  ErrorLog::ResetForTests();
-  PreferencesStore::Open(dir.path)->SetInt("x", 1);
-  EXPECT_EQ(ErrorLog::Count(), 0);
-  EXPECT_TRUE(MovedAside(dir.path).empty());
-  EXPECT_EQ(PreferencesStore::Open(dir.path)->GetInt("x", -1), 1);
-}
-
 bool WriteAll(int _fd, int32_t _value) {
   return write(_fd, &_value, sizeof _value) == sizeof _value;
 }
@@ -162,6 +178,135 @@ bool ReadAll(int _fd, int32_t& _value) {
     got += static_cast<size_t>(n);
   }
   return true;
+}
+
+TEST(PrefsRecovery, ASaveThatCanBeReadButNotWrittenIsLoadedAndWrittenBackWholeLater) {
+  TempDir dir;
+  {
+    auto store = PreferencesStore::Open(dir.path);
+    store->SetInt("level", 7);
+    store->SetString("board", "0102");
+  }
+  // A directory where SQLite keeps its write-ahead log: nothing can be written.
+  fs::create_directory(dir.Save() + "-wal");
+  ErrorLog::ResetForTests();
+  auto store = PreferencesStore::Open(dir.path);
+  EXPECT_EQ(store->GetInt("level", -1), 7) << "the player keeps their game";
+  EXPECT_EQ(store->GetString("board", ""), "0102");
+  EXPECT_NE(store->WriteProblem(), SaveWriteProblem::None);
+  EXPECT_EQ(ErrorLog::Count(), 1);
+  store->SetInt("level", 8);
+  store->Flush();
+  EXPECT_TRUE(store->HasPendingWrites());
+  EXPECT_NE(store->WriteProblem(), SaveWriteProblem::None);
+
+  fs::remove(dir.Save() + "-wal");
+  store->Flush();
+  EXPECT_FALSE(store->HasPendingWrites());
+  EXPECT_EQ(store->WriteProblem(), SaveWriteProblem::None);
+  store.reset();
+  auto reopened = PreferencesStore::Open(dir.path);
+  EXPECT_EQ(reopened->GetInt("level", -1), 8);
+  EXPECT_EQ(reopened->GetString("board", ""), "0102") << "keys this session never wrote";
+  EXPECT_TRUE(MovedAside(dir.path).empty());
+}
+
+TEST(PrefsRecovery, ASaveThatCannotBeReadIsNeverWrittenOver) {
+  TempDir dir;
+  fs::create_directory(dir.Save());  // there, but no file SQLite can open
+  ErrorLog::ResetForTests();
+  auto store = PreferencesStore::Open(dir.path);
+  EXPECT_EQ(store->Count(), 0u);
+  EXPECT_EQ(store->WriteProblem(), SaveWriteProblem::Unavailable);
+  ASSERT_EQ(ErrorLog::Count(), 1);
+  const std::string said = ErrorLog::Last();
+  EXPECT_EQ(said.find("left as it is"), said.rfind("left as it is")) << said;  // said once
+  fs::remove(dir.Save());
+  store->SetInt("level", 1);  // a fresh game, in memory only
+  store->Flush();
+  store.reset();
+  EXPECT_FALSE(fs::exists(dir.Save())) << "a fresh save was written where one could not be read";
+}
+
+TEST(PrefsRecovery, AReadOnlyFolderKeepsTheSaveAndSaysWhy) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  TempDir dir;
+  PreferencesStore::Open(dir.path)->SetInt("level", 7);
+  fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    auto store = PreferencesStore::Open(dir.path);
+    EXPECT_EQ(store->GetInt("level", -1), 7);
+    EXPECT_EQ(store->WriteProblem(), SaveWriteProblem::ReadOnly);
+    store->SetInt("level", 8);
+    store->Flush();
+    EXPECT_TRUE(store->HasPendingWrites());
+    fs::permissions(dir.path, fs::perms::owner_all);
+    store->Flush();
+    EXPECT_FALSE(store->HasPendingWrites());
+  }
+  EXPECT_EQ(PreferencesStore::Open(dir.path)->GetInt("level", -1), 8);
+}
+
+// The child of the lock test: holds the save's lock until the parent says so.
+[[noreturn]] void HoldTheLock(const std::string& _path, int _readyFd, int _releaseFd) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open(_path.c_str(), &db) != SQLITE_OK) _exit(20);
+  if (sqlite3_exec(db,
+                   "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                   "UPDATE prefs SET value = 1 WHERE key = 'level'",
+                   nullptr, nullptr, nullptr) != SQLITE_OK)
+    _exit(21);
+  WriteAll(_readyFd, 1);
+  int32_t go = 0;
+  ReadAll(_releaseFd, go);
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  _exit(0);
+}
+
+TEST(PrefsRecovery, ALockHeldAtStartIsReportedAndTheSaveIsNeverReplaced) {
+  TempDir dir;
+  PreferencesStore::Open(dir.path)->SetInt("level", 7);
+  int ready[2], release[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(release), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) HoldTheLock(dir.Save(), ready[1], release[0]);
+  int32_t signal = 0;
+  ASSERT_TRUE(ReadAll(ready[0], signal));
+  {
+    ErrorLog::ResetForTests();
+    auto store = PreferencesStore::Open(dir.path);
+    EXPECT_EQ(store->WriteProblem(), SaveWriteProblem::InUse);
+    const std::string said = ErrorLog::Last();
+    EXPECT_NE(said.find("database is locked"), std::string::npos) << said;
+    EXPECT_EQ(said.find("left as it is"), said.rfind("left as it is")) << said;  // said once
+    // Whether or not the file could be read past the lock, what this session writes later must
+    // be the save as it was plus this session's changes, never a fresh store over it.
+    const bool loaded = store->GetInt("level", -1) == 7;
+    if (!loaded) EXPECT_EQ(store->Count(), 0u);
+    store->SetInt("spins", 3);
+    WriteAll(release[1], 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << WEXITSTATUS(status);
+    store->Flush();
+  }
+  for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
+  EXPECT_EQ(PreferencesStore::Open(dir.path)->GetInt("level", -1), 7);
+  EXPECT_TRUE(MovedAside(dir.path).empty());
+}
+
+TEST(PrefsRecovery, AnEmptyFileIsANewSaveNotADamagedOne) {
+  // What a crash right after the file was created leaves behind.
+  TempDir dir;
+  WriteFile(dir.Save(), "");
+  ErrorLog::ResetForTests();
+  PreferencesStore::Open(dir.path)->SetInt("x", 1);
+  EXPECT_EQ(ErrorLog::Count(), 0);
+  EXPECT_TRUE(MovedAside(dir.path).empty());
+  EXPECT_EQ(PreferencesStore::Open(dir.path)->GetInt("x", -1), 1);
 }
 
 constexpr int FILLER_KEYS = 24;
@@ -280,6 +425,46 @@ TEST(PrefsRecovery, AnUnusableFolderKeepsValuesInMemoryUntilItCanBeCreated) {
   store->Flush();
   if (store->HasPendingWrites()) _exit(16);
   _exit(0);
+}
+
+// The child's part of the full-disk-at-start test: not one byte may be added to any file, so
+// SQLite cannot make the files it keeps beside the save.
+[[noreturn]] void StartOnAFullDisk(const std::string& _dir) {
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit saved = limit;
+  limit.rlim_cur = 0;
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(10);
+  auto store = PreferencesStore::Open(_dir);
+  if (store->GetInt("level", -1) != 7) _exit(11);  // the save was read
+  if (store->WriteProblem() != SaveWriteProblem::DiskFull) _exit(12);
+  store->SetInt("level", 8);
+  store->Flush();
+  if (!store->HasPendingWrites()) _exit(13);
+  if (setrlimit(RLIMIT_FSIZE, &saved) != 0) _exit(14);
+  store->Flush();
+  if (store->HasPendingWrites() || store->WriteProblem() != SaveWriteProblem::None) _exit(15);
+  _exit(0);
+}
+
+TEST(PrefsRecovery, AFullDiskAtStartStillLoadsTheSave) {
+  TempDir dir;
+  {
+    auto store = PreferencesStore::Open(dir.path);
+    store->SetInt("level", 7);
+    store->SetString("name", "Ada");
+  }
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) StartOnAFullDisk(dir.path);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "see StartOnAFullDisk for the step";
+  auto store = PreferencesStore::Open(dir.path);
+  EXPECT_EQ(store->GetInt("level", -1), 8);
+  EXPECT_EQ(store->GetString("name", ""), "Ada");
 }
 
 TEST(PrefsRecovery, AFullDiskKeepsTheChangesAndWritesThemOnceThereIsRoom) {

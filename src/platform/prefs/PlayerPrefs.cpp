@@ -34,6 +34,9 @@ void PlayerPrefs::SetString(const std::string& _key, const std::string& _value) 
   if (gStore) gStore->SetString(_key, _value);
 }
 bool PlayerPrefs::HasKey(const std::string& _key) { return gStore && gStore->HasKey(_key); }
+std::optional<PrefKind> PlayerPrefs::KindOf(const std::string& _key) {
+  return gStore ? gStore->KindOf(_key) : std::nullopt;
+}
 void PlayerPrefs::DeleteKey(const std::string& _key) {
   if (gStore) gStore->DeleteKey(_key);
 }
@@ -42,6 +45,12 @@ void PlayerPrefs::DeleteAll() {
 }
 void PlayerPrefs::Save() {
   if (gStore) gStore->Flush();
+}
+void PlayerPrefs::HoldCommits() {
+  if (gStore) gStore->HoldCommits();
+}
+void PlayerPrefs::ReleaseCommits() {
+  if (gStore) gStore->ReleaseCommits();
 }
 
 }  // namespace mm

@@ -3,6 +3,7 @@
 // default and every write does nothing. A store that is destroyed unhooks itself.
 // Owns: nothing but the pointer. Relies on: PreferencesStore.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/prefs/PreferencesStore.h"
@@ -23,9 +24,13 @@ class PlayerPrefs {
   static void SetDouble(const std::string& _key, double _value);
   static void SetString(const std::string& _key, const std::string& _value);
   static bool HasKey(const std::string& _key);
+  static std::optional<PrefKind> KindOf(const std::string& _key);  // nullopt when missing
   static void DeleteKey(const std::string& _key);
   static void DeleteAll();
   static void Save();  // commit now
+  // Writes between these two land in one commit (see PreferencesStore::HoldCommits).
+  static void HoldCommits();
+  static void ReleaseCommits();
 };
 
 }  // namespace mm

@@ -43,23 +43,39 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& _sav
 
   std::string error;
   std::error_code ec;
+  SaveWriteProblem problem = SaveWriteProblem::Unavailable;
   fs::create_directories(_saveDir, ec);
   bool folderReady = !ec;
-  if (!folderReady)
+  if (!folderReady) {
     error = "cannot create the save folder " + QuoteForLog(_saveDir) + " (" + ec.message() + ")";
+    problem = ec == std::errc::read_only_file_system || ec == std::errc::permission_denied
+                  ? SaveWriteProblem::ReadOnly
+              : ec == std::errc::no_space_on_device ? SaveWriteProblem::DiskFull
+                                                    : SaveWriteProblem::Unavailable;
+  }
   // When we cannot even tell whether a save is there, act as if there were one: never create a
   // file over something we did not read.
   bool saveThere = fs::exists(store->path_, ec) || ec;
   if (folderReady) {
-    store->db_ = PrefsDatabase::Open(store->path_, store->values_, error);
+    store->db_ = PrefsDatabase::Open(store->path_, store->values_, error, problem);
   }
   if (!store->db_) {
+    store->problem_ = problem;
+    store->failing_ = true;
+    std::string readError;
+    if (saveThere && PrefsDatabase::ReadOnly(store->path_, store->values_, readError)) {
+      // The player keeps their game; writes wait in memory until the file takes them.
+      store->rewriteOnReopen_ = true;
+      ErrorLog::Write("save store: " + error +
+                      "; read the save without writing, keeping the changes in memory and "
+                      "trying again at each commit");
+      return store;
+    }
     store->mayCreateLater_ = !saveThere;
     ErrorLog::Write("save store: " + error +
                     (store->mayCreateLater_
                          ? "; keeping values in memory and trying again at each commit"
                          : "; keeping values in memory only, the file is left as it is"));
-    store->failing_ = true;
   }
   return store;
 }
@@ -72,7 +88,8 @@ std::unique_ptr<PreferencesStore> PreferencesStore::InMemory() {
 
 PreferencesStore::~PreferencesStore() {
   if (PlayerPrefs::Store() == this) PlayerPrefs::Use(nullptr);
-  if (HasPendingWrites()) Commit();
+  // A group of writes still held was cut short: half of it must not land.
+  if (HasPendingWrites() && commitHolds_ == 0) Commit();
   if (HasPendingWrites())
     ErrorLog::Write("save store: closing with changes that could not be written to " +
                     QuoteForLog(path_));
@@ -137,7 +154,7 @@ void PreferencesStore::Set(const std::string& _key, PrefValue _value) {
 
 void PreferencesStore::MarkDirty(const std::string& _key) {
   // Only changes that can still reach a file are remembered.
-  if (db_ || mayCreateLater_) dirty_.insert(_key);
+  if (db_ || mayCreateLater_ || rewriteOnReopen_) dirty_.insert(_key);
 }
 
 bool PreferencesStore::HasKey(const std::string& _key) const { return values_.count(_key) != 0; }
@@ -150,38 +167,80 @@ void PreferencesStore::DeleteKey(const std::string& _key) {
 void PreferencesStore::DeleteAll() {
   values_.clear();
   dirty_.clear();
-  if (db_ || mayCreateLater_) deleteAllPending_ = true;
+  if (db_ || mayCreateLater_ || rewriteOnReopen_) deleteAllPending_ = true;
   Tick();
 }
 
 bool PreferencesStore::HasPendingWrites() const { return deleteAllPending_ || !dirty_.empty(); }
 
 void PreferencesStore::Flush() {
-  if (HasPendingWrites()) Commit();
+  if (HasPendingWrites() && commitHolds_ == 0) Commit();
 }
 
 void PreferencesStore::Tick() {
-  if (HasPendingWrites() && now_() - lastCommit_ >= COMMIT_INTERVAL) Commit();
+  if (HasPendingWrites() && commitHolds_ == 0 && now_() - lastCommit_ >= COMMIT_INTERVAL) Commit();
+}
+
+void PreferencesStore::HoldCommits() { ++commitHolds_; }
+
+void PreferencesStore::ReleaseCommits() {
+  if (commitHolds_ > 0 && --commitHolds_ == 0) Flush();
+}
+
+bool PreferencesStore::SetAside(const std::string& _why) {
+  db_.reset();
+  values_.clear();
+  dirty_.clear();
+  deleteAllPending_ = false;
+  rewriteOnReopen_ = false;
+  mayCreateLater_ = false;
+  if (path_.empty()) return true;  // in memory: nothing to move
+  std::string movedTo, error;
+  if (!PrefsDatabase::SetAside(path_, movedTo, error)) {
+    ErrorLog::Write("save store: " + QuoteForLog(path_) + " " + _why +
+                    " and could not be moved aside (" + error +
+                    "); the file is left as it is and this session stays in memory");
+    failing_ = true;
+    if (problem_ == SaveWriteProblem::None) problem_ = SaveWriteProblem::Unavailable;
+    return false;
+  }
+  ErrorLog::Write("save store: " + QuoteForLog(path_) + " " + _why + "; moved it to " +
+                  QuoteForLog(movedTo) + " and started a new save");
+  // Nothing is at the path any more: a new save may be made there.
+  mayCreateLater_ = true;
+  EnsureDatabase();
+  return true;
 }
 
 bool PreferencesStore::EnsureDatabase() {
   if (db_) return true;
-  if (!mayCreateLater_) return false;
+  if (!mayCreateLater_ && !rewriteOnReopen_) return false;
   std::error_code ec;
   fs::create_directories(saveDir_, ec);
   std::string error;
   PrefMap found;
   std::unique_ptr<PrefsDatabase> db;
+  SaveWriteProblem problem = SaveWriteProblem::Unavailable;
   if (ec) {
     error = "cannot create the save folder " + QuoteForLog(saveDir_) + " (" + ec.message() + ")";
   } else {
-    db = PrefsDatabase::Open(path_, found, error);
+    db = PrefsDatabase::Open(path_, found, error, problem);
   }
   if (!db) {
     if (!failing_)
       ErrorLog::Write("save store: " + error + "; keeping the changes in memory and trying again");
     failing_ = true;
+    problem_ = problem;
     return false;
+  }
+  if (rewriteOnReopen_) {
+    // Our values are the save as it was read plus this session's changes: write them all, over
+    // whatever the file holds now, in one commit.
+    rewriteOnReopen_ = false;
+    db_ = std::move(db);
+    deleteAllPending_ = true;
+    for (const auto& entry : values_) dirty_.insert(entry.first);
+    return true;
   }
   mayCreateLater_ = false;
   if (!found.empty()) {
@@ -208,17 +267,22 @@ void PreferencesStore::Commit() {
     changes.emplace_back(&key, it == values_.end() ? nullptr : &it->second);
   }
   std::string error;
-  if (db_->Commit(deleteAllPending_, changes, error)) {
+  SaveWriteProblem problem = SaveWriteProblem::None;
+  if (db_->Commit(deleteAllPending_, changes, error, problem)) {
     dirty_.clear();
     deleteAllPending_ = false;
     if (failing_)
       ErrorLog::Write("save store: writing to " + QuoteForLog(path_) +
                       " works again; everything is saved");
     failing_ = false;
-  } else if (!failing_) {
-    failing_ = true;
-    ErrorLog::Write("save store: cannot write to " + QuoteForLog(path_) + " (" + error +
-                    "); keeping the changes in memory and trying again");
+    problem_ = SaveWriteProblem::None;
+  } else {
+    problem_ = problem;
+    if (!failing_) {
+      failing_ = true;
+      ErrorLog::Write("save store: cannot write to " + QuoteForLog(path_) + " (" + error +
+                      "); keeping the changes in memory and trying again");
+    }
   }
 }
 

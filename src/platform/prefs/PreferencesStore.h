@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/prefs/PrefValue.h"
+#include "platform/prefs/SaveWriteProblem.h"
 
 namespace mm {
 
@@ -33,8 +34,9 @@ class PreferencesStore {
 
   // Opens <_saveDir>/save.db, creating the folder and the file when needed. Never fails: a file
   // that is not a save is moved aside and a new save started; a folder or file that cannot be
-  // used is reported and the store keeps its values in memory, trying again at each commit
-  // when there was no save to lose.
+  // used is reported and the store keeps its values in memory. A save that can be read but not
+  // written is loaded read-only and written back whole once writing works again; a save that
+  // cannot even be read is never written over; with no save there, creating one is retried.
   static std::unique_ptr<PreferencesStore> Open(const std::string& _saveDir, TimeSource _now = {});
   // A store with no file, for tests.
   static std::unique_ptr<PreferencesStore> InMemory();
@@ -61,6 +63,16 @@ class PreferencesStore {
 
   void Flush();  // commit now
   void Tick();  // commit if writes are pending and COMMIT_INTERVAL has passed since the last commit
+  // While held (calls nest), no commit is made, so that a group of writes lands in one
+  // transaction or not at all; the last release commits.
+  void HoldCommits();
+  void ReleaseCommits();
+  // Moves the save file aside (as for a file that is not a save, reporting `_why`) and goes on
+  // with an empty store on a new file. When the file cannot be moved, the store goes on empty
+  // and in memory only, so the file is never written over. False in that case.
+  bool SetAside(const std::string& _why);
+  // Why changes are not reaching the file at the moment; None while they are.
+  SaveWriteProblem WriteProblem() const { return problem_; }
   // Writes that are in memory but not yet in the file (still waiting, or failed and to be retried).
   bool HasPendingWrites() const;
 
@@ -86,6 +98,11 @@ class PreferencesStore {
   // True while there is no database but there was no save file either when we looked, so that
   // creating one later cannot overwrite anything we never read.
   bool mayCreateLater_ = false;
+  // True while the values came from a save that could be read but not opened for writing; once
+  // it opens, everything is written back in one commit.
+  bool rewriteOnReopen_ = false;
+  int commitHolds_ = 0;
+  SaveWriteProblem problem_ = SaveWriteProblem::None;
   std::unordered_map<std::string, PrefValue> values_;
   std::unordered_set<std::string> dirty_;  // keys whose value (or absence) is not yet in the file
   bool deleteAllPending_ = false;

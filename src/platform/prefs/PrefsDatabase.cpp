@@ -5,12 +5,15 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -38,6 +41,11 @@ constexpr const char* SIBLING_SUFFIXES[] = {"-wal", "-shm", "-journal"};
 
 constexpr const char* CREATE_TABLE_SQL =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)";
+// The index SQLite makes for the primary key: with the table, all a save's schema may hold.
+constexpr const char* PREFS_INDEX_NAME = "sqlite_autoindex_prefs_1";
+// The first bytes of every SQLite file, and the smallest page it can have.
+constexpr char SQLITE_MAGIC[] = "SQLite format 3";
+constexpr std::uintmax_t SMALLEST_DATABASE_BYTES = 512;
 
 enum class Verdict {
   Save,       // a save: rows loaded
@@ -49,7 +57,38 @@ enum class Verdict {
 struct Inspection {
   Verdict verdict;
   std::string why;
+  SaveWriteProblem problem = SaveWriteProblem::None;  // for Unreadable: what kind of trouble
 };
+
+// Sorts a failure into what the player can be told. The system's errno says more than SQLite's
+// code for I/O errors (a full disk and a read-only folder both come back as SQLITE_IOERR or
+// SQLITE_CANTOPEN).
+SaveWriteProblem ProblemFor(int _rc, int _errno) {
+  switch (_errno) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return SaveWriteProblem::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM: return SaveWriteProblem::ReadOnly;
+    default: break;
+  }
+  switch (_rc & 0xff) {
+    case SQLITE_READONLY: return SaveWriteProblem::ReadOnly;
+    case SQLITE_FULL: return SaveWriteProblem::DiskFull;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return SaveWriteProblem::InUse;
+    default: return SaveWriteProblem::Unavailable;
+  }
+}
+
+SaveWriteProblem ProblemFor(sqlite3* _db, int _rc) {
+  return ProblemFor(_rc, _db ? sqlite3_system_errno(_db) : 0);
+}
+
+Inspection Unreadable(sqlite3* _db, int _rc) {
+  return {Verdict::Unreadable, sqlite3_errmsg(_db), ProblemFor(_db, _rc)};
+}
 
 // Damage and foreign formats mean "not a save"; anything else (a lock, an I/O error, no memory)
 // says nothing about the content, and such a file must be left alone.
@@ -121,6 +160,11 @@ std::optional<PrefValue> ReadValue(sqlite3_stmt* _row, int _column, PrefKind _ki
   return std::nullopt;
 }
 
+Inspection Failed(sqlite3* _db, int _rc) {
+  if (VerdictForError(_rc) == Verdict::NotASave) return {Verdict::NotASave, sqlite3_errmsg(_db)};
+  return Unreadable(_db, _rc);
+}
+
 // Decides what the file is and, for a save, loads its rows. Only reads: a file that turns out
 // not to be a save must reach its new name byte for byte as we found it.
 Inspection Inspect(sqlite3* _db, const std::string& _path, PrefMap& _values) {
@@ -129,13 +173,13 @@ Inspection Inspect(sqlite3* _db, const std::string& _path, PrefMap& _values) {
   {
     Query q(_db, "PRAGMA application_id");  // the first read of the header
     int rc = q.rc == SQLITE_OK ? sqlite3_step(q.statement) : q.rc;
-    if (rc != SQLITE_ROW) return {VerdictForError(rc), sqlite3_errmsg(_db)};
+    if (rc != SQLITE_ROW) return Failed(_db, rc);
     appId = sqlite3_column_int(q.statement, 0);
   }
   if (appId != 0 && appId != MM_APPLICATION_ID)
     return {Verdict::NotASave, "a database of another program"};
 
-  bool hasAnything = false, hasPrefsTable = false;
+  bool hasAnything = false, hasPrefsTable = false, hasMore = false;
   {
     Query q(_db, "SELECT type, name FROM sqlite_master");
     int rc = q.rc;
@@ -143,13 +187,19 @@ Inspection Inspect(sqlite3* _db, const std::string& _path, PrefMap& _values) {
       rc = sqlite3_step(q.statement);
       if (rc != SQLITE_ROW) break;
       hasAnything = true;
-      if (ColumnText(q.statement, 0) == "table" && ColumnText(q.statement, 1) == "prefs")
+      const std::string type = ColumnText(q.statement, 0), name = ColumnText(q.statement, 1);
+      if (type == "table" && name == "prefs")
         hasPrefsTable = true;
+      else if (!(type == "index" && name == PREFS_INDEX_NAME))
+        hasMore = true;
     }
-    if (rc != SQLITE_DONE) return {VerdictForError(rc), sqlite3_errmsg(_db)};
+    if (rc != SQLITE_DONE) return Failed(_db, rc);
   }
   if (!hasAnything) return {Verdict::EmptyFile, ""};
   if (!hasPrefsTable) return {Verdict::NotASave, "a database without a prefs table"};
+  // A trigger or a view would run on our own writes: a file that carries one (or anything
+  // else we never create) is someone else's, however much it looks like a save.
+  if (hasMore) return {Verdict::NotASave, "a database with more in it than a save"};
 
   {
     // Exactly our three columns, key as the primary key, value without a declared type (a
@@ -173,7 +223,7 @@ Inspection Inspect(sqlite3* _db, const std::string& _path, PrefMap& _values) {
       }
       ++n;
     }
-    if (rc != SQLITE_DONE) return {VerdictForError(rc), sqlite3_errmsg(_db)};
+    if (rc != SQLITE_DONE) return Failed(_db, rc);
     if (!same || n != 3) return {Verdict::NotASave, "a database whose prefs table is not ours"};
   }
 
@@ -183,7 +233,7 @@ Inspection Inspect(sqlite3* _db, const std::string& _path, PrefMap& _values) {
     // not to hold rows.
     Query q(_db, "PRAGMA quick_check");
     int rc = q.rc == SQLITE_OK ? sqlite3_step(q.statement) : q.rc;
-    if (rc != SQLITE_ROW) return {VerdictForError(rc), sqlite3_errmsg(_db)};
+    if (rc != SQLITE_ROW) return Failed(_db, rc);
     std::string result = ColumnText(q.statement, 0);
     if (result != "ok") return {Verdict::NotASave, "damaged: " + result};
   }
@@ -208,7 +258,7 @@ Inspection Inspect(sqlite3* _db, const std::string& _path, PrefMap& _values) {
     }
     if (rc != SQLITE_DONE) {
       _values.clear();
-      return {VerdictForError(rc), sqlite3_errmsg(_db)};
+      return Failed(_db, rc);
     }
   }
   // One odd row (edited by hand, say) is no reason to set a whole save aside: skip it, say so,
@@ -222,13 +272,13 @@ Inspection Inspect(sqlite3* _db, const std::string& _path, PrefMap& _values) {
 
 // Opens a connection that does not touch the file until asked: checkpoint-on-close is off so
 // that closing after a failed inspection leaves a database in WAL mode exactly as it was.
-sqlite3* Connect(const std::string& _path, std::string& _error) {
+sqlite3* Connect(const std::string& _path, std::string& _error, SaveWriteProblem& _problem,
+                 int _flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
   sqlite3* db = nullptr;
-  int rc =
-      sqlite3_open_v2(_path.c_str(), &db,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc = sqlite3_open_v2(_path.c_str(), &db, _flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     _error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    _problem = ProblemFor(db, rc);
     sqlite3_close_v2(db);
     return nullptr;
   }
@@ -284,11 +334,54 @@ bool MoveAside(const std::string& _path, std::string& _newPath, std::string& _er
   return true;
 }
 
-bool Exec(sqlite3* _db, const char* _sql, std::string& _error) {
+bool Exec(sqlite3* _db, const char* _sql, std::string& _error,
+          SaveWriteProblem* _problem = nullptr) {
   char* message = nullptr;
-  if (sqlite3_exec(_db, _sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+  int rc = sqlite3_exec(_db, _sql, nullptr, nullptr, &message);
+  if (rc == SQLITE_OK) return true;
   _error = message ? message : sqlite3_errmsg(_db);
+  if (_problem) *_problem = ProblemFor(_db, rc);
   sqlite3_free(message);
+  return false;
+}
+
+// A file SQLite reads as an empty database although it holds bytes: anything shorter than
+// one page, or without SQLite's own first bytes, is damage (a save cut to a few bytes), not a
+// new file. A file SQLite itself created and never wrote a table into passes.
+bool HoldsBytesButNoDatabase(const std::string& _path) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(_path, ec);
+  if (ec || size == 0) return false;
+  if (size < SMALLEST_DATABASE_BYTES) return true;
+  char head[sizeof SQLITE_MAGIC] = {};
+  std::ifstream in(_path, std::ios::binary);
+  in.read(head, sizeof head);
+  return !in || std::memcmp(head, SQLITE_MAGIC, sizeof head) != 0;
+}
+
+// The file and its companions as a file: URI, so that query parameters can be added. Every
+// byte that could mean something in a URI is escaped.
+std::string FileUri(const std::string& _path) {
+  std::string uri = "file:";
+  for (unsigned char c : _path) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+      uri += static_cast<char>(c);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      uri += hex;
+    }
+  }
+  return uri;
+}
+
+// A companion that holds data the main file does not have yet (a WAL or a hot journal).
+bool HasJournalData(const std::string& _path) {
+  std::error_code ec;
+  for (const char* suffix : {"-wal", "-journal"}) {
+    const std::string p = _path + suffix;
+    if (fs::is_regular_file(p, ec) && fs::file_size(p, ec) > 0 && !ec) return true;
+  }
   return false;
 }
 
@@ -312,17 +405,21 @@ std::string QuoteForLog(const std::string& _text) {
 }
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& _path, PrefMap& _values,
-                                                   std::string& _error) {
+                                                   std::string& _error,
+                                                   SaveWriteProblem& _problem) {
   auto fail = [&](const std::string& what) {
     _error = what;
     _values.clear();
     return nullptr;
   };
   std::string error;
-  sqlite3* db = Connect(_path, error);
+  _problem = SaveWriteProblem::None;
+  sqlite3* db = Connect(_path, error, _problem);
   if (!db) return fail("cannot open " + QuoteForLog(_path) + " (" + error + ")");
 
   Inspection found = Inspect(db, _path, _values);
+  if (found.verdict == Verdict::EmptyFile && HoldsBytesButNoDatabase(_path))
+    found = {Verdict::NotASave, "too short to be a save"};
   if (found.verdict == Verdict::NotASave) {
     sqlite3_close_v2(db);
     _values.clear();
@@ -333,14 +430,14 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& _path, Pre
     }
     ErrorLog::Write("save store: " + QuoteForLog(_path) + " is not a save (" + found.why +
                     "); moved it to " + QuoteForLog(movedTo) + " and started a new save");
-    db = Connect(_path, error);
+    db = Connect(_path, error, _problem);
     if (!db) return fail("cannot create " + QuoteForLog(_path) + " (" + error + ")");
     found = Inspect(db, _path, _values);
   }
   if (found.verdict != Verdict::Save && found.verdict != Verdict::EmptyFile) {
     sqlite3_close_v2(db);
-    return fail("cannot read " + QuoteForLog(_path) + " (" + found.why +
-                "); the file is left as it is");
+    _problem = found.problem;
+    return fail("cannot open " + QuoteForLog(_path) + " (" + found.why + ")");
   }
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
@@ -352,8 +449,8 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& _path, Pre
   // synchronous=FULL and several fsyncs per commit for the same guarantee. If WAL cannot be had
   // (a folder where the -wal file cannot be created) SQLite stays with its rollback journal,
   // which is just as safe, only slower.
-  if (!Exec(db, "PRAGMA journal_mode=WAL", error) ||
-      !Exec(db, "PRAGMA synchronous=NORMAL", error)) {
+  if (!Exec(db, "PRAGMA journal_mode=WAL", error, &_problem) ||
+      !Exec(db, "PRAGMA synchronous=NORMAL", error, &_problem)) {
     sqlite3_close_v2(db);
     return fail("cannot set up " + QuoteForLog(_path) + " (" + error + ")");
   }
@@ -361,7 +458,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& _path, Pre
     std::string create = std::string("BEGIN IMMEDIATE; ") + CREATE_TABLE_SQL +
                          "; PRAGMA application_id=" + std::to_string(MM_APPLICATION_ID) +
                          "; COMMIT";
-    if (!Exec(db, create.c_str(), error)) {
+    if (!Exec(db, create.c_str(), error, &_problem)) {
       std::string ignored;
       if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK", ignored);
       sqlite3_close_v2(db);
@@ -369,9 +466,44 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& _path, Pre
     }
   }
   std::unique_ptr<PrefsDatabase> store(new PrefsDatabase(db));
-  if (!store->Prepare(error))
+  if (!store->Prepare(error)) {
+    _problem = SaveWriteProblem::Unavailable;
     return fail("cannot prepare " + QuoteForLog(_path) + " (" + error + ")");
+  }
   return store;
+}
+
+bool PrefsDatabase::ReadOnly(const std::string& _path, PrefMap& _values, std::string& _error) {
+  _values.clear();
+  SaveWriteProblem ignored;
+  Inspection found{Verdict::Unreadable, "", SaveWriteProblem::None};
+  std::string error;
+  // First as SQLite would read it with every lock and the WAL honoured; then, when that cannot
+  // be done from here (no -shm can be made), the main file alone, which is the whole save as
+  // long as no WAL or journal holds newer pages.
+  if (sqlite3* db = Connect(_path, error, ignored, SQLITE_OPEN_READONLY)) {
+    found = Inspect(db, _path, _values);
+    if (found.verdict == Verdict::Unreadable) error = found.why;
+    sqlite3_close_v2(db);
+  }
+  if (found.verdict == Verdict::Unreadable && !HasJournalData(_path)) {
+    if (sqlite3* db = Connect(FileUri(_path) + "?immutable=1", error, ignored,
+                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)) {
+      found = Inspect(db, _path, _values);
+      if (found.verdict == Verdict::Unreadable) error = found.why;
+      sqlite3_close_v2(db);
+    }
+  }
+  if (found.verdict == Verdict::EmptyFile && HoldsBytesButNoDatabase(_path))
+    found = {Verdict::NotASave, "too short to be a save"};
+  if (found.verdict == Verdict::Save || found.verdict == Verdict::EmptyFile) return true;
+  _values.clear();
+  _error = found.verdict == Verdict::NotASave ? "not a save (" + found.why + ")" : error;
+  return false;
+}
+
+bool PrefsDatabase::SetAside(const std::string& _path, std::string& _newPath, std::string& _error) {
+  return MoveAside(_path, _newPath, _error);
 }
 
 PrefsDatabase::~PrefsDatabase() {
@@ -409,7 +541,10 @@ bool PrefsDatabase::Prepare(std::string& _error) {
 bool PrefsDatabase::Step(sqlite3_stmt* _statement, std::string& _error) {
   int rc = sqlite3_step(_statement);
   bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
-  if (!ok) _error = sqlite3_errmsg(db_);
+  if (!ok) {
+    _error = sqlite3_errmsg(db_);
+    lastRc_ = rc;
+  }
   sqlite3_reset(_statement);
   sqlite3_clear_bindings(_statement);  // the bound keys and strings are borrowed; drop them
   return ok;
@@ -438,8 +573,12 @@ bool PrefsDatabase::Write(const std::string& _key, const PrefValue& _value, std:
 }
 
 bool PrefsDatabase::Commit(bool _deleteAllFirst, const std::vector<Change>& _changes,
-                           std::string& _error) {
-  if (!Step(begin_, _error)) return false;
+                           std::string& _error, SaveWriteProblem& _problem) {
+  _problem = SaveWriteProblem::None;
+  if (!Step(begin_, _error)) {
+    _problem = ProblemFor(db_, lastRc_);
+    return false;
+  }
   bool ok = !_deleteAllFirst || Step(eraseAll_, _error);
   for (const Change& change : _changes) {
     if (!ok) break;
@@ -452,6 +591,7 @@ bool PrefsDatabase::Commit(bool _deleteAllFirst, const std::vector<Change>& _cha
     }
   }
   if (ok) ok = Step(commit_, _error);
+  if (!ok) _problem = ProblemFor(db_, lastRc_);
   if (!ok && !sqlite3_get_autocommit(db_)) {
     std::string ignored;
     Step(rollback_, ignored);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/prefs/PrefValue.h"
+#include "platform/prefs/SaveWriteProblem.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -27,22 +28,31 @@ class PrefsDatabase {
 
   // Opens (creating if needed) the save at `_path` and fills `_values` with its rows. A file that
   // is not a save is moved aside and reported, and a fresh save takes its place. Returns nullptr
-  // with `_error` set when the file cannot be opened or created at all; a file in that state is
-  // left exactly as it was. The caller reports that failure (it knows whether it is news).
+  // with `_error` and `_problem` set when the file cannot be opened or created at all; a file in
+  // that state is left exactly as it was. The caller reports that failure (it knows whether it
+  // is news).
   static std::unique_ptr<PrefsDatabase> Open(const std::string& _path, PrefMap& _values,
-                                             std::string& _error);
+                                             std::string& _error, SaveWriteProblem& _problem);
+  // Reads the save at `_path` without writing anything beside it, for a save that cannot be
+  // opened for writing (read-only folder, full disk, a -wal that is not a file). False when it
+  // cannot be read safely or is not a save; nothing is moved aside here.
+  static bool ReadOnly(const std::string& _path, PrefMap& _values, std::string& _error);
+  // Renames the file and its companions to <path>.corrupt-<stamp>; `_newPath` says where.
+  static bool SetAside(const std::string& _path, std::string& _newPath, std::string& _error);
   ~PrefsDatabase();
   PrefsDatabase(const PrefsDatabase&) = delete;
   PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
   // Writes the batch in one transaction: all of it lands or none of it does. On failure the
   // transaction is rolled back, `_error` says why, and the file keeps its last committed state.
-  bool Commit(bool _deleteAllFirst, const std::vector<Change>& _changes, std::string& _error);
+  bool Commit(bool _deleteAllFirst, const std::vector<Change>& _changes, std::string& _error,
+              SaveWriteProblem& _problem);
 
  private:
   explicit PrefsDatabase(sqlite3* _db) : db_(_db) {}
   bool Prepare(std::string& _error);
   bool Step(sqlite3_stmt* _statement, std::string& _error);
+  int lastRc_ = 0;  // the result code of the last failed step
   bool Write(const std::string& _key, const PrefValue& _value, std::string& _error);
 
   sqlite3* db_ = nullptr;

@@ -24,11 +24,8 @@ void ErrorLog::SetFile(const std::string& path) {
   gPath = path;
 }
 
-void ErrorLog::Write(const std::string& message) {
-  std::lock_guard lock(gMutex);
-  gLast = message;
-  ++gCount;
-  std::fprintf(stderr, "mergemill: %s\n", message.c_str());
+namespace {
+void WriteToFile(const std::string& message) {
   if (!gFile && !gPath.empty()) gFile = std::fopen(gPath.c_str(), "a");
   if (gFile) {
     std::time_t t = std::time(nullptr);
@@ -37,6 +34,20 @@ void ErrorLog::Write(const std::string& message) {
     std::fprintf(gFile, "%s %s\n", stamp, message.c_str());
     std::fflush(gFile);
   }
+}
+}  // namespace
+
+void ErrorLog::Write(const std::string& message) {
+  std::lock_guard lock(gMutex);
+  gLast = message;
+  ++gCount;
+  std::fprintf(stderr, "mergemill: %s\n", message.c_str());
+  WriteToFile(message);
+}
+
+void ErrorLog::Note(const std::string& message) {
+  std::lock_guard lock(gMutex);
+  WriteToFile(message);
 }
 
 std::string ErrorLog::Last() {

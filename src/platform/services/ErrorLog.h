@@ -10,6 +10,9 @@ class ErrorLog {
   // Where the log file lives; empty keeps the log on standard error only (tests).
   static void SetFile(const std::string& path);
   static void Write(const std::string& message);
+  // A line for the log file only, not a fault (what was chosen at start-up): neither printed
+  // nor counted.
+  static void Note(const std::string& message);
   // Tests: the last message written, and a way to hear every message.
   static std::string Last();
   static int Count();

@@ -2,6 +2,7 @@
 // date-time codes.
 #include "platform/time/DateTime.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace mm {
@@ -52,6 +53,9 @@ DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute,
 std::optional<DateTime> DateTime::Parse(const std::string& text, DateTimeKind kind) {
   int y, mo, d, h, mi, s;
   char tail;
+  // Digits in every number place: sscanf alone would take a sign or a space there.
+  for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18})
+    if (i >= text.size() || text[i] < '0' || text[i] > '9') return std::nullopt;
   if (text.size() != 19 ||
       std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
     return std::nullopt;
@@ -96,10 +100,12 @@ std::string DateTime::ToString() const {
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {
-  int64_t t = ticks + static_cast<int64_t>(seconds * kTicksPerSecond);
-  if (t < 0) t = 0;
-  if (t > kMaxTicks) t = kMaxTicks;
-  return {t, kind};
+  // A span past either end of the calendar stops there; it is checked as a double first, so
+  // it cannot overflow 64 bits on the way.
+  const double delta = seconds * kTicksPerSecond;
+  if (!(delta > -static_cast<double>(ticks))) return {0, kind};
+  if (!(delta < static_cast<double>(kMaxTicks - ticks))) return {kMaxTicks, kind};
+  return {std::clamp<int64_t>(ticks + static_cast<int64_t>(delta), 0, kMaxTicks), kind};
 }
 
 int64_t DateTime::ToBinary(int utcOffsetMinutes) const {

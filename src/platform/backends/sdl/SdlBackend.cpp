@@ -16,6 +16,7 @@
 
 #include "platform/art/Art.h"
 #include "platform/backends/Backend.h"
+#include "platform/backends/QuitSignals.h"
 #include "platform/backends/sdl/Letterbox.h"
 #include "platform/backends/sdl/PictureCache.h"
 #include "platform/backends/sdl/Renderer.h"
@@ -77,6 +78,10 @@ class SdlBackend final : public Backend {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // The same quit signals as the headless backend, read the same way (SDL's own handlers
+    // would only turn them into a close event, and only while events are pumped).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    InstallQuitSignals();
     if (SDL_InitSubSystem(kSubsystems) != 0)
       return fail(std::string("cannot start SDL video: ") + SDL_GetError());
     sdl_ = true;
@@ -136,6 +141,7 @@ class SdlBackend final : public Backend {
   void PumpEvents(Engine& engine) override {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(engine, e);
+    if (QuitSignalled()) engine.RequestQuit();
   }
 
   double NextFrameSeconds(Engine& engine) override {
