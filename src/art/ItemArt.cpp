@@ -15,7 +15,7 @@ namespace items {
 
 namespace {
 constexpr double PI = 3.14159265358979323846;
-constexpr int TIER_COUNT[4] = {26, 26, 26, 25};
+constexpr int TIER_COUNT[4] = {26, 26, 26, 26};
 constexpr double SMALL_PART_AREA = 130;  // square units of the 100 x 100 item box
 
 Mat MakeMat(int index) {
@@ -316,9 +316,12 @@ void DrawItem(cairo_t* cr, double w, double h, int variant) {
   cairo_translate(cr, 50, 52);
   cairo_scale(cr, s, s);
   cairo_translate(cr, -50, -52);
-  // Every chain ends on the relic; Diamond's chain is one tier shorter, so it skips the chest.
-  bool last = tier == TIER_COUNT[std::clamp(material, 0, 3)] - 1;
-  TierDrawing(last ? 25 : tier)(cr, m);
+  // Every chain reaches the relic; Diamond's skips the chest to get there a tier early and
+  // ends one beyond it, on the Diamond Heart.
+  TierFn draw = TierDrawing(tier);
+  if (m.Diamond() && tier == 24) draw = Tier25Relic;
+  if (m.Diamond() && tier == 25) draw = DiamondHeart;
+  draw(cr, m);
   cairo_restore(cr);
   Glints(cr, m, tier);
 }

@@ -505,4 +505,57 @@ void Tier25Relic(cairo_t* cr, const Mat& m) {
   }
 }
 
+void DiamondHeart(cairo_t* cr, const Mat& m) {
+  // The end of the Diamond chain: a great brilliant-cut heart of crystal set in a golden ring of
+  // stones, grander than the relic below it.
+  const double cx = 50, cy = 52;
+  kit::Glow(cr, cx, cy, 42, kit::WHITE, 0.6);
+  // The setting: a golden ring with twelve stones, alternating the accent and ice.
+  const Finish gold = Finish::Of(GOLD, 0.6);
+  kit::Circle(cr, cx, cy, 45);
+  kit::CircleHole(cr, cx, cy, 38.5);
+  Part(cr, gold, {cx - 45, cy - 45, 90, 90}, 0.8, 0.9);
+  for (int i = 0; i < 12; ++i) {
+    const double a = -PI / 2 + i * PI / 6;
+    const Rgb c = i % 2 ? m.accent : kit::Hex(0xeafdff);
+    kit::Jewel(cr, cx + 41.7 * std::cos(a), cy + 41.7 * std::sin(a), i % 2 ? 3.2 : 4.0, c,
+               i % 2 ? 0 : 4, a);
+  }
+  // The heart: two lobes meeting in a point.
+  const double top = 24, girdle = 45, tip = 88;
+  auto heart = [&] {
+    cairo_move_to(cr, cx, tip);
+    cairo_curve_to(cr, cx - 22, tip - 18, cx - 40, 56, cx - 38, 38);
+    cairo_curve_to(cr, cx - 36, top - 2, cx - 12, top - 6, cx, top + 10);
+    cairo_curve_to(cr, cx + 12, top - 6, cx + 36, top - 2, cx + 38, 38);
+    cairo_curve_to(cr, cx + 40, 56, cx + 22, tip - 18, cx, tip);
+    cairo_close_path(cr);
+  };
+  heart();
+  Body(cr, m, {cx - 38, top, 76, tip - top}, 1, 1.15);
+  // The cut: crown facets above the girdle, lighter and darker in turn, pavilion facets fanning
+  // from the girdle to the point; clipped to the heart so no line leaves the stone.
+  cairo_save(cr);
+  heart();
+  cairo_clip(cr);
+  const double xs[] = {-40, -26, -13, 0, 13, 26, 40};
+  for (int k = 0; k + 1 < 7; ++k) {
+    kit::Polygon(
+        cr,
+        {{cx + xs[k], girdle}, {cx + xs[k + 1], girdle}, {cx + (xs[k] + xs[k + 1]) / 2, top - 4}});
+    Face(cr, k % 2 ? 0.08 : -0.3);
+    kit::Polygon(cr, {{cx + xs[k], girdle}, {cx + xs[k + 1], girdle}, {cx, tip}});
+    Face(cr, k % 2 ? -0.22 : 0.1);
+  }
+  for (int k = 0; k < 7; ++k) Crease(cr, cx + xs[k], girdle, cx, tip, 0.3);
+  Crease(cr, cx - 40, girdle, cx + 40, girdle, 0.35);
+  cairo_restore(cr);
+  heart();
+  kit::Outline(cr, 1.15);
+  cairo_new_path(cr);
+  kit::Glow(cr, cx - 16, 36, 11, kit::WHITE, 0.85);
+  kit::Sparkle(cr, cx - 16, 36, 8, 1);
+  kit::Sparkle(cr, cx + 15, 62, 5, 0.9);
+}
+
 }  // namespace mm::art::items

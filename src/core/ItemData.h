@@ -37,10 +37,12 @@ class ItemData : public ComponentT<ItemData> {
  public:
   static constexpr const char* ITEM_DATA_FILE = "itemData10.json";
   // The file lists the materials one after the other: rows 0-25 Iron, 26-51 Copper, 52-77
-  // Gold, 78-102 Diamond.
-  static constexpr int ITEM_DATA_ROWS = 103;
+  // Gold, 78-103 Diamond. Every data file holds at least the first 103 rows; Diamond's last
+  // tier, row 103, came later, so a file without it keeps that card's built-in numbers.
+  static constexpr int MIN_ITEM_DATA_ROWS = 103;
+  static constexpr int ITEM_DATA_ROWS = 104;
   static constexpr std::array<int, 4> MATERIAL_FIRST_ROW = {0, 26, 52, 78};
-  static constexpr std::array<int, 4> MATERIAL_ROWS = {26, 26, 26, 25};
+  static constexpr std::array<int, 4> MATERIAL_ROWS = {26, 26, 26, 26};
 
   // Scene values, filled with the built-in catalogue and pictures.
   ItemData();
@@ -87,8 +89,9 @@ class ItemData : public ComponentT<ItemData> {
   // Names and pictures stay. Nothing changes unless the whole file is good.
   static void LoadGameData();
   // Reads item data text: a JSON array of at least 103 objects, each with numeric basePrice
-  // and sellPrice (finite, not negative) and productionRate (finite, above 0). Other fields are
-  // ignored. On failure `_error` says what is wrong and `_rows` is left alone.
+  // and sellPrice (finite, not negative) and productionRate (finite, above 0); `_rows` gets the
+  // first 104 (or the 103 a shorter file has). Other fields and rows are ignored. On failure
+  // `_error` says what is wrong and `_rows` is left alone.
   static bool ParseItemData(const std::string& _text, std::vector<ItemNumbers>& _rows,
                             std::string& _error);
 

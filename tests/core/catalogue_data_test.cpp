@@ -62,7 +62,7 @@ TEST(CatalogueDataTest, TheShippedCatalogueReadsAndClimbsAlongEveryChain) {
     }
   }
   for (int m = 1; m < 4; ++m)
-    for (int t = 0; t < 25; ++t)
+    for (int t = 0; t < 26; ++t)
       EXPECT_GT(catalogue[static_cast<size_t>(m)][static_cast<size_t>(t)].sellPrice,
                 catalogue[static_cast<size_t>(m - 1)][static_cast<size_t>(t)].sellPrice)
           << m << " " << t;

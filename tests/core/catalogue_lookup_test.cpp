@@ -22,14 +22,14 @@ class CatalogueLookupTest : public ::testing::Test {
   }
 };
 
-TEST_F(CatalogueLookupTest, ChainsHaveTheirLengthsAndEveryMaterialCountsTwentySixTiers) {
-  EXPECT_EQ(ItemData::GetItemLenght(0), 25);
-  EXPECT_EQ(ItemData::GetItemLenght(1), 25);
-  EXPECT_EQ(ItemData::GetItemLenght(2), 25);
-  EXPECT_EQ(ItemData::GetItemLenght(3), 24);
-  // Diamond counts one more tier than it has, so that its top tier can lift the machine to the
-  // prestige level; the other materials count their rows.
-  for (int m = 0; m < 4; ++m) EXPECT_EQ(ItemData::GetLastItemIndex(m), 26) << m;
+TEST_F(CatalogueLookupTest, EveryChainHasAndCountsTwentySixTiers) {
+  // Diamond too: its 26th card (the Diamond Heart) is a tier of its own, not the card before.
+  for (int m = 0; m < 4; ++m) {
+    EXPECT_EQ(ItemData::GetItemLenght(m), 25) << m;
+    EXPECT_EQ(ItemData::GetLastItemIndex(m), 26) << m;
+  }
+  EXPECT_EQ(ItemData::GetItem(3, 25).displayName, "Diamond Heart");
+  EXPECT_NE(ItemData::GetItem(3, 25).displayName, ItemData::GetItem(3, 24).displayName);
   for (int m : {-1, 4, 99}) {
     EXPECT_EQ(ItemData::GetItemLenght(m), 0) << m;
     EXPECT_EQ(ItemData::GetLastItemIndex(m), 0) << m;
@@ -42,7 +42,7 @@ TEST_F(CatalogueLookupTest, TiersOutsideTheChainAreHeldToItsEnds) {
   EXPECT_EQ(ItemData::GetItem(0, 26).basePrice, last.basePrice);
   EXPECT_EQ(ItemData::GetItem(0, 500).displayName, last.displayName);
   EXPECT_EQ(ItemData::GetItem(0, -3).displayName, ItemData::ironItems[0].displayName);
-  EXPECT_EQ(ItemData::GetItem(3, 25).displayName, ItemData::diamondItems[24].displayName);
+  EXPECT_EQ(ItemData::GetItem(3, 26).displayName, ItemData::diamondItems[25].displayName);
 }
 
 TEST_F(CatalogueLookupTest, CardsCarryTheirPictureAndNumbers) {
