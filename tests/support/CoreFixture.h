@@ -18,6 +18,7 @@
 #include "platform/services/TestDoubles.h"
 #include "platform/time/Clock.h"
 #include "progression/PlayerStats.h"
+#include "progression/ProductionLine.h"
 #include "rewards/QuestManager.h"
 #include "tutorial/InGameFTUE.h"
 
@@ -48,6 +49,7 @@ class CoreTest : public ::testing::Test {
     Balancing::ResetForTests();
     EventSystemFactory::ResetForTests();
     PlayerStats::ResetForTests();
+    ProductionLine::ResetForTests();
     InGameFTUE::ResetForTests();
     QuestManager::ResetForTests();
     ErrorLog::ResetForTests();
