@@ -31,6 +31,25 @@ void RegisterGameStateDump() {
         {"playerXP", PlayerStats::playerXP},
     };
   });
+  StateDump::Register("playerStats", [] {
+    return nlohmann::json{
+        {"level", PlayerStats::playerLevel},
+        {"experience", PlayerStats::playerXP},
+        {"experienceNeeded", PlayerStats::ReturnXPLevel()},
+        {"rates",
+         {{"belt", PlayerStats::ReturnBeltRate()},
+          {"animation", PlayerStats::ReturnAnimationRate()},
+          {"production", PlayerStats::ReturnProductionRate()},
+          {"extraction", PlayerStats::ReturnExtractionRate()},
+          {"inserter", PlayerStats::ReturnInserterRate()},
+          {"earningMult", PlayerStats::ReturnEarningMult()},
+          {"itemDiscount", PlayerStats::ReturnItemDiscount()}}},
+        {"earningsPerSec", PlayerStats::EarningsPerSec()},
+        {"earningsPerSecond", PlayerStats::earningsPerSecond},
+        {"purchasePrice", SaveData::SaveGetDouble("player_board_purchasePrice")},
+        {"secondsSinceLogin", PlayerStats::secondsSinceLogin},
+    };
+  });
 }
 
 }  // namespace mm
