@@ -16,6 +16,7 @@
 #include "platform/draw/Particles.h"
 #include "platform/draw/Sprite.h"
 #include "platform/scene/Scene.h"
+#include "progression/PlayerStats.h"
 #include "scenes/SceneKit.h"
 #include "ui/UIMain.h"
 
@@ -56,6 +57,8 @@ void BuildMainScene(Scene& scene) {
   managers->AddComponent<SaveData>();
   managers->AddComponent<Currency>();
   managers->AddComponent<EventQueue>();
+  // The daily gems and the income estimate run on its fixed step.
+  managers->AddComponent<PlayerStats>();
   scene.CreateObject("UIMain")->AddComponent<UIMain>();
 
   GameObject* world = scene.CreateObject("World");
