@@ -25,7 +25,8 @@ double MachineShopRules::ItemPrice(int _machine, int _tier, double _base, int _p
   const int n = std::clamp(_purchaseCount, 0, MAX_PURCHASE_COUNT);
   // The growth is taken in single precision, as the prices have always been.
   const float growth = std::pow(curve, static_cast<float>(n));
-  return _base * static_cast<double>(growth) * static_cast<double>(PlayerStats::ReturnItemDiscount());
+  return _base * static_cast<double>(growth) *
+         static_cast<double>(PlayerStats::ReturnItemDiscount());
 }
 
 double MachineShopRules::DirectBuyPrice(int _machine, int _tier) {
@@ -55,7 +56,8 @@ MachineCardRule MachineShopRules::CardRule(int _tier, int _machineLevel, bool _a
   if (t == 0) return {MachineCardState::ForSale, CurrencyType::Money};
   if (t > level) return {MachineCardState::Locked, CurrencyType::Money};
   if (t == level - 4) {
-    if (_advertOfferUp && !_canAffordBase) return {MachineCardState::AdvertFree, CurrencyType::Money};
+    if (_advertOfferUp && !_canAffordBase)
+      return {MachineCardState::AdvertFree, CurrencyType::Money};
     return {MachineCardState::ForSale, CurrencyType::Money};
   }
   if (t == level || t == level - 1) return {MachineCardState::Reached, CurrencyType::Money};

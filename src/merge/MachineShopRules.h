@@ -14,8 +14,8 @@ namespace mm {
 // What a machine shop card shows; the numbers are the values the card's state field holds.
 enum class MachineCardState {
   ForSale = 0,
-  Locked = 1,    // tier above the machine level
-  Reached = 3,   // reached but not yet for sale
+  Locked = 1,   // tier above the machine level
+  Reached = 3,  // reached but not yet for sale
   AdvertFree = 4,
 };
 
