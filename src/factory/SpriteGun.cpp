@@ -63,7 +63,6 @@ Vec3 SpriteGun::TargetPosition() const {
 void SpriteGun::TriggerSpriteShot(Vec3 _startPos, double _amountToGive) {
   // One set of sprites: a shower still flying is paid out before they are taken over.
   CreditPendingNow();
-  StopCoroutine(routine_);
   for (auto* s : sprites)
     if (s) {
       Tweens::Kill(s->gameObject());
@@ -77,44 +76,47 @@ void SpriteGun::TriggerSpriteShot(Vec3 _startPos, double _amountToGive) {
     Land(pendingShot_);
     return;
   }
-  routine_ = StartCoroutine(Shot(pendingShot_, _amountToGive));
+  Shoot(pendingShot_);
   if (ps) ps->Play();
 }
 
-Routine SpriteGun::Shot(uint64_t _shot, double /*_amount*/) {
+void SpriteGun::Shoot(uint64_t _shot) {
   const int n = static_cast<int>(sprites.size());
   const float pop = travelTime * POP_SHARE;
   const float fly = travelTime * FLY_SHARE;
   const float shrink = travelTime * SHRINK_SHARE;
-  float wait = timeBetweenShots * static_cast<float>(n);
   const Vec3 origin = gameObject()->GetChild(0)->position();
+  const Vec3 target = TargetPosition() + Vec3{0, 0, -0.1f};
+  // Every sprite is laid out on the time line at once: sprite i leaves i shots after the
+  // first and waits (n - i) shots after its pop, so all fly together and the last one lands
+  // exactly pop + n shots + fly + shrink after the trigger, whatever the frame rate.
   for (int i = 0; i < n; ++i) {
-    PlaySound(SHOT_SOUND);
     SpriteRenderer* sprite = sprites[static_cast<size_t>(i)];
-    if (sprite) {
-      GameObject* o = sprite->gameObject();
-      o->SetPosition(origin);
-      const float angle = Random::Range(0.0f, 6.2831853f);
-      const float radius = circleSize * std::sqrt(Random::value());
-      const Vec3 burst = origin + Vec3{std::cos(angle) * radius, std::sin(angle) * radius, 0};
-      const Vec3 target = TargetPosition() + Vec3{0, 0, -0.1f};
-      Sequence seq = Tweens::NewSequence(o);
-      seq.Append(Tweens::Scale(o, scale, pop).SetEase(Ease::OutQuad))
-          .Join(Tweens::Move(o, burst, pop).SetEase(Ease::OutQuad))
-          .AppendInterval(wait)
-          .Append(Tweens::Move(o, target, fly).SetEase(Ease::InCubic))
-          .Append(Tweens::Scale(o, 0.0f, shrink));
-      const bool last = i == n - 1;
-      seq.OnComplete([this, _shot, last] {
-        if (last) Land(_shot);
-        if (VFXManager::instance) VFXManager::instance->TriggerUIPunch(currencyType);
-        PlaySound(LAND_SOUND);
-      });
-    } else if (i == n - 1) {
-      Land(_shot);
+    const bool last = i == n - 1;
+    if (!sprite) {
+      if (last) Land(_shot);
+      continue;
     }
-    wait -= timeBetweenShots;
-    co_await WaitForSeconds{timeBetweenShots};
+    GameObject* o = sprite->gameObject();
+    o->SetPosition(origin);
+    const float angle = Random::Range(0.0f, 6.2831853f);
+    const float radius = circleSize * std::sqrt(Random::value());
+    const Vec3 burst = origin + Vec3{std::cos(angle) * radius, std::sin(angle) * radius, 0};
+    const float leave = timeBetweenShots * static_cast<float>(i);
+    const float wait = timeBetweenShots * static_cast<float>(n - i);
+    Sequence seq = Tweens::NewSequence(o);
+    if (leave > 0) seq.AppendInterval(leave);
+    seq.AppendCallback([] { PlaySound(SHOT_SOUND); })
+        .Append(Tweens::Scale(o, scale, pop).SetEase(Ease::OutQuad))
+        .Join(Tweens::Move(o, burst, pop).SetEase(Ease::OutQuad))
+        .AppendInterval(wait)
+        .Append(Tweens::Move(o, target, fly).SetEase(Ease::InCubic))
+        .Append(Tweens::Scale(o, 0.0f, shrink))
+        .AppendCallback([this, _shot, last] {
+          if (last) Land(_shot);
+          if (VFXManager::instance) VFXManager::instance->TriggerUIPunch(currencyType);
+          PlaySound(LAND_SOUND);
+        });
   }
 }
 

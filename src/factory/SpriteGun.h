@@ -4,7 +4,7 @@
 // ahead of what the player sees arrive. The sprites are made once and reused.
 // A shower still in the air is never lost: a new shot, a pause or a quit credits it at once.
 // Owns: its sprites (children of its first child) and the amount of the shower in the air.
-// Relies on: Currency, the engine's tweens, routines, seeded randomness and sound service.
+// Relies on: Currency, the engine's tweens, seeded randomness and sound service.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -57,14 +57,13 @@ class SpriteGun : public ComponentT<SpriteGun> {
   const char* TypeName() const override { return "SpriteGun"; }
 
  private:
-  Routine Shot(uint64_t _shot, double _amount);
+  void Shoot(uint64_t _shot);
   void Land(uint64_t _shot);
   Vec3 TargetPosition() const;
 
   uint64_t shotSerial_ = 0;
   uint64_t pendingShot_ = 0;  // 0: nothing in the air
   double pendingAmount_ = 0;
-  RoutineHandle routine_;
 };
 
 }  // namespace mm

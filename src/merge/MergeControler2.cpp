@@ -32,9 +32,6 @@
 
 namespace mm {
 
-MergeControler2* MergeControler2::instance = nullptr;
-bool MergeControler2::cancelUpEvent = false;
-
 namespace {
 void PlaySound(int _clip) {
   if (Engine* engine = Engine::Current())
@@ -85,11 +82,6 @@ void MergeControler2::OnDestroy() {
   if (MachineAccessPoint::instance && MachineAccessPoint::instance->view == this)
     MachineAccessPoint::instance->view = nullptr;
   if (instance == this) instance = nullptr;
-}
-
-void MergeControler2::ResetForTests() {
-  instance = nullptr;
-  cancelUpEvent = false;
 }
 
 // ---------------------------------------------------------------- view

@@ -32,7 +32,7 @@ class ShopItem;
 
 class MergeControler2 : public ComponentT<MergeControler2>, public MergeViewLink {
  public:
-  static MergeControler2* instance;
+  static inline MergeControler2* instance = nullptr;
 
   // Tutorial components the board answers to while a step runs.
   static constexpr int BOARD_COMPONENTS[] = {-1, 3, 4, 5, 6, 7, 8};
@@ -57,7 +57,8 @@ class MergeControler2 : public ComponentT<MergeControler2>, public MergeViewLink
   bool disableInput = false;
   Item* carryingItem = nullptr;
   MergeSlot* carryingItemSlot = nullptr;
-  static bool cancelUpEvent;
+  // Shared by all: set by a press (or a panel) to turn that frame's release into a put-back.
+  static inline bool cancelUpEvent = false;
   float handCounter = 0;
   float handTimer = 2;
   float period = 0.15f;
@@ -124,7 +125,10 @@ class MergeControler2 : public ComponentT<MergeControler2>, public MergeViewLink
   void OnDestroy() override;
   const char* TypeName() const override { return "MergeControler2"; }
 
-  static void ResetForTests();
+  static void ResetForTests() {
+    instance = nullptr;
+    cancelUpEvent = false;
+  }
 
  private:
   bool BoardBlockedByTutorial() const;

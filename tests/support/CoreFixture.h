@@ -12,6 +12,9 @@
 #include "core/Currency.h"
 #include "core/EventSystemFactory.h"
 #include "core/ItemData.h"
+#include "factory/VFXManager.h"
+#include "merge/ControlerHooks.h"
+#include "merge/MergeControler2.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/services/ErrorLog.h"
@@ -53,6 +56,9 @@ class CoreTest : public ::testing::Test {
     InGameFTUE::ResetForTests();
     QuestManager::ResetForTests();
     ErrorLog::ResetForTests();
+    VFXManager::ResetForTests();
+    ControlerHooks::ResetForTests();
+    MergeControler2::ResetForTests();
   }
 
   Engine& engine() { return *engine_; }
