@@ -61,7 +61,7 @@ namespace {
 constexpr int INTRO_TUTORIAL_ID = 4;
 constexpr int DAILY_GEMS = 10;
 constexpr int ACHIEVEMENT = 1;
-// The store takes 7 % of what the factory makes before it reaches the player's pocket.
+// An estimate, not a promise: each item counts at 93 % of its full pace.
 constexpr double STORE_SHARE_KEPT = 0.93;
 // One swing of a loading arm at speed 1; a good needs two (there and back).
 constexpr float ARM_SWING_SECONDS = 4.166667f;
