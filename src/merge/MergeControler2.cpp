@@ -74,6 +74,15 @@ void MergeControler2::Awake() {
   if (uiHand) KillHand();
 }
 
+void MergeControler2::Start() {
+  // The machines may have woken after the controller: link them now.
+  MachineAccessPoint* access = MachineAccessPoint::instance;
+  if (!access) return;
+  if (!access->view) access->view = this;
+  for (MergeMachine2* m : access->machines)
+    if (m && !m->mergeControler) m->mergeControler = this;
+}
+
 void MergeControler2::OnDestroy() {
   EventSystemFactory::RemoveShopEvent(
       EventSystemFactory::ShopBuyEvent::Of(this, &MergeControler2::MachineShopItemBought));

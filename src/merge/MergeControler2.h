@@ -121,6 +121,7 @@ class MergeControler2 : public ComponentT<MergeControler2>, public MergeViewLink
   Item* CarriedItem() const;
 
   void Awake() override;
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "MergeControler2"; }
