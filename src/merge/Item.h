@@ -46,6 +46,8 @@ class Item : public ComponentT<Item>, public BeltGood {
   bool isGoldenBoxed = false;
   bool isMoneyBox = false;
   int prestigeLevel = 0;  // the machine's prestige count when set up; not saved
+  // Leaving the game (sold in the bin, its last animation playing); nobody holds it any more.
+  bool retiring = false;
 
   SpriteRenderer* spriteRenderer = nullptr;  // child 0
   SpriteRenderer* boxRenderer = nullptr;     // child 1

@@ -5,6 +5,7 @@
 // Relies on: MergeMachine2, Item, PlayerStats (the player level), the belt ports.
 #pragma once
 #include <array>
+#include <string>
 
 #include "factory/BeltPorts.h"
 #include "platform/scene/Component.h"
@@ -35,12 +36,18 @@ class MachineAccessPoint : public ComponentT<MachineAccessPoint>, public GoodMak
   MergeMachine2* OpenedMachine() const;
   MergeMachine2* Machine(int _id) const;
 
+  // The board checks of every machine, then the whole scene: every item is held by exactly
+  // one owner (a slot, a ghost's cell, a flight, a belt) and none is left lying about.
+  // Empty when sound; otherwise what is wrong. Debug builds run it every frame.
+  std::string CheckInvariants() const;
+
   // GoodMaker
   BeltGood* MakeGood(int _material, int _tier, bool _boxed, Vec3 _position) override;
   void DestroyGood(BeltGood* _good) override;
 
   void Awake() override;
   void OnDestroy() override;
+  void Update() override;
   const char* TypeName() const override { return "MachineAccessPoint"; }
 
   static void ResetForTests() { instance = nullptr; }

@@ -17,6 +17,7 @@ void (*MergeHooks::claimProductionSlot)(int, int) = nullptr;
 void (*MergeHooks::activateTutorial)(int) = nullptr;
 void (*MergeHooks::stopWorldMovement)() = nullptr;
 bool (*MergeHooks::worldScrolling)() = nullptr;
+Color (*MergeHooks::getEmptyGradient)() = nullptr;
 int (*MergeHooks::getPrestige)(int) = nullptr;
 
 void MergeHooks::ResetForTests() {
@@ -34,6 +35,7 @@ void MergeHooks::ResetForTests() {
   activateTutorial = nullptr;
   stopWorldMovement = nullptr;
   worldScrolling = nullptr;
+  getEmptyGradient = nullptr;
   getPrestige = nullptr;
 }
 

@@ -6,6 +6,7 @@
 // nothing, so the machines behave as if that part were idle.
 // Owns: the hook pointers (no targets). Relies on: nothing.
 #pragma once
+#include "platform/math/Vec.h"
 
 namespace mm {
 
@@ -36,6 +37,8 @@ struct MergeHooks {
   // WorldScroller: StopMovement, and whether it is scrolling (ScrollMove).
   static void (*stopWorldMovement)();
   static bool (*worldScrolling)();
+  // MergeUI::GetEmptyGradient: the cycling glow of an empty, usable production slot.
+  static Color (*getEmptyGradient)();
   // PrestigeSystem::GetPrestige(machine); empty: the saved prestige count.
   static int (*getPrestige)(int _machineID);
 

@@ -148,6 +148,9 @@ class MergeMachine2 : public ComponentT<MergeMachine2>,
   // production item is linked both ways or not at all, and the states agree with the
   // contents. Empty when sound; otherwise what is wrong.
   std::string CheckInvariants() const;
+  // Ids of every item object this machine holds: on its slots, ghosts, in the bin, on the way
+  // to the shop belt and shown leaving the production slots.
+  void HeldObjects(std::vector<uint64_t>& _out) const;
 
   // ProductionLine
   int LineLevelRequirement() const override { return levelRequirement; }
@@ -174,6 +177,8 @@ class MergeMachine2 : public ComponentT<MergeMachine2>,
   Routine AlignAfterPhysicsStep();
   bool ViewOpenHere() const;
   void ShowProgress(bool _instant);
+
+  std::vector<ObjectRef> inTransit_;  // copies flying to the shop belt
 };
 
 }  // namespace mm
