@@ -116,6 +116,12 @@ void VFXManager::TriggerUIPunch(CurrencyType _currencyType) {
   if (burst) burst->Play();
 }
 
+void VFXManager::TriggerMergeBeamPS(Vec3 _pos) {
+  if (!mergeBeamPS) return;
+  mergeBeamPS->gameObject()->SetPosition(_pos + Vec3{0, 0, -BEAM_DEPTH});
+  mergeBeamPS->Play();
+}
+
 void VFXManager::TriggerCoinShower(Vec3 _from, double _amount) {
   if (coinGun) coinGun->TriggerSpriteShot(_from, _amount);
 }
