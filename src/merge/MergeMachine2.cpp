@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Balancing.h"
 #include "core/CameraSizing.h"
 #include "core/ConstantsAndData.h"
 #include "core/EventSystemFactory.h"
@@ -18,7 +19,9 @@
 #include "merge/MergeHooks.h"
 #include "merge/MergeSlot.h"
 #include "platform/camera/Camera.h"
+#include "platform/draw/Sprite.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
 #include "progression/PlayerStats.h"
@@ -48,6 +51,14 @@ void WriteField(std::string& _buffer, int _index, int _cut, int _value) {
   }
 }
 
+// Field `_index` of a packed string, 0 where the string is short (a missing or cut-short save
+// is an empty board, not a fault worth an error event per cell).
+int ReadField(const std::string& _packed, int _index, int _cut) {
+  const size_t at = static_cast<size_t>(_index) * static_cast<size_t>(_cut);
+  if (at + static_cast<size_t>(_cut) > _packed.size()) return 0;
+  return SaveData::SaveGetSplitStringValueNoTimes(_packed, static_cast<int>(at), _cut);
+}
+
 // The stored packed string, or zeros where it is short (a board string shorter than the board
 // reads as empty cells and is written back at full length).
 std::string PackedOrZeros(const std::string& _key) {
@@ -68,6 +79,8 @@ std::string MergeMachine2::BoughtKey() const { return BoardKey() + "_boughtIndex
 // ---------------------------------------------------------------- lifecycle
 
 void MergeMachine2::Awake() {
+  if (levelRequirement == LEVEL_FROM_BALANCING)
+    levelRequirement = Balancing::GetMachineLevelRequirement(machineID);
   ProductionLine::Register(machineID, this);
   BeltPorts::SetIntake(machineID, this);
   if (MachineAccessPoint* ap = MachineAccessPoint::instance) {
@@ -85,6 +98,24 @@ void MergeMachine2::OnDestroy() {
     if (machineID >= 0 && machineID < MachineAccessPoint::MACHINE_COUNT &&
         ap->machines[static_cast<size_t>(machineID)] == this)
       ap->machines[static_cast<size_t>(machineID)] = nullptr;
+  // The board's items are scene roots; they go with the machine that holds them (its slots
+  // may never have woken to do it themselves).
+  if (Scene* s = scene()) {
+    auto drop = [s](const Item* _item) {
+      if (_item && !_item->gameObject()->destroyed()) s->Destroy(_item->gameObject());
+    };
+    for (MergeSlot* slot : slots) {
+      if (!slot) continue;
+      drop(slot->slotItem);
+      drop(slot->ghostItem);
+      slot->slotItem = nullptr;
+      slot->ghostItem = nullptr;
+    }
+    if (binSlot) drop(binSlot->slotItem);
+    for (const ObjectRef& r : inTransit_)
+      if (GameObject* o = r.get()) s->Destroy(o);
+    inTransit_.clear();
+  }
   ClearProductionCopies();
 }
 
@@ -197,8 +228,8 @@ void MergeMachine2::SetupMachine() {
     const int index = static_cast<int>(i);
     // Unreadable fields read as 0 (an empty cell); tiers past the catalogue are clamped to
     // its last tier, and wrapper codes outside 1..3 give a plain item.
-    const int t = SaveData::SaveGetSplitStringValueNoTimes(board, index, BOARD_CUT);
-    const int w = SaveData::SaveGetSplitStringValueNoTimes(wrappers, index, WRAPPER_CUT);
+    const int t = ReadField(board, index, BOARD_CUT);
+    const int w = ReadField(wrappers, index, WRAPPER_CUT);
     if (t > 0) {
       Wrapper wrapper = Wrapper::None;
       if (w == 3)
@@ -237,7 +268,50 @@ void MergeMachine2::SetupMachine() {
       break;
     }
   }
+  LayoutView();
   StartCoroutine(AlignAfterPhysicsStep());
+}
+
+void MergeMachine2::LayoutView() {
+  if (!viewRoot) return;
+  const Vec3 origin = viewRoot->position();
+  auto fit = [&](const char* _well, bool _production) {
+    GameObject* well = viewRoot->Find(_well);
+    auto* sprite = well ? well->GetComponent<SpriteRenderer>() : nullptr;
+    if (!sprite) return;
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    auto add = [&](const MergeSlot* _slot) {
+      const auto* collider = _slot->gameObject()->GetComponent<Collider2D>();
+      const float half = collider ? collider->size.x * 0.5f : 0.5f;
+      const Vec3 p = _slot->gameObject()->position() - origin;
+      minX = std::min(minX, p.x - half);
+      maxX = std::max(maxX, p.x + half);
+      minY = std::min(minY, p.y - half);
+      maxY = std::max(maxY, p.y + half);
+    };
+    const int cells = CellCount();
+    for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
+      const MergeSlot* slot = slots[static_cast<size_t>(i)];
+      if (_production != (i >= cells)) continue;
+      if (!_production && slot->state == SlotState::Locked) continue;
+      add(slot);
+    }
+    if (_production && binSlot) add(binSlot);
+    if (minX > maxX) {
+      well->SetActive(false);
+      return;
+    }
+    well->SetActive(true);
+    constexpr float MARGIN = 0.14f;
+    well->transform.localPosition = {(minX + maxX) * 0.5f, (minY + maxY) * 0.5f, 0};
+    sprite->size = {maxX - minX + 2 * MARGIN, maxY - minY + 2 * MARGIN};
+  };
+  fit("Well", false);
+  fit("ProductionWell", true);
+  if (GameObject* title = viewRoot->Find("TitleText"))
+    if (auto* text = title->GetComponent<WorldText>())
+      text->text = ConstantsAndData::ReturnMaterialName(machineID) + " Machine  Lv. " +
+                   std::to_string(machineLevel + 1);
 }
 
 Routine MergeMachine2::AlignAfterPhysicsStep() {

@@ -61,6 +61,9 @@ class MergeMachine2 : public ComponentT<MergeMachine2>,
 
   // Scene values.
   int machineID = 0;
+  static constexpr int LEVEL_FROM_BALANCING = -1;
+  // Player level from which the machine works; LEVEL_FROM_BALANCING reads the balancing table
+  // when the machine wakes (after the table has read its data file).
   int levelRequirement = 1;
   GameObject* itemTemplate = nullptr;
   ShopBeltPort* extractionBelt = nullptr;  // empty: the line's belt from the belt ports
@@ -114,6 +117,9 @@ class MergeMachine2 : public ComponentT<MergeMachine2>,
   MergeControler2* MergeController() const { return mergeControler; }
   // The tap in the world (pointer released over the machine's collider).
   void OpenFromWorld();
+  // Fits the close-up's wells around the available cells and the production row, and puts the
+  // machine level in its title; run at every set-up.
+  void LayoutView();
 
   // ---- drops ----
   void GiveGoldenBoxes(int _tier, int _amount);
