@@ -72,6 +72,11 @@ MergeMachine2* BuildMergeMachine(Scene& _scene, GameObject* _parent, int _machin
   shield->order = -1;
   AddSprite(_scene, view, "Well", "ui/panel/inset", {0, 0}, {1, 1}, WELL_ORDER);
   AddSprite(_scene, view, "ProductionWell", "ui/panel/inset", {0, 0}, {1, 1}, WELL_ORDER);
+  // Cells still locked show as padlocked tiles, so the board's full size is seen from the start.
+  GameObject* locks = _scene.CreateObject("Locks", view);
+  for (size_t i = 0; i < layout.cells.size(); ++i)
+    AddSprite(_scene, locks, "Locked " + std::to_string(i), "ui/cell/locked", {0, 0},
+              {layout.cellSize * 0.96f, layout.cellSize * 0.96f}, WELL_ORDER + 1);
   const float topCell = layout.cells.empty() ? 0 : layout.cells.front().position.y;
   const Vec2 titleAt{0, topCell - layout.focus.y + layout.cellSize * 1.05f};
   AddSprite(_scene, view, "Title", "ui/ribbon", titleAt, {4.2f, 1.05f}, TITLE_ORDER);

@@ -127,6 +127,14 @@ void MergeMachine2::Start() {
                                      ConstantsAndData::RV_COIN_BOX_AMOUNT_MAX);
 }
 
+void MergeMachine2::OnApplicationPause(bool _paused) {
+  if (_paused && !slots.empty()) RefreshSaveData();
+}
+
+void MergeMachine2::OnApplicationQuit() {
+  if (!slots.empty()) RefreshSaveData();
+}
+
 void MergeMachine2::Update() {
   if (MergeDisabled()) return;
   BoxDropTimer();
@@ -275,6 +283,24 @@ void MergeMachine2::SetupMachine() {
 void MergeMachine2::LayoutView() {
   if (!viewRoot) return;
   const Vec3 origin = viewRoot->position();
+  const int cells = CellCount();
+  // A cell shows as a tile when available, as a padlock while locked; the cells that come with
+  // the wide board stay out of sight until the board has moved over to make room for them.
+  auto shownCell = [&](int _i) {
+    const MergeSlot* cell = slots[static_cast<size_t>(_i)];
+    return cell->state != SlotState::Locked || cell->slotItem ||
+           cell->unlockLevel < WIDE_BOARD_LEVEL || machineLevel >= WIDE_BOARD_LEVEL;
+  };
+  if (GameObject* locks = viewRoot->Find("Locks")) {
+    for (int i = 0; i < locks->childCount(); ++i) {
+      GameObject* lock = locks->GetChild(i);
+      const MergeSlot* cell = i < cells ? slots[static_cast<size_t>(i)] : nullptr;
+      const bool locked =
+          cell && cell->state == SlotState::Locked && !cell->slotItem && shownCell(i);
+      lock->SetActive(locked);
+      if (locked) lock->SetPosition(cell->gameObject()->position());
+    }
+  }
   auto fit = [&](const char* _well, bool _production) {
     GameObject* well = viewRoot->Find(_well);
     auto* sprite = well ? well->GetComponent<SpriteRenderer>() : nullptr;
@@ -289,12 +315,10 @@ void MergeMachine2::LayoutView() {
       minY = std::min(minY, p.y - half);
       maxY = std::max(maxY, p.y + half);
     };
-    const int cells = CellCount();
     for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
-      const MergeSlot* slot = slots[static_cast<size_t>(i)];
       if (_production != (i >= cells)) continue;
-      if (!_production && slot->state == SlotState::Locked) continue;
-      add(slot);
+      if (!_production && !shownCell(i)) continue;
+      add(slots[static_cast<size_t>(i)]);
     }
     if (_production && binSlot) add(binSlot);
     if (minX > maxX) {

@@ -173,6 +173,9 @@ class MergeMachine2 : public ComponentT<MergeMachine2>,
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  // Leaving the game saves the board as it stands, whatever the last change was.
+  void OnApplicationPause(bool _paused) override;
+  void OnApplicationQuit() override;
   void OnMouseDown() override;
   void OnMouseUpAsButton() override;
   const char* TypeName() const override { return "MergeMachine2"; }

@@ -85,11 +85,13 @@ MergeSlot* MergeSlot::Build(Scene& _scene, GameObject* _parent, const std::strin
       AddSprite(_scene, o, "Background", ItemData::productionSlot, cell, BACKGROUND_ORDER);
       SpriteRenderer* flash = AddSprite(_scene, o, "Flash", "ui/slot/flash", cell, FLASH_ORDER);
       flash->color = Color::White().WithAlpha(0);
+      // Two small cogs in the top corner that turn while the slot produces.
       GameObject* cogs = _scene.CreateObject("Cogs", o);
-      AddSprite(_scene, cogs, "Cog", "ui/cog/small", cell * 0.26f, COG_ORDER,
-                {-_cellSize * 0.36f, _cellSize * 0.36f});
-      AddSprite(_scene, cogs, "Cog", "ui/cog/small", cell * 0.2f, COG_ORDER,
-                {-_cellSize * 0.2f, _cellSize * 0.42f});
+      AddSprite(_scene, cogs, "Cog", "ui/cog/small", cell * 0.22f, COG_ORDER,
+                {-_cellSize * 0.3f, _cellSize * 0.3f});
+      AddSprite(_scene, cogs, "Cog", "ui/cog/small", cell * 0.16f, COG_ORDER,
+                {-_cellSize * 0.14f, _cellSize * 0.36f});
+      cogs->SetActive(false);
       const float glowUnits = _cellSize * 1.35f / GLOW_REST_SCALE;
       SpriteRenderer* glow =
           AddSprite(_scene, o, "Glow", "ui/slot/glow", {glowUnits, glowUnits}, GLOW_ORDER);
@@ -319,6 +321,7 @@ void MergeSlot::Update() {
             .SetLoops(-1, LoopType::Yoyo)
             .SetEase(Ease::Linear);
       }
+      if (prodCogs) prodCogs->SetActive(true);
       emptyProdSprite = true;
     }
     if (prodCogs) {
@@ -330,6 +333,7 @@ void MergeSlot::Update() {
   }
   if (emptyProdSprite) {
     bgSprite->picture = ItemData::productionSlot;
+    if (prodCogs) prodCogs->SetActive(false);
     if (glow) {
       Tweens::Kill(glow);
       glow->SetActive(false);

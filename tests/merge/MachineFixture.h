@@ -41,10 +41,6 @@ class MachineTest : public CoreTest {
   static constexpr double FRAME = 1.0 / 30.0;
 
   MachineTest() {
-    MergeHooks::ResetForTests();
-    BeltPorts::ResetForTests();
-    BoardLayout::ResetForTests();
-    MachineAccessPoint::ResetForTests();
     SaveData::FirstTimeSetup();
     PlayerStats::playerLevel = 30;
     scene_ = &engine().CreateScene("Board");
@@ -54,11 +50,6 @@ class MachineTest : public CoreTest {
       BeltPorts::SetShopBelt(m, &belts_[m]);
       BeltPorts::AddHolder(&belts_[m]);
     }
-  }
-  ~MachineTest() override {
-    MergeHooks::ResetForTests();
-    BeltPorts::ResetForTests();
-    BoardLayout::ResetForTests();
   }
 
   // Builds machine `_m` (not yet started: the first frame restores its board).

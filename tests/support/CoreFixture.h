@@ -9,12 +9,17 @@
 #include <string>
 
 #include "core/Balancing.h"
+#include "core/CameraSizing.h"
 #include "core/Currency.h"
 #include "core/EventSystemFactory.h"
 #include "core/ItemData.h"
+#include "factory/BeltPorts.h"
 #include "factory/VFXManager.h"
+#include "merge/BoardLayout.h"
 #include "merge/ControlerHooks.h"
+#include "merge/MachineAccessPoint.h"
 #include "merge/MergeControler2.h"
+#include "merge/MergeHooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/services/ErrorLog.h"
@@ -59,6 +64,11 @@ class CoreTest : public ::testing::Test {
     VFXManager::ResetForTests();
     ControlerHooks::ResetForTests();
     MergeControler2::ResetForTests();
+    MachineAccessPoint::ResetForTests();
+    MergeHooks::ResetForTests();
+    BeltPorts::ResetForTests();
+    BoardLayout::ResetForTests();
+    CameraSizing::ResetForTests();
   }
 
   Engine& engine() { return *engine_; }
