@@ -26,8 +26,8 @@ BoardLayoutValues MakeBuiltIn() {
     for (int c = 0; c < 6; ++c)
       v.cells.push_back({{-1.92f + pitch * c, 3.0f - pitch * r}, levels[r][c], false});
   v.production = {
-      {{-1.5f, -3.15f}, 0, false}, {{-0.3f, -3.15f}, 3, false}, {{0.9f, -3.15f}, 10, true}};
-  v.bin = {2.3f, -3.15f};
+      {{-1.5f, -3.6f}, 0, false}, {{-0.3f, -3.6f}, 3, false}, {{0.9f, -3.6f}, 10, true}};
+  v.bin = {2.3f, -3.6f};
   v.focus = {0.0f, 0.2f};
   return v;
 }

@@ -7,6 +7,7 @@
 #include "merge/BoardLayout.h"
 #include "merge/MergeMachine2.h"
 #include "merge/MergeSlot.h"
+#include "platform/draw/Particles.h"
 #include "platform/draw/Sprite.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/Scene.h"
@@ -77,6 +78,21 @@ MergeMachine2* BuildMergeMachine(Scene& _scene, GameObject* _parent, int _machin
   for (size_t i = 0; i < layout.cells.size(); ++i)
     AddSprite(_scene, locks, "Locked " + std::to_string(i), "ui/cell/locked", {0, 0},
               {layout.cellSize * 0.96f, layout.cellSize * 0.96f}, WELL_ORDER + 1);
+  // The lane over the production row where the copies ride off towards the shop belt.
+  if (!layout.production.empty()) {
+    const float laneY =
+        layout.production.front().position.y + MergeMachine2::RISE_HEIGHT - layout.focus.y;
+    GameObject* lane = _scene.CreateObject("ProductionBelt", view);
+    for (int piece = 0; piece < 8; ++piece) {
+      SpriteRenderer* belt =
+          AddSprite(_scene, lane, "Piece", "world/belt/h/0", {-3.5f + piece * 1.0f, laneY},
+                    {1.0f, 0.42f}, WELL_ORDER + 2);
+      auto* anim = belt->gameObject()->AddComponent<Animator>();
+      Animator::State state{"Loop", {}, 8, true};
+      for (int f = 0; f < 4; ++f) state.frames.push_back("world/belt/h/" + std::to_string(f));
+      anim->states.push_back(state);
+    }
+  }
   const float topCell = layout.cells.empty() ? 0 : layout.cells.front().position.y;
   const Vec2 titleAt{0, topCell - layout.focus.y + layout.cellSize * 1.05f};
   AddSprite(_scene, view, "Title", "ui/ribbon", titleAt, {4.2f, 1.05f}, TITLE_ORDER);
