@@ -27,7 +27,7 @@ BALANCING_FILE = os.path.join(ROOT, "assets", "balancing.json")
 EMBED_FILE = os.path.join(ROOT, "src", "core", "GameDataDefaults.cpp")
 
 MATERIALS = ["Iron", "Copper", "Gold", "Diamond"]
-TIERS = [26, 26, 26, 25]
+TIERS = [26, 26, 26, 26]
 
 # ---------------------------------------------------------------------------------------------
 # Names. One object per tier; the pictures (item/<material>/<tier>) share the shapes across
@@ -56,7 +56,7 @@ NAMES = [
      "Diamond Wrench", "Diamond Hammer", "Diamond Pickaxe", "Crystal Lantern", "Diamond Key",
      "Diamond Shield", "Diamond Watch", "Diamond Engine", "Diamond Robot Arm",
      "Diamond Robot", "Diamond Rocket", "Diamond Trophy", "Diamond Crown", "Diamond Sceptre",
-     "Eternal Diamond"],
+     "Crystal Chest", "Eternal Diamond"],
 ]
 
 # ---------------------------------------------------------------------------------------------

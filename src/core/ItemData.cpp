@@ -253,8 +253,9 @@ bool ItemData::ParseItemData(const std::string& _text, std::vector<ItemNumbers>&
     return false;
   }
   std::vector<ItemNumbers> rows;
-  rows.reserve(ITEM_DATA_ROWS);
-  for (int i = 0; i < ITEM_DATA_ROWS; ++i) {
+  const int count = static_cast<int>(std::min(doc.size(), static_cast<size_t>(CATALOGUE_ROWS)));
+  rows.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
     const nlohmann::json& row = doc[static_cast<size_t>(i)];
     const std::string where = "row " + std::to_string(i) + " ";
     if (!row.is_object()) {
@@ -293,7 +294,9 @@ void ItemData::LoadGameData() {
          {StaticList(m), instance ? instance->EditorList(m) : nullptr}) {
       if (!list) continue;
       for (int t = 0; t < MATERIAL_ROWS[m] && t < static_cast<int>(list->size()); ++t) {
-        const ItemNumbers& n = rows[static_cast<size_t>(MATERIAL_FIRST_ROW[m] + t)];
+        const size_t row = static_cast<size_t>(MATERIAL_FIRST_ROW[m] + t);
+        if (row >= rows.size()) break;  // a file without Diamond's last row keeps its numbers
+        const ItemNumbers& n = rows[row];
         ItemCard& card = (*list)[static_cast<size_t>(t)];
         card.basePrice = n.basePrice;
         card.sellPrice = n.sellPrice;

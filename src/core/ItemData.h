@@ -37,10 +37,12 @@ class ItemData : public ComponentT<ItemData> {
  public:
   static constexpr const char* ITEM_DATA_FILE = "itemData10.json";
   // The file lists the materials one after the other: rows 0-25 Iron, 26-51 Copper, 52-77
-  // Gold, 78-102 Diamond.
+  // Gold, 78-103 Diamond. Files made before Diamond's last tier have 103 rows; that tier then
+  // keeps its built-in numbers.
   static constexpr int ITEM_DATA_ROWS = 103;
+  static constexpr int CATALOGUE_ROWS = 104;
   static constexpr std::array<int, 4> MATERIAL_FIRST_ROW = {0, 26, 52, 78};
-  static constexpr std::array<int, 4> MATERIAL_ROWS = {26, 26, 26, 25};
+  static constexpr std::array<int, 4> MATERIAL_ROWS = {26, 26, 26, 26};
 
   // Scene values, filled with the built-in catalogue and pictures.
   ItemData();
@@ -86,7 +88,8 @@ class ItemData : public ComponentT<ItemData> {
   // Refreshes basePrice, sellPrice and productionRate of every card from itemData10.json.
   // Names and pictures stay. Nothing changes unless the whole file is good.
   static void LoadGameData();
-  // Reads item data text: a JSON array of at least 103 objects, each with numeric basePrice
+  // Reads item data text: a JSON array of at least 103 objects (the first 104 are read), each
+  // with numeric basePrice
   // and sellPrice (finite, not negative) and productionRate (finite, above 0). Other fields are
   // ignored. On failure `_error` says what is wrong and `_rows` is left alone.
   static bool ParseItemData(const std::string& _text, std::vector<ItemNumbers>& _rows,

@@ -101,6 +101,8 @@ TEST_F(CatalogueLoadTest, AGoodFileReplacesTheNumbersOfEveryMaterialButNotNamesO
   EXPECT_EQ(ItemData::GetItem(3, 0).basePrice, 1078);
   EXPECT_EQ(ItemData::GetItem(3, 24).basePrice, 1102);
   EXPECT_EQ(ItemData::ReturnItemProductionTime(3, 24), 103.0f);
+  // A file of 103 rows predates Diamond's last tier: that card keeps its built-in numbers.
+  EXPECT_EQ(ItemData::GetItem(3, 25).basePrice, ItemData::BuiltInCatalogue()[3][25].basePrice);
 }
 
 TEST_F(CatalogueLoadTest, RowsBeyondTheCatalogueAreIgnored) {
@@ -108,7 +110,8 @@ TEST_F(CatalogueLoadTest, RowsBeyondTheCatalogueAreIgnored) {
   ItemData::LoadGameData();
   EXPECT_EQ(ErrorLog::Count(), 0);
   EXPECT_EQ(ItemData::GetItem(3, 24).basePrice, 1102);
-  EXPECT_EQ(ItemData::diamondItems.size(), 25u);
+  EXPECT_EQ(ItemData::GetItem(3, 25).basePrice, 1103);  // row 103, Diamond's last tier
+  EXPECT_EQ(ItemData::diamondItems.size(), 26u);
 }
 
 TEST_F(CatalogueLoadTest, AMissingFileKeepsTheCatalogueAndLogsIt) {

@@ -26,9 +26,9 @@ TEST_F(CatalogueLookupTest, ChainsHaveTheirLengthsAndEveryMaterialCountsTwentySi
   EXPECT_EQ(ItemData::GetItemLenght(0), 25);
   EXPECT_EQ(ItemData::GetItemLenght(1), 25);
   EXPECT_EQ(ItemData::GetItemLenght(2), 25);
-  EXPECT_EQ(ItemData::GetItemLenght(3), 24);
-  // Diamond counts one more tier than it has, so that its top tier can lift the machine to the
-  // prestige level; the other materials count their rows.
+  EXPECT_EQ(ItemData::GetItemLenght(3), 25);
+  // Every chain has 26 tiers, so every top tier can lift its machine to the prestige level and
+  // be made (the "all items discovered" message needs it).
   for (int m = 0; m < 4; ++m) EXPECT_EQ(ItemData::GetLastItemIndex(m), 26) << m;
   for (int m : {-1, 4, 99}) {
     EXPECT_EQ(ItemData::GetItemLenght(m), 0) << m;
@@ -42,7 +42,10 @@ TEST_F(CatalogueLookupTest, TiersOutsideTheChainAreHeldToItsEnds) {
   EXPECT_EQ(ItemData::GetItem(0, 26).basePrice, last.basePrice);
   EXPECT_EQ(ItemData::GetItem(0, 500).displayName, last.displayName);
   EXPECT_EQ(ItemData::GetItem(0, -3).displayName, ItemData::ironItems[0].displayName);
-  EXPECT_EQ(ItemData::GetItem(3, 25).displayName, ItemData::diamondItems[24].displayName);
+  EXPECT_EQ(ItemData::GetItem(3, 26).displayName, ItemData::diamondItems[25].displayName);
+  EXPECT_NE(ItemData::GetItem(3, 25).displayName, ItemData::GetItem(3, 24).displayName)
+      << "Diamond's last tier has a card of its own";
+  EXPECT_EQ(ItemData::GetItem(3, 25).graphic, "item/3/25");
 }
 
 TEST_F(CatalogueLookupTest, CardsCarryTheirPictureAndNumbers) {

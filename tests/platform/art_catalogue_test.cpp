@@ -20,7 +20,7 @@
 namespace mm::art {
 namespace {
 
-constexpr int TIERS[4] = {26, 26, 26, 25};
+constexpr int TIERS[4] = {26, 26, 26, 26};
 
 bool IsOurs(const std::string& id) {
   for (const char* prefix : {"item/", "box/", "icon/", "badge/", "reward/"})
@@ -59,7 +59,7 @@ TEST(ArtCatalogue, IdsAreUniqueAndWellFormed) {
     EXPECT_FLOAT_EQ(Aspect(p.id), p.aspect);
   }
   EXPECT_FALSE(Has("item/0/26"));
-  EXPECT_FALSE(Has("item/3/25"));
+  EXPECT_FALSE(Has("item/3/26"));
   EXPECT_FALSE(Has("no/such/picture"));
   EXPECT_FLOAT_EQ(Aspect("no/such/picture"), 1.0f);
 }
@@ -77,7 +77,7 @@ TEST(ArtCatalogue, EveryPictureTheGameNamesExists) {
   for (const std::string& id : wanted) EXPECT_TRUE(Has(id)) << id;
   int items = 0;
   for (const PictureInfo& p : Catalogue()) items += p.id.rfind("item/", 0) == 0;
-  EXPECT_EQ(items, 103);
+  EXPECT_EQ(items, 104);
 }
 
 // Every one of our pictures covers a fair part of its box, and nothing solid touches the

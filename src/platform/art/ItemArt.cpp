@@ -1,4 +1,4 @@
-// The item pictures: 103 tiers over four materials, ids "item/<material>/<tier>". This file
+// The item pictures: 104 tiers over four materials, ids "item/<material>/<tier>". This file
 // owns the material looks, the shared parts (body shading with each material's own surface,
 // jewels, rivets, lumps), the aura that makes later tiers grander, and the catalogue entries.
 // The objects themselves are drawn in ItemTiersLow.cpp and ItemTiersHigh.cpp. Relies on ArtKit.
@@ -15,7 +15,7 @@ namespace items {
 
 namespace {
 constexpr double PI = 3.14159265358979323846;
-constexpr int TIER_COUNT[4] = {26, 26, 26, 25};
+constexpr int TIER_COUNT[4] = {26, 26, 26, 26};
 constexpr double SMALL_PART_AREA = 130;  // square units of the 100 x 100 item box
 
 Mat MakeMat(int index) {
@@ -316,7 +316,7 @@ void DrawItem(cairo_t* cr, double w, double h, int variant) {
   cairo_translate(cr, 50, 52);
   cairo_scale(cr, s, s);
   cairo_translate(cr, -50, -52);
-  // Every chain ends on the relic; Diamond's chain is one tier shorter, so it skips the chest.
+  // Every chain ends on the relic.
   bool last = tier == TIER_COUNT[std::clamp(material, 0, 3)] - 1;
   TierDrawing(last ? 25 : tier)(cr, m);
   cairo_restore(cr);
