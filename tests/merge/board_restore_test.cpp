@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "MachineFixture.h"
+#include "merge/MergeControler2.h"
+#include "platform/camera/Camera.h"
 
 namespace mm {
 
@@ -170,6 +172,54 @@ TEST_F(BoardRestoreTest, PrestigeEmptiesTheBoardAndTheLevelAndThePurchaseCounts)
   EXPECT_EQ(SaveData::SaveGetString("player_merge_0_boughtIndex"), std::string(87, '0'));
   EXPECT_EQ(SaveData::SaveGetString("player_merge_0"), std::string(87, '0'));
   for (MergeSlot* s : m->slots) EXPECT_FALSE(s->slotItem || s->ghostItem);
+}
+
+}  // namespace mm
+
+namespace mm {
+
+namespace {
+// The board with the merge view's controller, pressed through the pointer as a player would.
+class OrphanProductionTest : public BoardRestoreTest {
+ protected:
+  MergeMachine2* OpenWithOrphan(bool _fullBoard) {
+    std::string board = _fullBoard ? std::string() : Board({});
+    if (_fullBoard)
+      for (int i = 0; i < 18; ++i) board += i % 6 < 5 ? "03" : "00";  // rows 0-2, columns 0-4
+    board.resize(87, '0');
+    board.replace(BoardLayout::Current().cells.size() * 2, 2, "01");  // production 0: tier 0
+    SaveData::SaveSet("player_merge_0", board);
+    scene().CreateObject("Controller")->AddComponent<MergeControler2>();
+    MergeMachine2* m = Start(0);
+    m->OpenFromWorld();
+    Step(2);
+    return m;
+  }
+  void Press(GameObject* _target) {
+    const Vec2 at = Camera::WorldToScreenPoint(_target->position().xy());
+    engine().inputQueue().Push({InputEvent::Type::PointerDown, at});
+    engine().inputQueue().Push({InputEvent::Type::PointerUp, at});
+    Step(3);
+  }
+};
+}  // namespace
+
+TEST_F(OrphanProductionTest, TappingItReturnsTheItemToTheFirstFreeCell) {
+  MergeMachine2* m = OpenWithOrphan(false);
+  ASSERT_TRUE(m->ProductionSlot(0)->slotItem);
+  Press(m->ProductionSlot(0)->gameObject());
+  EXPECT_EQ(m->ProductionSlot(0)->slotItem, nullptr);
+  ASSERT_TRUE(m->slots[0]->slotItem);
+  EXPECT_EQ(m->slots[0]->slotItem->tier, 0);
+}
+
+TEST_F(OrphanProductionTest, WithTheBoardFullItStaysProducing) {
+  MergeMachine2* m = OpenWithOrphan(true);
+  ASSERT_EQ(m->ReturnFreeSlot(), -1);
+  Item* producing = m->ProductionSlot(0)->slotItem;
+  Press(m->ProductionSlot(0)->gameObject());
+  EXPECT_EQ(m->ProductionSlot(0)->slotItem, producing);
+  EXPECT_GT(m->ProductionSlot(0)->productionTimeBase, 0);
 }
 
 }  // namespace mm
