@@ -15,6 +15,10 @@ namespace mm {
 
 MachineAccessPoint* MachineAccessPoint::instance = nullptr;
 
+namespace {
+constexpr int FLOOR_ORDER = 30;
+}  // namespace
+
 void MachineAccessPoint::Awake() {
   instance = this;
   BeltPorts::SetMaker(this);
@@ -53,6 +57,8 @@ BeltGood* MachineAccessPoint::MakeGood(int _material, int _tier, bool _boxed, Ve
   if (!machine) return nullptr;
   Item* item = machine->MakeItem(_tier, _boxed ? Wrapper::Box : Wrapper::None, machine->Prestige(),
                                  _position);
+  // A good on the floor draws with the world, under any close-up; a cell raises it on arrival.
+  if (item) item->SetOrder(FLOOR_ORDER);
   return item;
 }
 
