@@ -4,14 +4,18 @@
 // every cell holding an item, three items producing on each machine, the belt stand-ins
 // offering a good to each full board every frame and taking the copies, and the player
 // statistics re-estimating the income on its fixed-step schedule. The store is the in-memory
-// one, so the save's flush is the store's own bookkeeping, not a disk write.
+// one, so the save's flush is the store's own bookkeeping, not a disk write; a third figure
+// shows the save on the SQLite store, whose flush commits a transaction.
 // Each benchmark reports heap allocations per iteration (`allocs`).
 // Relies on: Engine, the merge machines and their builder, the belt stand-ins, PlayerStats,
 // SaveData, Google Benchmark.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
 #include <string>
 
@@ -24,6 +28,7 @@
 #include "merge/MergeMachine2.h"
 #include "merge/MergeSlot.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/PreferencesStore.h"
 #include "platform/services/TestDoubles.h"
 #include "progression/PlayerStats.h"
 
@@ -72,9 +77,10 @@ struct Factory {
   std::unique_ptr<Engine> engine;
   MergeMachine2* machines[4] = {};
 
-  Factory() {
+  explicit Factory(std::unique_ptr<PreferencesStore> _store = nullptr) {
     EngineConfig config;
     config.services = MakeTestServices();
+    if (_store) config.prefs = std::move(_store);
     engine = std::make_unique<Engine>(std::move(config));
     SaveData::FirstTimeSetup();
     PlayerStats::playerLevel = 40;
@@ -125,6 +131,28 @@ void BM_RefreshSaveData(benchmark::State& state) {
   allocs.Report(state);
 }
 BENCHMARK(BM_RefreshSaveData)->Unit(benchmark::kMicrosecond);
+
+// The same save on the desktop's SQLite store, where the save's flush commits a transaction:
+// the figure a player's device pays, beyond the board's own work.
+void BM_RefreshSaveDataOnDisk(benchmark::State& state) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("mm_bench_merge_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  {
+    Factory factory(PreferencesStore::Open(dir.string()));
+    MergeMachine2* machine = factory.machines[0];
+    Item* changing = machine->slots[0]->slotItem;
+    AllocationCounter allocs;
+    // Each save carries a change (the store commits only what changed), as a real one does.
+    for (auto _ : state) {
+      changing->tier ^= 1;
+      machine->RefreshSaveData();
+    }
+    allocs.Report(state);
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_RefreshSaveDataOnDisk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
