@@ -32,9 +32,8 @@ TIERS = [26, 26, 26, 26]
 # ---------------------------------------------------------------------------------------------
 # Names. One object per tier; the pictures (item/<material>/<tier>) share the shapes across
 # materials, so the names follow the shapes: ore, nuggets, ingots, plates, parts, tools, machines,
-# robots, treasures, the relic. Diamond's chain goes from the sceptre straight to its relic and
-# ends one further, on the Diamond Heart (catalogue row 103, the only row past the 103 that every
-# data file holds).
+# robots, treasures, the relic. Diamond's chain is one shorter: it goes from the sceptre straight
+# to its relic.
 NAMES = [
     ["Iron Ore", "Iron Nuggets", "Iron Ingot", "Ingot Stack", "Riveted Plate", "Bolt and Nut",
      "Steel Spring", "Iron Gear", "Gear Pair", "Steam Valve", "Iron Wrench", "Forge Hammer",
@@ -57,7 +56,7 @@ NAMES = [
      "Diamond Wrench", "Diamond Hammer", "Diamond Pickaxe", "Crystal Lantern", "Diamond Key",
      "Diamond Shield", "Diamond Watch", "Diamond Engine", "Diamond Robot Arm",
      "Diamond Robot", "Diamond Rocket", "Diamond Trophy", "Diamond Crown", "Diamond Sceptre",
-     "Eternal Diamond", "Diamond Heart"],
+     "Crystal Chest", "Eternal Diamond"],
 ]
 
 # ---------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // GameManager: camera sizing, back key and the last-login stamp.
 #include "app/GameManager.h"
 
+#include "core/CameraSizing.h"
 #include "core/SaveData.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
@@ -15,9 +16,11 @@ GameManager* GameManager::instance = nullptr;
 void GameManager::Awake() {
   Engine::Current()->services().social->Initialise();
   instance = this;
+  CameraSizing::AddSizeListener(CameraSizing::SizeRequest::Of(this, &GameManager::CameraSize));
 }
 
 void GameManager::OnDestroy() {
+  CameraSizing::RemoveSizeListener(CameraSizing::SizeRequest::Of(this, &GameManager::CameraSize));
   if (instance == this) instance = nullptr;
 }
 
@@ -35,6 +38,9 @@ void GameManager::Start() {
 }
 
 void GameManager::CameraSize(bool _inMachine) {
+  if (_inMachine && !inMachine_) worldCameraPosition_ = Camera::position();
+  if (!_inMachine && inMachine_) Camera::SetPosition(worldCameraPosition_);
+  inMachine_ = _inMachine;
   Camera::SetOrthographicSize(_inMachine ? MACHINE_ORTHO_SIZE : orthoSize);
 }
 

@@ -1,6 +1,7 @@
 // GameManager: sizes the world camera for the device's aspect, handles the back key, stamps
 // the last login when the game is paused or quits, and starts the social SDK.
 #pragma once
+#include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 
 namespace mm {
@@ -20,7 +21,8 @@ class GameManager : public ComponentT<GameManager> {
   static constexpr int INTRO_TUTORIAL_ID = 4;
 
   float CalculatedHalfWidth() const { return calculatedHalfWidth; }
-  // true: the close-up size of a merge machine; false: the world size.
+  // true: the close-up size of a merge machine; false: the world size, and the camera back
+  // where it was when the close-up began. Also reached through CameraSizing from below.
   void CameraSize(bool _inMachine);
 
   void Awake() override;
@@ -33,6 +35,8 @@ class GameManager : public ComponentT<GameManager> {
 
  private:
   void StampLastLogin();
+  bool inMachine_ = false;
+  Vec3 worldCameraPosition_;
 };
 
 }  // namespace mm

@@ -1,4 +1,4 @@
-// The item pictures: 103 tiers over four materials, ids "item/<material>/<tier>". This file
+// The item pictures: 104 tiers over four materials, ids "item/<material>/<tier>". This file
 // owns the material looks, the shared parts (body shading with each material's own surface,
 // jewels, rivets, lumps), the aura that makes later tiers grander, and the catalogue entries.
 // The objects themselves are drawn in ItemTiersLow.cpp and ItemTiersHigh.cpp. Relies on ArtKit.
@@ -316,12 +316,9 @@ void DrawItem(cairo_t* cr, double w, double h, int variant) {
   cairo_translate(cr, 50, 52);
   cairo_scale(cr, s, s);
   cairo_translate(cr, -50, -52);
-  // Every chain reaches the relic; Diamond's skips the chest to get there a tier early and
-  // ends one beyond it, on the Diamond Heart.
-  TierFn draw = TierDrawing(tier);
-  if (m.Diamond() && tier == 24) draw = Tier25Relic;
-  if (m.Diamond() && tier == 25) draw = DiamondHeart;
-  draw(cr, m);
+  // Every chain ends on the relic.
+  bool last = tier == TIER_COUNT[std::clamp(material, 0, 3)] - 1;
+  TierDrawing(last ? 25 : tier)(cr, m);
   cairo_restore(cr);
   Glints(cr, m, tier);
 }

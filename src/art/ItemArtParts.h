@@ -96,7 +96,5 @@ void Tier22Crown(cairo_t*, const Mat&);
 void Tier23Sceptre(cairo_t*, const Mat&);
 void Tier24Chest(cairo_t*, const Mat&);
 void Tier25Relic(cairo_t*, const Mat&);
-// Diamond's chain skips the chest (its tier 24 is the relic) and ends one further, on the heart.
-void DiamondHeart(cairo_t*, const Mat&);
 
 }  // namespace mm::art::items

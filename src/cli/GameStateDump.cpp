@@ -6,10 +6,62 @@
 #include "cli/StateDump.h"
 #include "core/Currency.h"
 #include "core/SaveData.h"
+#include "merge/Item.h"
+#include "merge/MachineAccessPoint.h"
+#include "merge/MergeMachine2.h"
+#include "merge/MergeSlot.h"
+#include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "progression/PlayerStats.h"
 
 namespace mm {
+
+namespace {
+// One merge machine: its level, every board cell (tier or -1, wrapper, ghost tier or -1, the
+// screen position in top-left pixels as scripts write them), the production slots (tier and
+// seconds to the next copy at the current rate, -1 when empty) and the drop queues.
+nlohmann::json MachineState(const MergeMachine2& _m) {
+  auto tiers = [](const std::vector<ItemRecord>& _queue) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const ItemRecord& r : _queue) out.push_back(r.tier);
+    return out;
+  };
+  nlohmann::json cells = nlohmann::json::array();
+  const int count = _m.CellCount();
+  const float height = static_cast<float>(Screen::height());
+  for (int i = 0; i < count; ++i) {
+    const MergeSlot* cell = _m.slots[static_cast<size_t>(i)];
+    const Vec2 screen = Camera::WorldToScreenPoint(cell->gameObject()->position().xy());
+    cells.push_back({{"tier", cell->slotItem ? cell->slotItem->tier : -1},
+                     {"wrapper", cell->slotItem ? cell->slotItem->WrapperCode() : 0},
+                     {"ghostTier", cell->ghostItem ? cell->ghostItem->tier : -1},
+                     {"locked", cell->state == SlotState::Locked},
+                     {"screen", {screen.x, height - screen.y}}});
+  }
+  nlohmann::json production = nlohmann::json::array();
+  const float rate = PlayerStats::ReturnProductionRate();
+  for (size_t k = 0; k < _m.productionSlotsIndex.size(); ++k) {
+    const MergeSlot* slot = _m.ProductionSlot(static_cast<int>(k));
+    const bool busy = slot->slotItem != nullptr;
+    production.push_back(
+        {{"tier", busy ? slot->slotItem->tier : -1},
+         {"secondsToNext", busy && rate > 0 ? std::max(0.0f, slot->productionTime / rate) : -1.0f},
+         {"locked", slot->state == SlotState::Locked}});
+  }
+  return {{"id", _m.machineID},
+          {"level", _m.machineLevel},
+          {"unlocked", !_m.MergeDisabled()},
+          {"open", _m.interfaceOpen},
+          {"boardProgress", _m.GetBoardProgress()},
+          {"cells", cells},
+          {"production", production},
+          {"drops",
+           {{"goldenBoxes", tiers(_m.goldenBoxes)},
+            {"multiDrops", tiers(_m.multiQueue)},
+            {"moneyBoxes", tiers(_m.moneyBoxes)},
+            {"deliveriesToMoneyBox", _m.dropsBeforeCoinBox - _m.dropCounterGoldRV}}}};
+}
+}  // namespace
 
 void RegisterGameStateDump() {
   StateDump::Register("screen", [] {
@@ -29,6 +81,32 @@ void RegisterGameStateDump() {
         {"allTimeEarnings", Currency::allTimeEarnings},
         {"playerLevel", PlayerStats::playerLevel},
         {"playerXP", PlayerStats::playerXP},
+    };
+  });
+  StateDump::Register("machines", [] {
+    nlohmann::json out = nlohmann::json::array();
+    if (const MachineAccessPoint* access = MachineAccessPoint::instance)
+      for (const MergeMachine2* m : access->machines)
+        if (m) out.push_back(MachineState(*m));
+    return out;
+  });
+  StateDump::Register("playerStats", [] {
+    return nlohmann::json{
+        {"level", PlayerStats::playerLevel},
+        {"experience", PlayerStats::playerXP},
+        {"experienceNeeded", PlayerStats::ReturnXPLevel()},
+        {"rates",
+         {{"belt", PlayerStats::ReturnBeltRate()},
+          {"animation", PlayerStats::ReturnAnimationRate()},
+          {"production", PlayerStats::ReturnProductionRate()},
+          {"extraction", PlayerStats::ReturnExtractionRate()},
+          {"inserter", PlayerStats::ReturnInserterRate()},
+          {"earningMult", PlayerStats::ReturnEarningMult()},
+          {"itemDiscount", PlayerStats::ReturnItemDiscount()}}},
+        {"earningsPerSec", PlayerStats::EarningsPerSec()},
+        {"earningsPerSecond", PlayerStats::earningsPerSecond},
+        {"purchasePrice", SaveData::SaveGetDouble("player_board_purchasePrice")},
+        {"secondsSinceLogin", PlayerStats::secondsSinceLogin},
     };
   });
 }

@@ -110,8 +110,8 @@ const char* BuiltInItemDataJson() {
   {"name": "Diamond Trophy", "basePrice": 62000000000000000, "sellPrice": 6430000000000, "productionRate": 36.5},
   {"name": "Diamond Crown", "basePrice": 146000000000000000, "sellPrice": 14200000000000, "productionRate": 39.3},
   {"name": "Diamond Sceptre", "basePrice": 345000000000000000, "sellPrice": 31200000000000, "productionRate": 42.2},
-  {"name": "Eternal Diamond", "basePrice": 812000000000000000, "sellPrice": 68900000000000, "productionRate": 45.4},
-  {"name": "Diamond Heart", "basePrice": 1910000000000000000, "sellPrice": 152000000000000, "productionRate": 48.8}
+  {"name": "Crystal Chest", "basePrice": 812000000000000000, "sellPrice": 68900000000000, "productionRate": 45.4},
+  {"name": "Eternal Diamond", "basePrice": 1910000000000000000, "sellPrice": 152000000000000, "productionRate": 48.8}
 ]
 )json";
 }

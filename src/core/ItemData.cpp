@@ -250,13 +250,13 @@ bool ItemData::ParseItemData(const std::string& _text, std::vector<ItemNumbers>&
     _error = "not a list of items";
     return false;
   }
-  if (doc.size() < static_cast<size_t>(MIN_ITEM_DATA_ROWS)) {
+  if (doc.size() < static_cast<size_t>(ITEM_DATA_ROWS)) {
     _error =
-        std::to_string(doc.size()) + " rows, " + std::to_string(MIN_ITEM_DATA_ROWS) + " are needed";
+        std::to_string(doc.size()) + " rows, " + std::to_string(ITEM_DATA_ROWS) + " are needed";
     return false;
   }
-  const int count = static_cast<int>(std::min(doc.size(), static_cast<size_t>(ITEM_DATA_ROWS)));
   std::vector<ItemNumbers> rows;
+  const int count = static_cast<int>(std::min(doc.size(), static_cast<size_t>(CATALOGUE_ROWS)));
   rows.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     const nlohmann::json& row = doc[static_cast<size_t>(i)];
@@ -298,7 +298,7 @@ void ItemData::LoadGameData() {
       if (!list) continue;
       for (int t = 0; t < MATERIAL_ROWS[m] && t < static_cast<int>(list->size()); ++t) {
         const size_t row = static_cast<size_t>(MATERIAL_FIRST_ROW[m] + t);
-        if (row >= rows.size()) break;  // a file of 103 rows: the last Diamond card stays
+        if (row >= rows.size()) break;  // a file without Diamond's last row keeps its numbers
         const ItemNumbers& n = rows[row];
         ItemCard& card = (*list)[static_cast<size_t>(t)];
         card.basePrice = n.basePrice;

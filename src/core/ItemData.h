@@ -39,8 +39,8 @@ class ItemData : public ComponentT<ItemData> {
   // The file lists the materials one after the other: rows 0-25 Iron, 26-51 Copper, 52-77
   // Gold, 78-103 Diamond. Every data file holds at least the first 103 rows; Diamond's last
   // tier, row 103, came later, so a file without it keeps that card's built-in numbers.
-  static constexpr int MIN_ITEM_DATA_ROWS = 103;
-  static constexpr int ITEM_DATA_ROWS = 104;
+  static constexpr int ITEM_DATA_ROWS = 103;
+  static constexpr int CATALOGUE_ROWS = 104;
   static constexpr std::array<int, 4> MATERIAL_FIRST_ROW = {0, 26, 52, 78};
   static constexpr std::array<int, 4> MATERIAL_ROWS = {26, 26, 26, 26};
 

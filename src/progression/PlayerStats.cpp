@@ -1,11 +1,28 @@
-// PlayerStats: start-up loading of the statistics. See PlayerStats.h.
+// PlayerStats: set-up, rates, the income estimate, the daily gems, experience and discovery.
+// See PlayerStats.h.
 #include "progression/PlayerStats.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "core/Balancing.h"
+#include "core/ConstantsAndData.h"
+#include "core/Currency.h"
 #include "core/ErrorEvents.h"
+#include "core/ItemData.h"
 #include "core/SaveData.h"
+#include "platform/draw/Animator.h"
+#include "platform/engine/Engine.h"
 #include "platform/runtime/StaticState.h"
+#include "platform/time/Time.h"
+#include "progression/ProductionLine.h"
+#include "progression/ProgressionHooks.h"
+#include "rewards/QuestManager.h"
+#include "tutorial/InGameFTUE.h"
 
 namespace mm {
 
@@ -14,9 +31,145 @@ MM_STATIC_STATE(PlayerStats::ResetForTests);
 int PlayerStats::playerLevel = 1;
 int PlayerStats::playerXP = 0;
 int PlayerStats::secondsSinceLogin = 0;
+float PlayerStats::upgradeItemDiscount = 1;
+float PlayerStats::upgradeBeltsSpeed = 1;
+float PlayerStats::upgradeExtractionSpeed = 1;
+float PlayerStats::upgradeProductionSpeed = 1;
+float PlayerStats::upgradeHigherEarnings = 1;
+bool PlayerStats::showAdvertButtonShop = false;
+int PlayerStats::showAdvertButtonCounter = 0;
+std::array<double, PlayerStats::MACHINE_COUNT> PlayerStats::earningsPerSec{};
 double PlayerStats::earningsPerSecond = 0;
 Event<> PlayerStats::onStatsLoadedEvent;
 Event<> PlayerStats::onXpGivenEvent;
+
+float (*ProgressionHooks::returnPrestigeSellMod)(int) = nullptr;
+double (*ProgressionHooks::getDroneEarning)() = nullptr;
+bool (*ProgressionHooks::batteryBoostOn)() = nullptr;
+bool (*ProgressionHooks::earningBoostOn)() = nullptr;
+void (*ProgressionHooks::upgradesBuyEvent)(int) = nullptr;
+void (*ProgressionHooks::onGameReturn)(bool) = nullptr;
+
+void ProgressionHooks::ResetForTests() {
+  returnPrestigeSellMod = nullptr;
+  getDroneEarning = nullptr;
+  batteryBoostOn = nullptr;
+  earningBoostOn = nullptr;
+  upgradesBuyEvent = nullptr;
+  onGameReturn = nullptr;
+}
+
+namespace {
+
+constexpr int INTRO_TUTORIAL_ID = 4;
+constexpr int DAILY_GEMS = 10;
+constexpr int ACHIEVEMENT = 1;
+// An estimate, not a promise: each item counts at 93 % of its full pace.
+constexpr double STORE_SHARE_KEPT = 0.93;
+// One swing of a loading arm at speed 1; a good needs two (there and back).
+constexpr float ARM_SWING_SECONDS = 4.166667f;
+constexpr int BOUGHT_FIELD_WIDTH = 3;
+constexpr int BOUGHT_MAX = 999;
+// The upgrade shop's flags: five upgrades, ten steps each, side by side.
+constexpr int UPGRADE_GROUPS = 5;
+constexpr int UPGRADE_STEPS = 10;
+// First achievement id of the produced-goods quests; four per material.
+constexpr int PRODUCED_QUEST_FIRST = 9;
+constexpr int PRODUCED_QUESTS_PER_MATERIAL = 4;
+struct LevelQuest {
+  int level;
+  int quest;
+};
+constexpr LevelQuest LEVEL_QUESTS[] = {{10, 29}, {20, 30}, {30, 31}};
+
+// Keys are built once: the per-step and per-estimate paths make no strings of their own.
+const std::string& RewardDayKey() {
+  static const std::string key = "player_reward_day";
+  return key;
+}
+using MaterialKeys = std::array<std::string, 4>;
+MaterialKeys BuildKeys(const char* _head, const char* _tail) {
+  MaterialKeys keys;
+  for (int m = 0; m < 4; ++m) keys[static_cast<size_t>(m)] = _head + std::to_string(m) + _tail;
+  return keys;
+}
+const std::string& BoughtKey(int _m) {
+  static const MaterialKeys keys = BuildKeys("player_merge_", "_boughtIndex");
+  return keys[static_cast<size_t>(_m)];
+}
+const std::string& ProducedKey(int _m) {
+  static const MaterialKeys keys = BuildKeys("player_produced_", "_amount");
+  return keys[static_cast<size_t>(_m)];
+}
+const std::string& DiscoveredKey(int _m) {
+  static const MaterialKeys keys = BuildKeys("player_item_discovered_", "");
+  return keys[static_cast<size_t>(_m)];
+}
+
+bool ValidMaterial(int _material) { return _material >= 0 && _material < 4; }
+
+// The catalogue card of a material and tier without copying it (a card carries strings).
+// Tiers out of the chain are held to it, as the catalogue's own lookup does.
+const ItemCard* Card(int _material, int _tier) {
+  const std::vector<ItemCard>* list = nullptr;
+  switch (_material) {
+    case 0: list = &ItemData::ironItems; break;
+    case 1: list = &ItemData::copperItems; break;
+    case 2: list = &ItemData::goldItems; break;
+    case 3: list = &ItemData::diamondItems; break;
+    default: return nullptr;
+  }
+  if (list->empty()) return nullptr;
+  const int last = static_cast<int>(list->size()) - 1;
+  return &(*list)[static_cast<size_t>(std::clamp(_tier, 0, last))];
+}
+
+// Field `_field` of a bought-count string (width 3), as the save's split-string reader reads
+// it (digits only, anything else 0), without the reader's report text built on every call.
+int BoughtCount(const std::string& _bought, int _field) {
+  const size_t start = static_cast<size_t>(_field) * BOUGHT_FIELD_WIDTH;
+  if (start + BOUGHT_FIELD_WIDTH > _bought.size()) return 0;
+  int value = 0;
+  for (size_t i = start; i < start + BOUGHT_FIELD_WIDTH; ++i) {
+    const char c = _bought[i];
+    if (c < '0' || c > '9') return 0;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+bool BatteryBoost() {
+  return ProgressionHooks::batteryBoostOn && ProgressionHooks::batteryBoostOn();
+}
+bool EarningBoost() {
+  return ProgressionHooks::earningBoostOn && ProgressionHooks::earningBoostOn();
+}
+float ReturnPrestigeSellMod(int _machine) {
+  return ProgressionHooks::returnPrestigeSellMod ? ProgressionHooks::returnPrestigeSellMod(_machine)
+                                                 : 1.0f;
+}
+double GetDroneEarning() {
+  return ProgressionHooks::getDroneEarning ? ProgressionHooks::getDroneEarning() : 0.0;
+}
+void UpgradesBuyEvent(int _index) {
+  if (ProgressionHooks::upgradesBuyEvent) ProgressionHooks::upgradesBuyEvent(_index);
+}
+void OnGameReturn(bool _fromStart) {
+  if (ProgressionHooks::onGameReturn) ProgressionHooks::onGameReturn(_fromStart);
+}
+
+// The level-up panel, when the scene has one.
+void SetupLevelUp(int _level) {
+  Engine* engine = Engine::Current();
+  Scene* scene = engine ? engine->activeScene() : nullptr;
+  GameObject* panel = scene ? scene->Find("LevelUpPanel") : nullptr;
+  LevelUpReceiver* receiver = panel ? panel->GetComponent<LevelUpReceiver>() : nullptr;
+  if (receiver) receiver->SetupLevelUp(_level);
+}
+
+}  // namespace
+
+// ---- set-up ----
 
 void PlayerStats::SetupPlayerStats() {
   playerLevel = SaveData::SaveGetInt("player_level");
@@ -34,17 +187,289 @@ void PlayerStats::SetupPlayerStats() {
   const std::string lastLogin = SaveData::SaveGetString("player_last_login");
   if (!lastLogin.empty()) secondsSinceLogin = SaveData::SecondsSinceTimeStamp(lastLogin);
 
+  // Each upgrade keeps its steps in a group of ten flags; the highest step bought is the one
+  // in force.
+  static const std::string unlocksKey = "shop_unlocks_4";
+  const std::string unlocks = SaveData::SaveGetString(unlocksKey);
+  for (int group = 0; group < UPGRADE_GROUPS; ++group) {
+    int highest = -1;
+    for (int step = 0; step < UPGRADE_STEPS; ++step) {
+      const int position = group * UPGRADE_STEPS + step;
+      if (SaveData::SaveGetSplitStringValue(unlocks, position, 1, unlocksKey) == 1)
+        highest = position;
+      if (unlocks.empty()) break;  // one report is enough for a string that is not there
+    }
+    if (unlocks.empty()) break;
+    if (highest >= 0) UpgradesBuyEvent(highest);
+  }
+
   onStatsLoadedEvent.Invoke();
   onXpGivenEvent.Invoke();
+}
+
+// ---- rate functions ----
+
+float PlayerStats::ReturnBeltRate() {
+  return ConstantsAndData::BELT_BASE_RATE * ConstantsAndData::VIP_BOOST *
+         (BatteryBoost() ? 3.0f : 1.0f) * upgradeBeltsSpeed;
+}
+
+float PlayerStats::ReturnAnimationRate() {
+  return ConstantsAndData::BELT_BASE_RATE * (BatteryBoost() ? 3.0f : 1.0f) * upgradeBeltsSpeed;
+}
+
+float PlayerStats::ReturnProductionRate() {
+  return (BatteryBoost() ? 3.2f : 1.0f) * upgradeProductionSpeed;
+}
+
+float PlayerStats::ReturnExtractionRate() {
+  return (BatteryBoost() ? 2.0f : 1.0f) * upgradeExtractionSpeed;
+}
+
+float PlayerStats::ReturnInserterRate() {
+  return (BatteryBoost() ? 2.5f : 1.0f) * ConstantsAndData::VIP_BOOST;
+}
+
+float PlayerStats::ReturnEarningMult() {
+  return (EarningBoost() ? 5.0f : 1.0f) * upgradeHigherEarnings;
+}
+
+float PlayerStats::ReturnItemDiscount() { return upgradeItemDiscount; }
+
+// ---- income and goods ----
+
+void PlayerStats::AddProducedItem(int _material) {
+  if (!ValidMaterial(_material)) return;
+  const std::string& key = ProducedKey(_material);
+  SaveData::SaveSet(key, SaveData::SaveGetInt(key) + 1);
+  const int first = PRODUCED_QUEST_FIRST + PRODUCED_QUESTS_PER_MATERIAL * _material;
+  for (int q = first; q < first + PRODUCED_QUESTS_PER_MATERIAL; ++q)
+    QuestManager::QuestProgressEventTrigger(ACHIEVEMENT, q, 1);
+}
+
+void PlayerStats::CalculateEarnings() {
+  std::array<ProductionLine*, MACHINE_COUNT> lines{};
+  std::array<bool, MACHINE_COUNT> unlocked{};
+  int count = 0;
+  for (int m = 0; m < MACHINE_COUNT; ++m) {
+    lines[m] = ProductionLine::Get(m);
+    unlocked[m] = lines[m] && playerLevel >= lines[m]->LineLevelRequirement();
+    if (unlocked[m]) ++count;
+  }
+
+  // The typical purchase price: each unlocked machine's dearest direct buy, weighted by how
+  // much that machine matters with this many machines running.
+  double weightedSum = 0;
+  int64_t entries = 0;
+  for (int m = 0; m < MACHINE_COUNT; ++m) {
+    if (!unlocked[m]) continue;
+    const std::string bought = SaveData::SaveGetString(BoughtKey(m));
+    const int fields = static_cast<int>(bought.size()) / BOUGHT_FIELD_WIDTH;
+    const int top = std::min(lines[m]->LineDirectBuyIndex(), ItemData::GetItemLenght(m));
+    const double curve = Balancing::machinePriceCurves[static_cast<size_t>(m)];
+    double maxPrice = 0;
+    for (int t = 0; t <= top; ++t) {
+      const ItemCard* card = Card(m, t);
+      if (!card) break;
+      const int k = t < fields ? std::clamp(BoughtCount(bought, t), 0, BOUGHT_MAX) : 0;
+      const double price = card->basePrice * std::pow(curve, k) * upgradeItemDiscount;
+      maxPrice = std::max(maxPrice, price);
+    }
+    const int weight = Balancing::GetMachineWeight(m, count);
+    if (weight > 0) {
+      weightedSum += maxPrice * weight;
+      entries += weight;
+    }
+  }
+
+  // Income: every item in production earns its sale value at the pace of its production or
+  // of its loading arm, whichever is slower.
+  const float productionRate = ReturnProductionRate();
+  const float earningMult = ReturnEarningMult();
+  for (int k = 0; k < MACHINE_COUNT; ++k) {
+    double income = 0;
+    if (lines[k]) {
+      tiersInProduction_.clear();
+      lines[k]->LineTiersInProduction(tiersInProduction_);
+      const Animator* arm = inserterAnimators[static_cast<size_t>(k)];
+      const float prestige = ReturnPrestigeSellMod(k);
+      for (int tier : tiersInProduction_) {
+        const ItemCard* card = Card(k, tier);
+        if (!card) continue;
+        float cycle = card->productionRate / productionRate;
+        if (arm) cycle = std::max(ARM_SWING_SECONDS / arm->speed * 2.0f, cycle);
+        const double value = card->sellPrice * earningMult * prestige / cycle;
+        income += value * STORE_SHARE_KEPT;
+      }
+    }
+    earningsPerSec[static_cast<size_t>(k)] = income;
+  }
+  earningsPerSecond = earningsPerSec[0] + earningsPerSec[1] + earningsPerSec[2] +
+                      earningsPerSec[3] + GetDroneEarning();
+
+  static const std::string purchaseKey = "player_board_purchasePrice";
+  static const std::string earningsKey = "player_earnings_second";
+  // With no machine weighed in there is no typical price; the last one stays.
+  if (entries > 0) SaveData::SaveSet(purchaseKey, weightedSum / static_cast<double>(entries));
+  SaveData::SaveSet(earningsKey, earningsPerSecond);
+}
+
+void PlayerStats::DailyRewardCheck() {
+  Engine* engine = Engine::Current();
+  if (!engine) return;
+  const std::optional<DateTime> stamp = SaveData::SaveGetTimeStamp(RewardDayKey());
+  const bool newDay = stamp && stamp->Day() != engine->clock().Now().Day();
+  // The stamp goes into the save before the gems, and both are flushed together: a quit
+  // right after the reward can neither repeat it nor lose it.
+  SaveData::SaveSetTimeStamp(RewardDayKey());
+  if (newDay) {
+    Currency::AddCurrency(CurrencyType::Gems, DAILY_GEMS);
+    SaveData::SaveGame();
+  }
+}
+
+// ---- experience and levels ----
+
+int PlayerStats::ReturnXPLevel() { return ReturnXPLevel(playerLevel); }
+
+int PlayerStats::ReturnXPLevel(int _level) {
+  // Single precision, as the curve has always been computed: the table of levels players
+  // know depends on it.
+  const float power = std::pow(1.22f, static_cast<float>(_level));
+  const float product = power * 100.0f;
+  // Far past any level a player reaches the curve leaves the int range; it saturates there
+  // rather than wrapping into a negative need.
+  if (!(product < 2.0e9f)) return INT_MAX;
+  const int64_t need = static_cast<int64_t>(std::floor(product)) + 25LL * _level;
+  return need > INT_MAX ? INT_MAX : static_cast<int>(need);
+}
+
+int PlayerStats::ItemMergeXP(int _tier) {
+  return static_cast<int>(std::floor(static_cast<float>(_tier) * 2.5f + 5.0f));
+}
+
+void PlayerStats::GiveXP(int _amount) {
+  int need = ReturnXPLevel() - playerXP;
+  bool levelled = false;
+  if (_amount > need) {
+    while (_amount >= 1) {
+      if (_amount > need) {
+        _amount -= need;
+        ++playerLevel;
+        playerXP = 0;
+        levelled = true;
+        need = ReturnXPLevel();
+        QuestCheckLevel();
+      } else {
+        playerXP += _amount;
+        _amount = 0;
+      }
+    }
+  } else {
+    playerXP += _amount;
+  }
+  if (levelled) SetupLevelUp(playerLevel);
+  static const std::string xpKey = "player_xp";
+  static const std::string levelKey = "player_level";
+  SaveData::SaveSet(xpKey, playerXP);
+  SaveData::SaveSet(levelKey, playerLevel);
+  onXpGivenEvent.Invoke();
+}
+
+void PlayerStats::QuestCheckLevel() {
+  for (const LevelQuest& q : LEVEL_QUESTS)
+    if (playerLevel >= q.level) QuestManager::QuestProgressEventTrigger(ACHIEVEMENT, q.quest, 1);
+}
+
+// ---- discovery ----
+
+namespace {
+// The discovery flag of a tier: 1 made, 0 not yet; -1 when the tier has no flag (a material
+// outside the four, or a position past the string).
+int DiscoveryFlag(int _material, int _tier) {
+  if (!ValidMaterial(_material) || _tier < 0) return -1;
+  const std::string flags = SaveData::SaveGetString(DiscoveredKey(_material));
+  if (static_cast<size_t>(_tier) >= flags.size()) return -1;
+  return SaveData::SaveGetSplitStringValueNoTimes(flags, _tier, 1);
+}
+}  // namespace
+
+bool PlayerStats::DiscoveredNewItemCheck(int _material, int _tier) {
+  // A tier without a flag cannot be marked, so it is never new: otherwise every merge into
+  // it would announce it again.
+  const int flag = DiscoveryFlag(_material, _tier);
+  if (flag != 0) return false;
+  SaveData::SaveSetSplitStringValueNoTimes(_tier, 1, DiscoveredKey(_material), 1);
+  return true;
+}
+
+bool PlayerStats::DiscoveredNewItemCheckOnly(int _material, int _tier) {
+  return DiscoveryFlag(_material, _tier) == 0;
+}
+
+int PlayerStats::ReturnHighestItemFound(int _material) {
+  if (!ValidMaterial(_material)) return 0;
+  const std::string flags = SaveData::SaveGetString(DiscoveredKey(_material));
+  const int end =
+      std::min(ItemData::GetLastItemIndex(_material) - 2, static_cast<int>(flags.size()) - 1);
+  int result = 0;
+  for (int t = 0; t <= end; ++t)
+    if (SaveData::SaveGetSplitStringValueNoTimes(flags, t, 1) == 1) result = t;
+  return result;
+}
+
+void PlayerStats::DiscoveredNewItemCheckReset(int _material) {
+  if (!ValidMaterial(_material)) return;
+  const std::string& key = DiscoveredKey(_material);
+  const std::string flags = SaveData::SaveGetString(key);
+  const int end =
+      std::min(ItemData::GetLastItemIndex(_material) - 1, static_cast<int>(flags.size()) - 1);
+  for (int t = 1; t <= end; ++t)
+    if (SaveData::SaveGetSplitStringValueNoTimes(flags, t, 1) == 1)
+      SaveData::SaveSetSplitStringValueNoTimes(t, 0, key, 1);
+}
+
+// ---- component ----
+
+void PlayerStats::FixedUpdate() {
+  DailyRewardCheck();
+  if (!ProductionLine::AnyRegistered()) return;
+  counter += Time::deltaTime();
+  if (counter >= updateDelay) {
+    counter = 0;
+    CalculateEarnings();
+  }
+}
+
+void PlayerStats::OnApplicationPause(bool _paused) {
+  if (_paused) return;
+  if (InGameFTUE::IsTutorialActive(INTRO_TUTORIAL_ID)) return;
+  const std::string lastLogin = SaveData::SaveGetString("player_last_login");
+  if (lastLogin.empty()) return;
+  secondsSinceLogin = SaveData::SecondsSinceTimeStamp(lastLogin);
+  OnGameReturn(false);
+}
+
+void PlayerStats::OnCloned(const CloneMap& _map) {
+  for (Animator*& arm : inserterAnimators) arm = _map.Remap(arm);
 }
 
 void PlayerStats::ResetForTests() {
   playerLevel = 1;
   playerXP = 0;
   secondsSinceLogin = 0;
+  upgradeItemDiscount = 1;
+  upgradeBeltsSpeed = 1;
+  upgradeExtractionSpeed = 1;
+  upgradeProductionSpeed = 1;
+  upgradeHigherEarnings = 1;
+  showAdvertButtonShop = false;
+  showAdvertButtonCounter = 0;
+  earningsPerSec.fill(0);
   earningsPerSecond = 0;
   onStatsLoadedEvent.Clear();
   onXpGivenEvent.Clear();
+  ProgressionHooks::ResetForTests();
 }
 
 }  // namespace mm

@@ -14,10 +14,17 @@
 #include "core/EventQueue.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
+#include "factory/BeltStandIn.h"
+#include "merge/BoardLayout.h"
+#include "merge/Item.h"
+#include "merge/MachineAccessPoint.h"
+#include "merge/MachineBuilder.h"
 #include "platform/draw/Animator.h"
 #include "platform/draw/Particles.h"
 #include "platform/draw/Sprite.h"
 #include "platform/scene/Scene.h"
+#include "progression/PlayerStats.h"
+#include "scenes/MergeViewScene.h"
 #include "scenes/SceneKit.h"
 #include "ui/SaveWarningBanner.h"
 #include "ui/UIMain.h"
@@ -84,8 +91,17 @@ void BuildMainScene(Scene& scene) {
   managers->AddComponent<IntroRestart>();
   managers->AddComponent<Currency>();
   managers->AddComponent<EventQueue>();
+  // The daily gems and the income estimate run on its fixed step.
+  managers->AddComponent<PlayerStats>();
   scene.CreateObject("UIMain")->AddComponent<UIMain>();
   BuildSaveWarning(scene);
+
+  // The merge machines' index first, then the merge view (its controller, effects and item
+  // shop). The board layout is content, read before the boards are built.
+  BoardLayout::LoadBoardData();
+  auto* access = scene.CreateObject("MachineAccessPoint")->AddComponent<MachineAccessPoint>();
+  access->itemTemplate = Item::MakeTemplate(scene);
+  BuildMergeView(scene);
 
   GameObject* world = scene.CreateObject("World");
   // Ground: grass everywhere, paving under the factory.
@@ -107,15 +123,18 @@ void BuildMainScene(Scene& scene) {
   for (int m = 0; m < 4; ++m) {
     const float y = kLineTop - kLineSpacing * m;
     const std::string id = std::to_string(m);
-    const bool built = m == 0;
+    const bool built = PlayerStats::playerLevel >= Balancing::GetMachineLevelRequirement(m);
     Sprite(world, std::string("Extractor") + kNames[m],
            "world/extractor/" + id + (built ? "" : "/construction"), {-1.75f, y + 0.1f},
            {1.05f, 1.15f}, 10);
     auto* belt = Sprite(world, std::string("ExtractorBelt") + kNames[m], "world/belt/h/0",
                         {-0.75f, y - 0.25f}, {1.0f, 0.5f}, 5);
-    Sprite(world, std::string("Merge") + kNames[m],
-           "world/machine/" + id + (built ? "" : "/construction"), {0.65f, y}, {1.9f, 1.74f}, 10);
+    BuildMergeMachine(scene, world, m, {0.65f, y}, built, access->itemTemplate);
     if (built) Loop(belt, "world/belt/h", 4, 8);
+    // Until the belts are built, stand-ins feed the machine and take its production.
+    belt->gameObject()->AddComponent<BeltStandIn>()->line = m;
+    GameObject* shopBelt = scene.CreateObject(std::string("ShopBeltStandIn") + kNames[m], world);
+    shopBelt->AddComponent<ShopBeltStandIn>()->line = m;
   }
   // The shop belt runs up the right-hand side, one 0.5 x 1 piece after another.
   for (float y = 2.6f; y > kLineTop - kLineSpacing * 3 - 0.5f; y -= 1.0f) {

@@ -181,7 +181,8 @@ TEST_F(CliTest, ASecondStartReadsTheSaveBackUnchangedApartFromTheStamps) {
   ASSERT_EQ(RunExe("--headless --seconds 1 --now 2026-12-23T11:00:00 --save-dir " + save).code, 0);
   auto second = read();
   EXPECT_NE(first["player_last_login"], second["player_last_login"]);  // stamped at each quit
-  for (auto* stamp : {"player_last_login"}) {
+  // The daily-reward check stamps every fixed step while the main scene runs.
+  for (auto* stamp : {"player_last_login", "player_reward_day"}) {
     first.erase(stamp);
     second.erase(stamp);
   }

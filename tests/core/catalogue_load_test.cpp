@@ -21,7 +21,7 @@
 namespace mm {
 namespace {
 
-// Rows (104 by default) whose numbers tell their row apart: basePrice 1000 + row, sellPrice row +
+// 103 rows (by default) whose numbers tell their row apart: basePrice 1000 + row, sellPrice row +
 // 0.5, productionRate 1 + row.
 nlohmann::json NumberedRows(int _count = ItemData::ITEM_DATA_ROWS) {
   nlohmann::json rows = nlohmann::json::array();
@@ -100,18 +100,9 @@ TEST_F(CatalogueLoadTest, AGoodFileReplacesTheNumbersOfEveryMaterialButNotNamesO
   EXPECT_EQ(ItemData::GetItem(2, 25).basePrice, 1077);
   EXPECT_EQ(ItemData::GetItem(3, 0).basePrice, 1078);
   EXPECT_EQ(ItemData::GetItem(3, 24).basePrice, 1102);
-  EXPECT_EQ(ItemData::GetItem(3, 25).basePrice, 1103);
   EXPECT_EQ(ItemData::ReturnItemProductionTime(3, 24), 103.0f);
-}
-
-TEST_F(CatalogueLoadTest, AFileOfTheOriginal103RowsKeepsTheLastDiamondCardAsBuilt) {
-  const ItemCard heart = ItemData::GetItem(3, 25);
-  PutFile("itemData10.json", NumberedRows(ItemData::MIN_ITEM_DATA_ROWS).dump());
-  ItemData::LoadGameData();
-  EXPECT_EQ(ErrorLog::Count(), 0);
-  EXPECT_EQ(ItemData::GetItem(3, 24).basePrice, 1102);
-  EXPECT_EQ(ItemData::GetItem(3, 25).basePrice, heart.basePrice);
-  EXPECT_EQ(ItemData::GetItem(3, 25).sellPrice, heart.sellPrice);
+  // A file of 103 rows predates Diamond's last tier: that card keeps its built-in numbers.
+  EXPECT_EQ(ItemData::GetItem(3, 25).basePrice, ItemData::BuiltInCatalogue()[3][25].basePrice);
 }
 
 TEST_F(CatalogueLoadTest, RowsBeyondTheCatalogueAreIgnored) {
@@ -119,6 +110,7 @@ TEST_F(CatalogueLoadTest, RowsBeyondTheCatalogueAreIgnored) {
   ItemData::LoadGameData();
   EXPECT_EQ(ErrorLog::Count(), 0);
   EXPECT_EQ(ItemData::GetItem(3, 24).basePrice, 1102);
+  EXPECT_EQ(ItemData::GetItem(3, 25).basePrice, 1103);  // row 103, Diamond's last tier
   EXPECT_EQ(ItemData::diamondItems.size(), 26u);
 }
 

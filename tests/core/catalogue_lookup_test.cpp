@@ -22,14 +22,14 @@ class CatalogueLookupTest : public ::testing::Test {
   }
 };
 
-TEST_F(CatalogueLookupTest, EveryChainHasAndCountsTwentySixTiers) {
-  // Diamond too: its 26th card (the Diamond Heart) is a tier of its own, not the card before.
-  for (int m = 0; m < 4; ++m) {
-    EXPECT_EQ(ItemData::GetItemLenght(m), 25) << m;
-    EXPECT_EQ(ItemData::GetLastItemIndex(m), 26) << m;
-  }
-  EXPECT_EQ(ItemData::GetItem(3, 25).displayName, "Diamond Heart");
-  EXPECT_NE(ItemData::GetItem(3, 25).displayName, ItemData::GetItem(3, 24).displayName);
+TEST_F(CatalogueLookupTest, ChainsHaveTheirLengthsAndEveryMaterialCountsTwentySixTiers) {
+  EXPECT_EQ(ItemData::GetItemLenght(0), 25);
+  EXPECT_EQ(ItemData::GetItemLenght(1), 25);
+  EXPECT_EQ(ItemData::GetItemLenght(2), 25);
+  EXPECT_EQ(ItemData::GetItemLenght(3), 25);
+  // Every chain has 26 tiers, so every top tier can lift its machine to the prestige level and
+  // be made (the "all items discovered" message needs it).
+  for (int m = 0; m < 4; ++m) EXPECT_EQ(ItemData::GetLastItemIndex(m), 26) << m;
   for (int m : {-1, 4, 99}) {
     EXPECT_EQ(ItemData::GetItemLenght(m), 0) << m;
     EXPECT_EQ(ItemData::GetLastItemIndex(m), 0) << m;
@@ -43,6 +43,9 @@ TEST_F(CatalogueLookupTest, TiersOutsideTheChainAreHeldToItsEnds) {
   EXPECT_EQ(ItemData::GetItem(0, 500).displayName, last.displayName);
   EXPECT_EQ(ItemData::GetItem(0, -3).displayName, ItemData::ironItems[0].displayName);
   EXPECT_EQ(ItemData::GetItem(3, 26).displayName, ItemData::diamondItems[25].displayName);
+  EXPECT_NE(ItemData::GetItem(3, 25).displayName, ItemData::GetItem(3, 24).displayName)
+      << "Diamond's last tier has a card of its own";
+  EXPECT_EQ(ItemData::GetItem(3, 25).graphic, "item/3/25");
 }
 
 TEST_F(CatalogueLookupTest, CardsCarryTheirPictureAndNumbers) {

@@ -1,0 +1,95 @@
+// BeltPorts: the doors between the belts of the factory floor and the merge machines above
+// them. The floor never sees a machine or an item type: it carries BeltGoods, offers them to a
+// line's MachineIntake at the end of the extractor belt, asks the GoodMaker for new goods, and
+// takes produced copies on a line's ShopBeltPort. The machines implement the intake and the
+// maker; the belts (today the stand-ins in BeltStandIn.h) implement the shop belt and join the
+// directory under their line's index while they exist.
+// Owns: the directory (non-owning pointers). Relies on: the engine's scene types only.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/Vec.h"
+
+namespace mm {
+
+class GameObject;
+
+// One good on the floor: an item of the merge machines seen from below.
+class BeltGood {
+ public:
+  virtual ~BeltGood() = default;
+  virtual int GoodMaterial() const = 0;
+  virtual int GoodTier() const = 0;
+  virtual GameObject* GoodObject() const = 0;
+};
+
+// The machine at the end of a line's extractor belt.
+class MachineIntake {
+ public:
+  virtual ~MachineIntake() = default;
+  // True once the player level opens the line.
+  virtual bool IntakeOpen() const = 0;
+  // Offers a good; true when the machine took it (it then owns the good). A refused good
+  // stays with the belt, which offers it again later.
+  virtual bool OfferGood(BeltGood* _good) = 0;
+  // Where goods wait to be taken, in world space.
+  virtual Vec3 IntakePoint() const = 0;
+};
+
+// Makes the goods the extractors mine.
+class GoodMaker {
+ public:
+  virtual ~GoodMaker() = default;
+  virtual BeltGood* MakeGood(int _material, int _tier, bool _boxed, Vec3 _position) = 0;
+  virtual void DestroyGood(BeltGood* _good) = 0;
+};
+
+// The start of a line's shop belt, where production joins it.
+class ShopBeltPort {
+ public:
+  virtual ~ShopBeltPort() = default;
+  // The first place is occupied: production waits.
+  virtual bool IsBeltFull() const = 0;
+  // The belt takes the good and owns it from now on.
+  virtual void AttachItem(BeltGood* _good) = 0;
+};
+
+// Anything on the floor that holds goods (a belt, a stand-in); lets the board checks prove
+// that every good has exactly one holder.
+class GoodHolder {
+ public:
+  virtual ~GoodHolder() = default;
+  // Appends the object ids of the goods held.
+  virtual void HeldGoods(std::vector<uint64_t>& _ids) const = 0;
+};
+
+class BeltPorts {
+ public:
+  static constexpr int LINE_COUNT = 4;
+  static MachineIntake* Intake(int _line);
+  static ShopBeltPort* ShopBelt(int _line);
+  static GoodMaker* Maker() { return maker; }
+  static void SetIntake(int _line, MachineIntake* _intake);
+  static void ClearIntake(int _line, MachineIntake* _intake);
+  static void SetShopBelt(int _line, ShopBeltPort* _belt);
+  static void ClearShopBelt(int _line, ShopBeltPort* _belt);
+  static void SetMaker(GoodMaker* _maker) { maker = _maker; }
+  static void ClearMaker(GoodMaker* _maker) {
+    if (maker == _maker) maker = nullptr;
+  }
+  static void AddHolder(GoodHolder* _holder);
+  static void RemoveHolder(GoodHolder* _holder);
+  // Ids of the goods every registered holder holds, in registration order.
+  static void ListHeldGoods(std::vector<uint64_t>& _ids);
+  static void ResetForTests();
+
+ private:
+  static std::vector<GoodHolder*> holders;
+  static std::array<MachineIntake*, LINE_COUNT> intakes;
+  static std::array<ShopBeltPort*, LINE_COUNT> shopBelts;
+  static GoodMaker* maker;
+};
+
+}  // namespace mm

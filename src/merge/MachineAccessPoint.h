@@ -1,0 +1,56 @@
+// MachineAccessPoint: the scene-wide index of the four merge machines, by machine id, and the
+// way to the merge view. It also makes the goods the extractors mine (the factory floor asks
+// through GoodMaker) from the machines' item template.
+// Owns: nothing but the index (non-owning pointers).
+// Relies on: MergeMachine2, Item, PlayerStats (the player level), the belt ports.
+#pragma once
+#include <array>
+#include <string>
+
+#include "factory/BeltPorts.h"
+#include "platform/scene/Component.h"
+
+namespace mm {
+
+class MergeMachine2;
+class MergeUI;
+class MergeViewLink;
+
+class MachineAccessPoint : public ComponentT<MachineAccessPoint>, public GoodMaker {
+ public:
+  static MachineAccessPoint* instance;
+  static constexpr int MACHINE_COUNT = 4;
+
+  std::array<MergeMachine2*, MACHINE_COUNT> machines{};
+  MergeUI* mergeUI = nullptr;
+  // The merge view's controller, once it exists.
+  MergeViewLink* view = nullptr;
+  // The shared item template (also each machine's `itemTemplate`).
+  GameObject* itemTemplate = nullptr;
+  // Index the merge view shows (MergeUI's machineIndex); -1 while none.
+  int openedMachineIndex = -1;
+
+  // The last machine index before the first one the player level does not reach; -1 when
+  // even the first is out of reach.
+  int HighestMachineIndex() const;
+  MergeMachine2* OpenedMachine() const;
+  MergeMachine2* Machine(int _id) const;
+
+  // The board checks of every machine, then the whole scene: every item is held by exactly
+  // one owner (a slot, a ghost's cell, a flight, a belt) and none is left lying about.
+  // Empty when sound; otherwise what is wrong. Debug builds run it every frame.
+  std::string CheckInvariants() const;
+
+  // GoodMaker
+  BeltGood* MakeGood(int _material, int _tier, bool _boxed, Vec3 _position) override;
+  void DestroyGood(BeltGood* _good) override;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+  const char* TypeName() const override { return "MachineAccessPoint"; }
+
+  static void ResetForTests() { instance = nullptr; }
+};
+
+}  // namespace mm

@@ -1,0 +1,86 @@
+// MergeMachine2, the item shop's delivery: a bought item lands boxed in the first free cell
+// and is saved with its payment; every purchase counts toward the shop's advert offer and
+// toward the multi-drop offer.
+#include <algorithm>
+
+#include "core/ConstantsAndData.h"
+#include "core/SaveData.h"
+#include "merge/ControlerHooks.h"
+#include "merge/Item.h"
+#include "merge/MergeHooks.h"
+#include "merge/MergeMachine2.h"
+#include "merge/MergeSlot.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "progression/PlayerStats.h"
+#include "tutorial/InGameFTUE.h"
+
+namespace mm {
+
+namespace {
+constexpr const char* BOUGHT_INDEX_KEY = "player_merge_bought_index";
+constexpr int MULTI_DROP_PLAYER_LEVEL = 5;
+
+void DesignEvent(const std::string& _name) {
+  if (Engine* engine = Engine::Current())
+    if (engine->services().analytics) engine->services().analytics->DesignEvent(_name);
+}
+
+int MultiDropAmount(int _levelsAbove) {
+  if (_levelsAbove <= 4) return 4;
+  if (_levelsAbove <= 8) return 8;
+  return 16;
+}
+}  // namespace
+
+void MergeMachine2::GenerateNewItemShop(int _itemTier) {
+  if (PlayerStats::showAdvertButtonShop && itemBoughtFromAd) {
+    PlayerStats::showAdvertButtonShop = false;
+    itemBoughtFromAd = false;
+    GiveMultiDrop(_itemTier, 1);
+    if (MergeHooks::updateProgressBar)
+      MergeHooks::updateProgressBar(false, GetBoardProgress(), machineLevel);
+    return;
+  }
+
+  const int free = ReturnFreeSlot();
+  if (free >= 0) {
+    const Wrapper wrapper =
+        InGameFTUE::IsTutorialComponentDisabled(5) ? Wrapper::None : Wrapper::Box;
+    Item* item = MakeItem(_itemTier, wrapper, Prestige(), gameObject()->position());
+    MergeSlot* slot = slots[static_cast<size_t>(free)];
+    slot->SetItem(item);
+    if (interfaceOpen)
+      slot->BounceItemIn();
+    else
+      slot->HideItems();
+    RefreshSaveData();
+  } else {
+    // Paid for but no room (a drop landed first): it waits in the drop queue, never lost.
+    GiveMultiDrop(_itemTier, 1);
+  }
+
+  if (!PlayerStats::showAdvertButtonShop) {
+    PlayerStats::showAdvertButtonCounter += 1;
+    if (PlayerStats::showAdvertButtonCounter >= ConstantsAndData::SHOP_RV_AMOUNT) {
+      PlayerStats::showAdvertButtonShop = true;
+      DesignEvent("Monetisation: Merge Machine advert in shop offerd");
+      PlayerStats::showAdvertButtonCounter = 0;
+    }
+  }
+
+  int c = std::max(0, SaveData::SaveGetInt(BOUGHT_INDEX_KEY)) + 1;
+  // The offer needs its panel; until one exists the purchases keep counting toward it.
+  if (c >= ConstantsAndData::MULTI_DROP_AMOUNT &&
+      PlayerStats::playerLevel >= MULTI_DROP_PLAYER_LEVEL && ControlerHooks::setupMultiDrop) {
+    const int d = std::max(0, machineLevel - _itemTier);
+    ControlerHooks::setupMultiDrop(MultiDropAmount(d), machineID, _itemTier, false, this);
+    c = 0;
+  }
+  SaveData::SaveSet(BOUGHT_INDEX_KEY, c);
+
+  if (MergeHooks::updateProgressBar)
+    MergeHooks::updateProgressBar(false, GetBoardProgress(), machineLevel);
+}
+
+}  // namespace mm

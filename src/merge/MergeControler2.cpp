@@ -1,0 +1,748 @@
+// MergeControler2: the merge view, the board's pointer handling, merging and the help hand.
+// The item shop half is in MergeControlerShop.cpp. See the header.
+#include "merge/MergeControler2.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/CameraSizing.h"
+#include "core/ConstantsAndData.h"
+#include "core/Currency.h"
+#include "core/EventSystemFactory.h"
+#include "core/ItemData.h"
+#include "core/SaveData.h"
+#include "factory/VFXManager.h"
+#include "merge/ControlerHooks.h"
+#include "merge/Item.h"
+#include "merge/MachineAccessPoint.h"
+#include "merge/MergeHooks.h"
+#include "merge/MergeMachine2.h"
+#include "merge/MergeSlot.h"
+#include "platform/camera/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/runtime/StaticState.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
+#include "platform/ui/UI.h"
+#include "progression/PlayerStats.h"
+#include "progression/ProgressionHooks.h"
+#include "rewards/QuestManager.h"
+#include "tutorial/InGameFTUE.h"
+
+namespace mm {
+
+MM_STATIC_STATE(MergeControler2::ResetForTests);
+
+namespace {
+void PlaySound(int _clip) {
+  if (Engine* engine = Engine::Current())
+    if (engine->services().sound) engine->services().sound->PlayEffect(_clip);
+}
+
+void Vibrate() {
+  if (Engine* engine = Engine::Current())
+    if (engine->services().haptics && engine->services().haptics->IsEnabled())
+      engine->services().haptics->Play(HapticPattern::LightImpact);
+}
+
+void DesignEvent(const std::string& _name, double _value) {
+  if (Engine* engine = Engine::Current())
+    if (engine->services().analytics) engine->services().analytics->DesignEvent(_name, _value);
+}
+
+bool Restricts() { return InGameFTUE::IsTutorialComponentDisabled(-1); }
+bool Allows(int _component) { return !InGameFTUE::IsTutorialComponentDisabled(_component); }
+bool Running(int _tutorial) { return InGameFTUE::IsTutorialActive(_tutorial); }
+
+GameObject* Highlight(MergeSlot* _slot) {
+  GameObject* o = _slot->gameObject();
+  return o->childCount() > MergeSlot::HIGHLIGHT_CHILD ? o->GetChild(MergeSlot::HIGHLIGHT_CHILD)
+                                                      : nullptr;
+}
+
+float PrestigeSellMod(int _machine) {
+  return ProgressionHooks::returnPrestigeSellMod ? ProgressionHooks::returnPrestigeSellMod(_machine)
+                                                 : 1.0f;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- lifecycle
+
+void MergeControler2::Awake() {
+  if (!instance) instance = this;
+  if (MachineAccessPoint::instance && !MachineAccessPoint::instance->view)
+    MachineAccessPoint::instance->view = this;
+  if (uiHand) KillHand();
+}
+
+void MergeControler2::Start() {
+  // The machines may have woken after the controller: link them now.
+  MachineAccessPoint* access = MachineAccessPoint::instance;
+  if (!access) return;
+  if (!access->view) access->view = this;
+  for (MergeMachine2* m : access->machines)
+    if (m && !m->mergeControler) m->mergeControler = this;
+}
+
+void MergeControler2::OnDestroy() {
+  EventSystemFactory::RemoveShopEvent(
+      EventSystemFactory::ShopBuyEvent::Of(this, &MergeControler2::MachineShopItemBought));
+  EventSystemFactory::RemoveShopValadationEvent(
+      EventSystemFactory::ShopValadationEvent::Of(this, &MergeControler2::MachineShopItemCheck));
+  if (MachineAccessPoint::instance && MachineAccessPoint::instance->view == this)
+    MachineAccessPoint::instance->view = nullptr;
+  if (instance == this) instance = nullptr;
+}
+
+// ---------------------------------------------------------------- view
+
+bool MergeControler2::IsViewOpenOn(int _machineID) const {
+  return machineOpen && machine && machine->machineID == _machineID;
+}
+
+void MergeControler2::ShowSlots(bool _show) {
+  if (!machine) return;
+  for (MergeSlot* slot : machine->slots) {
+    if (!slot) continue;
+    const bool lockedCell = !slot->produceSlot && slot->state == SlotState::Locked;
+    slot->gameObject()->SetActive(_show && !lockedCell);
+    if (_show)
+      slot->ShowItems();
+    else
+      slot->HideItems();
+  }
+  if (machine->binSlot) machine->binSlot->gameObject()->SetActive(_show);
+  if (machine->viewRoot) machine->viewRoot->SetActive(_show);
+}
+
+void MergeControler2::OpenMergeInterface(MergeMachine2* _machine) {
+  if (!_machine) return;
+  if (machineOpen && machine && machine != _machine) ShowSlots(false);
+  Forget();
+  busy_.clear();
+  machine = _machine;
+  machineOpen = true;
+  disableInput = true;
+  openedFrame_ = Time::frameCount();
+  cancelUpEvent = false;
+  handCounter = 0;
+  ShowSlots(true);
+  HideMergeSlots();
+  if (ControlerHooks::setupOnOpening)
+    ControlerHooks::setupOnOpening(machine->machineID, machine->machineLevel);
+  if (mergeInGameUI) mergeInGameUI->SetActive(true);
+  if (MachineAccessPoint::instance)
+    MachineAccessPoint::instance->openedMachineIndex = machine->machineID;
+  UpdateProductionValue();
+  if (MergeHooks::updateSlotUI) MergeHooks::updateSlotUI();
+  if (ControlerHooks::goToMachineUI) ControlerHooks::goToMachineUI();
+  if (MergeHooks::updateProgressBar)
+    MergeHooks::updateProgressBar(true, machine->GetBoardProgress(), machine->machineLevel);
+}
+
+void MergeControler2::CloseMergeInterface() {
+  if (!machineOpen) return;
+  if (MachineAccessPoint::instance) MachineAccessPoint::instance->openedMachineIndex = -1;
+  if (mergeInGameUI) mergeInGameUI->SetActive(false);
+  KillHand();
+  HideMergeSlots();
+  // The drag is abandoned; the item never left its cell.
+  Forget();
+  if (machine) machine->CloseInterface();
+  machineOpen = false;
+  CloseItemShop(false);
+  ShowSlots(false);
+  CameraSizing::CameraSize(false);
+}
+
+// ---------------------------------------------------------------- per frame
+
+bool MergeControler2::BoardBlockedByTutorial() const {
+  if (!InGameFTUE::IsTutorialActive(-1)) return false;
+  for (int c : BOARD_COMPONENTS)
+    if (Allows(c)) return false;
+  return true;
+}
+
+void MergeControler2::Update() {
+  if (!machineOpen || itemShopOpen || !machine) return;
+  if (disableInput) {
+    // The tap that opened the view belongs to the world, not to the board.
+    if (Time::frameCount() == openedFrame_) return;
+    disableInput = false;
+  }
+  if (BoardBlockedByTutorial()) return;
+
+  Pulse();
+  handCounter += Time::deltaTime();
+  const float threshold =
+      PlayerStats::playerLevel < HAND_FAST_BELOW_LEVEL ? handTimer : HAND_TIMER_HIGH_LEVEL;
+  if (handCounter >= threshold && !InGameFTUE::IsTutorialActive(-1) && !handSeq.IsActive()) {
+    HelpHand();
+    handCounter = 0;
+  }
+  cancelUpEvent = false;
+  if (Input::GetMouseButtonDown()) SendRayCastDown();
+  if (Input::GetMouseButton() && CarriedItem()) OnItemSelected();
+  if (Input::GetMouseButtonUp()) SendRayCastUp();
+}
+
+void MergeControler2::Pulse() {
+  const float s =
+      0.6f + amplitude * std::sin(static_cast<float>(Time::timeSinceLevelLoad()) / period);
+  const int cells = machine->CellCount();
+  for (int i = 0; i < cells && i < static_cast<int>(machine->slots.size()); ++i) {
+    MergeSlot* slot = machine->slots[static_cast<size_t>(i)];
+    if (!slot || !slot->slotItem || slot == carryingItemSlot || !slot->slotItem->IsUnwrapped())
+      continue;
+    if (GameObject* h = Highlight(slot)) h->transform.localScale = Vec3{s, s, s};
+  }
+}
+
+// ---------------------------------------------------------------- drag bookkeeping
+
+Item* MergeControler2::CarriedItem() const {
+  if (!carryingItem || !carryingRef_.get()) return nullptr;
+  return carryingItem;
+}
+
+void MergeControler2::Carry(Item* _item, MergeSlot* _origin) {
+  carryingItem = _item;
+  carryingItemSlot = _origin;
+  carryingRef_ = _item ? ObjectRef(_item->gameObject()) : ObjectRef();
+}
+
+void MergeControler2::Forget() { Carry(nullptr, nullptr); }
+
+void MergeControler2::PutBack() {
+  Item* item = CarriedItem();
+  if (item && carryingItemSlot) carryingItemSlot->SetItem(item);
+  Forget();
+}
+
+void MergeControler2::ForceDrop() { PutBack(); }
+
+bool MergeControler2::IsBusy(const MergeSlot* _slot) const {
+  return std::find(busy_.begin(), busy_.end(), _slot) != busy_.end();
+}
+
+void MergeControler2::SetBusy(const MergeSlot* _slot, bool _busy) {
+  if (!_slot) return;
+  auto it = std::find(busy_.begin(), busy_.end(), _slot);
+  if (_busy && it == busy_.end()) busy_.push_back(_slot);
+  if (!_busy && it != busy_.end()) busy_.erase(it);
+}
+
+int MergeControler2::BoardIndexOf(const MergeSlot* _slot) const {
+  if (!machine) return -1;
+  auto it = std::find(machine->slots.begin(), machine->slots.end(), _slot);
+  return it == machine->slots.end() ? -1 : static_cast<int>(it - machine->slots.begin());
+}
+
+MergeSlot* MergeControler2::HitTest(Vec2 _screen, bool* _hitSomething) {
+  const Vec2 world = Camera::ScreenToWorldPoint(_screen);
+  RaycastHit2D hit = Physics2D::Raycast(world, 1 << MergeSlot::COLLISION_LAYER);
+  if (_hitSomething) *_hitSomething = static_cast<bool>(hit);
+  return hit ? hit.collider->gameObject()->GetComponent<MergeSlot>() : nullptr;
+}
+
+void MergeControler2::OnItemSelected() {
+  Item* item = CarriedItem();
+  if (!item) return;
+  const Vec2 w = Camera::ScreenToWorldPoint(Input::mousePosition());
+  item->gameObject()->SetPosition({w.x, w.y, -1});
+}
+
+// ---------------------------------------------------------------- press
+
+void MergeControler2::SendRayCastDown() {
+  bool hitSomething = false;
+  MergeSlot* slot = HitTest(Input::mousePosition(), &hitSomething);
+  HideMergeSlots();
+  if (ControlerHooks::isPopupOpen && ControlerHooks::isPopupOpen()) return;
+  KillHand();
+  if (!hitSomething) return;
+  handCounter = NO_HAND;
+  if (!slot || slot->binSlot) return;
+  if (slot->state == SlotState::Locked) {
+    cancelUpEvent = true;
+    return;
+  }
+  if (IsBusy(slot)) return;
+  if (slot->produceSlot) {
+    if (Restricts() || slot->state != SlotState::Full || CarriedItem()) return;
+    CallBackFromProductionSlot(slot);
+    return;
+  }
+  if (slot->inProductionSlot) {
+    if (Allows(6))
+      EventSystemFactory::TutorialEventTrigger();
+    else if (Restricts())
+      return;
+    CallBackToCell(slot);
+    cancelUpEvent = true;
+    return;
+  }
+  PressCell(slot);
+}
+
+void MergeControler2::CallBackFromProductionSlot(MergeSlot* _production) {
+  Item* item = _production->slotItem;
+  MergeSlot* cell = _production->nonProductionSlotStore;
+  if (!item) return;
+  if (!cell && machine) {
+    // Restored without a partner cell: the item comes back to the first free cell, or stays
+    // producing when the board is full.
+    const int free = machine->ReturnFreeSlot();
+    if (free < 0) return;
+    cell = machine->slots[static_cast<size_t>(free)];
+  }
+  if (!cell) return;
+  cell->SetOutOfProductionSlot();
+  cell->productionSlotStore = nullptr;
+  cell->SetItemFromProduction(item);
+  _production->slotItem = nullptr;
+  _production->nonProductionSlotStore = nullptr;
+  _production->state = SlotState::Empty;
+  UpdateProductionValue();
+}
+
+void MergeControler2::CallBackToCell(MergeSlot* _cell) {
+  MergeSlot* production = _cell->productionSlotStore;
+  Item* item = production ? production->slotItem : nullptr;
+  _cell->SetOutOfProductionSlot();
+  if (item) {
+    _cell->SetItemFromProduction(item);
+  } else {
+    // A partner that lost its item: the cell is simply free again.
+    _cell->slotItem = nullptr;
+    _cell->state = SlotState::Empty;
+  }
+  if (production) {
+    production->slotItem = nullptr;
+    production->nonProductionSlotStore = nullptr;
+    production->state = SlotState::Empty;
+  }
+  _cell->productionSlotStore = nullptr;
+  UpdateProductionValue();
+}
+
+void MergeControler2::PressCell(MergeSlot* _slot) {
+  Item* item = _slot->slotItem;
+  if (_slot->state != SlotState::Full || !item || CarriedItem()) return;
+  if (item->isBoxed || item->isGoldenBoxed) {
+    if (!(Restricts() && InGameFTUE::IsTutorialComponentDisabled(5)))
+      EventSystemFactory::TutorialEventTrigger();
+    item->UpdateApperance();
+    item->Unpack();
+    cancelUpEvent = true;
+    machine->RefreshSaveData();
+    return;
+  }
+  if (item->isMoneyBox) {
+    if (Restricts()) return;
+    cancelUpEvent = true;
+    // Without a coin-box panel there is no payout to offer, so the box stays for later.
+    if (!ControlerHooks::triggerCoinBoxPanel) return;
+    ControlerHooks::triggerCoinBoxPanel(machine->machineID);
+    SetBusy(_slot, true);
+    StartCoroutine(MoneyBoxRoutine(_slot, ObjectRef(item->gameObject())));
+    return;
+  }
+  Carry(item, _slot);
+  HighlightMergeSlots();
+}
+
+Routine MergeControler2::MoneyBoxRoutine(MergeSlot* _slot, ObjectRef _box) {
+  co_await WaitForSeconds{MONEY_BOX_SECONDS};
+  SetBusy(_slot, false);
+  // Only the box that was tapped goes; a board rebuilt meanwhile keeps what it now holds.
+  GameObject* box = _box.get();
+  if (box && _slot->slotItem && _slot->slotItem->gameObject() == box) {
+    _slot->ResetSlot();
+    if (machine) machine->RefreshSaveData();
+  }
+}
+
+// ---------------------------------------------------------------- release
+
+void MergeControler2::SendRayCastUp() {
+  handCounter = 0;
+  if (cancelUpEvent) {
+    cancelUpEvent = false;
+    PutBack();
+    return;
+  }
+  bool hitSomething = false;
+  MergeSlot* slot = HitTest(Input::mousePosition(), &hitSomething);
+  HideMergeSlots();
+  if (!hitSomething) {
+    PutBack();
+    return;
+  }
+  if (!slot) return;  // stays carried until a later release
+  Item* item = CarriedItem();
+  if (slot->state == SlotState::Locked || IsBusy(slot)) {
+    PutBack();
+    return;
+  }
+  if (slot->binSlot) {
+    if (item) ReleaseOnBin(slot, item);
+    return;
+  }
+  if (slot->produceSlot) {
+    ReleaseOnProduction(slot, item);
+    return;
+  }
+  if (slot->inProductionSlot) {
+    PutBack();
+    return;
+  }
+  ReleaseOnCell(slot, item);
+}
+
+void MergeControler2::ReleaseOnBin(MergeSlot* _bin, Item* _item) {
+  if (Restricts() || !carryingItemSlot) {
+    PutBack();
+    return;
+  }
+  MergeSlot* origin = carryingItemSlot;
+  const int m = machine->machineID;
+  const double f = machine->Prestige() >= 1 ? static_cast<double>(PRESTIGE_SALE_FACTOR) : 1.0;
+  const double cash = f * ItemData::GetItem(m, _item->tier).sellPrice;
+  Forget();
+  origin->slotItem = nullptr;
+  origin->state = SlotState::Empty;
+  _bin->SetItem(_item);
+  _bin->ResetSlot();
+  Currency::AddCurrency(CurrencyType::Money, cash);
+  // The cash and the emptied cell are saved together: a restart cannot sell the item twice.
+  machine->RefreshSaveData();
+}
+
+void MergeControler2::ReleaseOnProduction(MergeSlot* _slot, Item* _item) {
+  if (Running(-1) && !Allows(4) && !Allows(8)) {
+    PutBack();
+    return;
+  }
+  if (_slot->state == SlotState::Full && _item) {
+    PutBack();
+    return;
+  }
+  if (_slot->state != SlotState::Empty || !_item || !carryingItemSlot) return;
+  if (Running(INTRO_TUTORIAL) && Allows(4)) {
+    EventSystemFactory::TutorialEventTrigger();
+    machine->GenerateNewItemShop(1);
+  } else if (Running(INTRO_TUTORIAL) && Allows(8)) {
+    EventSystemFactory::TutorialEventTrigger();
+    machine->GenerateNewItemShop(0);
+  } else if (Restricts()) {
+    PutBack();
+    return;
+  }
+  MergeSlot* origin = carryingItemSlot;
+  Forget();
+  _slot->SetItem(_item);
+  origin->productionSlotStore = _slot;
+  _slot->nonProductionSlotStore = origin;
+  origin->InProductionSlot(_item);
+  origin->slotItem = nullptr;
+  origin->state = SlotState::Full;
+  UpdateProductionValue();
+}
+
+void MergeControler2::ReleaseOnCell(MergeSlot* _slot, Item* _item) {
+  if (!_item || !carryingItemSlot) return;
+  if (_slot == carryingItemSlot) {
+    PutBack();
+    return;
+  }
+  if (_slot->state == SlotState::Empty) {
+    if (Restricts()) {
+      PutBack();
+      return;
+    }
+    MergeSlot* origin = carryingItemSlot;
+    Forget();
+    _slot->SetItem(_item);
+    origin->slotItem = nullptr;
+    origin->state = SlotState::Empty;
+    return;
+  }
+  Item* target = _slot->slotItem;
+  if (_slot->state != SlotState::Full || !target) {
+    PutBack();
+    return;
+  }
+  if (Running(INTRO_TUTORIAL) && BoardIndexOf(carryingItemSlot) != TUTORIAL_MERGE_CELL) {
+    PutBack();
+    return;
+  }
+  if (target->tier != _item->tier || !target->IsUnwrapped()) {
+    if (Restricts()) {
+      PutBack();
+      return;
+    }
+    Swap(_slot, _item);
+    return;
+  }
+  if (target->tier < ItemData::GetItemLenght(machine->machineID)) {
+    EventSystemFactory::TutorialEventTrigger();
+    MergeSlot* origin = carryingItemSlot;
+    Forget();
+    AnimateToMerge(_item, target, _slot, origin);
+    return;
+  }
+  PutBack();  // the last tier never merges
+}
+
+void MergeControler2::Swap(MergeSlot* _cell, Item* _item) {
+  MergeSlot* origin = carryingItemSlot;
+  Item* other = _cell->slotItem;
+  _cell->CancelBounce();
+  SetBusy(_cell, true);
+  SetBusy(origin, true);
+  Tweens::Move(other->gameObject(), origin->gameObject()->position(), SWAP_SECONDS);
+  Tweens::Move(_item->gameObject(), _cell->gameObject()->position(), SWAP_SECONDS);
+  const ObjectRef carriedRef(_item->gameObject()), otherRef(other->gameObject());
+  swapSeq = Tweens::NewSequence(gameObject());
+  swapSeq.AppendInterval(SWAP_SECONDS).AppendCallback([=, this] {
+    SetBusy(_cell, false);
+    SetBusy(origin, false);
+    // The carried item is forgotten only now: until the swap lands it stays carried.
+    if (carryingItem == _item) Forget();
+    // A board rebuilt meanwhile already holds what the save says.
+    if (!carriedRef.get() || !otherRef.get()) return;
+    if (_cell->slotItem != other || origin->slotItem != _item) return;
+    _cell->SetItem(_item);
+    origin->SetItem(other);
+  });
+}
+
+// ---------------------------------------------------------------- merging
+
+void MergeControler2::AnimateToMerge(Item* _carryItem, Item* _slotItem, MergeSlot* _slot,
+                                     MergeSlot* _carryItemSlot) {
+  const int m = machine->machineID;
+  const int tier = _slotItem->tier;
+  if (!newItemSafety && PlayerStats::DiscoveredNewItemCheckOnly(m, tier + 1)) {
+    if (tier == 4 || tier == 9 || tier == 14 || tier == 19 || tier == 24)
+      DesignEvent("Progression : Item Discovered " + ConstantsAndData::ReturnMaterialName(m) +
+                      std::to_string(tier + 1),
+                  1);
+    // All discovered once the material's top tier is made, whatever the chain's length.
+    const int top = std::min(ItemData::GetLastItemIndex(m) - 1, ItemData::GetItemLenght(m));
+    if (tier + 1 >= top && ControlerHooks::setupInfoText) {
+      const std::string text = "You've discovered all the items of the " +
+                               ConstantsAndData::ReturnMaterialName(m) +
+                               " machine! Stay tuned for an update full of new items to discover!";
+      ControlerHooks::setupInfoText(text.c_str());
+    }
+    // The safety waits for the panel to close; with no panel there is nothing to wait for.
+    if (ControlerHooks::setupNewItem) {
+      ControlerHooks::setupNewItem(m, tier + 1);
+      newItemSafety = true;
+    }
+    if (machine->machineLevel >= SHOP_LOCK_FREE_LEVEL && ControlerHooks::toggleShopAlert)
+      ControlerHooks::toggleShopAlert(m, true);
+  }
+
+  SetBusy(_slot, true);
+  SetBusy(_carryItemSlot, true);
+  GameObject* a = _carryItem->gameObject();
+  GameObject* b = _slotItem->gameObject();
+  const Vec3 at = _slot->gameObject()->position();
+  const ObjectRef aRef(a), bRef(b);
+  MergeMachine2* on = machine;
+  Sequence seq = Tweens::NewSequence(gameObject());
+  seq.Append(Tweens::Move(a, at - Vec3{MERGE_SPREAD, 0, 0}, 0.1f).SetEase(Ease::OutCubic))
+      .Join(Tweens::Move(b, at + Vec3{MERGE_SPREAD, 0, 0}, 0.1f).SetEase(Ease::OutCubic))
+      .AppendCallback([] { PlaySound(MERGE_SOUND); })
+      .Append(Tweens::Move(a, at, 0.2f).SetEase(Ease::InCubic))
+      .Join(Tweens::Move(b, at, 0.2f).SetEase(Ease::InCubic))
+      .AppendCallback([] { Vibrate(); })
+      .Append(Tweens::Scale(a, 0.0f, 0.1f))
+      .Join(Tweens::Scale(b, 0.0f, 0.1f))
+      .AppendCallback([=, this] {
+        SetBusy(_slot, false);
+        SetBusy(_carryItemSlot, false);
+        // Both items must still be where the merge found them (a rebuilt board holds the
+        // saved state instead, and nothing is merged).
+        if (!aRef.get() || !bRef.get() || machine != on) return;
+        if (_slot->slotItem != _slotItem || _carryItemSlot->slotItem != _carryItem) return;
+        _slotItem->UpgradeItem();
+        _carryItemSlot->ResetSlot();
+        ItemMerged(_slotItem);
+        if (VFXManager::instance) VFXManager::instance->TriggerMergeBeamPS(at);
+        GameObject* merged = _slotItem->gameObject();
+        sizeSeq = Tweens::NewSequence(merged);
+        sizeSeq.Append(Tweens::Scale(merged, 1.75f, 0.1f))
+            .Append(Tweens::Scale(merged, 1.0f, 0.2f));
+      });
+}
+
+void MergeControler2::ItemMerged(Item* _item) {
+  const int m = machine->machineID;
+  const int t = _item->tier;
+  int xp = PlayerStats::ItemMergeXP(t);
+  if (!InGameFTUE::IsTutorialActive(-1) && SaveData::SaveGetInt("introTutorial") == 1 &&
+      SaveData::SaveGetInt("introTutorial2") == 0 && PlayerStats::playerLevel == 1)
+    xp = PlayerStats::ReturnXPLevel() + 1 - PlayerStats::playerXP;
+  const Vec3 from = _item->gameObject()->position();
+  auto sendXP = [&] {
+    if (VFXManager::instance)
+      VFXManager::instance->GiveXP(from, xp);
+    else
+      PlayerStats::GiveXP(xp);
+  };
+  if (PlayerStats::DiscoveredNewItemCheck(m, t)) {
+    machine->LevelUpMachine();
+    if (MergeHooks::updateProgressBar)
+      MergeHooks::updateProgressBar(true, machine->GetBoardProgress(), machine->machineLevel);
+    machine->RefreshSaveData();
+    SaveData::SaveGame();
+    sendXP();
+    StartCoroutine(LevelUpRoutine(machine));
+  } else {
+    // Saved with the experience it earns, so a restart cannot merge the same pair again.
+    machine->RefreshSaveData();
+    sendXP();
+  }
+  QuestManager::QuestProgressEventTrigger(0, 0, 1);
+}
+
+Routine MergeControler2::LevelUpRoutine(MergeMachine2* _machine) {
+  co_await WaitForSeconds{LEVEL_UP_DELAY};
+  // What happened on the board meanwhile is saved before the board is rebuilt from the save.
+  _machine->RefreshSaveData();
+  _machine->SetupMachine();
+  _machine->ClaimNewProdSlots();
+  if (machineOpen && machine == _machine) OpenMergeInterface(_machine);
+}
+
+// ---------------------------------------------------------------- highlights and hand
+
+void MergeControler2::HighlightMergeSlots() {
+  if (!machine) return;
+  Item* carried = CarriedItem();
+  const int last = ItemData::GetItemLenght(machine->machineID);
+  const int cells = std::min(machine->CellCount(), static_cast<int>(machine->slots.size()));
+  for (int i = 0; i < cells; ++i) {
+    MergeSlot* slot = machine->slots[static_cast<size_t>(i)];
+    GameObject* h = slot ? Highlight(slot) : nullptr;
+    if (!h) continue;
+    Item* it = slot->slotItem;
+    const bool show = carried && it && slot != carryingItemSlot && it->tier == carried->tier &&
+                      it->IsUnwrapped() && it->tier < last;
+    h->SetActive(show);
+  }
+}
+
+void MergeControler2::HideMergeSlots() {
+  if (!machine) return;
+  const int cells = std::min(machine->CellCount(), static_cast<int>(machine->slots.size()));
+  for (int i = 0; i < cells; ++i)
+    if (MergeSlot* slot = machine->slots[static_cast<size_t>(i)])
+      if (GameObject* h = Highlight(slot)) h->SetActive(false);
+}
+
+void MergeControler2::HelpHand() {
+  if (!machine) return;
+  MergeSlot* emptyProduction = nullptr;
+  for (int index : machine->productionSlotsIndex) {
+    MergeSlot* s = machine->slots[static_cast<size_t>(index)];
+    if (s && s->state == SlotState::Empty) {
+      emptyProduction = s;
+      break;
+    }
+  }
+  const int cells = std::min(machine->CellCount(), static_cast<int>(machine->slots.size()));
+  if (emptyProduction) {
+    MergeSlot* best = nullptr;
+    for (int i = 0; i < cells; ++i) {
+      MergeSlot* s = machine->slots[static_cast<size_t>(i)];
+      if (!s || !s->slotItem || s->slotItem->tier < 1) continue;
+      if (!best || s->slotItem->tier > best->slotItem->tier) best = s;
+    }
+    if (best) HandTween(best->gameObject()->position(), emptyProduction->gameObject()->position());
+    return;
+  }
+  for (int j = 0; j < cells; ++j) {
+    MergeSlot* a = machine->slots[static_cast<size_t>(j)];
+    if (!a || !a->slotItem) continue;
+    for (int k = 0; k < cells; ++k) {
+      MergeSlot* b = machine->slots[static_cast<size_t>(k)];
+      if (k == j || !b || !b->slotItem || b->slotItem->tier != a->slotItem->tier) continue;
+      HandTween(a->gameObject()->position(), b->gameObject()->position());
+      return;
+    }
+  }
+}
+
+void MergeControler2::HandTween(Vec3 _from, Vec3 _to) {
+  if (!uiHand) return;
+  if (handSeq.IsActive()) {
+    handSeq.Restart();
+    handSeq.Kill();
+  }
+  auto* rect = uiHand->GetComponent<RectTransform>();
+  Canvas* canvas = rect ? rect->canvas() : nullptr;
+  const float toCanvas = canvas ? 1.0f / canvas->UnitsToPixels() : 1.0f;
+  const Vec2 half{Screen::width() * 0.5f, Screen::height() * 0.5f};
+  const Vec2 a = (Camera::WorldToScreenPoint({_from.x, _from.y}) - half) * toCanvas;
+  const Vec2 b = (Camera::WorldToScreenPoint({_to.x, _to.y}) - half) * toCanvas;
+  uiHand->transform.localPosition = {a.x, a.y, 0};
+  uiHand->transform.localScale = Vec3::One();
+  Image* picture = uiHand->childCount() > 0 ? uiHand->GetChild(0)->GetComponent<Image>() : nullptr;
+  if (picture) picture->color = picture->color.WithAlpha(1);
+  handSeq = Tweens::NewSequence(uiHand);
+  handSeq.AppendInterval(0.25f)
+      .Append(Tweens::Scale(uiHand, 0.8f, 0.15f))
+      .Append(Tweens::LocalMove(uiHand, {b.x, b.y, 0}, 1.0f))
+      .Append(Tweens::Scale(uiHand, 1.0f, 0.15f));
+  if (picture) handSeq.Append(Tweens::Fade(picture, 0, 0.5f));
+  handSeq.SetLoops(-1, LoopType::Restart);
+}
+
+void MergeControler2::KillHand() {
+  if (handSeq.IsActive()) {
+    handSeq.Complete();
+    handSeq.Kill();
+  }
+  handSeq = Sequence();
+  if (uiHand) uiHand->transform.localPosition = {-2000, 0, 0};
+}
+
+// ---------------------------------------------------------------- production
+
+void MergeControler2::UpdateProductionValue() {
+  if (!machine) return;
+  std::vector<double> values;
+  for (int index : machine->productionSlotsIndex) {
+    MergeSlot* s = machine->slots[static_cast<size_t>(index)];
+    if (!s || !s->slotItem) continue;
+    const Item* item = s->slotItem;
+    const double f = machine->Prestige() >= 1 ? static_cast<double>(PRESTIGE_SALE_FACTOR) : 1.0;
+    const ItemCard card = ItemData::GetItem(machine->machineID, item->tier);
+    values.push_back(card.productionRate > 0 ? f * card.sellPrice / card.productionRate : 0);
+  }
+  if (ControlerHooks::updateValueText) ControlerHooks::updateValueText(values);
+}
+
+void MergeControler2::ShopSoldMachineCheck(Item* _item) {
+  if (!machineOpen || !machine || !_item) return;
+  for (int index : machine->productionSlotsIndex) {
+    MergeSlot* s = machine->slots[static_cast<size_t>(index)];
+    if (!s || !s->slotItem || s->slotItem->tier != _item->tier ||
+        s->slotItem->material != _item->material)
+      continue;
+    const double amount = ItemData::ReturnItemSaleValue(_item->material, _item->tier) *
+                          PlayerStats::ReturnEarningMult() * PrestigeSellMod(_item->material);
+    if (ControlerHooks::triggerCashText)
+      ControlerHooks::triggerCashText(s->slotItem->gameObject()->position(), amount);
+  }
+}
+
+}  // namespace mm

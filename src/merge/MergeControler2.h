@@ -1,0 +1,160 @@
+// MergeControler2: the one controller of the merge view, the close-up of a machine's board.
+// It owns the pointer on the board: a press opens a box or a money box, calls an item back
+// from production or picks an item up; a drag carries it; a release moves, swaps, merges,
+// sells it in the bin or puts it into a production slot. It runs the merge animation and its
+// consequences (experience, discovery, machine level-up, quests), the merge highlights and the
+// help hand, and the machine's item shop (direct buy and the card shop).
+// A picked-up item never leaves its cell until the release is resolved, so a drag abandoned
+// in any way leaves the board as it was. Cells being merged, swapped or emptied are busy until
+// their animation ends: presses on them are ignored and releases on them put the item back,
+// so a tap during an animation never repeats a sale, a merge or a payout.
+// Owns: the drag, the view's open state, the item shop's subscriptions while it is open.
+// Relies on: MergeMachine2, MergeSlot, Item, MachineAccessPoint, ShopInterface, ShopItem,
+// MachineShopRules, PlayerStats, Currency, ItemData, InGameFTUE, QuestManager, VFXManager,
+// CameraSizing, the event bus, and the merge and controller hooks for the parts above.
+#pragma once
+#include <vector>
+
+#include "merge/MergeViewLink.h"
+#include "platform/math/Vec.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
+#include "platform/tweens/Tweens.h"
+
+namespace mm {
+
+class Item;
+class MergeSlot;
+class MergeMachine2;
+class MergeUI;
+class ShopInterface;
+class ShopItem;
+
+class MergeControler2 : public ComponentT<MergeControler2>, public MergeViewLink {
+ public:
+  static inline MergeControler2* instance = nullptr;
+
+  // Tutorial components the board answers to while a step runs.
+  static constexpr int BOARD_COMPONENTS[] = {-1, 3, 4, 5, 6, 7, 8};
+  static constexpr int INTRO_TUTORIAL = 4;
+  static constexpr int TUTORIAL_MERGE_CELL = 6;  // during the intro only this cell's item acts
+  static constexpr float HAND_TIMER_HIGH_LEVEL = 10.0f;
+  static constexpr int HAND_FAST_BELOW_LEVEL = 6;
+  static constexpr float NO_HAND = -100000.0f;
+  static constexpr float SWAP_SECONDS = 0.05f;
+  static constexpr float MONEY_BOX_SECONDS = 1.0f;
+  static constexpr float LEVEL_UP_DELAY = 0.2f;
+  static constexpr float MERGE_SPREAD = 0.7f;
+  static constexpr int MERGE_SOUND = 4;
+  static constexpr int SHOP_OPEN_SOUND = 7;
+  static constexpr int SHOP_CLOSE_SOUND = 2;
+  static constexpr float PRESTIGE_SALE_FACTOR = 3.1f;
+  static constexpr int SHOP_LOCK_FREE_LEVEL = 5;  // the shop alert from this machine level
+
+  MergeMachine2* machine = nullptr;
+  bool machineOpen = false;
+  bool itemShopOpen = false;
+  bool disableInput = false;
+  Item* carryingItem = nullptr;
+  MergeSlot* carryingItemSlot = nullptr;
+  // Shared by all: set by a press (or a panel) to turn that frame's release into a put-back.
+  static inline bool cancelUpEvent = false;
+  float handCounter = 0;
+  float handTimer = 2;
+  float period = 0.15f;
+  float amplitude = 0.04f;
+  bool newItemSafety = false;
+  Sequence handSeq, swapSeq, sizeSeq;
+  MergeUI* mergeUI = nullptr;
+  GameObject* mergeInGameUI = nullptr;
+  GameObject* uiHand = nullptr;  // first child: its picture
+  GameObject* itemShopPopup = nullptr;
+  ShopInterface* shopInterface = nullptr;  // the item shop's list (scroll view 0/0/1/0)
+  GameObject* alert = nullptr;
+  GameObject* alertMergeUI = nullptr;
+
+  // ---- view ----
+  void OpenMergeInterface(MergeMachine2* _machine) override;
+  void CloseMergeInterface();
+  bool IsViewOpenOn(int _machineID) const override;
+
+  // ---- pointer ----
+  void SendRayCastDown();
+  void OnItemSelected();
+  void SendRayCastUp();
+  void HighlightMergeSlots();
+  void HideMergeSlots();
+  void ForceDrop();
+  static void CancleUpEvent() { cancelUpEvent = true; }
+  void ResetNewItemSafety() { newItemSafety = false; }
+
+  // ---- merging ----
+  void AnimateToMerge(Item* _carryItem, Item* _slotItem, MergeSlot* _slot,
+                      MergeSlot* _carryItemSlot);
+  void ItemMerged(Item* _item);
+
+  // ---- help hand ----
+  void HelpHand();
+  void HandTween(Vec3 _from, Vec3 _to);
+  void KillHand();
+
+  // ---- production ----
+  void UpdateProductionValue();
+  void ShopSoldMachineCheck(Item* _item);
+
+  // ---- item shop ----
+  void OpenItemShop();
+  void CloseItemShop(bool _removeAlerts) override;
+  void MachineShopItemCheck(int _index, ShopItem* _card);
+  void MachineShopItemBought(int _index);
+  void BuySingleItemButton();
+  int GetDirectBuyIndex() const;
+  static int GetDirectBuyIndex(int _whichMachine);
+  int ReturnHighestDescovered() const;
+
+  // The slot under a screen point on the board's layer, or nullptr (also for colliders that
+  // carry no slot, reported through `_hitSomething`).
+  static MergeSlot* HitTest(Vec2 _screen, bool* _hitSomething = nullptr);
+  // A cell is busy while a merge, swap or money-box payout on it animates.
+  bool IsBusy(const MergeSlot* _slot) const;
+  // The carried item, or nullptr (also when its object has gone).
+  Item* CarriedItem() const;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  const char* TypeName() const override { return "MergeControler2"; }
+
+  static void ResetForTests() {
+    instance = nullptr;
+    cancelUpEvent = false;
+  }
+
+ private:
+  bool BoardBlockedByTutorial() const;
+  void Pulse();
+  void PutBack();
+  void Forget();
+  void Carry(Item* _item, MergeSlot* _origin);
+  void PressCell(MergeSlot* _slot);
+  void ReleaseOnBin(MergeSlot* _bin, Item* _item);
+  void ReleaseOnProduction(MergeSlot* _slot, Item* _item);
+  void ReleaseOnCell(MergeSlot* _slot, Item* _item);
+  void Swap(MergeSlot* _cell, Item* _item);
+  void CallBackFromProductionSlot(MergeSlot* _production);
+  void CallBackToCell(MergeSlot* _cell);
+  void SetBusy(const MergeSlot* _slot, bool _busy);
+  void ShowSlots(bool _show);
+  int BoardIndexOf(const MergeSlot* _slot) const;
+  Routine AllowInputNextFrame();
+  Routine MoneyBoxRoutine(MergeSlot* _slot, ObjectRef _box);
+  Routine LevelUpRoutine(MergeMachine2* _machine);
+  Routine EnableShopScrolling();
+
+  ObjectRef carryingRef_;
+  std::vector<const MergeSlot*> busy_;
+  int64_t openedFrame_ = -1;
+};
+
+}  // namespace mm

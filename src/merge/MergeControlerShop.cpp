@@ -1,0 +1,172 @@
+// MergeControler2, the item shop half: the direct buy, opening and closing the card shop and
+// validating its cards. The machine's side of a purchase (delivery and the two offers) is in
+// MachineItemShop.cpp.
+#include <algorithm>
+#include <climits>
+
+#include "core/EventSystemFactory.h"
+#include "core/ItemData.h"
+#include "factory/VFXManager.h"
+#include "merge/ControlerHooks.h"
+#include "merge/MachineAccessPoint.h"
+#include "merge/MachineShopRules.h"
+#include "merge/MergeControler2.h"
+#include "merge/MergeMachine2.h"
+#include "merge/MergeSlot.h"
+#include "merge/ShopInterface.h"
+#include "merge/ShopItem.h"
+#include "merge/ShopManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UI.h"
+#include "progression/PlayerStats.h"
+#include "tutorial/InGameFTUE.h"
+
+namespace mm {
+
+namespace {
+void PlaySound(int _clip) {
+  if (Engine* engine = Engine::Current())
+    if (engine->services().sound) engine->services().sound->PlayEffect(_clip);
+}
+
+void Notify(const std::string& _message) {
+  EventSystemFactory::NotificationEventTrigger(Notification(_message, 0));
+}
+
+// The list of the pop-up: the scroll view at child path 0/0/1/0.
+ScrollRect* ShopScroll(GameObject* _popup) {
+  GameObject* o = _popup;
+  for (int index : {0, 0, 1, 0}) {
+    if (!o || o->childCount() <= index) return nullptr;
+    o = o->GetChild(index);
+  }
+  return o ? o->GetComponent<ScrollRect>() : nullptr;
+}
+}  // namespace
+
+int MergeControler2::GetDirectBuyIndex() const {
+  return machine ? MachineShopRules::DirectBuyTierForLevel(machine->machineLevel) : 0;
+}
+
+int MergeControler2::GetDirectBuyIndex(int _whichMachine) {
+  MergeMachine2* m =
+      MachineAccessPoint::instance ? MachineAccessPoint::instance->Machine(_whichMachine) : nullptr;
+  return std::max(0, MachineShopRules::DirectBuyTierForLevel(m ? m->machineLevel : 0));
+}
+
+int MergeControler2::ReturnHighestDescovered() const {
+  if (!machine) return 0;
+  const int m = machine->machineID;
+  const int last = ItemData::GetLastItemIndex(m);
+  for (int i = 0; i < last; ++i)
+    if (PlayerStats::DiscoveredNewItemCheckOnly(m, i)) return i - 1;
+  return 0;
+}
+
+void MergeControler2::BuySingleItemButton() {
+  if (!machine) return;
+  if (InGameFTUE::IsTutorialComponentDisabled(-1)) {
+    if (!(InGameFTUE::IsTutorialActive(INTRO_TUTORIAL) &&
+          !InGameFTUE::IsTutorialComponentDisabled(2)))
+      return;
+    EventSystemFactory::TutorialEventTrigger();
+  }
+  const int m = machine->machineID;
+  const int t = std::clamp(GetDirectBuyIndex(), 0, MachineShopRules::DIRECT_BUY_MAX_TIER);
+  const int n = MachineShopRules::PurchaseCount(m, t);
+  if (machine->ReturnFreeSlot() < 0) {
+    Notify("Not enough space");
+    return;
+  }
+  if (Currency::TakeCurrency(CurrencyType::Money, MachineShopRules::DirectBuyPrice(m, t))) {
+    // The new count goes into the save made with the delivery.
+    MachineShopRules::SetPurchaseCount(m, t,
+                                       std::clamp(n + 1, 1, MachineShopRules::MAX_PURCHASE_COUNT));
+    machine->GenerateNewItemShop(t);
+    if (VFXManager::instance) VFXManager::instance->TriggerCoinBuyPS();
+    return;
+  }
+  Notify("Not enough Money");
+  // Show where cash comes from: the first production slot, when nothing produces.
+  if (!machine->IsMachineProducing())
+    if (MergeSlot* first = machine->ProductionSlot(0)) first->FlashSlot();
+}
+
+void MergeControler2::OpenItemShop() {
+  if (!machine || itemShopOpen) return;  // subscribed once: a purchase is delivered once
+  if (InGameFTUE::IsTutorialComponentDisabled(-1)) return;
+  ForceDrop();
+  KillHand();
+  EventSystemFactory::AddShopEvent(
+      EventSystemFactory::ShopBuyEvent::Of(this, &MergeControler2::MachineShopItemBought));
+  EventSystemFactory::AddShopValadationEvent(
+      EventSystemFactory::ShopValadationEvent::Of(this, &MergeControler2::MachineShopItemCheck));
+  itemShopOpen = true;
+  if (shopInterface) shopInterface->OpenShop(machine->machineID);
+  if (itemShopPopup) itemShopPopup->SetActive(true);
+  PlaySound(SHOP_OPEN_SOUND);
+
+  const int h = ReturnHighestDescovered();
+  ScrollRect* scroll = itemShopPopup ? ShopScroll(itemShopPopup) : nullptr;
+  if (scroll) {
+    scroll->vertical = false;
+    if (GameObject* content = scroll->liveContent())
+      if (auto* rect = content->GetComponent<RectTransform>()) {
+        const long long y =
+            std::clamp<long long>(static_cast<long long>(h) * 200 - 1000, 0, INT_MAX);
+        rect->anchoredPosition.y = static_cast<float>(y);
+      }
+  }
+  if (shopInterface)
+    if (ShopItem* card = shopInterface->CardAt(std::max(0, h - 5)))
+      if (card->itemBuyButton && card->itemBuyButton->gameObject()->childCount() > 0)
+        card->itemBuyButton->gameObject()->GetChild(0)->SetActive(true);
+  if (ControlerHooks::bringTopBarForward) ControlerHooks::bringTopBarForward(true);
+  StartCoroutine(EnableShopScrolling());
+}
+
+Routine MergeControler2::EnableShopScrolling() {
+  co_await WaitForSeconds{0.5f};
+  if (!itemShopOpen || !itemShopPopup) co_return;
+  if (ScrollRect* scroll = ShopScroll(itemShopPopup)) scroll->vertical = true;
+}
+
+void MergeControler2::CloseItemShop(bool _removeAlerts) {
+  EventSystemFactory::RemoveShopEvent(
+      EventSystemFactory::ShopBuyEvent::Of(this, &MergeControler2::MachineShopItemBought));
+  EventSystemFactory::RemoveShopValadationEvent(
+      EventSystemFactory::ShopValadationEvent::Of(this, &MergeControler2::MachineShopItemCheck));
+  const bool wasOpen = itemShopOpen;
+  itemShopOpen = false;
+  if (_removeAlerts && machineOpen && machine && ControlerHooks::toggleShopAlert)
+    ControlerHooks::toggleShopAlert(machine->machineID, false);
+  if (!wasOpen) return;
+  if (itemShopPopup) {
+    if (ScrollRect* scroll = ShopScroll(itemShopPopup)) scroll->vertical = false;
+    itemShopPopup->SetActive(false);
+  }
+  if (ControlerHooks::bringTopBarForward) ControlerHooks::bringTopBarForward(false);
+  PlaySound(SHOP_CLOSE_SOUND);
+}
+
+void MergeControler2::MachineShopItemCheck(int _index, ShopItem* _card) {
+  if (!machine || !_card) return;
+  // Only this machine's cards are ours to validate.
+  if (_card->MachineIndex() != machine->machineID) return;
+  if (machine->ReturnFreeSlot() < 0) {
+    Notify("Not enough space");
+    return;
+  }
+  if (machine->machineLevel < _index) {
+    Notify("You have not discovered this item");
+    return;
+  }
+  _card->PassedValidation();
+}
+
+void MergeControler2::MachineShopItemBought(int _index) {
+  if (machine && itemShopOpen) machine->GenerateNewItemShop(_index);
+}
+
+}  // namespace mm

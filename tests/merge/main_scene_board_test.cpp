@@ -1,0 +1,83 @@
+// The machines in the main scene, played through the pointer: a tap on the Iron machine opens
+// its close-up at the close-up size, the belt stand-in's goods land on the board, a drag merges
+// two of them and the close button puts the camera back. Every frame ends with the ownership
+// check of the whole scene.
+#include "app/GameManager.h"
+#include "core/SaveData.h"
+#include "merge/Item.h"
+#include "merge/MachineAccessPoint.h"
+#include "merge/MergeControler2.h"
+#include "merge/MergeMachine2.h"
+#include "merge/MergeSlot.h"
+#include "platform/camera/Camera.h"
+#include "scenes/GameScenes.h"
+#include "support/CoreFixture.h"
+
+namespace mm {
+
+namespace {
+class MainSceneBoardTest : public CoreTest {
+ protected:
+  void Boot() {
+    RegisterGameScenes(engine());
+    engine().LoadScene(kSplashSceneIndex);
+    engine().Frame(0);
+    engine().RunFor(0.5);
+    ASSERT_EQ(engine().activeScene()->name(), "MainScene");
+  }
+  void Step(int _frames = 1) {
+    for (int i = 0; i < _frames; ++i) {
+      engine().Frame(1.0 / 30.0);
+      ASSERT_EQ(MachineAccessPoint::instance->CheckInvariants(), "");
+    }
+  }
+  Vec2 ScreenOf(const char* _name) {
+    GameObject* o = engine().activeScene()->Find(_name);
+    EXPECT_NE(o, nullptr) << _name;
+    return o ? Camera::WorldToScreenPoint(o->position().xy()) : Vec2{};
+  }
+  void Pointer(InputEvent::Type _type, const char* _name) {
+    engine().inputQueue().Push({_type, ScreenOf(_name)});
+    Step(2);
+  }
+};
+}  // namespace
+
+TEST_F(MainSceneBoardTest, TapOpensTheCloseUpAndADragOnTheBoardMerges) {
+  Boot();
+  MachineAccessPoint* access = MachineAccessPoint::instance;
+  ASSERT_NE(access, nullptr);
+  for (int m = 0; m < 4; ++m) ASSERT_NE(access->machines[static_cast<size_t>(m)], nullptr) << m;
+  MergeMachine2* iron = access->machines[0];
+  EXPECT_FALSE(iron->MergeDisabled());
+  EXPECT_TRUE(access->machines[1]->MergeDisabled());
+  EXPECT_EQ(access->HighestMachineIndex(), 0);
+  const Vec3 worldCamera = Camera::position();
+  const float worldSize = Camera::orthographicSize();
+
+  Pointer(InputEvent::Type::PointerDown, "MergeIron");
+  Pointer(InputEvent::Type::PointerUp, "MergeIron");
+  ASSERT_TRUE(iron->interfaceOpen);
+  EXPECT_FLOAT_EQ(Camera::orthographicSize(), GameManager::MACHINE_ORTHO_SIZE);
+
+  // Two goods from the belt stand-in, 20 s apart.
+  for (int f = 0; f < 30 * 45 && (!iron->slots[0]->slotItem || !iron->slots[1]->slotItem); ++f)
+    Step();
+  ASSERT_TRUE(iron->slots[0]->slotItem && iron->slots[1]->slotItem);
+  Pointer(InputEvent::Type::PointerDown, "MergeIron/Slot 0");
+  Pointer(InputEvent::Type::PointerMove, "MergeIron/Slot 1");
+  Pointer(InputEvent::Type::PointerUp, "MergeIron/Slot 1");
+  Step(30);
+  EXPECT_EQ(iron->slots[0]->slotItem, nullptr);
+  ASSERT_TRUE(iron->slots[1]->slotItem);
+  EXPECT_EQ(iron->slots[1]->slotItem->tier, 1);
+  EXPECT_EQ(SaveData::SaveGetString("player_merge_0").substr(0, 4), "0002");
+
+  MergeControler2::instance->CloseMergeInterface();
+  Step();
+  EXPECT_FALSE(iron->interfaceOpen);
+  EXPECT_FLOAT_EQ(Camera::orthographicSize(), worldSize);
+  EXPECT_FLOAT_EQ(Camera::position().y, worldCamera.y);
+}
+
+}  // namespace mm

@@ -1,0 +1,69 @@
+// The game from the outside: a headless run opens the Iron machine with a tap on its name,
+// merges the two goods the belt brought by a press, a move and a release on named cells, puts
+// the result into production, and leaves. The save's board string and the state dump show the
+// result.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/prefs/PreferencesStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class MergeScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("mm_merge_script_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  int Run(const std::string& _script, double _seconds) {
+    std::ofstream(dir / "script.txt") << _script;
+    const std::string cmd = std::string(MM_MERGEMILL_EXE) + " --headless --seconds " +
+                            std::to_string(_seconds) + " --save-dir " + (dir / "save").string() +
+                            " --script " + (dir / "script.txt").string() + " --dump-state " +
+                            (dir / "dump.json").string() + " >/dev/null 2>&1";
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(MergeScriptTest, ADragOnNamedCellsMergesAndTheSavedBoardShowsIt) {
+  // The belt stand-in brings a tier-0 good every 20 s; two have landed by 45 s.
+  const std::string script =
+      "5.0 tap MergeIron\n"
+      "45.0 press MergeIron/Slot 0\n"
+      "45.2 move MergeIron/Slot 1\n"
+      "45.4 release MergeIron/Slot 1\n"
+      "46.5 press MergeIron/Slot 1\n"
+      "46.7 move MergeIron/Production 0\n"
+      "46.9 release MergeIron/Production 0\n";
+  ASSERT_EQ(Run(script, 48), 0);
+
+  nlohmann::json dump;
+  std::ifstream(dir / "dump.json") >> dump;
+  const auto& iron = dump["machines"][0];
+  EXPECT_EQ(iron["open"], true);
+  EXPECT_EQ(iron["cells"][0]["tier"], -1);
+  EXPECT_EQ(iron["cells"][1]["ghostTier"], 1);
+  EXPECT_EQ(iron["production"][0]["tier"], 1);
+  EXPECT_GE(dump["save"]["playerXP"].get<int>(), 7) << "a merge into tier 1 gives 7";
+
+  auto store = mm::PreferencesStore::Open((dir / "save").string());
+  const std::string board = store->GetString("player_merge_0", "");
+  ASSERT_EQ(board.size(), 87u);
+  EXPECT_EQ(board.substr(0, 4), "0002") << "cell 0 emptied, cell 1 holds tier 1 (its ghost)";
+  EXPECT_EQ(board.substr(36 * 2, 2), "02") << "the production slot is saved too";
+  EXPECT_EQ(store->GetInt("player_merge_0_level", -1), 1) << "a new tier levels the machine";
+}
