@@ -18,8 +18,8 @@
 #include "platform/draw/Particles.h"
 #include "platform/draw/Sprite.h"
 #include "platform/scene/Scene.h"
+#include "scenes/MainInterface.h"
 #include "scenes/SceneKit.h"
-#include "ui/UIMain.h"
 
 namespace mm {
 
@@ -60,7 +60,7 @@ void BuildMainScene(Scene& scene) {
   managers->AddComponent<IntroRestart>();
   managers->AddComponent<Currency>();
   managers->AddComponent<EventQueue>();
-  scene.CreateObject("UIMain")->AddComponent<UIMain>();
+  BuildMainInterface(scene);
 
   GameObject* world = scene.CreateObject("World");
   // Ground: grass everywhere, paving under the factory.
