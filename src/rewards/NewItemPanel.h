@@ -60,7 +60,8 @@ class NewItemPanel : public ComponentT<NewItemPanel> {
   void TriggerNewItemPopup();
   void OpenPanel();
   void ClosePanel();
-  void TEST() { SetupNewItem(0, 1); }
+  // The developer button. The name in brackets keeps test frameworks' TEST macro off it.
+  void(TEST)() { SetupNewItem(0, 1); }
 
   // The sale price shown for a tier: its catalogue price, times 3.1 once the machine has
   // been prestiged.
