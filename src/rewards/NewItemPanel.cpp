@@ -108,6 +108,7 @@ void NewItemPanel::SetupNewItem(int _machineIndex, int _itemToDiscoverIndex) {
   if (GameObject* o = Obj(oldItemImage1)) o->transform.localPosition = {-PARENT_OFFSET, 0, 0};
   if (GameObject* o = Obj(oldItemImage2)) o->transform.localPosition = {PARENT_OFFSET, 0, 0};
   Show(newItemImage, false);
+  if (beam) beam->SetActive(false);
   Show(oldItemImage1, true);
   Show(oldItemImage2, true);
   if (EventQueue::instance)
@@ -148,11 +149,9 @@ void NewItemPanel::TriggerNewItemPopup() {
     Show(oldItemImage2, false);
     Vibration::Vibrate(VibrationType::Success);
     if (AudioMananger::instance) AudioMananger::instance->PlaySFX(SFX_DISCOVERY);
-    // The light behind the item breathes rather than turns: a turned copy of a picture this
-    // large every frame is what the software renderer is slowest at.
-    if (beam)
-      beamTurn_ =
-          Tweens::Scale(beam, 1.12f, 1.2f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    // The light behind the item comes up and stays still: turning it (or scaling it) would
+    // make the software renderer copy three screen-sized discs transformed every frame.
+    if (beam) beam->SetActive(true);
     if (balloonPS) balloonPS->Play();
   });
   if (item) mainSeq_.Append(Tweens::Scale(item, 1.5f, 0.13f));
@@ -178,7 +177,7 @@ void NewItemPanel::ClosePanel() {
   closing_ = true;
   if (tapToCloseButton) tapToCloseButton->interactable = false;
   beamTurn_.Kill();
-  if (beam) beam->transform.localScale = Vec3::One();
+  if (beam) beam->SetActive(false);
   resetNewItemSafetyEvent.Invoke();
   panelOpener->ClosePanel();
   if (sparklePS) sparklePS->Stop();

@@ -209,8 +209,8 @@ void BuildNavigation(Scene& scene, UIMain& ui, SettingsPopup* settings) {
   const float step = 1080.0f / 7;
   kit::Picture(bar, "Highlight", "ui/navbar/highlight", kBottomLeft, {step * 2.5f, 104},
                {176, 176});
-  auto* rim = kit::Rect(bar, "Rim", kTop, {0, 0}, {0, 6})->AddComponent<Image>();
-  rim->gameObject()->GetComponent<RectTransform>()->SetAnchors({0, 1}, {1, 1});
+  auto* rim = kit::Rect(bar, "Rim", kTop, {0, -14}, {0, 5})->AddComponent<Image>();
+  rim->gameObject()->GetComponent<RectTransform>()->SetAnchors({0.05f, 1}, {0.95f, 1});
   rim->color = Color::White().WithAlpha(0.18f);
   rim->raycastTarget = false;
   GameObject* row = kit::Stretch(bar, "Buttons");
@@ -303,18 +303,16 @@ void BuildNewItemPanel(GameObject* folder) {
   bg->color = Color::Hex(0x5C6F8C);
   bg->cornerRadius = 60;
   panel->bgImage = bg;
-  kit::Picture(body, "Frame", "ui/panel/plain", kMid, {0, 0}, {960, 1360},
-               Color::White().WithAlpha(0.16f));
 
   GameObject* ribbon =
       kit::Picture(body, "Ribbon", "ui/ribbon", kTop, {0, -40}, {820, 205})->gameObject();
   ShadowedLabel(ribbon, "Heading", "New Item!", 70, kMid, {0, 18}, {700, 100});
 
   const Vec2 stage{0, 230};
-  // The light behind the item: three soft discs of warm light (plain rounded shapes, cheap).
+  // The light behind the item: two soft discs of warm light (plain rounded shapes, cheap).
   GameObject* beam = kit::Rect(body, "Beam", kMid, stage, {0, 0});
-  for (float size : {760.0f, 580.0f, 400.0f})
-    kit::Panel(beam, "Light", Color::Hex(0xFFE08A, 0.22f), kMid, {0, 0}, {size, size}, size / 2)
+  for (float size : {640.0f, 420.0f})
+    kit::Panel(beam, "Light", Color::Hex(0xFFE08A, 0.3f), kMid, {0, 0}, {size, size}, size / 2)
         ->raycastTarget = false;
   panel->beam = beam;
 
