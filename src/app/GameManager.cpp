@@ -47,7 +47,7 @@ void GameManager::CameraSize(bool _inMachine) {
 void GameManager::Update() {
   if (!Input::GetBackKeyUp()) return;
   if (UIMain::instance && UIMain::instance->IsAnyInterfaceOpen()) {
-    UIMain::instance->CloseAllPopups();
+    UIMain::instance->CloseTopPanel();
   } else {
     Engine::Current()->services().application->Quit();
   }

@@ -24,6 +24,7 @@
 #include "platform/draw/Sprite.h"
 #include "platform/scene/Scene.h"
 #include "progression/PlayerStats.h"
+#include "scenes/MainInterface.h"
 #include "scenes/MergeViewScene.h"
 #include "scenes/SceneKit.h"
 #include "ui/SaveWarningBanner.h"
@@ -93,7 +94,7 @@ void BuildMainScene(Scene& scene) {
   managers->AddComponent<EventQueue>();
   // The daily gems and the income estimate run on its fixed step.
   managers->AddComponent<PlayerStats>();
-  scene.CreateObject("UIMain")->AddComponent<UIMain>();
+  BuildMainInterface(scene);
   BuildSaveWarning(scene);
 
   // The merge machines' index first, then the merge view (its controller, effects and item

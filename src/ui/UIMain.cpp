@@ -1,5 +1,245 @@
-// UIMain's static instance.
+// UIMain: menus, pop-ups, the navigation buttons and the back button. See UIMain.h.
 #include "ui/UIMain.h"
+
+#include <algorithm>
+
+#include "core/EventQueue.h"
+#include "platform/runtime/StaticState.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UI.h"
+#include "tutorial/InGameFTUE.h"
+#include "ui/AudioMananger.h"
+#include "ui/OpenInterfaceQuery.h"
+#include "ui/PanelOpener.h"
+
 namespace mm {
+
 UIMain* UIMain::instance = nullptr;
+MM_STATIC_STATE(UIMain::ResetForTests);
+
+namespace {
+// Navigation buttons, in the bar's order.
+enum NavButton : int {
+  NAV_QUESTS = 0,
+  NAV_PROFILE = 1,
+  NAV_HOME = 2,
+  NAV_BOOST = 3,
+  NAV_SHOP = 4,
+  NAV_GEMS = 5,
+  NAV_TIME_WARP = 6
+};
+// Tutorial component ids that may use the home and shop buttons during a step.
+constexpr int HOME_COMPONENT = 10;
+constexpr int SHOP_COMPONENT = 0;
+constexpr int ANY_COMPONENT = -1;
+}  // namespace
+
+void UIMain::Awake() { instance = this; }
+
+void UIMain::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void UIMain::Start() {
+  CollectPanels();
+  if (backButton) {
+    backButton->anchoredPosition.y = BACK_BUTTON_HIDDEN_Y;
+    backButton->gameObject()->SetActive(false);
+  }
+}
+
+void UIMain::CollectPanels() {
+  if (collected_) return;
+  collected_ = true;
+  auto collect = [](GameObject* folder, std::vector<PanelOpener*>& out) {
+    out.clear();
+    if (!folder) return;
+    for (const auto& child : folder->children())
+      if (auto* opener = child->GetComponent<PanelOpener>()) out.push_back(opener);
+  };
+  collect(menuFolder, menuOpeners);
+  collect(popupFolder, popupOpeners);
+}
+
+void UIMain::PlaySFX(int _index) {
+  if (AudioMananger::instance) AudioMananger::instance->PlaySFX(_index);
+}
+
+void UIMain::AddOpenInterface(OpenInterfaceQuery* _query) {
+  if (_query &&
+      std::find(openInterfaces_.begin(), openInterfaces_.end(), _query) == openInterfaces_.end())
+    openInterfaces_.push_back(_query);
+}
+
+void UIMain::RemoveOpenInterface(OpenInterfaceQuery* _query) {
+  std::erase(openInterfaces_, _query);
+}
+
+void UIMain::OpenMenu(int _index) {
+  CollectPanels();
+  if (_index < 0 || _index >= static_cast<int>(menuOpeners.size())) return;
+  if (_index == static_cast<int>(MenuIndex::Profile) && InGameFTUE::IsTutorialActive(-1)) return;
+  closeMergeInterfaceEvent.Invoke();
+  for (int i = 0; i < static_cast<int>(menuOpeners.size()); ++i) {
+    PanelOpener* menu = menuOpeners[size_t(i)];
+    if (!menu->IsOpen()) continue;
+    if (i == _index) return;
+    // A menu still zooming in is closed all the same: two menus must never stay up together.
+    menu->ForceClose();
+  }
+  menuOpeners[size_t(_index)]->OpenPanel();
+  if (_index == static_cast<int>(MenuIndex::Profile)) PlaySFX(SFX_OPEN);
+  ShowBackButton(true);
+}
+
+void UIMain::CloseAllMenus() {
+  CollectPanels();
+  for (PanelOpener* menu : menuOpeners)
+    if (menu->IsOpen()) menu->ForceClose();
+  questOpened = false;
+  closeMergeInterfaceEvent.Invoke();
+  cameraSizeEvent.Invoke(false);
+}
+
+void UIMain::CloseAllPopups() {
+  CollectPanels();
+  for (PanelOpener* popup : popupOpeners) popup->ClosePanel();
+}
+
+bool UIMain::IsMenuOpen(int _index) const {
+  return _index >= 0 && _index < static_cast<int>(menuOpeners.size()) &&
+         menuOpeners[size_t(_index)]->IsOpen();
+}
+
+int UIMain::OpenMenuCount() const {
+  return static_cast<int>(
+      std::count_if(menuOpeners.begin(), menuOpeners.end(), [](auto* p) { return p->IsOpen(); }));
+}
+
+int UIMain::OpenPopupCount() const {
+  return static_cast<int>(
+      std::count_if(popupOpeners.begin(), popupOpeners.end(), [](auto* p) { return p->IsOpen(); }));
+}
+
+bool UIMain::IsPopupOpen() const {
+  if (OpenPopupCount() > 0) return true;
+  for (const OpenInterfaceQuery* q : openInterfaces_)
+    if (q->IsInterfaceOpen()) return true;
+  return false;
+}
+
+bool UIMain::IsAnyInterfaceOpen() const { return OpenMenuCount() > 0 || IsPopupOpen(); }
+
+void UIMain::CloseTopPanel() {
+  CollectPanels();
+  HideBackButtonOnOverWorld();
+  if (OpenPopupCount() > 0) {
+    CloseAllPopups();
+  } else if (OpenMenuCount() > 0) {
+    CloseAllMenus();
+  }
+}
+
+void UIMain::PressNavBar(int _buttonIndex) {
+  CollectPanels();
+  switch (_buttonIndex) {
+    case NAV_QUESTS:
+      if (InGameFTUE::IsTutorialComponentDisabled(ANY_COMPONENT)) return;
+      if (IsMenuOpen(static_cast<int>(MenuIndex::Quests))) return;
+      OpenMenu(static_cast<int>(MenuIndex::Quests));
+      questOpened = true;
+      PlaySFX(SFX_OPEN);
+      break;
+    case NAV_PROFILE:
+      if (InGameFTUE::IsTutorialComponentDisabled(ANY_COMPONENT)) return;
+      OpenMenu(static_cast<int>(MenuIndex::Profile));
+      break;
+    case NAV_HOME:
+      if (InGameFTUE::IsTutorialComponentDisabled(HOME_COMPONENT)) return;
+      CloseAllMenus();
+      CloseAllPopups();
+      ShowBackButton(false);
+      PlaySFX(SFX_CLOSE);
+      break;
+    case NAV_BOOST:
+      // Never refused: a tutorial step may send the player to the batteries.
+      OpenMenu(static_cast<int>(MenuIndex::Boost));
+      break;
+    case NAV_SHOP:
+    case NAV_GEMS:
+    case NAV_TIME_WARP:
+      if (InGameFTUE::IsTutorialComponentDisabled(SHOP_COMPONENT)) return;
+      OpenMenu(static_cast<int>(MenuIndex::Shop));
+      if (_buttonIndex == NAV_GEMS) PlaySFX(SFX_OPEN);
+      break;
+    default: return;
+  }
+  // The quest book, the profile list and the shop's section follow the button; the battery
+  // interface closes and, for the quest book, the world's machine container hides.
+  navBarPressedEvent.Invoke(_buttonIndex);
+  closeMergeInterfaceEvent.Invoke();
+}
+
+void UIMain::ShowBackButton(bool _flag) {
+  if (!backButton) return;
+  backSeq_.Kill();
+  GameObject* button = backButton->gameObject();
+  if (_flag) {
+    button->SetActive(true);
+    backButton->anchoredPosition.y = BACK_BUTTON_HIDDEN_Y;
+    const float x = backButton->anchoredPosition.x;
+    backSeq_ = Tweens::NewSequence(button);
+    backSeq_.Append(Tweens::AnchorPos(backButton, {x, BACK_BUTTON_OVERSHOOT_Y}, 0.2f))
+        .Append(Tweens::AnchorPos(backButton, {x, BACK_BUTTON_SHOWN_Y}, 0.05f));
+  } else if (button->activeSelf()) {
+    const float x = backButton->anchoredPosition.x;
+    backSeq_ = Tweens::NewSequence(button);
+    backSeq_.Append(Tweens::AnchorPos(backButton, {x, BACK_BUTTON_AWAY_Y}, 0.2f))
+        .AppendCallback([button] { button->SetActive(false); });
+  }
+}
+
+void UIMain::HideBackButtonOnOverWorld() {
+  if (OpenMenuCount() + OpenPopupCount() <= 1) ShowBackButton(false);
+}
+
+void UIMain::OpenMachineUI(bool _status) {
+  if (!machinePanel) return;
+  if (_status) {
+    machinePanel->OpenPanel();
+  } else {
+    machinePanel->ClosePanel();
+  }
+}
+
+void UIMain::GoToMachineUI() { ShowBackButton(true); }
+
+void UIMain::TurnPerkOn(int _perkIndex, bool _flag) {
+  GameObject* perk = _perkIndex == 0 ? speedBoostPerk : incomeMultiplierPerk;
+  if (perk) perk->SetActive(_flag);
+}
+
+void UIMain::BringTopBarForward(bool _flag) {
+  if (topBarCanvas) topBarCanvas->sortingOrder = _flag ? TOP_BAR_FORWARD_ORDER : TOP_BAR_BACK_ORDER;
+}
+
+void UIMain::SetupCloseAndGoto(GameObject* _target) {
+  goToTransform = _target;
+  if (EventQueue::instance)
+    EventQueue::instance->AddEventToQueue(Action::Of(this, &UIMain::TriggerGoTo));
+}
+
+void UIMain::TriggerGoTo() {
+  CloseAllMenus();
+  GameObject* target = goToTransform.get();
+  if (autoMoveEvent.Empty() || !target) {
+    // Nothing will move the camera (or the target went): finish now, or the queue would wait
+    // for a move that never ends and hold every later pop-up.
+    if (EventQueue::instance)
+      EventQueue::instance->SignalFinish(Action::Of(this, &UIMain::TriggerGoTo));
+    return;
+  }
+  autoMoveEvent.Invoke(target);
+}
+
 }  // namespace mm

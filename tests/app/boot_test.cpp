@@ -15,6 +15,7 @@
 #include "platform/ui/UI.h"
 #include "scenes/GameScenes.h"
 #include "support/CoreFixture.h"
+#include "ui/PanelOpener.h"
 #include "ui/UIMain.h"
 
 using namespace mm;
@@ -115,7 +116,17 @@ TEST_F(BootTest, BackKeyClosesPopupsFirstAndQuitsOtherwise) {
   Scene& scene = engine().CreateScene("MainScene", kMainSceneIndex);
   scene.CreateObject("GameManager")->AddComponent<GameManager>();
   auto* ui = scene.CreateObject("UIMain")->AddComponent<UIMain>();
-  ui->openPopups = 1;
+  ui->popupFolder = scene.CreateObject("Popups");
+  GameObject* popup = scene.CreateObject("Popup", ui->popupFolder);
+  GameObject* backdrop = scene.CreateObject("Backdrop", popup);
+  backdrop->AddComponent<Image>();
+  scene.CreateObject("Body", backdrop);
+  auto* opener = popup->AddComponent<PanelOpener>();
+  opener->panelType = PanelType::Popup;
+  engine().Frame(1.0 / 30);
+  opener->OpenPanel();
+  engine().RunFor(0.5);
+  ASSERT_TRUE(ui->IsAnyInterfaceOpen());
   engine().inputQueue().Push({InputEvent::Type::BackKey, {}});
   engine().Frame(1.0 / 30);
   EXPECT_FALSE(ui->IsAnyInterfaceOpen());

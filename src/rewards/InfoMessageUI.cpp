@@ -1,0 +1,44 @@
+// InfoMessageUI: the one-message pop-up. See InfoMessageUI.h.
+#include "rewards/InfoMessageUI.h"
+
+#include "core/ConstantsAndData.h"
+#include "core/EventQueue.h"
+#include "platform/runtime/StaticState.h"
+#include "platform/ui/UI.h"
+#include "ui/PanelOpener.h"
+
+namespace mm {
+
+InfoMessageUI* InfoMessageUI::instance = nullptr;
+MM_STATIC_STATE(InfoMessageUI::ResetForTests);
+
+void InfoMessageUI::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+std::string InfoMessageUI::AllItemsFoundMessage(int _machineIndex) {
+  return "You've discovered all the items of the " +
+         ConstantsAndData::ReturnMaterialName(_machineIndex) +
+         " machine! Stay tuned for an update full of new items to discover!";
+}
+
+void InfoMessageUI::SetupInfoText(const std::string& _message) {
+  if (infoText) infoText->text = _message;
+  if (infoTextUnder) infoTextUnder->text = _message;
+  if (EventQueue::instance)
+    EventQueue::instance->AddEventToQueue(Action::Of(this, &InfoMessageUI::TriggerInfoText));
+}
+
+void InfoMessageUI::TriggerInfoText() {
+  if (panelOpener) panelOpener->OpenPanel();
+}
+
+void InfoMessageUI::ClosePanel() {
+  // Once per showing: a second tap must not finish the next pop-up in the queue as well.
+  if (!panelOpener || !panelOpener->IsOpen() || panelOpener->opening) return;
+  panelOpener->ClosePanel();
+  if (EventQueue::instance)
+    EventQueue::instance->SignalFinish(Action::Of(this, &InfoMessageUI::TriggerInfoText));
+}
+
+}  // namespace mm

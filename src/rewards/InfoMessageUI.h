@@ -1,0 +1,36 @@
+// InfoMessageUI: a pop-up with one message (a machine whose items have all been found). It
+// waits its turn in the event queue and tells the queue when the player closes it.
+// Owns: nothing beyond its texts. Relies on: PanelOpener, EventQueue.
+#pragma once
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace mm {
+
+class Text;
+class PanelOpener;
+
+class InfoMessageUI : public ComponentT<InfoMessageUI> {
+ public:
+  static InfoMessageUI* instance;
+
+  Text* infoText = nullptr;
+  Text* infoTextUnder = nullptr;
+  PanelOpener* panelOpener = nullptr;
+
+  // "You've discovered all the items of the Iron machine! ..."
+  static std::string AllItemsFoundMessage(int _machineIndex);
+
+  void SetupInfoText(const std::string& _message);
+  void TriggerInfoText();
+  void ClosePanel();
+
+  void Awake() override { instance = this; }
+  void OnDestroy() override;
+  const char* TypeName() const override { return "InfoMessageUI"; }
+
+  static void ResetForTests() { instance = nullptr; }
+};
+
+}  // namespace mm

@@ -1,0 +1,47 @@
+// NotificationSystem: shows the short messages any part of the game raises on the event bus
+// ("Not enough space", "Advert loading", ...). A message waits its delay, then plays on the
+// next view of a small ring; with one view a new message replaces the one on screen.
+// The pending list takes a message only while it already holds at least `notificationCap`
+// entries; the game keeps the cap at 0 so that every message shows.
+// Owns: the pending list, the views, the log of what was shown. Relies on: EventSystemFactory,
+// NotificationAnimation, Time.
+#pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/Notification.h"
+#include "platform/scene/Component.h"
+
+namespace mm {
+
+class NotificationAnimation;
+
+class NotificationSystem : public ComponentT<NotificationSystem> {
+ public:
+  static NotificationSystem* instance;
+
+  static constexpr size_t SHOWN_LOG_LIMIT = 200;
+
+  int notificationCap = 0;
+  GameObject* viewTemplate = nullptr;  // one view: toast + text, kept hidden
+  std::vector<Notification> notificationQueue;
+  std::deque<NotificationAnimation*> notifications;
+  int notificationAmount = 1;
+  // The messages shown this run, in order, the latest SHOWN_LOG_LIMIT (state dump, tests).
+  std::vector<std::string> shownMessages;
+
+  void AddNotification(Notification _notification);
+  void DrawNotification(const std::string& _messsage);
+  void RemoveNotification(int _index);
+  void RemoveAllNotifications();
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+  const char* TypeName() const override { return "NotificationSystem"; }
+
+  static void ResetForTests() { instance = nullptr; }
+};
+
+}  // namespace mm

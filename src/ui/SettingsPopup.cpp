@@ -1,0 +1,96 @@
+// SettingsPopup: the three saved switches and the pop-up that flips them. See SettingsPopup.h.
+#include "ui/SettingsPopup.h"
+
+#include "core/SaveData.h"
+#include "platform/runtime/StaticState.h"
+#include "platform/ui/UI.h"
+#include "tutorial/InGameFTUE.h"
+#include "ui/AudioMananger.h"
+#include "ui/PanelOpener.h"
+#include "ui/UIMain.h"
+#include "ui/Vibration.h"
+
+namespace mm {
+
+bool SettingsPopup::audioEnabled = true;
+bool SettingsPopup::musicEnabled = true;
+bool SettingsPopup::vibrationEnabled = true;
+MM_STATIC_STATE(SettingsPopup::ResetForTests);
+
+namespace {
+constexpr int MUSIC_TRACK_WORLD = 0;
+void PlaySFX(int _index) {
+  if (AudioMananger::instance) AudioMananger::instance->PlaySFX(_index);
+}
+}  // namespace
+
+void SettingsPopup::ResetForTests() {
+  audioEnabled = true;
+  musicEnabled = true;
+  vibrationEnabled = true;
+}
+
+void SettingsPopup::LoadFlags() {
+  audioEnabled = SaveData::SaveGetInt(AUDIO_KEY) != 0;
+  musicEnabled = SaveData::SaveGetInt(MUSIC_KEY) != 0;
+  vibrationEnabled = SaveData::SaveGetInt(VIBRATION_KEY) != 0;
+}
+
+void SettingsPopup::Start() {
+  LoadFlags();
+  UpdateIcons();
+  Vibration::SetEnabled(vibrationEnabled);
+  if (musicEnabled && AudioMananger::instance)
+    AudioMananger::instance->PlayMusic(MUSIC_TRACK_WORLD, true);
+}
+
+void SettingsPopup::UpdateIcons() {
+  auto show = [this](SettingsSwitch& _switch, bool _on) {
+    if (_switch.icon) _switch.icon->picture = switchSprites[_on ? 1 : 0];
+    if (_switch.label) _switch.label->text = _on ? "ON" : "OFF";
+  };
+  show(audioSwitch, audioEnabled);
+  show(musicSwitch, musicEnabled);
+  show(vibrationSwitch, vibrationEnabled);
+}
+
+void SettingsPopup::OpenInterface() {
+  if (InGameFTUE::IsTutorialActive(-1)) return;
+  if (UIMain::instance && UIMain::instance->IsAnyInterfaceOpen()) return;
+  LoadFlags();
+  UpdateIcons();
+  if (panelOpener) panelOpener->OpenPanel();
+  PlaySFX(UIMain::SFX_OPEN);
+}
+
+void SettingsPopup::CloseInterface() {
+  if (UIMain::instance) UIMain::instance->CloseAllPopups();
+  PlaySFX(UIMain::SFX_CLOSE);
+}
+
+void SettingsPopup::AudioToggle() {
+  audioEnabled = !audioEnabled;
+  SaveData::SaveSet(AUDIO_KEY, audioEnabled ? 1 : 0);
+  UpdateIcons();
+}
+
+void SettingsPopup::MusicToggle() {
+  musicEnabled = !musicEnabled;
+  SaveData::SaveSet(MUSIC_KEY, musicEnabled ? 1 : 0);
+  UpdateIcons();
+  if (!AudioMananger::instance) return;
+  if (musicEnabled) {
+    AudioMananger::instance->PlayMusic(MUSIC_TRACK_WORLD, true);
+  } else {
+    AudioMananger::instance->StopMusic();
+  }
+}
+
+void SettingsPopup::VibrationToggle() {
+  vibrationEnabled = !vibrationEnabled;
+  SaveData::SaveSet(VIBRATION_KEY, vibrationEnabled ? 1 : 0);
+  UpdateIcons();
+  Vibration::SetEnabled(vibrationEnabled);
+}
+
+}  // namespace mm

@@ -1,0 +1,120 @@
+// The new item panel and the info message: what the panel shows for a tier (name, price with
+// the prestige factor, speed, the next tier or none), its place in the event queue, one close
+// per showing, and the tutorial step on closing.
+#include <gtest/gtest.h>
+
+#include "core/EventSystemFactory.h"
+#include "core/ItemData.h"
+#include "core/SaveData.h"
+#include "platform/ui/UI.h"
+#include "rewards/InfoMessageUI.h"
+#include "rewards/NewItemPanel.h"
+#include "rewards/QuestManager.h"
+#include "support/InterfaceFixture.h"
+#include "tutorial/InGameFTUE.h"
+
+namespace mm {
+namespace {
+
+class NewItem : public InterfaceTest {
+ public:
+  int tutorialSteps = 0;
+  void OnTutorialStep() { ++tutorialSteps; }
+
+ protected:
+  NewItemPanel& Panel() { return *NewItemPanel::instance; }
+  // Plays the whole opening animation, until the panel can be tapped away.
+  void ShowFully() { Seconds(4.0); }
+};
+
+TEST_F(NewItem, ShowsTheNewTierItsPriceSpeedAndTheNextOne) {
+  Panel().SetupNewItem(0, 7);
+  const ItemCard card = ItemData::GetItem(0, 7);
+  EXPECT_EQ(Panel().newItemNameText->text, card.displayName);
+  EXPECT_EQ(Panel().newItemNameTextUnder->text, card.displayName);
+  EXPECT_EQ(Panel().newItemSellPriceText->text, Currency::ReturnCurrencySuffix(card.sellPrice));
+  EXPECT_EQ(Panel().speedText->text, NewItemPanel::SpeedText(card.productionRate));
+  EXPECT_EQ(Panel().oldItemImage1->picture, ItemData::GetItem(0, 6).graphic);
+  EXPECT_EQ(Panel().nextUnkownItemImage->picture, ItemData::GetItem(0, 8).graphic);
+  EXPECT_TRUE(Panel().panelOpener->IsOpen());  // the queue was empty
+  EXPECT_EQ(EventQueue::instance->CurrentSize(), 1);
+  const Color popUp = ui().UIStyle[0].popUpBgColor;
+  EXPECT_FLOAT_EQ(Panel().bgImage->color.r, popUp.r);
+}
+
+TEST_F(NewItem, TheLastTierShowsNoNextItem) {
+  const int last = ItemData::GetItemLenght(3) - 1;
+  Panel().SetupNewItem(3, last);
+  EXPECT_FALSE(Panel().nextUnkownItemImage->gameObject()->activeSelf());
+  EXPECT_EQ(Panel().newItemImage->picture, ItemData::GetItem(3, last).graphic);
+}
+
+TEST_F(NewItem, APrestigedMachineShowsThreePointOneTimesThePrice) {
+  SaveData::SaveSet("iron_prestige", 1);
+  const double price = ItemData::GetItem(0, 4).sellPrice;
+  EXPECT_DOUBLE_EQ(NewItemPanel::ShownSellPrice(0, 4), price * double(3.1f));
+  EXPECT_DOUBLE_EQ(NewItemPanel::ShownSellPrice(1, 4), ItemData::GetItem(1, 4).sellPrice);
+}
+
+TEST(NewItemSpeed, ProductionTimesReadAsPlainNumbers) {
+  EXPECT_EQ(NewItemPanel::SpeedText(2.5f), "2.5 sec");
+  EXPECT_EQ(NewItemPanel::SpeedText(12.0f), "12 sec");
+  EXPECT_EQ(NewItemPanel::SpeedText(0.25f), "0.25 sec");
+}
+
+TEST_F(NewItem, TheAnimationEndsWithTheItemUpAndTheCloseButtonLive) {
+  int achievements = 0;
+  struct Probe {
+    int* count;
+    void On(int _type, int, double) { *count += _type == 1; }
+  } probe{&achievements};
+  QuestManager::AddQuestEvent(QuestManager::QuestProgressEvent::Of(&probe, &Probe::On));
+  Panel().SetupNewItem(1, 3);
+  EXPECT_FALSE(Panel().tapToCloseButton->interactable);
+  EXPECT_EQ(achievements, 4);
+  ShowFully();
+  EXPECT_TRUE(Panel().newItemImage->gameObject()->activeSelf());
+  EXPECT_FALSE(Panel().oldItemImage1->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(Panel().newItemImage->gameObject()->transform.localScale.x, 1);
+  EXPECT_FLOAT_EQ(Panel().nameBlock->transform.localScale.x, 1);
+  EXPECT_TRUE(Panel().tapToCloseButton->interactable);
+  EXPECT_EQ(doubles().haptics->played.back(), HapticPattern::Success);
+  QuestManager::RemoveQuestEvent(QuestManager::QuestProgressEvent::Of(&probe, &Probe::On));
+}
+
+TEST_F(NewItem, ATapBeforeTheEndDoesNothingAndOneCloseLetsTheNextPopupShowOnce) {
+  Panel().SetupNewItem(0, 2);
+  InfoMessageUI::instance->SetupInfoText(InfoMessageUI::AllItemsFoundMessage(0));
+  EXPECT_EQ(EventQueue::instance->CurrentSize(), 2);
+  EXPECT_FALSE(Popup("InfoMessage")->IsOpen());
+  ASSERT_TRUE(Tap("NewItem/Close"));  // mid-animation: ignored
+  EXPECT_TRUE(Panel().panelOpener->IsOpen());
+  ShowFully();
+  ASSERT_TRUE(Tap("NewItem/Close"));
+  Panel().ClosePanel();  // a second tap in the same breath
+  EXPECT_EQ(EventQueue::instance->CurrentSize(), 1);
+  EXPECT_TRUE(Popup("InfoMessage")->IsOpen());
+  EXPECT_EQ(InfoMessageUI::instance->infoText->text,
+            "You've discovered all the items of the Iron machine! Stay tuned for an update full "
+            "of new items to discover!");
+  Seconds(1.0);
+  ASSERT_TRUE(Tap("InfoMessage/Close"));
+  InfoMessageUI::instance->ClosePanel();
+  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+  EXPECT_FALSE(ui().IsPopupOpen());
+}
+
+TEST_F(NewItem, ClosingDuringATutorialAdvancesIt) {
+  auto* ftue = scene().CreateObject("FTUE")->AddComponent<InGameFTUE>();
+  ftue->isTutorialActive = true;
+  ftue->tutorialID = 2;
+  EventSystemFactory::AddTutorialEvent(Action::Of(this, &NewItem::OnTutorialStep));
+  Panel().SetupNewItem(0, 1);
+  ShowFully();
+  Panel().ClosePanel();
+  EXPECT_EQ(tutorialSteps, 1);
+  EXPECT_EQ(doubles().sound->effects.back().clip, NewItemPanel::SFX_CLOSE);
+}
+
+}  // namespace
+}  // namespace mm

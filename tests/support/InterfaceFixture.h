@@ -1,0 +1,74 @@
+// InterfaceTest: the main scene's interface as the game builds it (menus, pop-ups, the
+// navigation bar, settings, notifications, the new item panel), over a game manager and an
+// event queue, on the headless engine with recording service doubles. Frames are driven by
+// hand; taps go where a player's finger would, at the named object's screen position.
+#pragma once
+#include <string>
+
+#include "app/GameManager.h"
+#include "app/SceneIndex.h"
+#include "cli/Script.h"
+#include "core/EventQueue.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UI.h"
+#include "scenes/MainInterface.h"
+#include "support/CoreFixture.h"
+#include "ui/PanelOpener.h"
+#include "ui/UIMain.h"
+
+namespace mm {
+
+class InterfaceTest : public CoreTest {
+ protected:
+  static constexpr double FRAME = 1.0 / 30;
+
+  void SetUp() override { Build(); }
+
+  // Builds the scene as a scene load does: components wake once everything exists.
+  void Build() {
+    Scene& scene = engine().CreateScene(kMainSceneName, kMainSceneIndex);
+    scene.SetStaging(true);
+    GameObject* managers = scene.CreateObject("GameManager");
+    managers->AddComponent<GameManager>();
+    managers->AddComponent<EventQueue>();
+    BuildMainInterface(scene);
+    scene.ActivateStaged();
+    engine().Frame(FRAME);
+  }
+
+  Scene& scene() { return *engine().activeScene(); }
+  UIMain& ui() { return *UIMain::instance; }
+  PanelOpener* Menu(MenuIndex _index) { return ui().menuOpeners.at(size_t(_index)); }
+  PanelOpener* Popup(const std::string& _body) {
+    for (PanelOpener* p : ui().popupOpeners)
+      if (p->panelTransform && p->panelTransform->name == _body) return p;
+    return nullptr;
+  }
+  void Frames(int _count) {
+    for (int i = 0; i < _count; ++i) engine().Frame(FRAME);
+  }
+  void Seconds(double _seconds) { engine().RunFor(_seconds); }
+
+  // A finger down on the object this frame, up the next; false when it is not on screen.
+  bool Tap(const std::string& _name) {
+    Vec2 p;
+    if (!ScreenPositionOf(engine(), _name, p)) return false;
+    engine().inputQueue().Push({InputEvent::Type::PointerDown, p});
+    engine().Frame(FRAME);
+    engine().inputQueue().Push({InputEvent::Type::PointerUp, p});
+    engine().Frame(FRAME);
+    return true;
+  }
+  void Back() {
+    engine().inputQueue().Push({InputEvent::Type::BackKey, {}});
+    engine().Frame(FRAME);
+  }
+  std::vector<std::string> OpenMenus() {
+    std::vector<std::string> out;
+    for (PanelOpener* p : ui().menuOpeners)
+      if (p->IsOpen()) out.push_back(p->panelTransform->name);
+    return out;
+  }
+};
+
+}  // namespace mm
