@@ -1,11 +1,14 @@
 // The directory of belt ports. See BeltPorts.h.
 #include "factory/BeltPorts.h"
 
+#include <algorithm>
+
 namespace mm {
 
 std::array<MachineIntake*, BeltPorts::LINE_COUNT> BeltPorts::intakes{};
 std::array<ShopBeltPort*, BeltPorts::LINE_COUNT> BeltPorts::shopBelts{};
 GoodMaker* BeltPorts::maker = nullptr;
+std::vector<GoodHolder*> BeltPorts::holders;
 
 namespace {
 bool ValidLine(int _line) { return _line >= 0 && _line < BeltPorts::LINE_COUNT; }
@@ -27,7 +30,16 @@ void BeltPorts::SetShopBelt(int _line, ShopBeltPort* _belt) {
 void BeltPorts::ClearShopBelt(int _line, ShopBeltPort* _belt) {
   if (ValidLine(_line) && shopBelts[_line] == _belt) shopBelts[_line] = nullptr;
 }
+void BeltPorts::AddHolder(GoodHolder* _holder) {
+  if (_holder && std::find(holders.begin(), holders.end(), _holder) == holders.end())
+    holders.push_back(_holder);
+}
+void BeltPorts::RemoveHolder(GoodHolder* _holder) { std::erase(holders, _holder); }
+void BeltPorts::ListHeldGoods(std::vector<uint64_t>& _ids) {
+  for (const GoodHolder* h : holders) h->HeldGoods(_ids);
+}
 void BeltPorts::ResetForTests() {
+  holders.clear();
   intakes.fill(nullptr);
   shopBelts.fill(nullptr);
   maker = nullptr;

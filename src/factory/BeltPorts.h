@@ -7,6 +7,8 @@
 // Owns: the directory (non-owning pointers). Relies on: the engine's scene types only.
 #pragma once
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "platform/math/Vec.h"
 
@@ -54,6 +56,15 @@ class ShopBeltPort {
   virtual void AttachItem(BeltGood* _good) = 0;
 };
 
+// Anything on the floor that holds goods (a belt, a stand-in); lets the board checks prove
+// that every good has exactly one holder.
+class GoodHolder {
+ public:
+  virtual ~GoodHolder() = default;
+  // Appends the object ids of the goods held.
+  virtual void HeldGoods(std::vector<uint64_t>& _ids) const = 0;
+};
+
 class BeltPorts {
  public:
   static constexpr int LINE_COUNT = 4;
@@ -68,9 +79,14 @@ class BeltPorts {
   static void ClearMaker(GoodMaker* _maker) {
     if (maker == _maker) maker = nullptr;
   }
+  static void AddHolder(GoodHolder* _holder);
+  static void RemoveHolder(GoodHolder* _holder);
+  // Ids of the goods every registered holder holds, in registration order.
+  static void ListHeldGoods(std::vector<uint64_t>& _ids);
   static void ResetForTests();
 
  private:
+  static std::vector<GoodHolder*> holders;
   static std::array<MachineIntake*, LINE_COUNT> intakes;
   static std::array<ShopBeltPort*, LINE_COUNT> shopBelts;
   static GoodMaker* maker;

@@ -1,8 +1,8 @@
 // The main scene. The lifecycle services come first so that they exist before anything that
-// asks for them; then the factory floor, drawn from the world pictures: the shop at the top,
-// the four production lines below it (extractor, belt, merge machine), the shop belt up the
-// right-hand side, and the park around them. Lines that are not built yet show their
-// construction looks.
+// asks for them; then the factory floor, laid out from the world layout (assets/world.json):
+// the shop at the top, the four production lines stacked below it (drill, extractor belt,
+// merge machine, shop belt climbing its lane to the loading arm by the shop), and the park
+// around them. Lines that are not built yet show their construction looks.
 #include "scenes/MainScene.h"
 
 #include <string>
@@ -13,10 +13,14 @@
 #include "core/EventQueue.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
+#include "factory/FloorGoods.h"
+#include "factory/WorldLayout.h"
 #include "platform/draw/Particles.h"
 #include "platform/draw/Sprite.h"
 #include "platform/scene/Scene.h"
 #include "progression/PlayerStats.h"
+#include "scenes/FactoryFloor.h"
+#include "scenes/FloorCameraStart.h"
 #include "scenes/SceneKit.h"
 #include "ui/UIMain.h"
 
@@ -34,17 +38,7 @@ SpriteRenderer* Sprite(GameObject* parent, const std::string& name, const std::s
   return s;
 }
 
-// A looping picture animation on a sprite: `base` + "/0".."/(frames-1)".
-void Loop(SpriteRenderer* sprite, const std::string& base, int frames, float fps) {
-  auto* anim = sprite->gameObject()->AddComponent<Animator>();
-  Animator::State state{"Loop", {}, fps, true};
-  for (int i = 0; i < frames; ++i) state.frames.push_back(base + "/" + std::to_string(i));
-  anim->states.push_back(state);
-}
-
 constexpr const char* kNames[] = {"Iron", "Copper", "Gold", "Diamond"};
-constexpr float kLineTop = 1.3f;
-constexpr float kLineSpacing = 2.45f;
 }  // namespace
 
 void BuildMainScene(Scene& scene) {
@@ -61,40 +55,20 @@ void BuildMainScene(Scene& scene) {
   managers->AddComponent<PlayerStats>();
   scene.CreateObject("UIMain")->AddComponent<UIMain>();
 
-  GameObject* world = scene.CreateObject("World");
-  // Ground: grass everywhere, paving under the factory.
-  for (int y = -10; y <= 6; ++y)
-    for (int x = -3; x <= 2; ++x) {
-      bool paved = x >= -2 && x <= 1 && y >= -7 && y <= 3;
-      Sprite(world, "Ground", paved ? "world/ground/paving" : "world/ground/grass",
-             {x + 0.5f, y + 0.5f}, {1.01f, 1.01f}, -100);
-    }
-  Sprite(world, "Road", "world/road/h", {0, 5.0f}, {6.0f, 1.0f}, -90);
-  Sprite(world, "Car", "world/car/1", {-1.2f, 5.1f}, {0.9f, 0.5f}, -80);
-  Sprite(world, "Pond", "world/pond", {-2.3f, -8.3f}, {1.8f, 1.2f}, -80);
-  Sprite(world, "Tree", "world/tree/0", {-2.55f, 3.7f}, {0.6f, 0.82f}, -70);
-  Sprite(world, "Tree", "world/tree/1", {2.55f, -8.6f}, {0.6f, 0.82f}, -70);
-  Sprite(world, "Bush", "world/bush", {2.45f, 3.9f}, {0.7f, 0.44f}, -70);
-
-  Sprite(world, "FactoryShop", "world/shop/0", {0.2f, 3.35f}, {2.3f, 1.97f}, 10);
+  // The factory floor, laid out from the world layout: ground, shop, drills, belts, arms.
+  WorldLayout::LoadWorldData();
+  const WorldLayoutValues& layout = WorldLayout::Current();
+  // Goods of the floor's own until the merge machines' maker takes over.
+  managers->AddComponent<FloorGoodMaker>();
+  FactoryFloorParts floor = BuildFactoryFloor(scene, layout);
+  managers->AddComponent<FloorCameraStart>()->startY = layout.cameraStartY;
 
   for (int m = 0; m < 4; ++m) {
-    const float y = kLineTop - kLineSpacing * m;
+    const LayoutBox& at = layout.lines[m].machine;
     const std::string id = std::to_string(m);
-    const bool built = m == 0;
-    Sprite(world, std::string("Extractor") + kNames[m],
-           "world/extractor/" + id + (built ? "" : "/construction"), {-1.75f, y + 0.1f},
-           {1.05f, 1.15f}, 10);
-    auto* belt = Sprite(world, std::string("ExtractorBelt") + kNames[m], "world/belt/h/0",
-                        {-0.75f, y - 0.25f}, {1.0f, 0.5f}, 5);
-    Sprite(world, std::string("Merge") + kNames[m],
-           "world/machine/" + id + (built ? "" : "/construction"), {0.65f, y}, {1.9f, 1.74f}, 10);
-    if (built) Loop(belt, "world/belt/h", 4, 8);
-  }
-  // The shop belt runs up the right-hand side, one 0.5 x 1 piece after another.
-  for (float y = 2.6f; y > kLineTop - kLineSpacing * 3 - 0.5f; y -= 1.0f) {
-    auto* piece = Sprite(world, "ShopBelt", "world/belt/v/0", {2.15f, y}, {0.5f, 1.0f}, 5);
-    Loop(piece, "world/belt/v", 4, 8);
+    const bool built = PlayerStats::playerLevel >= Balancing::GetMachineLevelRequirement(m);
+    Sprite(floor.world, std::string("Merge") + kNames[m],
+           "world/machine/" + id + (built ? "" : "/construction"), at.at, at.size, 11);
   }
 }
 
