@@ -28,7 +28,6 @@ constexpr int BELT_ORDER = 5;
 constexpr int BUILDING_ORDER = 10;
 constexpr int SHOP_LOOKS = 8;
 constexpr int BELT_FRAMES = 4;
-constexpr int INSERTER_FRAMES = 8;
 
 SpriteRenderer* Sprite(GameObject* _parent, const std::string& _name, const std::string& _picture,
                        Vec2 _pos, Vec2 _size, int _order) {
@@ -189,7 +188,6 @@ void BuildShop(FactoryFloorParts& _parts, const WorldLayoutValues& _l) {
                         {0, 0}, _l.shop.size, BUILDING_ORDER);
     look->gameObject()->SetActive(k == 0);
   }
-  Collider(shop, _l.shop.size);
   _parts.shop = shop;
 }
 
@@ -200,14 +198,6 @@ void BuildInserter(FactoryFloorParts& _parts, int _m, const LayoutInserter& _ins
   auto* arm = Sprite(o, "Arm", "world/inserter/swing/0", {0, 0}, {_ins.size, _ins.size},
                      BUILDING_ORDER + 2);
   arm->flipX = _ins.mirrored;
-  auto* anim = arm->gameObject()->AddComponent<Animator>();
-  Animator::State forward{"Forward", {}, 8, false}, backward{"Backward", {}, 8, false};
-  for (int k = 0; k < INSERTER_FRAMES; ++k) {
-    forward.frames.push_back("world/inserter/swing/" + std::to_string(k));
-    backward.frames.push_back("world/inserter/swing/" + std::to_string(INSERTER_FRAMES - 1 - k));
-  }
-  anim->states = {backward, forward};
-  Collider(o, {_ins.size, _ins.size});
   _parts.inserters[_m] = o;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/scene/Scene.h"
 #include "progression/PlayerStats.h"
 #include "scenes/FactoryFloor.h"
+#include "scenes/FactoryShopScene.h"
 #include "scenes/FloorCameraStart.h"
 #include "scenes/SceneKit.h"
 #include "ui/UIMain.h"
@@ -61,6 +62,8 @@ void BuildMainScene(Scene& scene) {
   // Goods of the floor's own until the merge machines' maker takes over.
   managers->AddComponent<FloorGoodMaker>();
   FactoryFloorParts floor = BuildFactoryFloor(scene, layout);
+  // The selling end on it: the shop, the loading arms and the floor's panels.
+  BuildFactoryShop(scene, floor, layout);
   managers->AddComponent<FloorCameraStart>()->startY = layout.cameraStartY;
 
   for (int m = 0; m < 4; ++m) {

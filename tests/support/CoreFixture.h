@@ -12,6 +12,10 @@
 #include "core/Currency.h"
 #include "core/EventSystemFactory.h"
 #include "core/ItemData.h"
+#include "factory/BeltPorts.h"
+#include "factory/Extractor.h"
+#include "factory/FloorInvariants.h"
+#include "factory/WorldLayout.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/services/ErrorLog.h"
@@ -53,6 +57,10 @@ class CoreTest : public ::testing::Test {
     InGameFTUE::ResetForTests();
     QuestManager::ResetForTests();
     ErrorLog::ResetForTests();
+    BeltPorts::ResetForTests();
+    Extractor::ResetForTests();
+    FloorInvariants::ResetForTests();
+    WorldLayout::ResetForTests();
   }
 
   Engine& engine() { return *engine_; }
