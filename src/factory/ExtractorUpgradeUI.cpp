@@ -29,8 +29,8 @@ constexpr float kShrinkSeconds = 0.15f;
 constexpr int kLevelChoices[] = {1, 10, 50};
 
 // The line's interface colours: the panel's header and the preview strip behind the goods.
-constexpr Color kStyleMain[] = {Color{0.53f, 0.59f, 0.68f, 1}, Color{0.85f, 0.47f, 0.23f, 1},
-                                Color{0.96f, 0.77f, 0.19f, 1}, Color{0.44f, 0.89f, 0.96f, 1}};
+constexpr Color kStyleMain[] = {Color{0.40f, 0.49f, 0.62f, 1}, Color{0.80f, 0.42f, 0.18f, 1},
+                                Color{0.88f, 0.64f, 0.08f, 1}, Color{0.22f, 0.70f, 0.84f, 1}};
 constexpr Color kStyleOther[] = {Color{0.86f, 0.89f, 0.93f, 1}, Color{0.98f, 0.88f, 0.78f, 1},
                                  Color{1.0f, 0.95f, 0.78f, 1}, Color{0.86f, 0.97f, 1.0f, 1}};
 
@@ -221,6 +221,8 @@ void ExtractorUpgradeUI::CheckButtonValues() {
     if (!image) continue;
     const bool affordable = !top && cash >= GetCostUpgrades(Selection(i));
     image->picture = affordable ? enabledSprite : disabledSprite;
+    const float scale = i == lastAmountButtonPressed ? SELECTED_SCALE : 1.0f;
+    button->transform.localScale = Vec3{scale, scale, 1};
   }
 }
 
@@ -281,17 +283,25 @@ void ExtractorUpgradeUI::LayOutPreview() {
     Vec3& p = image->gameObject()->transform.localPosition;
     p.x = PREVIEW_STEP * static_cast<float>(i) - PREVIEW_EDGE;
     image->picture = PreviewPicture();
+    image->color.a = 1;
   }
 }
 
 void ExtractorUpgradeUI::MovePreview() {
+  // The pictures ride on an endless strip, one step apart: one that leaves on the right comes
+  // back on the left with a fresh draw. They fade out and in over the last half step, so the
+  // strip has soft ends instead of pictures that blink away.
+  const float half = PREVIEW_STEP * 0.5f;
+  const float end = PREVIEW_EDGE + half;
+  const float loop = PREVIEW_STEP * static_cast<float>(movingImages.size());
   for (Image* image : movingImages) {
     Vec3& p = image->gameObject()->transform.localPosition;
     p.x += PREVIEW_SPEED;
-    if (p.x > PREVIEW_EDGE) {
-      p.x = -PREVIEW_EDGE;
+    if (p.x > end) {
+      p.x -= loop;
       image->picture = PreviewPicture();
     }
+    image->color.a = std::clamp((end - std::fabs(p.x)) / half, 0.0f, 1.0f);
   }
 }
 

@@ -30,8 +30,9 @@ class ExtractorUpgradeUI : public ComponentT<ExtractorUpgradeUI> {
   static constexpr int AMOUNT_BUTTONS = 4;  // x1, x10, x50, max
   static constexpr int DRILL_TUTORIAL = 5;
   static constexpr float PREVIEW_STEP = 150;     // between preview pictures
-  static constexpr float PREVIEW_EDGE = 300;     // a picture past +300 comes back at -300
+  static constexpr float PREVIEW_EDGE = 300;     // the first picture starts at -300
   static constexpr float PREVIEW_SPEED = 0.85f;  // per frame
+  static constexpr float SELECTED_SCALE = 1.1f;  // the amount button chosen stands out
   static constexpr const char* FREE_TEXT = "FREE";
   static constexpr const char* MAX_LEVEL_TEXT = "MAX";
   static constexpr const char* MAX_LEVEL_NOTICE = "This drill is at its highest level";

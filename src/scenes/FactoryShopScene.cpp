@@ -172,13 +172,14 @@ Inserter* BuildInserter(Scene& _scene, GameObject* _object, int _line, const Lay
 InserterUI* BuildInserterPanel(GameObject* _canvas) {
   GameObject* host = PanelHost(_canvas, "InserterPanel");
   mm::Button* backdrop = Backdrop(host);
-  GameObject* card = Card(host, "InserterUI", {660, 520}, "ui/panel/0");
+  GameObject* card = Card(host, "InserterUI", {700, 560}, "ui/panel/0");
   auto* panel = host->AddComponent<InserterUI>();
   backdrop->AddListener([panel] { panel->CloseInserterUI(); });
   for (int m = 0; m < 4; ++m)
     panel->sprites[static_cast<size_t>(m)] = "ui/panel/" + std::to_string(m);
   panel->bgImage = card->GetComponent<mm::Image>();
-  panel->titleText = HeaderTitle(card, "Loading Arm", -48);
+  panel->titleText = HeaderTitle(card, "Loading Arm", -50);
+  panel->titleText->fontSize = 46;
   CloseButton(card, {-40, -40}, [panel] { panel->CloseInserterUI(); });
 
   Frame(card, "Well", "ui/panel/inset", {0.5f, 1}, {-160, -225}, {240, 220});
@@ -190,7 +191,7 @@ InserterUI* BuildInserterPanel(GameObject* _canvas) {
   Caption(card, "Hint", "Faster swings sell more", 28, {0.5f, 1}, {120, -300}, {340, 44}, kSoftInk,
           false);
   BuyButton buy =
-      MakeBuyButton(card, {0, 40}, {440, 130}, "UPGRADE", [panel] { panel->PressUpgrade(); });
+      MakeBuyButton(card, {0, 115}, {440, 130}, "UPGRADE", [panel] { panel->PressUpgrade(); });
   panel->button = buy.button;
   panel->priceText = buy.price;
   host->GetChild(0)->SetActive(false);
@@ -201,7 +202,7 @@ InserterUI* BuildInserterPanel(GameObject* _canvas) {
 StoreUpgrade* BuildStorePanel(GameObject* _canvas) {
   GameObject* host = PanelHost(_canvas, "StorePanel");
   mm::Button* backdrop = Backdrop(host);
-  GameObject* card = Card(host, "StoreUpgradeUI", {900, 1180}, "ui/panel");
+  GameObject* card = Card(host, "StoreUpgradeUI", {900, 1120}, "ui/panel");
   auto* store = _canvas->AddComponent<StoreUpgrade>();
   backdrop->AddListener([store] { store->Close(); });
   store->panelRoot = host;
@@ -228,8 +229,8 @@ StoreUpgrade* BuildStorePanel(GameObject* _canvas) {
       Frame(card, "BarFill", "ui/bar/fill/yellow", {0.5f, 1}, {0, -830}, {700, 64});
   store->nextLookText =
       Caption(card, "NextLook", "", 32, {0.5f, 1}, {0, -895}, {760, 50}, kSoftInk, false);
-  BuyButton buy =
-      MakeBuyButton(card, {0, 60}, {520, 150}, "UPGRADE STORE", [store] { store->PressUpgrade(); });
+  BuyButton buy = MakeBuyButton(card, {0, 125}, {520, 150}, "UPGRADE STORE",
+                                [store] { store->PressUpgrade(); });
   store->buyButton = buy.button;
   store->priceText = buy.price;
   host->SetActive(false);
@@ -284,7 +285,7 @@ ExtractorUpgradeUI* BuildExtractorPanel(GameObject* _canvas) {
   panel->enabledSprite = "ui/button/blue";
   panel->disabledSprite = "ui/button/grey";
   for (int i = 0; i < ExtractorUpgradeUI::AMOUNT_BUTTONS; ++i) {
-    GameObject* o = kit::Rect(card, names[i], {0.5f, 0}, {-300.0f + 200.0f * i, 300}, {180, 110});
+    GameObject* o = kit::Rect(card, names[i], {0.5f, 0}, {-300.0f + 200.0f * i, 330}, {180, 110});
     o->AddComponent<mm::Image>()->picture = panel->enabledSprite;
     o->AddComponent<mm::Button>()->AddListener([panel, i] { panel->AmountButtonPressed(i); });
     auto* label =
@@ -293,7 +294,7 @@ ExtractorUpgradeUI* BuildExtractorPanel(GameObject* _canvas) {
     panel->buttons[static_cast<size_t>(i)] = o;
   }
   BuyButton buy =
-      MakeBuyButton(card, {0, 70}, {560, 160}, "x1", [panel] { panel->UpgradeButtonPressed(); });
+      MakeBuyButton(card, {0, 135}, {560, 160}, "x1", [panel] { panel->UpgradeButtonPressed(); });
   panel->upgradeButton = buy.button;
   panel->amountText = buy.caption;
   panel->costText = buy.price;

@@ -206,8 +206,15 @@ TEST_F(ExtractorUpgradeUITest, ThePanelShowsTheDrillAndItsYield) {
   }
   engine().Frame(1.0 / 30);
   EXPECT_FLOAT_EQ(panel->movingImages[0]->gameObject()->transform.localPosition.x, -300.0f + 0.85f);
-  // The last one passed the edge and came back on the left.
-  EXPECT_FLOAT_EQ(panel->movingImages[4]->gameObject()->transform.localPosition.x, -300.0f);
+  // Past the right end a picture comes back a whole strip to the left, one step before the
+  // first, so the pictures stay evenly spaced; the ends fade.
+  for (int f = 0; f < 100; ++f) engine().Frame(1.0 / 30);
+  const float last = panel->movingImages[4]->gameObject()->transform.localPosition.x;
+  const float first = panel->movingImages[0]->gameObject()->transform.localPosition.x;
+  EXPECT_NEAR(last, 300.0f + 101 * 0.85f - 750.0f, 1e-3f);
+  EXPECT_NEAR(first - last, 150.0f, 1e-3f);
+  EXPECT_LT(panel->movingImages[4]->color.a, 1.0f);
+  EXPECT_FLOAT_EQ(panel->movingImages[2]->color.a, 1.0f);
 }
 
 TEST_F(ExtractorUpgradeUITest, TappingTheDrillOpensOnePanelAndTheBackKeyClosesIt) {
