@@ -1,6 +1,7 @@
 // Game sections of the state dump: which screen is up and the persistent state behind it.
 #include "app/GameStateDump.h"
 
+#include "app/FloorStateDump.h"
 #include "app/SplashScreen.h"
 #include "app/StateDump.h"
 #include "core/ConstantsAndData.h"
@@ -94,11 +95,8 @@ void RegisterGameStateDump() {
         {"secondsSinceLogin", PlayerStats::secondsSinceLogin},
     };
   });
-  StateDump::Register("factoryLines", [] {
-    Scene* scene = Engine::Current()->activeScene();
-    if (!scene || scene->name() != kMainSceneName) return nlohmann::json::array();
-    return FactoryLines(*scene);
-  });
+  // Per line: the drill and what rides on the two belts.
+  RegisterFloorStateDump();
 }
 
 }  // namespace mm

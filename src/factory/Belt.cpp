@@ -7,6 +7,7 @@
 
 #include "factory/Extractor.h"
 #include "factory/FactoryShop.h"
+#include "factory/GoodLook.h"
 #include "factory/Inserter.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
@@ -18,7 +19,9 @@ namespace mm {
 
 void BeltItem::Put(BeltGood* _good) {
   beltItem = _good;
-  beltItemRef = ObjectRef(_good ? _good->GoodObject() : nullptr);
+  GameObject* o = _good ? _good->GoodObject() : nullptr;
+  beltItemRef = ObjectRef(o);
+  goodlook::SetOrder(o, Belt::GOOD_ORDER);
 }
 
 namespace {
@@ -167,7 +170,8 @@ void Belt::CompleteHop(int _i) {
     ++crushedGoods;
   }
   // Not snapped to the waypoint: the next hop starts from there.
-  next->Put(w->beltItem);
+  next->beltItem = w->beltItem;
+  next->beltItemRef = w->beltItemRef;
   w->Clear();
 }
 

@@ -57,6 +57,7 @@ class BeltItem : public ComponentT<BeltItem> {
     beltItem = nullptr;
     beltItemRef = ObjectRef();
   }
+  // Takes the good onto this waypoint and draws it at the floor's order.
   void Put(BeltGood* _good);
   const char* TypeName() const override { return "BeltItem"; }
 };
@@ -71,6 +72,9 @@ class Belt : public ComponentT<Belt>, public ShopBeltPort, public GoodHolder {
   static constexpr float SHOP_FILL_INTERVAL = 5.0f;  // production seconds per good
   static constexpr int RESUME_BLOCKING_TUTORIAL = 4;
   static constexpr float WAYPOINT_DEPTH_STEP = -0.01f;
+  // Goods on the floor draw over the belts (5) and under the buildings (10 and up), so a good
+  // slips under the machine it enters and comes out from under the one that made it.
+  static constexpr int GOOD_ORDER = 8;
 
   // Scene values.
   int line = 0;  // the material index of the line

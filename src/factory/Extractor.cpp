@@ -10,6 +10,7 @@
 #include "core/SaveData.h"
 #include "factory/Belt.h"
 #include "factory/FloorServices.h"
+#include "factory/GoodLook.h"
 #include "platform/draw/Particles.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
@@ -116,6 +117,7 @@ void Extractor::GenerateNewItem() {
   const Vec3 from = gameObject()->position();
   BeltGood* good = maker->MakeGood(machineID, GetItemTier(), boxedGoods, from);
   if (!good) return;
+  goodlook::SetOrder(good->GoodObject(), Belt::GOOD_ORDER);
   flights.push_back({good, ObjectRef(good->GoodObject()), from, 0});
 }
 

@@ -24,7 +24,7 @@ class FloorGood : public ComponentT<FloorGood>, public BeltGood {
 class FloorGoodMaker : public ComponentT<FloorGoodMaker>, public GoodMaker {
  public:
   static constexpr float GOOD_SIZE = 0.4f;  // world units: one belt wide
-  static constexpr int GOOD_ORDER = 30;     // over the belts, under the machines
+  static constexpr int GOOD_ORDER = 8;      // over the belts, under the machines
 
   // Goods made so far, for tests and the state dump.
   int made = 0;

@@ -14,6 +14,7 @@
 #include "core/ItemData.h"
 #include "core/SaveData.h"
 #include "factory/FloorGoods.h"
+#include "factory/FloorInvariants.h"
 #include "factory/WorldLayout.h"
 #include "platform/draw/Particles.h"
 #include "platform/draw/Sprite.h"
@@ -65,6 +66,10 @@ void BuildMainScene(Scene& scene) {
   // The selling end on it: the shop, the loading arms and the floor's panels.
   BuildFactoryShop(scene, floor, layout);
   managers->AddComponent<FloorCameraStart>()->startY = layout.cameraStartY;
+#ifndef NDEBUG
+  // Debug builds prove every frame that each good on the floor has exactly one holder.
+  managers->AddComponent<FloorInvariantCheck>();
+#endif
 
   for (int m = 0; m < 4; ++m) {
     const LayoutBox& at = layout.lines[m].machine;
