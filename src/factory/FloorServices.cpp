@@ -17,6 +17,8 @@ void TriggerCoinBuyPS() {
   if (triggerCoinBuyPS) triggerCoinBuyPS();
 }
 
+void ResetForTests() { triggerCoinBuyPS = nullptr; }
+
 int PrestigeCount(int _line) {
   static const char* const KEYS[] = {"iron_prestige", "copper_prestige", "gold_prestige",
                                      "diamond_prestige"};

@@ -12,6 +12,8 @@ namespace mm::floor {
 // The coin burst of a cash purchase; set by the effects manager when it exists.
 extern void (*triggerCoinBuyPS)();
 void TriggerCoinBuyPS();
+// No burst hooked.
+void ResetForTests();
 
 // The prestige count of a line, as saved ("iron_prestige" ...); never negative.
 int PrestigeCount(int _line);

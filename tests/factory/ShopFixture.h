@@ -47,13 +47,6 @@ class ShopTest : public CoreTest {
     EventSystemFactory::AddMoneyEarnedEvent(
         EventSystemFactory::MoneyEarnedEvent::Of(this, &ShopTest::OnMoney));
   }
-  ~ShopTest() override {
-    ProgressionHooks::ResetForTests();
-    FactoryShop::ResetForTests();
-    StoreUpgrade::ResetForTests();
-    InserterUI::ResetForTests();
-    BeltPorts::ResetForTests();
-  }
 
   Scene& scene() { return *scene_; }
 

@@ -14,7 +14,12 @@
 #include "core/ItemData.h"
 #include "factory/BeltPorts.h"
 #include "factory/Extractor.h"
+#include "factory/ExtractorUpgradeUI.h"
+#include "factory/FactoryShop.h"
 #include "factory/FloorInvariants.h"
+#include "factory/FloorServices.h"
+#include "factory/InserterUI.h"
+#include "factory/StoreUpgrade.h"
 #include "factory/WorldLayout.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferencesStore.h"
@@ -61,6 +66,11 @@ class CoreTest : public ::testing::Test {
     Extractor::ResetForTests();
     FloorInvariants::ResetForTests();
     WorldLayout::ResetForTests();
+    FactoryShop::ResetForTests();
+    StoreUpgrade::ResetForTests();
+    InserterUI::ResetForTests();
+    ExtractorUpgradeUI::ResetForTests();
+    floor::ResetForTests();
   }
 
   Engine& engine() { return *engine_; }
