@@ -26,7 +26,7 @@ namespace mm {
 
 // Stands in for a merge machine: an intake with room for `capacity` goods (kept, so the
 // one-owner check sees them as the machine's) and a producer of copies for the shop belt.
-class StandInMachine : public ComponentT<StandInMachine>,
+class MachineStandIn : public ComponentT<MachineStandIn>,
                        public MachineIntake,
                        public ProductionLine {
  public:
@@ -80,7 +80,7 @@ class StandInMachine : public ComponentT<StandInMachine>,
     for (const ObjectRef& r : taken)
       if (r.get()) _ids.push_back(r.id());
   }
-  const char* TypeName() const override { return "StandInMachine"; }
+  const char* TypeName() const override { return "MachineStandIn"; }
 };
 
 class FloorTest : public CoreTest {
@@ -131,11 +131,11 @@ class FloorTest : public CoreTest {
     return e;
   }
 
-  StandInMachine* AddMachine(int _line = 0, Vec3 _at = {6, 0, 0}) {
+  MachineStandIn* AddMachine(int _line = 0, Vec3 _at = {6, 0, 0}) {
     GameObject* o = scene_->CreateObject("Machine" + std::to_string(_line));
     o->transform.localPosition = _at;
     o->SetActive(false);
-    auto* m = o->AddComponent<StandInMachine>();
+    auto* m = o->AddComponent<MachineStandIn>();
     m->line = _line;
     o->SetActive(true);
     machines_().push_back(m);
@@ -172,12 +172,12 @@ class FloorTest : public CoreTest {
   FloorGoodMaker* maker = nullptr;
 
  private:
-  static std::vector<StandInMachine*>& machines_() {
-    static std::vector<StandInMachine*> list;
+  static std::vector<MachineStandIn*>& machines_() {
+    static std::vector<MachineStandIn*> list;
     return list;
   }
   static void AllMachinesHeld(std::vector<uint64_t>& _ids) {
-    for (StandInMachine* m : machines_())
+    for (MachineStandIn* m : machines_())
       if (!m->destroyed()) m->Held(_ids);
   }
   Scene* scene_ = nullptr;

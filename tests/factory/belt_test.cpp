@@ -60,7 +60,7 @@ TEST_F(BeltTest, AHopTakesOneSecondOverTheBeltRate) {
 }
 
 TEST_F(BeltTest, ARowOfGoodsMovesInStepToTheMachineWithoutLosingOne) {
-  StandInMachine* machine = AddMachine();
+  MachineStandIn* machine = AddMachine();
   Belt* belt = AddBelt(BeltKind::ExtractorBelt, 10);
   Frame();
   int attached = 0;
@@ -77,7 +77,7 @@ TEST_F(BeltTest, ARowOfGoodsMovesInStepToTheMachineWithoutLosingOne) {
 }
 
 TEST_F(BeltTest, ARefusedGoodWaitsAtTheEndAndTheQueueBuildsBackToTheHead) {
-  StandInMachine* machine = AddMachine();
+  MachineStandIn* machine = AddMachine();
   machine->accepting = false;
   Belt* belt = AddBelt(BeltKind::ExtractorBelt, 5);
   Frame();
@@ -168,7 +168,7 @@ TEST_F(BeltTest, AnAbsenceOfWeeksCostsNoMoreThanTheBeltHolds) {
 }
 
 TEST_F(BeltTest, TheShopBeltFillsWithTheProducingTiersInTurnAndOnlyWhenOneProduces) {
-  StandInMachine* machine = AddMachine();
+  MachineStandIn* machine = AddMachine();
   Belt* belt = AddBelt(BeltKind::ShopBelt, 8);
   Frame();
   PlayerStats::secondsSinceLogin = 3600;
@@ -199,7 +199,7 @@ TEST_F(BeltTest, TheShopBeltFillsWithTheProducingTiersInTurnAndOnlyWhenOneProduc
 }
 
 TEST_F(BeltTest, AnAbsenceUnderThirtySecondsFillsNothingAtStart) {
-  StandInMachine* machine = AddMachine();
+  MachineStandIn* machine = AddMachine();
   machine->tiers = {1};
   machine->accepting = false;
   PlayerStats::secondsSinceLogin = 29;
@@ -222,10 +222,10 @@ TEST_F(BeltTest, TheStartFillingWaitsUntilTheMachinesHaveSetUpTheirBoards) {
   Belt* belt = AddBelt(BeltKind::ShopBelt, 6);
   GameObject* o = scene().CreateObject("LateMachine");
   struct SetsUpInStart : ComponentT<SetsUpInStart> {
-    StandInMachine* machine = nullptr;
+    MachineStandIn* machine = nullptr;
     void Start() override { machine->tiers = {3}; }
   };
-  StandInMachine* machine = AddMachine();
+  MachineStandIn* machine = AddMachine();
   o->AddComponent<SetsUpInStart>()->machine = machine;
   Frame();
   EXPECT_EQ(Occupied(belt), (std::vector<int>{1, 2, 3, 4, 5}));
@@ -258,7 +258,7 @@ TEST_F(BeltTest, AReturnFromAPauseFillsAfterATenthOfASecondUnlessTheBeltLessonRu
 }
 
 TEST_F(BeltTest, APrestigeEmptiesTheBeltMidHopAndLeavesNoGoodBehind) {
-  StandInMachine* machine = AddMachine();
+  MachineStandIn* machine = AddMachine();
   machine->accepting = false;
   Belt* belt = AddBelt(BeltKind::ExtractorBelt, 6);
   Frame();

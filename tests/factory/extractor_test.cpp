@@ -149,7 +149,7 @@ TEST_F(ExtractorTest, WhileTheHeadIsTakenTheCounterHoldsAndTheDrillStands) {
 }
 
 TEST_F(ExtractorTest, AGoodLandingOnATakenHeadWaitsThereHeldByTheDrill) {
-  StandInMachine* machine = AddMachine();
+  MachineStandIn* machine = AddMachine();
   machine->accepting = false;
   Belt* belt = AddBelt(BeltKind::ExtractorBelt, 1);
   Extractor* drill = AddExtractor(belt);
@@ -189,7 +189,7 @@ void RecordOpen(ExtractorUpgradeUI* _panel, Extractor* _on) {
 TEST_F(ExtractorTest, ATapOpensTheUpgradePanelOrTellsALockedLinesUnlockLevel) {
   Extractor::openUpgradePanel = &RecordOpen;
   g_openedOn = nullptr;
-  StandInMachine* copper = AddMachine(1);
+  MachineStandIn* copper = AddMachine(1);
   copper->levelRequirement = 12;
   Belt* belt = AddBelt(BeltKind::ExtractorBelt, 3, 1);
   Extractor* drill = AddExtractor(belt, 1);
