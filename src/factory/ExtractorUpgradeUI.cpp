@@ -207,6 +207,7 @@ void ExtractorUpgradeUI::CheckButtonValues() {
   const bool top = LevelsRemaining() == 0;
   const double cash = Currency::currentCash;
   if (amountText) amountText->text = "x" + std::to_string(numberOfLevels);
+  if (costIcon) costIcon->SetActive(!top && !InGameFTUE::IsTutorialActive(DRILL_TUTORIAL));
   if (InGameFTUE::IsTutorialActive(DRILL_TUTORIAL)) {
     if (upgradeButton) upgradeButton->interactable = true;
     if (costText) costText->text = FREE_TEXT;
@@ -320,6 +321,7 @@ void ExtractorUpgradeUI::OnCloned(const CloneMap& _map) {
   upgradeButton = _map.Remap(upgradeButton);
   amountText = _map.Remap(amountText);
   costText = _map.Remap(costText);
+  costIcon = _map.Remap(costIcon);
   for (GameObject*& b : buttons) b = _map.Remap(b);
   movingImagesContainer = _map.Remap(movingImagesContainer);
   for (Image*& image : movingImages) image = _map.Remap(image);

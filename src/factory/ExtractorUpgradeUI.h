@@ -58,6 +58,7 @@ class ExtractorUpgradeUI : public ComponentT<ExtractorUpgradeUI> {
   Button* upgradeButton = nullptr;
   Text* amountText = nullptr;
   Text* costText = nullptr;
+  GameObject* costIcon = nullptr;  // optional: the coin beside the cost, hidden when none is due
   std::array<GameObject*, AMOUNT_BUTTONS> buttons{};
   std::string enabledSprite, disabledSprite;  // amount button looks
   GameObject* movingImagesContainer = nullptr;

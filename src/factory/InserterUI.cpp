@@ -131,6 +131,7 @@ void InserterUI::RefreshUI() {
   const std::string priceShown =
       top ? MAX_LEVEL_TEXT : (price == 0 ? FREE_TEXT : Currency::ReturnCurrencySuffix(price));
   SetBoth(priceText, priceTextShadow, priceShown);
+  if (priceIcon) priceIcon->SetActive(!top && price > 0);
   SetBoth(levelText, levelTextShadow, "Lv." + std::to_string(currInserter->level));
   SetBoth(speedText, speedTextShadow, SpeedText(currInserter->level));
 }
@@ -193,6 +194,7 @@ void InserterUI::OnCloned(const CloneMap& _map) {
   titleText = _map.Remap(titleText);
   bgImage = _map.Remap(bgImage);
   button = _map.Remap(button);
+  priceIcon = _map.Remap(priceIcon);
   currInserter = nullptr;
 }
 

@@ -39,6 +39,7 @@ class InserterUI : public ComponentT<InserterUI> {
   Image* bgImage = nullptr;
   std::array<std::string, 4> sprites{};  // background picture by lane
   Button* button = nullptr;
+  GameObject* priceIcon = nullptr;  // optional: the coin beside the price, hidden at the top
   Inserter* currInserter = nullptr;
   bool opened = false;
   Sequence textBumpSeq;

@@ -150,7 +150,9 @@ void StoreUpgrade::UpdateUI(bool _animate) {
     priceText->text = AtMaxLevel() ? MAX_LEVEL_TEXT : Currency::ReturnCurrencySuffix(currPrice);
   if (levelText) levelText->text = "Lv." + std::to_string(currStoreIndex + 1);
   if (statText) statText->text = "Items Sell Price +" + PercentText(sellBonus) + "%";
-  if (fillerImage) fillerImage->fillAmount = FillFor(currStoreIndex);
+  // At the top no further look comes: the bar stays full.
+  if (fillerImage) fillerImage->fillAmount = AtMaxLevel() ? 1.0f : FillFor(currStoreIndex);
+  if (priceIcon) priceIcon->SetActive(!AtMaxLevel());
   if (nextLookText) {
     const int next = GraphicIndexFor(currStoreIndex) + 1;
     if (next >= LOOK_COUNT || AtMaxLevel()) {
@@ -189,6 +191,7 @@ void StoreUpgrade::OnCloned(const CloneMap& _map) {
   levelText = _map.Remap(levelText);
   statText = _map.Remap(statText);
   priceText = _map.Remap(priceText);
+  priceIcon = _map.Remap(priceIcon);
   nextLookText = _map.Remap(nextLookText);
   fillerImage = _map.Remap(fillerImage);
   storeGraphicsParent = _map.Remap(storeGraphicsParent);

@@ -46,6 +46,7 @@ class StoreUpgrade : public ComponentT<StoreUpgrade> {
   Image* fillerImage = nullptr;
   GameObject* storeGraphicsParent = nullptr;
   Button* buyButton = nullptr;
+  GameObject* priceIcon = nullptr;  // optional: the coin beside the price, hidden at the top
 
   void Open();
   void Close();

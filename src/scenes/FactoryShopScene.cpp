@@ -82,6 +82,7 @@ struct BuyButton {
   mm::Button* button = nullptr;
   mm::Text* caption = nullptr;
   mm::Text* price = nullptr;
+  GameObject* coin = nullptr;
 };
 
 BuyButton MakeBuyButton(GameObject* _card, Vec2 _pos, Vec2 _size, const std::string& _caption,
@@ -98,8 +99,9 @@ BuyButton MakeBuyButton(GameObject* _card, Vec2 _pos, Vec2 _size, const std::str
   out.caption = Caption(o, "Caption", _caption, _size.y * 0.26f, {0.5f, 0.5f}, {0, _size.y * 0.17f},
                         {_size.x - 40, _size.y * 0.4f}, Color::White(), true);
   out.caption->outline = true;
-  kit::Picture(o, "Coin", "icon/cash", {0.5f, 0.5f}, {-_size.x * 0.27f, -_size.y * 0.15f},
-               {_size.y * 0.34f, _size.y * 0.34f});
+  out.coin = kit::Picture(o, "Coin", "icon/cash", {0.5f, 0.5f},
+                          {-_size.x * 0.27f, -_size.y * 0.15f}, {_size.y * 0.34f, _size.y * 0.34f})
+                 ->gameObject();
   out.price =
       Caption(o, "Price", "", _size.y * 0.25f, {0.5f, 0.5f}, {_size.y * 0.1f, -_size.y * 0.15f},
               {_size.x * 0.62f, _size.y * 0.4f}, Color::White(), true);
@@ -194,6 +196,7 @@ InserterUI* BuildInserterPanel(GameObject* _canvas) {
       MakeBuyButton(card, {0, 115}, {440, 130}, "UPGRADE", [panel] { panel->PressUpgrade(); });
   panel->button = buy.button;
   panel->priceText = buy.price;
+  panel->priceIcon = buy.coin;
   host->GetChild(0)->SetActive(false);
   card->SetActive(false);
   return panel;
@@ -233,6 +236,7 @@ StoreUpgrade* BuildStorePanel(GameObject* _canvas) {
                                 [store] { store->PressUpgrade(); });
   store->buyButton = buy.button;
   store->priceText = buy.price;
+  store->priceIcon = buy.coin;
   host->SetActive(false);
   return store;
 }
@@ -298,6 +302,7 @@ ExtractorUpgradeUI* BuildExtractorPanel(GameObject* _canvas) {
   panel->upgradeButton = buy.button;
   panel->amountText = buy.caption;
   panel->costText = buy.price;
+  panel->costIcon = buy.coin;
   managerObject->SetActive(true);
   return panel;
 }
