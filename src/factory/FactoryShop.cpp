@@ -8,6 +8,7 @@
 #include "core/EventSystemFactory.h"
 #include "core/ItemData.h"
 #include "factory/BeltPorts.h"
+#include "factory/Extractor.h"
 #include "factory/FloorServices.h"
 #include "factory/StoreUpgrade.h"
 #include "platform/draw/Sprite.h"
@@ -164,6 +165,7 @@ int FactoryShop::GetSpriteIndex(int _playerLevel) {
 
 void FactoryShop::OnMouseUpAsButton() {
   if (floor::IsAnyInterfaceOpen() || InGameFTUE::IsTutorialComponentDisabled(-1)) return;
+  if (Extractor::worldScrolling && Extractor::worldScrolling()) return;
   if (!StoreUpgrade::instance) return;
   StoreUpgrade::instance->Open();
   floor::PlaySFX(floor::SOUND_OPEN);

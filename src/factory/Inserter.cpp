@@ -10,6 +10,7 @@
 #include "core/EventSystemFactory.h"
 #include "core/SaveData.h"
 #include "factory/BeltPorts.h"
+#include "factory/Extractor.h"
 #include "factory/FactoryShop.h"
 #include "factory/FloorServices.h"
 #include "factory/GoodLook.h"
@@ -200,6 +201,8 @@ void Inserter::OnMouseUpAsButton() {
     floor::Notify("Unlocked at level " + std::to_string(LevelRequirement()));
     return;
   }
+  // The end of a drag across the world is no tap.
+  if (Extractor::worldScrolling && Extractor::worldScrolling()) return;
   InserterUI* ui = inserterUI ? inserterUI : InserterUI::instance;
   if (!ui) return;
   ui->OpenInserterMenu(this);

@@ -154,6 +154,7 @@ bool InserterUI::PressUpgrade() {
   lastPurchaseFrame_ = frame;
   // The level is saved and the store flushed inside, with the payment already written.
   currInserter->Upgrade();
+  floor::TriggerCoinBuyPS();
   if (opened && !closing_) {
     RefreshUI();
     if (levelText) {

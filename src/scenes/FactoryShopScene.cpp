@@ -319,7 +319,10 @@ void BuildFactoryShop(Scene& _scene, FactoryFloorParts& _parts, const WorldLayou
     auto* collider = _parts.shop->AddComponent<Collider2D>();
     collider->size = {_layout.shop.size.x * 0.9f, _layout.shop.size.y * 0.85f};
     collider->order = 1;
-    _parts.shop->AddComponent<FactoryShop>();
+    auto* shop = _parts.shop->AddComponent<FactoryShop>();
+    // The player levels whose level-up screen shows the shop's next look.
+    for (int look = 1; look < StoreUpgrade::LOOK_COUNT; ++look)
+      shop->ShopUpgradeIds.push_back(look * StoreUpgrade::LEVELS_PER_LOOK);
   }
 
   GameObject* managers = _scene.Find("GameManager");

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/ItemData.h"
+#include "factory/Extractor.h"
 #include "factory/ShopFixture.h"
 #include "progression/ProgressionHooks.h"
 #include "tutorial/InGameFTUE.h"
@@ -16,6 +17,8 @@ namespace {
 
 bool g_battery = false;
 bool Battery() { return g_battery; }
+bool g_dragging = false;
+bool Dragging() { return g_dragging; }
 
 class InserterTest : public ShopTest {
  protected:
@@ -167,7 +170,7 @@ TEST_F(InserterTest, TheArmLessonMakesTheNextLevelFree) {
   EXPECT_GT(arm->GetCurrentPrice(), 0);
 }
 
-TEST_F(InserterTest, TappingALockedLineOnlyTellsItsUnlockLevel) {
+TEST_F(InserterTest, TappingALockedLineOnlyTellsItsUnlockLevelAndADragOpensNothing) {
   GameObject* panel = scene().CreateObject("InserterUI");
   scene().CreateObject("Backdrop", panel);
   scene().CreateObject("Card", panel);
@@ -175,6 +178,8 @@ TEST_F(InserterTest, TappingALockedLineOnlyTellsItsUnlockLevel) {
   Inserter* copper = AddInserter(1);
   engine().Frame(0);
   PlayerStats::playerLevel = 1;
+  g_dragging = true;  // the notice comes even at the end of a drag
+  Extractor::worldScrolling = &Dragging;
   copper->OnMouseUpAsButton();
   EXPECT_EQ(notices,
             std::vector<std::string>{"Unlocked at level " +
@@ -182,6 +187,9 @@ TEST_F(InserterTest, TappingALockedLineOnlyTellsItsUnlockLevel) {
   EXPECT_FALSE(ui->IsOpen());
 
   PlayerStats::playerLevel = 30;
+  copper->OnMouseUpAsButton();  // an open line ignores the end of a drag
+  EXPECT_FALSE(ui->IsOpen());
+  g_dragging = false;
   copper->OnMouseUpAsButton();
   EXPECT_TRUE(ui->IsOpen());
   EXPECT_EQ(ui->currInserter, copper);
