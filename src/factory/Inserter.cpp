@@ -40,8 +40,7 @@ void Inserter::Awake() {
 void Inserter::OnDestroy() { BeltPorts::RemoveHolder(this); }
 
 void Inserter::HeldGoods(std::vector<uint64_t>& _ids) const {
-  if (!inserterItem) return;
-  if (const GameObject* object = inserterItem->GoodObject()) _ids.push_back(object->id());
+  if (inserterItem) _ids.push_back(inserterItemRef.id());
 }
 
 void Inserter::Start() {
@@ -77,6 +76,7 @@ bool Inserter::CarryItem(BeltGood* _item) {
   if (!isFree || !_item) return false;
   level = LoadLevel(id);
   inserterItem = _item;
+  inserterItemRef = ObjectRef(_item->GoodObject());
   if (GameObject* object = _item->GoodObject()) {
     GameObject* holder = itemAttachPoint ? itemAttachPoint : gameObject();
     object->SetParent(holder, false);
@@ -104,8 +104,19 @@ void Inserter::Update() {
     }
     return;
   }
+  if (inserterItem && !inserterItemRef.get()) {
+    // Destroyed by someone else (a scene change, a reset): nothing is left to sell, and the
+    // arm must not touch it again.
+    inserterItem = nullptr;
+    itemMoving = false;
+    counter = 0;
+    swingingBack_ = true;
+    backCounter_ = 0;
+    if (armAnimation) armAnimation->Play(BACKWARD);
+    return;
+  }
   if (inserterItem) {
-    if (GameObject* object = inserterItem->GoodObject()) {
+    if (GameObject* object = inserterItemRef.get()) {
       Vec3 p = object->position();
       p.z += CARRY_DEPTH_STEP;
       object->SetPosition(p);
@@ -126,8 +137,9 @@ void Inserter::Unload() {
   FactoryShop* shop = Shop();
   // Without a shop the good stays on the arm; the next attempt comes one swing later.
   if (!shop) return;
-  BeltGood* item = inserterItem;
+  BeltGood* item = inserterItemRef.get() ? inserterItem : nullptr;
   inserterItem = nullptr;
+  inserterItemRef = ObjectRef();
   itemMoving = false;
   if (item) shop->PassItem(item);
   SetArmSpeed();
@@ -215,6 +227,7 @@ void Inserter::OnCloned(const CloneMap& _map) {
   itemAttachPoint = _map.Remap(itemAttachPoint);
   armAnimation = _map.Remap(armAnimation);
   inserterItem = nullptr;
+  inserterItemRef = ObjectRef();
 }
 
 }  // namespace mm

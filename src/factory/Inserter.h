@@ -13,6 +13,7 @@
 #include "factory/BeltPorts.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
 
 namespace mm {
 
@@ -57,6 +58,7 @@ class Inserter : public ComponentT<Inserter>, public GoodHolder {
 
   // State.
   BeltGood* inserterItem = nullptr;
+  ObjectRef inserterItemRef;  // the carried good's object, to notice if it is gone
   double currPrice = 0;
   float currSpeed = FIRST_SWING_SECONDS;
   bool isFree = true;

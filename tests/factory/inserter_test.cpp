@@ -99,6 +99,25 @@ TEST_F(InserterTest, WithoutAShopTheGoodStaysOnTheArmUntilOneIsThere) {
   EXPECT_EQ(earned.size(), 1u);
 }
 
+TEST_F(InserterTest, AGoodDestroyedOnTheArmIsLetGoWithoutASale) {
+  AddShop();
+  Inserter* arm = AddInserter(0);
+  engine().Frame(0);
+  TestGood* good = MakeGood(0, 0);
+  ASSERT_TRUE(arm->CarryItem(good));
+  engine().RunFor(0.2);
+  scene().Destroy(good->gameObject());
+  engine().RunFor(0.1);
+  EXPECT_EQ(arm->inserterItem, nullptr);
+  std::vector<uint64_t> held;
+  arm->HeldGoods(held);
+  EXPECT_TRUE(held.empty());
+  EXPECT_EQ(arm->State(), InserterState::Backward);
+  engine().RunFor(arm->currSpeed + 0.1);
+  EXPECT_TRUE(arm->isFree);
+  EXPECT_TRUE(earned.empty());
+}
+
 TEST_F(InserterTest, UpgradesRaiseTheLevelSaveItAndSendTheMilestonesOnce) {
   Inserter* arm = AddInserter(2);
   engine().Frame(0);
