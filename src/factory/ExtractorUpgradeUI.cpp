@@ -220,7 +220,10 @@ void ExtractorUpgradeUI::CheckButtonValues() {
     if (!button) continue;
     auto* image = button->GetComponent<Image>();
     if (!image) continue;
-    const bool affordable = !top && cash >= GetCostUpgrades(Selection(i));
+    // The max selection is affordable exactly when one level is (it counts the levels the
+    // cash pays for), so the frame need not walk every level up to the top.
+    const int levels = i == 3 ? 1 : Selection(i);
+    const bool affordable = !top && cash >= GetCostUpgrades(levels);
     image->picture = affordable ? enabledSprite : disabledSprite;
     const float scale = i == lastAmountButtonPressed ? SELECTED_SCALE : 1.0f;
     button->transform.localScale = Vec3{scale, scale, 1};
