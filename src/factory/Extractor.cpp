@@ -61,6 +61,8 @@ void Extractor::OnDestroy() {
 
 void Extractor::OnCloned(const CloneMap& _map) {
   extractionPoint = _map.Remap(extractionPoint);
+  builtLook = _map.Remap(builtLook);
+  lockedLook = _map.Remap(lockedLook);
   extractionBelt = _map.Remap(extractionBelt);
   workingAnimation = _map.Remap(workingAnimation);
   flights.clear();
@@ -121,10 +123,19 @@ void Extractor::GenerateNewItem() {
   flights.push_back({good, ObjectRef(good->GoodObject()), from, 0});
 }
 
+void Extractor::ShowLook(bool _locked) {
+  lookShown_ = _locked ? 1 : 0;
+  if (builtLook) builtLook->SetActive(!_locked);
+  if (lockedLook) lockedLook->SetActive(_locked);
+}
+
 void Extractor::Update() {
   // Goods already in the air land whatever happens to the drill meanwhile.
   if (!flights.empty()) Fly();
-  if (ExtractorDisabled() || InGameFTUE::IsTutorialActive(-1)) return;
+  const bool locked = ExtractorDisabled();
+  // The site becomes a drill the moment the player level opens the line.
+  if (lookShown_ != (locked ? 1 : 0)) ShowLook(locked);
+  if (locked || InGameFTUE::IsTutorialActive(-1)) return;
   if (!extractionBelt || extractionBelt->IsBeltFull()) {
     if (workingAnimation) workingAnimation->speed = 0;
     return;

@@ -44,6 +44,9 @@ class Extractor : public ComponentT<Extractor>, public GoodHolder {
   GameObject* extractionPoint = nullptr;  // the head of the extractor belt
   Belt* extractionBelt = nullptr;
   Animator* workingAnimation = nullptr;
+  // The drill's two looks: the working tower and the construction site of a locked line.
+  GameObject* builtLook = nullptr;
+  GameObject* lockedLook = nullptr;
 
   int extractorLevel = 1;
   float counter = 0;
@@ -93,7 +96,9 @@ class Extractor : public ComponentT<Extractor>, public GoodHolder {
 
  private:
   void Fly();
+  void ShowLook(bool _locked);
   Vec3 HeadPosition() const;
+  int lookShown_ = -1;  // -1 none yet, 0 built, 1 locked
 };
 
 }  // namespace mm

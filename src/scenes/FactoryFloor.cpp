@@ -206,17 +206,20 @@ void BuildExtractor(FactoryFloorParts& _parts, int _m, const LayoutLine& _line,
   Scene& scene = *_parts.world->scene();
   const std::string name = LINE_NAMES[_m];
   const std::string id = std::to_string(_m);
-  const bool built = LineBuilt(_m);
   GameObject* o = scene.CreateObject("Extractor" + name, _parts.world);
   o->transform.localPosition = {_line.extractor.at.x, _line.extractor.at.y, 0};
-  Sprite(o, "Body", "world/extractor/" + id + (built ? "/body" : "/construction"), {0, 0},
-         _line.extractor.size, BUILDING_ORDER);
-  Animator* working = nullptr;
-  if (built) {
-    auto* parts = Sprite(o, "Work", "world/extractor/" + id + "/work/0", {0, 0},
-                         _line.extractor.size, BUILDING_ORDER + 1);
-    working = Loop(parts, "world/extractor/" + id + "/work", _l.beltFramesPerSecond, false);
-  }
+  // Both looks are built; the drill shows the one its line's state asks for.
+  GameObject* builtLook = scene.CreateObject("Drill", o);
+  Sprite(builtLook, "Body", "world/extractor/" + id + "/body", {0, 0}, _line.extractor.size,
+         BUILDING_ORDER);
+  auto* parts = Sprite(builtLook, "Work", "world/extractor/" + id + "/work/0", {0, 0},
+                       _line.extractor.size, BUILDING_ORDER + 1);
+  Animator* working = Loop(parts, "world/extractor/" + id + "/work", _l.beltFramesPerSecond, false);
+  auto* site = Sprite(o, "Construction", "world/extractor/" + id + "/construction", {0, 0},
+                      _line.extractor.size, BUILDING_ORDER);
+  const bool built = LineBuilt(_m);
+  builtLook->SetActive(built);
+  site->gameObject()->SetActive(!built);
   Collider(o, _line.extractor.size);
 
   Belt* belt = MakeBelt(_parts.world, "ExtractorBelt" + name, _m, BeltKind::ExtractorBelt,
@@ -226,6 +229,8 @@ void BuildExtractor(FactoryFloorParts& _parts, int _m, const LayoutLine& _line,
   extractor->extractionBelt = belt;
   extractor->extractionPoint = belt->waypoints.empty() ? nullptr : belt->waypoints[0]->gameObject();
   extractor->workingAnimation = working;
+  extractor->builtLook = builtLook;
+  extractor->lockedLook = site->gameObject();
   belt->extractor = extractor;
   _parts.extractors[_m] = extractor;
   _parts.extractorBelts[_m] = belt;

@@ -168,6 +168,45 @@ TEST_F(ExtractorTest, AGoodLandingOnATakenHeadWaitsThereHeldByTheDrill) {
   EXPECT_EQ(machine->taken.size(), 2u);
 }
 
+TEST_F(ExtractorTest, ALineOpeningDuringTheSessionTurnsTheSiteIntoADrill) {
+  MachineStandIn* gold = AddMachine(2);
+  gold->levelRequirement = 20;
+  Belt* belt = AddBelt(BeltKind::ExtractorBelt, 3, 2);
+  Extractor* drill = AddExtractor(belt, 2);
+  drill->builtLook = scene().CreateObject("Drill", drill->gameObject());
+  drill->lockedLook = scene().CreateObject("Construction", drill->gameObject());
+  Frame();
+  EXPECT_FALSE(drill->builtLook->activeSelf());
+  EXPECT_TRUE(drill->lockedLook->activeSelf());
+  PlayerStats::playerLevel = 20;
+  Frame();
+  EXPECT_TRUE(drill->builtLook->activeSelf());
+  EXPECT_FALSE(drill->lockedLook->activeSelf());
+}
+
+TEST_F(ExtractorTest, APrestigeWithGoodsOnTheBeltAndInTheAirLeavesNoGoodDangling) {
+  AddMachine()->accepting = false;
+  Belt* belt = AddBelt(BeltKind::ExtractorBelt, 4);
+  Extractor* drill = AddExtractor(belt);
+  Frame();
+  for (int k = 0; k < 3; ++k) {
+    drill->GenerateNewItem();
+    Run(1.2);
+  }
+  drill->GenerateNewItem();
+  Run(0.2);  // one good still in the air
+  ASSERT_EQ(drill->flights.size(), 1u);
+  ASSERT_EQ(belt->CountGoods(), 3);
+  belt->PrestigeReset();
+  drill->PrestigeReset();
+  EXPECT_EQ(belt->CountGoods(), 0);
+  // The good in the air lands on the emptied head, held all the way.
+  Run(0.5);
+  EXPECT_TRUE(drill->flights.empty());
+  EXPECT_EQ(Occupied(belt), std::vector<int>{0});
+  EXPECT_EQ(drill->extractorLevel, 1);
+}
+
 TEST_F(ExtractorTest, APrestigeSetsTheLevelBackToOneAndSavesIt) {
   SaveData::SaveSet("extractor_1_level", 740);
   Belt* belt = AddBelt(BeltKind::ExtractorBelt, 3, 1);
