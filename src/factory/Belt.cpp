@@ -43,6 +43,8 @@ void Belt::Awake() { BeltPorts::AddHolder(this); }
 
 void Belt::OnDestroy() {
   BeltPorts::RemoveHolder(this);
+  // The goods go with the belt that held them.
+  PrestigeReset();
   if (kind == BeltKind::ShopBelt) BeltPorts::ClearShopBelt(line, this);
 }
 
