@@ -3,9 +3,16 @@
 
 #include "app/SceneIndex.h"
 #include "app/SplashScreen.h"
+#include "cli/FloorStateDump.h"
 #include "cli/StateDump.h"
+#include "core/ConstantsAndData.h"
 #include "core/Currency.h"
 #include "core/SaveData.h"
+#include "factory/Belt.h"
+#include "factory/Extractor.h"
+#include "factory/FactoryShop.h"
+#include "factory/Inserter.h"
+#include "factory/StoreUpgrade.h"
 #include "merge/Item.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MergeMachine2.h"
@@ -21,6 +28,42 @@
 namespace mm {
 
 namespace {
+// The selling end of the floor: each line's loading arm, the store level and what the shop
+// has paid since the scene started.
+nlohmann::json FactoryShopSection() {
+  Scene* scene = Engine::Current()->activeScene();
+  nlohmann::json arms = nlohmann::json::array();
+  for (int m = 0; m < 4; ++m) {
+    const std::string name = ConstantsAndData::ReturnMaterialName(m);
+    GameObject* o = scene ? scene->Find("Inserter" + name) : nullptr;
+    const Inserter* arm = o ? o->GetComponent<Inserter>() : nullptr;
+    if (!arm) continue;
+    const InserterState state = arm->State();
+    arms.push_back({{"line", name},
+                    {"level", arm->level},
+                    {"state", state == InserterState::Free      ? "free"
+                              : state == InserterState::Forward ? "forward"
+                                                                : "backward"},
+                    {"armSpeed", arm->ArmSpeed()},
+                    {"swingSeconds", arm->currSpeed},
+                    {"nextPrice", arm->currPrice}});
+  }
+  nlohmann::json out{{"inserters", arms}};
+  if (const StoreUpgrade* store = StoreUpgrade::instance)
+    out["store"] = {{"index", store->currStoreIndex},
+                    {"level", store->currStoreIndex + 1},
+                    {"sellBonus", store->sellBonus},
+                    {"look", store->graphicIndex},
+                    {"atTop", store->AtMaxLevel()}};
+  if (const StoreUpgrade* store = StoreUpgrade::instance; store && !store->AtMaxLevel())
+    out["store"]["nextPrice"] = store->currPrice;
+  if (const FactoryShop* shop = FactoryShop::instance) {
+    out["cashEarned"] = shop->cashEarned;
+    out["itemsSold"] = shop->itemsSold;
+  }
+  return out;
+}
+
 // One merge machine: its level, every board cell (tier or -1, wrapper, ghost tier or -1, the
 // screen position in top-left pixels as scripts write them), the production slots (tier and
 // seconds to the next copy at the current rate, -1 when empty) and the drop queues.
@@ -77,6 +120,7 @@ nlohmann::json OpenPanels(const std::vector<PanelOpener*>& _openers) {
 }  // namespace
 
 void RegisterGameStateDump() {
+  StateDump::Register("factoryShop", FactoryShopSection);
   StateDump::Register("interface", [] {
     UIMain* ui = UIMain::instance;
     if (!ui) return nlohmann::json(nullptr);
@@ -148,6 +192,8 @@ void RegisterGameStateDump() {
         {"secondsSinceLogin", PlayerStats::secondsSinceLogin},
     };
   });
+  // Per line: the drill and what rides on the two belts.
+  RegisterFloorStateDump();
 }
 
 }  // namespace mm

@@ -1,8 +1,9 @@
 // The main scene. The lifecycle services come first so that they exist before anything that
-// asks for them; then the factory floor, drawn from the world pictures: the shop at the top,
-// the four production lines below it (extractor, belt, merge machine), the shop belt up the
-// right-hand side, and the park around them. Lines that are not built yet show their
-// construction looks.
+// asks for them; then the interface, the merge machines' index and view, and the factory floor,
+// laid out from the world layout (assets/world.json): the shop at the top, the four production
+// lines stacked below it (drill, extractor belt, merge machine, shop belt climbing its lane to
+// the loading arm by the shop), and the park around them. Lines that are not built yet show
+// their construction looks.
 #include "scenes/MainScene.h"
 
 #include <string>
@@ -14,16 +15,19 @@
 #include "core/EventQueue.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
-#include "factory/BeltStandIn.h"
+#include "factory/Belt.h"
+#include "factory/FloorInvariants.h"
+#include "factory/WorldLayout.h"
 #include "merge/BoardLayout.h"
 #include "merge/Item.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MachineBuilder.h"
-#include "platform/draw/Animator.h"
-#include "platform/draw/Particles.h"
-#include "platform/draw/Sprite.h"
+#include "merge/MergeMachine2.h"
 #include "platform/scene/Scene.h"
 #include "progression/PlayerStats.h"
+#include "scenes/FactoryFloor.h"
+#include "scenes/FactoryShopScene.h"
+#include "scenes/FloorCameraStart.h"
 #include "scenes/MainInterface.h"
 #include "scenes/MergeViewScene.h"
 #include "scenes/SceneKit.h"
@@ -33,25 +37,6 @@
 namespace mm {
 
 namespace {
-SpriteRenderer* Sprite(GameObject* parent, const std::string& name, const std::string& picture,
-                       Vec2 pos, Vec2 size, int order) {
-  GameObject* o = parent->scene()->CreateObject(name, parent);
-  o->transform.localPosition = {pos.x, pos.y, 0};
-  auto* s = o->AddComponent<SpriteRenderer>();
-  s->picture = picture;
-  s->size = size;
-  s->sortingOrder = order;
-  return s;
-}
-
-// A looping picture animation on a sprite: `base` + "/0".."/(frames-1)".
-void Loop(SpriteRenderer* sprite, const std::string& base, int frames, float fps) {
-  auto* anim = sprite->gameObject()->AddComponent<Animator>();
-  Animator::State state{"Loop", {}, fps, true};
-  for (int i = 0; i < frames; ++i) state.frames.push_back(base + "/" + std::to_string(i));
-  anim->states.push_back(state);
-}
-
 // The save warning: a dark pill across the top with an alert badge, a heading and the reason,
 // on its own canvas above every other interface.
 void BuildSaveWarning(Scene& scene) {
@@ -75,9 +60,6 @@ void BuildSaveWarning(Scene& scene) {
   banner->SetActive(false);
 }
 
-constexpr const char* kNames[] = {"Iron", "Copper", "Gold", "Diamond"};
-constexpr float kLineTop = 1.3f;
-constexpr float kLineSpacing = 2.45f;
 }  // namespace
 
 void BuildMainScene(Scene& scene) {
@@ -104,43 +86,26 @@ void BuildMainScene(Scene& scene) {
   access->itemTemplate = Item::MakeTemplate(scene);
   BuildMergeView(scene);
 
-  GameObject* world = scene.CreateObject("World");
-  // Ground: grass everywhere, paving under the factory.
-  for (int y = -10; y <= 6; ++y)
-    for (int x = -3; x <= 2; ++x) {
-      bool paved = x >= -2 && x <= 1 && y >= -7 && y <= 3;
-      Sprite(world, "Ground", paved ? "world/ground/paving" : "world/ground/grass",
-             {x + 0.5f, y + 0.5f}, {1.01f, 1.01f}, -100);
-    }
-  Sprite(world, "Road", "world/road/h", {0, 5.0f}, {6.0f, 1.0f}, -90);
-  Sprite(world, "Car", "world/car/1", {-1.2f, 5.1f}, {0.9f, 0.5f}, -80);
-  Sprite(world, "Pond", "world/pond", {-2.3f, -8.3f}, {1.8f, 1.2f}, -80);
-  Sprite(world, "Tree", "world/tree/0", {-2.55f, 3.7f}, {0.6f, 0.82f}, -70);
-  Sprite(world, "Tree", "world/tree/1", {2.55f, -8.6f}, {0.6f, 0.82f}, -70);
-  Sprite(world, "Bush", "world/bush", {2.45f, 3.9f}, {0.7f, 0.44f}, -70);
+  // The factory floor, laid out from the world layout: ground, shop, drills, belts, arms.
+  WorldLayout::LoadWorldData();
+  const WorldLayoutValues& layout = WorldLayout::Current();
+  FactoryFloorParts floor = BuildFactoryFloor(scene, layout);
+  // The selling end on it: the shop, the loading arms and the floor's panels.
+  BuildFactoryShop(scene, floor, layout);
+  managers->AddComponent<FloorCameraStart>()->startY = layout.cameraStartY;
+#ifndef NDEBUG
+  // Debug builds prove every frame that each good on the floor has exactly one holder.
+  managers->AddComponent<FloorInvariantCheck>();
+#endif
 
-  Sprite(world, "FactoryShop", "world/shop/0", {0.2f, 3.35f}, {2.3f, 1.97f}, 10);
-
+  // The merge machines stand where the layout puts them; their copies fly to the head of
+  // their line's shop belt.
   for (int m = 0; m < 4; ++m) {
-    const float y = kLineTop - kLineSpacing * m;
-    const std::string id = std::to_string(m);
     const bool built = PlayerStats::playerLevel >= Balancing::GetMachineLevelRequirement(m);
-    Sprite(world, std::string("Extractor") + kNames[m],
-           "world/extractor/" + id + (built ? "" : "/construction"), {-1.75f, y + 0.1f},
-           {1.05f, 1.15f}, 10);
-    auto* belt = Sprite(world, std::string("ExtractorBelt") + kNames[m], "world/belt/h/0",
-                        {-0.75f, y - 0.25f}, {1.0f, 0.5f}, 5);
-    BuildMergeMachine(scene, world, m, {0.65f, y}, built, access->itemTemplate);
-    if (built) Loop(belt, "world/belt/h", 4, 8);
-    // Until the belts are built, stand-ins feed the machine and take its production.
-    belt->gameObject()->AddComponent<BeltStandIn>()->line = m;
-    GameObject* shopBelt = scene.CreateObject(std::string("ShopBeltStandIn") + kNames[m], world);
-    shopBelt->AddComponent<ShopBeltStandIn>()->line = m;
-  }
-  // The shop belt runs up the right-hand side, one 0.5 x 1 piece after another.
-  for (float y = 2.6f; y > kLineTop - kLineSpacing * 3 - 0.5f; y -= 1.0f) {
-    auto* piece = Sprite(world, "ShopBelt", "world/belt/v/0", {2.15f, y}, {0.5f, 1.0f}, 5);
-    Loop(piece, "world/belt/v", 4, 8);
+    MergeMachine2* machine = BuildMergeMachine(scene, floor.world, m, layout.lines[m].machine.at,
+                                               built, access->itemTemplate);
+    if (machine && floor.shopBelts[m] && !floor.shopBelts[m]->waypoints.empty())
+      machine->extractionPoint = floor.shopBelts[m]->waypoints[0]->gameObject();
   }
 }
 

@@ -104,6 +104,8 @@ void UIMain::CloseAllMenus() {
 void UIMain::CloseAllPopups() {
   CollectPanels();
   for (PanelOpener* popup : popupOpeners) popup->ClosePanel();
+  for (OpenInterfaceQuery* q : openInterfaces_)
+    if (q->IsInterfaceOpen()) q->CloseInterface();
 }
 
 bool UIMain::IsMenuOpen(int _index) const {
@@ -133,7 +135,7 @@ bool UIMain::IsAnyInterfaceOpen() const { return OpenMenuCount() > 0 || IsPopupO
 void UIMain::CloseTopPanel() {
   CollectPanels();
   HideBackButtonOnOverWorld();
-  if (OpenPopupCount() > 0) {
+  if (IsPopupOpen()) {
     CloseAllPopups();
   } else if (OpenMenuCount() > 0) {
     CloseAllMenus();

@@ -178,7 +178,9 @@ TEST_F(CliTest, ASecondStartReadsTheSaveBackUnchangedApartFromTheStamps) {
     return out;
   };
   auto first = read();
-  ASSERT_EQ(RunExe("--headless --seconds 1 --now 2026-12-23T11:00:00 --save-dir " + save).code, 0);
+  // Started the moment the first run quit: no time away, so nothing is mined or filled in
+  // meanwhile and only the stamps may move.
+  ASSERT_EQ(RunExe("--headless --seconds 1 --now 2026-12-23T10:00:01 --save-dir " + save).code, 0);
   auto second = read();
   EXPECT_NE(first["player_last_login"], second["player_last_login"]);  // stamped at each quit
   // The daily-reward check stamps every fixed step while the main scene runs.

@@ -60,10 +60,12 @@ TEST_F(MainSceneBoardTest, TapOpensTheCloseUpAndADragOnTheBoardMerges) {
   ASSERT_TRUE(iron->interfaceOpen);
   EXPECT_FLOAT_EQ(Camera::orthographicSize(), GameManager::MACHINE_ORTHO_SIZE);
 
-  // Two goods from the belt stand-in, 20 s apart.
-  for (int f = 0; f < 30 * 45 && (!iron->slots[0]->slotItem || !iron->slots[1]->slotItem); ++f)
-    Step();
-  ASSERT_TRUE(iron->slots[0]->slotItem && iron->slots[1]->slotItem);
+  // Two goods from the Iron drill and its belt, 20 s apart; each arrives boxed and opens itself.
+  auto open = [](const MergeSlot* _cell) {
+    return _cell->slotItem && _cell->slotItem->WrapperCode() == 0;
+  };
+  for (int f = 0; f < 30 * 70 && !(open(iron->slots[0]) && open(iron->slots[1])); ++f) Step();
+  ASSERT_TRUE(open(iron->slots[0]) && open(iron->slots[1]));
   Pointer(InputEvent::Type::PointerDown, "MergeIron/Slot 0");
   Pointer(InputEvent::Type::PointerMove, "MergeIron/Slot 1");
   Pointer(InputEvent::Type::PointerUp, "MergeIron/Slot 1");

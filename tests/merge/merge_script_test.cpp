@@ -40,16 +40,17 @@ class MergeScriptTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(MergeScriptTest, ADragOnNamedCellsMergesAndTheSavedBoardShowsIt) {
-  // The belt stand-in brings a tier-0 good every 20 s; two have landed by 45 s.
+  // The Iron drill mines a boxed tier-0 good every 20 s and the belt carries it in; two have
+  // landed and opened themselves by 60 s.
   const std::string script =
       "5.0 tap MergeIron\n"
-      "45.0 press MergeIron/Slot 0\n"
-      "45.2 move MergeIron/Slot 1\n"
-      "45.4 release MergeIron/Slot 1\n"
-      "46.5 press MergeIron/Slot 1\n"
-      "46.7 move MergeIron/Production 0\n"
-      "46.9 release MergeIron/Production 0\n";
-  ASSERT_EQ(Run(script, 48), 0);
+      "60.0 press MergeIron/Slot 0\n"
+      "60.2 move MergeIron/Slot 1\n"
+      "60.4 release MergeIron/Slot 1\n"
+      "61.5 press MergeIron/Slot 1\n"
+      "61.7 move MergeIron/Production 0\n"
+      "61.9 release MergeIron/Production 0\n";
+  ASSERT_EQ(Run(script, 63), 0);
 
   nlohmann::json dump;
   std::ifstream(dir / "dump.json") >> dump;

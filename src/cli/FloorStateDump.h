@@ -1,0 +1,8 @@
+// The factory floor's section of the --dump-state snapshot: "factoryLines", per line the
+// drill's level, counter and goods in the air, and the goods on its extractor belt and shop
+// belt (waypoint and tier of each, and those waiting for the head).
+#pragma once
+
+namespace mm {
+void RegisterFloorStateDump();
+}  // namespace mm

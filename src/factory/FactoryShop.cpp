@@ -1,0 +1,183 @@
+// The factory shop: sales, the amount texts, the bounce, the building looks and the tap.
+// See FactoryShop.h.
+#include "factory/FactoryShop.h"
+
+#include <algorithm>
+
+#include "core/Currency.h"
+#include "core/EventSystemFactory.h"
+#include "core/ItemData.h"
+#include "factory/BeltPorts.h"
+#include "factory/Extractor.h"
+#include "factory/FloorServices.h"
+#include "factory/StoreUpgrade.h"
+#include "platform/draw/Sprite.h"
+#include "platform/runtime/StaticState.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "progression/PlayerStats.h"
+#include "progression/ProgressionHooks.h"
+#include "tutorial/InGameFTUE.h"
+
+namespace mm {
+
+MM_STATIC_STATE(FactoryShop::ResetForTests);
+
+FactoryShop* FactoryShop::instance = nullptr;
+
+namespace {
+constexpr Color kAmountColor{0.55f, 1.0f, 0.45f, 1.0f};
+
+float PrestigeSellMod(int _material) {
+  return ProgressionHooks::returnPrestigeSellMod
+             ? ProgressionHooks::returnPrestigeSellMod(_material)
+             : 1.0f;
+}
+}  // namespace
+
+void FactoryShop::Awake() {
+  instance = this;
+  if (storeSprites.empty() && gameObject()->childCount() > 0) {
+    GameObject* looks = gameObject()->GetChild(0);
+    for (int i = 0; i < looks->childCount(); ++i) storeSprites.push_back(looks->GetChild(i));
+  }
+  // The amount texts are made once and reused, so a busy shop makes nothing per sale.
+  for (int i = 0; i < AMOUNT_TEXTS; ++i) {
+    GameObject* o = scene()->CreateObject("CashAmount", gameObject());
+    auto* text = o->AddComponent<WorldText>();
+    text->fontSize = 0.32f;
+    text->color = kAmountColor;
+    text->sortingOrder = AMOUNT_ORDER;
+    o->SetActive(false);
+    amountTexts_[static_cast<size_t>(i)] = text;
+  }
+  PlayerStats::AddStatsLoadedListener(
+      PlayerStats::OnStatsLoaded::Of(this, &FactoryShop::OnStatsLoaded));
+}
+
+void FactoryShop::Start() { ChangeAppearence(); }
+
+void FactoryShop::OnDestroy() {
+  PlayerStats::RemoveStatsLoadedListener(
+      PlayerStats::OnStatsLoaded::Of(this, &FactoryShop::OnStatsLoaded));
+  if (instance == this) instance = nullptr;
+}
+
+void FactoryShop::OnStatsLoaded() { ChangeAppearence(); }
+
+double FactoryShop::SaleValue(int _material, int _tier) {
+  return ItemData::ReturnItemSaleValue(_material, _tier) *
+         static_cast<double>(PlayerStats::ReturnEarningMult()) *
+         static_cast<double>(PrestigeSellMod(_material));
+}
+
+bool FactoryShop::PassItem(BeltGood* _item) {
+  if (!_item) return true;
+  if (mergeControler) mergeControler->ShopSoldMachineCheck(_item);
+  const int material = _item->GoodMaterial();
+  const double value = SaleValue(material, _item->GoodTier());
+  EventSystemFactory::MoneyEarnedEventTrigger(material, value);
+  Currency::AddCurrency(CurrencyType::Money, value);
+  cashEarned += value;
+  ++itemsSold;
+  Bounce();
+  const Vec3 shop = gameObject()->position();
+  Vec3 at = shop;
+  if (GameObject* object = _item->GoodObject()) at = (shop + object->position()) * 0.5f;
+  DisplayCash(value, at);
+  Destroy(_item);
+  return true;
+}
+
+bool FactoryShop::PassItems(const std::vector<BeltGood*>& _items) {
+  if (_items.empty() || !_items.front()) return true;
+  double total = 0;
+  for (BeltGood* item : _items) {
+    if (!item) continue;
+    total += ItemData::ReturnItemSaleValue(item->GoodMaterial(), item->GoodTier());
+    EventSystemFactory::MoneyEarnedEventTrigger(item->GoodMaterial(), total);
+  }
+  BeltGood* first = _items.front();
+  total = total * static_cast<double>(PlayerStats::ReturnEarningMult()) *
+          static_cast<double>(PrestigeSellMod(first->GoodMaterial()));
+  Currency::AddCurrency(CurrencyType::Money, total);
+  cashEarned += total;
+  itemsSold += static_cast<int>(_items.size());
+  Bounce();
+  const Vec3 shop = gameObject()->position();
+  Vec3 at = shop;
+  if (GameObject* object = first->GoodObject()) at = (shop + object->position()) * 0.5f;
+  DisplayCash(total, at);
+  for (BeltGood* item : _items)
+    if (item) Destroy(item);
+  return true;
+}
+
+void FactoryShop::Bounce() {
+  if (gameObject()->childCount() == 0) return;
+  GameObject* building = gameObject()->GetChild(0);
+  // A sale during the last bounce starts it again from rest.
+  cashInSeq.Kill();
+  building->transform.localScale = Vec3::One();
+  cashInSeq = Tweens::NewSequence(gameObject());
+  cashInSeq.Append(Tweens::Scale(building, Vec3{0.9f, 1.1f, 1.0f}, BOUNCE_SECONDS))
+      .SetLoops(2, LoopType::Yoyo);
+}
+
+void FactoryShop::DisplayCash(double _value, Vec3 _at) {
+  WorldText* text = amountTexts_[static_cast<size_t>(nextAmount_)];
+  nextAmount_ = (nextAmount_ + 1) % AMOUNT_TEXTS;
+  if (!text) return;
+  GameObject* o = text->gameObject();
+  Tweens::Kill(o);
+  o->SetActive(true);
+  o->SetPosition(_at);
+  text->text = "+" + Currency::ReturnCurrencySuffix(_value);
+  text->color = kAmountColor;
+  Tweens::Move(o, _at + Vec3{0, AMOUNT_RISE, 0}, AMOUNT_SECONDS).SetEase(Ease::OutQuad);
+  Tweens::Fade(text, 0, AMOUNT_SECONDS * 0.5f).SetDelay(AMOUNT_SECONDS * 0.5f).OnComplete([o] {
+    o->SetActive(false);
+  });
+}
+
+void FactoryShop::Destroy(BeltGood* _item) {
+  GameObject* object = _item->GoodObject();
+  // Gone from the screen this frame, whoever removes the object at the frame's end.
+  if (object) object->SetActive(false);
+  if (GoodMaker* maker = BeltPorts::Maker()) {
+    maker->DestroyGood(_item);
+  } else if (object) {
+    object->scene()->Destroy(object);
+  }
+}
+
+void FactoryShop::ChangeAppearence() {
+  if (storeSprites.empty()) return;
+  const int look = StoreUpgrade::instance
+                       ? StoreUpgrade::instance->graphicIndex
+                       : StoreUpgrade::GraphicIndexFor(StoreUpgrade::LoadStoreIndex());
+  const int shown = std::clamp(look, 0, static_cast<int>(storeSprites.size()) - 1);
+  for (size_t i = 0; i < storeSprites.size(); ++i)
+    if (storeSprites[i]) storeSprites[i]->SetActive(static_cast<int>(i) == shown);
+}
+
+int FactoryShop::GetSpriteIndex(int _playerLevel) {
+  if (_playerLevel <= 4) return 0;
+  return (_playerLevel - 5) / 5 + 1;
+}
+
+void FactoryShop::OnMouseUpAsButton() {
+  if (floor::IsAnyInterfaceOpen() || InGameFTUE::IsTutorialComponentDisabled(-1)) return;
+  if (Extractor::worldScrolling && Extractor::worldScrolling()) return;
+  if (!StoreUpgrade::instance) return;
+  StoreUpgrade::instance->Open();
+  floor::PlaySFX(floor::SOUND_OPEN);
+}
+
+void FactoryShop::OnCloned(const CloneMap& _map) {
+  for (GameObject*& look : storeSprites) look = _map.Remap(look);
+  mergeControler = nullptr;
+  amountTexts_.fill(nullptr);
+}
+
+}  // namespace mm

@@ -1,0 +1,79 @@
+// FactoryShop: the one shop where every line's goods are sold. Whatever reaches it — a good
+// swung over by a loading arm, handed on by a shop belt without arm, or a batch unloaded by
+// the drone — is turned into cash in the same call: the catalogue sale price times the
+// earning multiplier times the line's prestige multiplier. The shop bounces, shows the amount
+// over itself, raises the money-earned event and destroys the goods. Tapping it opens the
+// store upgrade panel. Its building shows one of eight looks, picked by the store level.
+// Owns: the goods handed to it (for the length of the call), its floating amount texts.
+// Relies on: BeltGood (and the good maker to destroy goods), ItemData, PlayerStats,
+// Currency, the event bus, the progression hooks (prestige), StoreUpgrade, the world scroller's
+// hook on Extractor, the floor services.
+#pragma once
+#include <array>
+#include <vector>
+
+#include "platform/math/Vec.h"
+#include "platform/scene/Component.h"
+#include "platform/tweens/Tweens.h"
+
+namespace mm {
+
+class BeltGood;
+class GameObject;
+class WorldText;
+
+// Told of every single sale, so the open merge view can show it. The merge controller
+// implements it and sets itself as the shop's `mergeControler`.
+class ShopSaleWatcher {
+ public:
+  virtual ~ShopSaleWatcher() = default;
+  virtual void ShopSoldMachineCheck(BeltGood* _item) = 0;
+};
+
+class FactoryShop : public ComponentT<FactoryShop> {
+ public:
+  static FactoryShop* instance;
+
+  static constexpr int AMOUNT_TEXTS = 8;  // floating amounts shown at once, reused in turn
+  static constexpr float AMOUNT_RISE = 0.6f;
+  static constexpr float AMOUNT_SECONDS = 0.9f;
+  static constexpr int AMOUNT_ORDER = 120;
+  static constexpr float BOUNCE_SECONDS = 0.1f;
+
+  ShopSaleWatcher* mergeControler = nullptr;  // optional
+  std::vector<GameObject*> storeSprites;      // the looks: children of the first child
+  std::vector<int> ShopUpgradeIds;            // player levels that announce a new look
+  Sequence cashInSeq;                         // the bounce of the last sale
+
+  // Sells one good; always true (the shop takes everything).
+  bool PassItem(BeltGood* _item);
+  // Sells a batch of at least one good, at the prestige of the first one's line.
+  bool PassItems(const std::vector<BeltGood*>& _items);
+  void ChangeAppearence();
+  static int GetSpriteIndex(int _playerLevel);
+  // sellPrice x earning multiplier x prestige multiplier of the line.
+  static double SaleValue(int _material, int _tier);
+
+  // Cash paid by this shop since the scene started.
+  double cashEarned = 0;
+  int itemsSold = 0;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnMouseUpAsButton() override;
+  void OnCloned(const CloneMap& _map) override;
+  const char* TypeName() const override { return "FactoryShop"; }
+
+  static void ResetForTests() { instance = nullptr; }
+
+ private:
+  void OnStatsLoaded();
+  void Bounce();
+  void DisplayCash(double _value, Vec3 _at);
+  void Destroy(BeltGood* _item);
+  std::array<WorldText*, AMOUNT_TEXTS> amountTexts_{};
+  int nextAmount_ = 0;
+};
+
+}  // namespace mm

@@ -1,0 +1,39 @@
+// FloorInvariants: the one-owner check of the factory floor. Every good on the floor has
+// exactly one holder at every moment — a drill's flight, a belt waypoint or the queue at a
+// belt's head, a loading arm, the shop for the length of a sale — and every holder's good still
+// exists; no belt hop ever landed on a good. Goods on the merge boards are the machines' own:
+// the machines report them through `machineHeld`, and the check then also proves that no good
+// lies in the scene unheld. The headless tests run it after every frame; debug builds run it
+// every frame through FloorInvariantCheck.
+// Owns: nothing. Relies on: the belt ports' holder list, Belt, the scene's components.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace mm {
+
+class Scene;
+
+class FloorInvariants {
+ public:
+  // Empty when sound; otherwise the first thing wrong.
+  static std::string Check(Scene& _scene);
+  // Appends the object ids of the goods the merge machines hold (boards, production, their
+  // own flights). Unset: the floor cannot tell a board's good from a stray one, so the stray
+  // check runs only while no machine is in the scene.
+  static void (*machineHeld)(std::vector<uint64_t>& _ids);
+  static void ResetForTests() { machineHeld = nullptr; }
+};
+
+// Runs the check every frame in debug builds and writes the first fault to the error log.
+class FloorInvariantCheck : public ComponentT<FloorInvariantCheck> {
+ public:
+  std::string lastFault;
+  void Update() override;
+  const char* TypeName() const override { return "FloorInvariantCheck"; }
+};
+
+}  // namespace mm

@@ -1,0 +1,51 @@
+// Engine services for the floor's shop, arms and panels. See FloorServices.h.
+#include "factory/FloorServices.h"
+
+#include <algorithm>
+
+#include "core/EventSystemFactory.h"
+#include "core/SaveData.h"
+#include "platform/engine/Engine.h"
+#include "platform/runtime/StaticState.h"
+#include "platform/time/Time.h"
+#include "ui/UIMain.h"
+
+namespace mm::floor {
+
+MM_STATIC_STATE(floor::ResetForTests);
+
+void (*triggerCoinBuyPS)() = nullptr;
+
+void TriggerCoinBuyPS() {
+  if (triggerCoinBuyPS) triggerCoinBuyPS();
+}
+
+void ResetForTests() { triggerCoinBuyPS = nullptr; }
+
+int PrestigeCount(int _line) {
+  static const char* const KEYS[] = {"iron_prestige", "copper_prestige", "gold_prestige",
+                                     "diamond_prestige"};
+  if (_line < 0 || _line > 3) return 0;
+  return std::max(0, SaveData::SaveGetInt(KEYS[_line]));
+}
+
+void PlaySFX(int _clip) {
+  Engine* engine = Engine::Current();
+  if (engine && engine->services().sound) engine->services().sound->PlayEffect(_clip);
+}
+
+void DesignEvent(const std::string& _name, double _value) {
+  Engine* engine = Engine::Current();
+  if (engine && engine->services().analytics)
+    engine->services().analytics->DesignEvent(_name, _value);
+}
+
+void Notify(const std::string& _message) {
+  EventSystemFactory::NotificationEventTrigger(Notification(_message, 0));
+}
+
+bool IsAnyInterfaceOpen() { return UIMain::instance && UIMain::instance->IsAnyInterfaceOpen(); }
+
+int64_t FrameNumber() { return Engine::Current() ? Time::frameCount() : -1; }
+
+}  // namespace mm::floor
