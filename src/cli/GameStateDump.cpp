@@ -7,6 +7,7 @@
 #include "cli/StateDump.h"
 #include "core/ConstantsAndData.h"
 #include "core/Currency.h"
+#include "core/EventQueue.h"
 #include "core/SaveData.h"
 #include "factory/Belt.h"
 #include "factory/Extractor.h"
@@ -23,6 +24,7 @@
 #include "progression/PlayerStats.h"
 #include "rewards/NotificationSystem.h"
 #include "ui/PanelOpener.h"
+#include "ui/ScreenScroller.h"
 #include "ui/UIMain.h"
 
 namespace mm {
@@ -191,6 +193,20 @@ void RegisterGameStateDump() {
         {"purchasePrice", SaveData::SaveGetDouble("player_board_purchasePrice")},
         {"secondsSinceLogin", PlayerStats::secondsSinceLogin},
     };
+  });
+  // Where the world camera looks and what moves it; the pop-ups waiting their turn.
+  StateDump::Register("camera", [] {
+    const Vec3 p = Camera::position();
+    nlohmann::json out{{"x", p.x}, {"y", p.y}, {"size", Camera::orthographicSize()}};
+    if (const ScreenScroller* s = ScreenScroller::instance)
+      out["scroller"] = {{"minY", s->minY},           {"maxY", s->maxY},
+                         {"scrolling", s->scrolling}, {"autoMove", s->autoMove},
+                         {"closeUp", s->closeUp()},   {"scrollMove", s->ScrollMove()}};
+    return out;
+  });
+  StateDump::Register("eventQueue", [] {
+    return EventQueue::instance ? nlohmann::json(EventQueue::instance->CurrentSize())
+                                : nlohmann::json(nullptr);
   });
   // Per line: the drill and what rides on the two belts.
   RegisterFloorStateDump();

@@ -31,6 +31,8 @@
 #include "scenes/MainInterface.h"
 #include "scenes/MergeViewScene.h"
 #include "scenes/SceneKit.h"
+#include "scenes/TopBarScene.h"
+#include "scenes/WorldScroll.h"
 #include "ui/SaveWarningBanner.h"
 #include "ui/UIMain.h"
 
@@ -77,6 +79,7 @@ void BuildMainScene(Scene& scene) {
   // The daily gems and the income estimate run on its fixed step.
   managers->AddComponent<PlayerStats>();
   BuildMainInterface(scene);
+  BuildTopBar(scene);
   BuildSaveWarning(scene);
 
   // The merge machines' index first, then the merge view (its controller, effects and item
@@ -93,6 +96,7 @@ void BuildMainScene(Scene& scene) {
   // The selling end on it: the shop, the loading arms and the floor's panels.
   BuildFactoryShop(scene, floor, layout);
   managers->AddComponent<FloorCameraStart>()->startY = layout.cameraStartY;
+  BuildWorldScroll(scene, floor.world, layout);
 #ifndef NDEBUG
   // Debug builds prove every frame that each good on the floor has exactly one holder.
   managers->AddComponent<FloorInvariantCheck>();

@@ -1,0 +1,60 @@
+// OverworldNavigator: a landmark in the park below the factory (the slot machine, the charging
+// tower, the time-warp arch, the drone hangar). Greyed until the player's level reaches its
+// unlock level; a tap then opens its screen. A landmark whose screen is not built yet (no
+// screen hooked) takes the tap and does nothing.
+// Owns: its locked look. Relies on: UIMain (menus, navigation buttons, open interfaces), the
+// tutorial queries, the event bus (notices, tutorial steps), ScreenScroller (drag or tap),
+// AudioMananger; the player level and the drone screen through the hooks below.
+#pragma once
+#include <vector>
+
+#include "platform/math/Vec.h"
+#include "platform/scene/Component.h"
+
+namespace mm {
+
+class SpriteRenderer;
+class GameObject;
+
+enum class Destination : int { Gacha = 0, Boost = 1, Timewarp = 2, Drone = 3 };
+
+class OverworldNavigator : public ComponentT<OverworldNavigator> {
+ public:
+  static constexpr int SFX_OPEN = 7;
+  static constexpr int INTRO_TUTORIAL = 4;
+  static constexpr int INTRO_SECOND_TUTORIAL = 5;
+  static constexpr int BOOST_TUTORIAL = 1;
+  static constexpr int COG_BOOST_TUTORIAL = 7;
+  static constexpr int GACHA_TUTORIAL = 2;
+  static constexpr int TIME_WARP_TUTORIAL = 3;
+  static constexpr int GACHA_COMPONENT = 2;
+  static constexpr int BOOST_COMPONENT = 1;
+  static constexpr int BOOST_NAV_BUTTON = 3;
+  static constexpr int TIME_WARP_NAV_BUTTON = 6;
+
+  // Scene settings.
+  Destination destination = Destination::Gacha;
+  int unlockLevel = 1;
+  std::vector<SpriteRenderer*> lockedSprites;  // tinted while locked, children of the landmark
+  Color unlockedColor = Color::White();
+  GameObject* lockedSign = nullptr;  // shown only while locked (the level plate)
+  bool unlocked = false;
+
+  // The player level (progression sits above the interface); without it, level 1.
+  static int (*playerLevel)();
+  // The drone screen's Open; empty until the drone is built.
+  static void (*openDroneScreen)();
+
+  void Update() override;
+  void OnMouseUpAsButton() override;
+  const char* TypeName() const override { return "OverworldNavigator"; }
+
+  static void ResetForTests();
+
+ private:
+  static int PlayerLevel();
+  // Opens the destination's screen; false when nothing opened (refused or not built).
+  bool Open();
+};
+
+}  // namespace mm
