@@ -87,7 +87,13 @@ void BuildTopBar(Scene& _scene) {
                            {0, -7}, {0, 8}, 4);
   gloss->raycastTarget = false;
   gloss->gameObject()->GetComponent<RectTransform>()->SetAnchors({0.04f, 1}, {0.96f, 1});
-  for (Image* i : {white, fill}) i->gameObject()->GetComponent<RectTransform>()->Stretch();
+  // Both start empty: the fill grows to the player's experience when the bar first shows.
+  for (Image* i : {white, fill}) {
+    auto* r = i->gameObject()->GetComponent<RectTransform>();
+    r->Stretch();
+    r->anchoredPosition = {-TopBar::BAR_WIDTH / 2, 0};
+    r->sizeDelta = {-TopBar::BAR_WIDTH, 0};
+  }
 
   // Income per second, under the bar.
   auto* incomePill = kit::Picture(root, "Income", "ui/pill", kTopLeft, {410, -184}, {310, 62});
