@@ -1,7 +1,6 @@
 // The top bar, built in code. A dark band across the top of the screen: on the left the
 // player's badge with the level in a disc, the title over the experience bar (a white lead
-// under a green fill) and the income pill; on the right the cash and gem pills. The band
-// takes the taps that land on it, so a tap on the bar never reaches the world under it. The
+// under a green fill) and the income pill; on the right the cash and gem pills. The
 // settings cog hangs just under the band's right end, the perk badges under its left.
 // Texts that change often are plain (not outlined): tinting a plain text costs nothing, and a
 // new string is composed once, not twice.
@@ -48,7 +47,9 @@ void BuildTopBar(Scene& _scene) {
 
   // The band reaches above the safe area's top so its rounded upper corners stay off screen.
   auto* band = kit::Panel(root, "Band", kBand, kTop, {0, -100}, {1160, 270}, 56);
-  band->raycastTarget = true;
+  // The bar shows and takes nothing: taps go through it to what lies under (the merge view's
+  // close button sits partly under the band).
+  band->raycastTarget = false;
   auto* rim =
       kit::Panel(root, "Rim", Color::White().WithAlpha(0.14f), kTop, {0, -226}, {1000, 5}, 2);
   rim->raycastTarget = false;
