@@ -19,7 +19,7 @@ constexpr int TOP_BAR_ORDER = UIMain::TOP_BAR_BACK_ORDER;
 const Vec2 kMid{0.5f, 0.5f}, kTop{0.5f, 1}, kTopLeft{0, 1}, kTopRight{1, 1}, kLeft{0, 0.5f};
 const Color kInk = Color::Hex(0x2A2238);
 const Color kCream = Color::Hex(0xFFF4DC);
-const Color kBand = Color::Hex(0x22305C, 0.94f);
+const Color kBand = Color::Hex(0x22305C, 0.97f);
 const Color kIncome = Color::Hex(0xB8F5A0);
 
 // A counter pill: the translucent back, its icon over the left end and the amount.
@@ -27,8 +27,9 @@ Text* Counter(GameObject* _parent, const char* _name, const char* _icon, Vec2 _p
               float _font) {
   auto* pill = kit::Picture(_parent, _name, "ui/pill", kTopRight, _pos, _size);
   pill->raycastTarget = false;
+  pill->preserveAspect = false;  // a frame: it stretches to the pill's rectangle
   GameObject* o = pill->gameObject();
-  auto* icon = kit::Picture(o, "Icon", _icon, kLeft, {_size.y * 0.42f, 0},
+  auto* icon = kit::Picture(o, "Icon", _icon, kLeft, {_size.y * 0.5f, 0},
                             {_size.y * 1.05f, _size.y * 1.05f});
   icon->preserveAspect = true;
   icon->raycastTarget = false;
@@ -73,12 +74,13 @@ void BuildTopBar(Scene& _scene) {
   number->bold = true;
 
   // Title over the experience bar.
-  Text* title = kit::Label(root, "Title", "", 44, kTopLeft, {458, -56}, {480, 60}, kCream);
+  Text* title = kit::Label(root, "Title", "", 44, kTopLeft, {450, -56}, {480, 60}, kCream);
   title->bold = true;
   title->align = TextAlign::Left;
   title->wrap = false;
-  auto* back = kit::Picture(root, "XPBar", "ui/bar/back", kTopLeft, {466, -116}, {521, 52});
+  auto* back = kit::Picture(root, "XPBar", "ui/bar/back", kTopLeft, {458, -116}, {513, 52});
   back->raycastTarget = false;
+  back->preserveAspect = false;
   GameObject* area = kit::Rect(back->gameObject(), "Area", kMid, {0, 0}, {TopBar::BAR_WIDTH, 32});
   auto* white = kit::Panel(area, "Lead", Color::White(), kMid, {0, 0}, {0, 0}, 16);
   white->raycastTarget = false;
@@ -99,6 +101,7 @@ void BuildTopBar(Scene& _scene) {
   // Income per second, under the bar.
   auto* incomePill = kit::Picture(root, "Income", "ui/pill", kTopLeft, {410, -184}, {310, 62});
   incomePill->raycastTarget = false;
+  incomePill->preserveAspect = false;
   auto* incomeIcon =
       kit::Picture(incomePill->gameObject(), "Icon", "reward/4", kLeft, {30, 0}, {64, 64});
   incomeIcon->raycastTarget = false;
@@ -108,8 +111,8 @@ void BuildTopBar(Scene& _scene) {
   income->wrap = false;
 
   // Balances on the right.
-  Text* cash = Counter(root, "Cash", "icon/cash", {-200, -70}, {340, 96}, 52);
-  Text* gems = Counter(root, "Gems", "icon/gem", {-200, -176}, {340, 80}, 44);
+  Text* cash = Counter(root, "Cash", "icon/cash", {-182, -70}, {320, 96}, 52);
+  Text* gems = Counter(root, "Gems", "icon/gem", {-182, -176}, {320, 80}, 44);
 
   // The alert marker, on the badge's shoulder; shown when an advert offer waits.
   GameObject* alert = kit::Rect(root, "Alert", kTopLeft, {182, -42}, {62, 62});
