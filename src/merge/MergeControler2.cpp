@@ -121,7 +121,8 @@ void MergeControler2::OpenMergeInterface(MergeMachine2* _machine) {
   if (!_machine) return;
   if (machineOpen && machine && machine != _machine) ShowSlots(false);
   Forget();
-  busy_.clear();
+  // Busy cells stay busy across a reopening: their animations and payouts are still running,
+  // and each clears its own cells when it ends.
   machine = _machine;
   machineOpen = true;
   disableInput = true;
@@ -306,6 +307,7 @@ void MergeControler2::CallBackFromProductionSlot(MergeSlot* _production) {
   _production->slotItem = nullptr;
   _production->nonProductionSlotStore = nullptr;
   _production->state = SlotState::Empty;
+  machine->RefreshSaveData();
   UpdateProductionValue();
 }
 
@@ -326,6 +328,7 @@ void MergeControler2::CallBackToCell(MergeSlot* _cell) {
     production->state = SlotState::Empty;
   }
   _cell->productionSlotStore = nullptr;
+  machine->RefreshSaveData();
   UpdateProductionValue();
 }
 
@@ -358,9 +361,11 @@ void MergeControler2::PressCell(MergeSlot* _slot) {
 Routine MergeControler2::MoneyBoxRoutine(MergeSlot* _slot, ObjectRef _box) {
   co_await WaitForSeconds{MONEY_BOX_SECONDS};
   SetBusy(_slot, false);
-  // Only the box that was tapped goes; a board rebuilt meanwhile keeps what it now holds.
+  // The box that was tapped goes. A board rebuilt from the save meanwhile made that same box
+  // again in its cell; it goes too, or it could be tapped and paid a second time.
   GameObject* box = _box.get();
-  if (box && _slot->slotItem && _slot->slotItem->gameObject() == box) {
+  const Item* now = _slot->slotItem;
+  if (now && (now->gameObject() == box || (!box && now->isMoneyBox))) {
     _slot->ResetSlot();
     if (machine) machine->RefreshSaveData();
   }
@@ -370,6 +375,8 @@ Routine MergeControler2::MoneyBoxRoutine(MergeSlot* _slot, ObjectRef _box) {
 
 void MergeControler2::SendRayCastUp() {
   handCounter = 0;
+  // A swap in flight already resolved this drag; the item lands when the swap does.
+  if (CarriedItem() && IsBusy(carryingItemSlot)) return;
   if (cancelUpEvent) {
     cancelUpEvent = false;
     PutBack();
@@ -450,6 +457,7 @@ void MergeControler2::ReleaseOnProduction(MergeSlot* _slot, Item* _item) {
   origin->InProductionSlot(_item);
   origin->slotItem = nullptr;
   origin->state = SlotState::Full;
+  machine->RefreshSaveData();
   UpdateProductionValue();
 }
 
@@ -469,6 +477,7 @@ void MergeControler2::ReleaseOnCell(MergeSlot* _slot, Item* _item) {
     _slot->SetItem(_item);
     origin->slotItem = nullptr;
     origin->state = SlotState::Empty;
+    machine->RefreshSaveData();
     return;
   }
   Item* target = _slot->slotItem;
@@ -501,6 +510,7 @@ void MergeControler2::ReleaseOnCell(MergeSlot* _slot, Item* _item) {
 void MergeControler2::Swap(MergeSlot* _cell, Item* _item) {
   MergeSlot* origin = carryingItemSlot;
   Item* other = _cell->slotItem;
+  MergeMachine2* on = machine;
   _cell->CancelBounce();
   SetBusy(_cell, true);
   SetBusy(origin, true);
@@ -518,6 +528,7 @@ void MergeControler2::Swap(MergeSlot* _cell, Item* _item) {
     if (_cell->slotItem != other || origin->slotItem != _item) return;
     _cell->SetItem(_item);
     origin->SetItem(other);
+    on->RefreshSaveData();
   });
 }
 
