@@ -187,11 +187,15 @@ TEST_F(MachineShopCardsTest, APurchaseSavesItsPaymentCountAndItemTogether) {
   EXPECT_DOUBLE_EQ(Currency::currentGems, gems - Balancing::GetShopGemPrice(3));
   EXPECT_EQ(MachineShopRules::PurchaseCount(0, 3), 0);
   EXPECT_EQ(SavedField(0, 3), 4);
-  // Not yet for sale and locked cards refuse.
+  // Cards not yet for sale and locked cards sell nothing, even pressed past their disabled
+  // buttons.
   const double left = Currency::currentCash;
-  Buy(7);
+  const std::string board = SaveData::SaveGetString("player_merge_0");
+  for (int tier : {5, 6, 7}) Buy(tier);
   EXPECT_EQ(notes, std::vector<std::string>{"You have not discovered this item"});
   EXPECT_DOUBLE_EQ(Currency::currentCash, left);
+  EXPECT_EQ(SaveData::SaveGetString("player_merge_0"), board);
+  EXPECT_EQ(MachineShopRules::PurchaseCount(0, 5), 0);
 }
 
 TEST_F(MachineShopCardsTest, TheFifteenthPurchaseOpensTheMultiDropOfferFromPlayerLevelFive) {
