@@ -359,8 +359,10 @@ void MergeControler2::PressCell(MergeSlot* _slot) {
 }
 
 Routine MergeControler2::MoneyBoxRoutine(MergeSlot* _slot, ObjectRef _box) {
+  const ObjectRef slotRef(_slot->gameObject());
   co_await WaitForSeconds{MONEY_BOX_SECONDS};
   SetBusy(_slot, false);
+  if (!slotRef.get()) co_return;  // its machine has gone
   // The box that was tapped goes. A board rebuilt from the save meanwhile made that same box
   // again in its cell; it goes too, or it could be tapped and paid a second time.
   GameObject* box = _box.get();
@@ -625,7 +627,9 @@ void MergeControler2::ItemMerged(Item* _item) {
 }
 
 Routine MergeControler2::LevelUpRoutine(MergeMachine2* _machine) {
+  const ObjectRef machineRef(_machine->gameObject());
   co_await WaitForSeconds{LEVEL_UP_DELAY};
+  if (!machineRef.get()) co_return;  // the machine has gone (its scene is closing)
   // What happened on the board meanwhile is saved before the board is rebuilt from the save.
   _machine->RefreshSaveData();
   _machine->SetupMachine();

@@ -219,6 +219,7 @@ TEST_F(ControllerTest, ProductionRoundTripsAreSavedAndARestartRestoresTheItemInP
   EXPECT_EQ(production->slotItem->tier, 2);
 
   // The game restarts (no closing of the view, no pause): the save alone rebuilds it.
+  scene().Destroy(controller->gameObject());
   scene().Destroy(m->gameObject());
   Step();
   MergeMachine2* again = Start(0);
