@@ -45,15 +45,20 @@ void MergePrompts::ActivateNotification(bool _flag, PromptType _type) {
     notifActive = true;
     return;
   }
-  pop_.Restart();
-  pop_.Pause();
+  // A pop still running stops where it is; the pop out starts from there.
+  pop_.Kill();
   bounce_.Kill();
   pop_ = Tweens::NewSequence(prompt);
   GameObject* p = prompt;
-  pop_.Append(Tweens::Scale(prompt, 1.2f, 0.1f))
-      .Append(Tweens::Scale(prompt, 0.0f, 0.15f))
-      .AppendCallback([p] { p->SetActive(false); });
+  pop_.Append(Tweens::Scale(prompt, 1.2f, 0.1f)).Append(Tweens::Scale(prompt, 0.0f, 0.15f));
   notifActive = false;
+  StartCoroutine(HideAfterPop(p));
+}
+
+Routine MergePrompts::HideAfterPop(GameObject* _prompt) {
+  co_await WaitForSeconds{POP_OUT_SECONDS};
+  // Turned on again meanwhile: it stays.
+  if (!notifActive) _prompt->SetActive(false);
 }
 
 void MergePrompts::UpdatePromptStatus(float _perc) {

@@ -10,6 +10,7 @@
 
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
 #include "platform/tweens/Tweens.h"
 
 namespace mm {
@@ -32,6 +33,7 @@ class MergePrompts : public ComponentT<MergePrompts> {
  public:
   static constexpr int TYPES = 4;
   static constexpr float SPIN_DEGREES_PER_SECOND = 50.0f;
+  static constexpr float POP_OUT_SECONDS = 0.25f;
   static constexpr const char* SEEN_EVENT = "Monetisation: Merge Machine Notification Seen";
 
   GameObject* prompt = nullptr;
@@ -53,6 +55,7 @@ class MergePrompts : public ComponentT<MergePrompts> {
   const char* TypeName() const override { return "MergePrompts"; }
 
  private:
+  Routine HideAfterPop(GameObject* _prompt);
   Sequence pop_, bounce_;
   PromptType shown_ = PromptType::Parachute;
 };
