@@ -5,6 +5,7 @@
 
 #include "core/ConstantsAndData.h"
 #include "merge/BoardLayout.h"
+#include "merge/MergeBeltsAnimator.h"
 #include "merge/MergeMachine2.h"
 #include "merge/MergeSlot.h"
 #include "platform/draw/Animator.h"
@@ -19,8 +20,9 @@ namespace {
 // Close-up draw orders: over the world (under 100), under the board (198 and up).
 constexpr int BACKDROP_ORDER = 150;
 constexpr int WELL_ORDER = 160;
-constexpr int TITLE_ORDER = 170;
-constexpr int TITLE_TEXT_ORDER = 171;
+// Cogs peek over the production slots' frames (the slots draw from 198); sparks over items.
+constexpr int COG_ORDER = 205;
+constexpr int SPARK_ORDER = 230;
 // The backdrop is larger than the close-up's view at any portrait aspect.
 constexpr Vec2 BACKDROP_SIZE{7.0f, 11.6f};
 constexpr Vec2 MACHINE_SIZE{1.9f, 1.74f};
@@ -84,25 +86,51 @@ MergeMachine2* BuildMergeMachine(Scene& _scene, GameObject* _parent, int _machin
     const float laneY =
         layout.production.front().position.y + MergeMachine2::RISE_HEIGHT - layout.focus.y;
     GameObject* lane = _scene.CreateObject("ProductionBelt", view);
+    lane->transform.localPosition = {0, laneY, 0};
+    lane->AddComponent<MergeBeltsAnimator>();
     for (int piece = 0; piece < 8; ++piece) {
-      SpriteRenderer* belt =
-          AddSprite(_scene, lane, "Piece", "world/belt/h/0", {-3.5f + piece * 1.0f, laneY},
-                    {1.0f, 0.42f}, WELL_ORDER + 2);
+      SpriteRenderer* belt = AddSprite(_scene, lane, "Piece", "world/belt/h/0",
+                                       {-3.5f + piece * 1.0f, 0}, {1.0f, 0.42f}, WELL_ORDER + 2);
       auto* anim = belt->gameObject()->AddComponent<Animator>();
       Animator::State state{"Loop", {}, 8, true};
       for (int f = 0; f < 4; ++f) state.frames.push_back("world/belt/h/" + std::to_string(f));
       anim->states.push_back(state);
     }
   }
-  const float topCell = layout.cells.empty() ? 0 : layout.cells.front().position.y;
-  const Vec2 titleAt{0, topCell - layout.focus.y + layout.cellSize * 1.05f};
-  AddSprite(_scene, view, "Title", "ui/ribbon", titleAt, {4.2f, 1.05f}, TITLE_ORDER);
-  GameObject* titleText = _scene.CreateObject("TitleText", view);
-  titleText->transform.localPosition = {titleAt.x, titleAt.y + 0.06f, 0};
-  auto* text = titleText->AddComponent<WorldText>();
-  text->text = ConstantsAndData::ReturnMaterialName(_machineID) + " Machine";
-  text->fontSize = 0.36f;
-  text->sortingOrder = TITLE_TEXT_ORDER;
+  // Around each production slot: the place the row is kept on, the glow that says it is
+  // empty, two meshed cogs that turn while it works and the sparks of each good it makes.
+  for (size_t k = 0; k < layout.production.size(); ++k) {
+    const std::string n = std::to_string(k);
+    const Vec2 at = holderRest + layout.production[k].position - focus;
+    GameObject* target = _scene.CreateObject("SlotTarget " + n, view);
+    target->transform.localPosition = {at.x, at.y, 0};
+    const float size = layout.productionSize;
+    SpriteRenderer* trail = AddSprite(_scene, view, "Trail " + n, "ui/slot/glow", at,
+                                      {size * 1.3f, size * 1.3f}, WELL_ORDER + 3);
+    trail->color = Color{0.55f, 0.8f, 1.0f, 0.2f};
+    trail->gameObject()->SetActive(false);
+    GameObject* cogs = _scene.CreateObject("Cogs " + n, view);
+    cogs->transform.localPosition = {at.x, at.y, 0};
+    AddSprite(_scene, cogs, "Big", "ui/cog/big", {size * 0.40f, size * 0.42f},
+              {size * 0.34f, size * 0.34f}, COG_ORDER);
+    AddSprite(_scene, cogs, "Small", "ui/cog/small", {size * 0.17f, size * 0.50f},
+              {size * 0.22f, size * 0.22f}, COG_ORDER);
+    GameObject* sparks = _scene.CreateObject("Sparks " + n, view);
+    sparks->transform.localPosition = {at.x, at.y, 0};
+    auto* ps = sparks->AddComponent<ParticleSystem>();
+    ps->burstCount = 8;
+    ps->duration = 0.3f;
+    ps->lifetimeMin = 0.35f;
+    ps->lifetimeMax = 0.6f;
+    ps->startSpeedMin = 1.2f;
+    ps->startSpeedMax = 2.2f;
+    ps->startSize = 0.12f;
+    ps->endSize = 0.04f;
+    ps->gravity = 3.0f;
+    ps->spreadDegrees = 70;
+    ps->startColor = PRODUCTION_FLASH;
+    ps->sortingOrder = SPARK_ORDER;
+  }
   view->SetActive(false);
 
   // The slot holder carries the machine's name: "MergeIron/Slot 5" finds its children.

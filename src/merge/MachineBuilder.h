@@ -1,6 +1,7 @@
 // MachineBuilder: puts one merge machine into the world from the board layout — the machine
 // (its picture, its tap collider, the MergeMachine2), the slot holder with the cells and the
-// three production slots, the bin, the close-up's backdrop with its title and wells, and the
+// three production slots, the bin, the close-up's backdrop with its wells, the production
+// row's lane, slot targets, cogs, sparks and empty-slot glows, and the
 // point where produced copies join the shop belt. Objects are named so that scripts can reach
 // them: "MergeIron", "MergeIron/Slot K", "MergeIron/Production K", "MergeIron/Bin". The slot
 // holder carries the machine's own name for that reason (a path's first name may be any

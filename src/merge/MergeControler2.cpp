@@ -121,7 +121,8 @@ void MergeControler2::OpenMergeInterface(MergeMachine2* _machine) {
   if (!_machine) return;
   if (machineOpen && machine && machine != _machine) ShowSlots(false);
   Forget();
-  busy_.clear();
+  // Busy cells stay busy across a reopening: their animations and payouts are still running,
+  // and each clears its own cells when it ends.
   machine = _machine;
   machineOpen = true;
   disableInput = true;
@@ -306,6 +307,7 @@ void MergeControler2::CallBackFromProductionSlot(MergeSlot* _production) {
   _production->slotItem = nullptr;
   _production->nonProductionSlotStore = nullptr;
   _production->state = SlotState::Empty;
+  machine->RefreshSaveData();
   UpdateProductionValue();
 }
 
@@ -326,6 +328,7 @@ void MergeControler2::CallBackToCell(MergeSlot* _cell) {
     production->state = SlotState::Empty;
   }
   _cell->productionSlotStore = nullptr;
+  machine->RefreshSaveData();
   UpdateProductionValue();
 }
 
@@ -356,11 +359,15 @@ void MergeControler2::PressCell(MergeSlot* _slot) {
 }
 
 Routine MergeControler2::MoneyBoxRoutine(MergeSlot* _slot, ObjectRef _box) {
+  const ObjectRef slotRef(_slot->gameObject());
   co_await WaitForSeconds{MONEY_BOX_SECONDS};
   SetBusy(_slot, false);
-  // Only the box that was tapped goes; a board rebuilt meanwhile keeps what it now holds.
+  if (!slotRef.get()) co_return;  // its machine has gone
+  // The box that was tapped goes. A board rebuilt from the save meanwhile made that same box
+  // again in its cell; it goes too, or it could be tapped and paid a second time.
   GameObject* box = _box.get();
-  if (box && _slot->slotItem && _slot->slotItem->gameObject() == box) {
+  const Item* now = _slot->slotItem;
+  if (now && (now->gameObject() == box || (!box && now->isMoneyBox))) {
     _slot->ResetSlot();
     if (machine) machine->RefreshSaveData();
   }
@@ -370,6 +377,8 @@ Routine MergeControler2::MoneyBoxRoutine(MergeSlot* _slot, ObjectRef _box) {
 
 void MergeControler2::SendRayCastUp() {
   handCounter = 0;
+  // A swap in flight already resolved this drag; the item lands when the swap does.
+  if (CarriedItem() && IsBusy(carryingItemSlot)) return;
   if (cancelUpEvent) {
     cancelUpEvent = false;
     PutBack();
@@ -450,6 +459,7 @@ void MergeControler2::ReleaseOnProduction(MergeSlot* _slot, Item* _item) {
   origin->InProductionSlot(_item);
   origin->slotItem = nullptr;
   origin->state = SlotState::Full;
+  machine->RefreshSaveData();
   UpdateProductionValue();
 }
 
@@ -469,6 +479,7 @@ void MergeControler2::ReleaseOnCell(MergeSlot* _slot, Item* _item) {
     _slot->SetItem(_item);
     origin->slotItem = nullptr;
     origin->state = SlotState::Empty;
+    machine->RefreshSaveData();
     return;
   }
   Item* target = _slot->slotItem;
@@ -501,6 +512,7 @@ void MergeControler2::ReleaseOnCell(MergeSlot* _slot, Item* _item) {
 void MergeControler2::Swap(MergeSlot* _cell, Item* _item) {
   MergeSlot* origin = carryingItemSlot;
   Item* other = _cell->slotItem;
+  MergeMachine2* on = machine;
   _cell->CancelBounce();
   SetBusy(_cell, true);
   SetBusy(origin, true);
@@ -518,6 +530,7 @@ void MergeControler2::Swap(MergeSlot* _cell, Item* _item) {
     if (_cell->slotItem != other || origin->slotItem != _item) return;
     _cell->SetItem(_item);
     origin->SetItem(other);
+    on->RefreshSaveData();
   });
 }
 
@@ -614,7 +627,9 @@ void MergeControler2::ItemMerged(Item* _item) {
 }
 
 Routine MergeControler2::LevelUpRoutine(MergeMachine2* _machine) {
+  const ObjectRef machineRef(_machine->gameObject());
   co_await WaitForSeconds{LEVEL_UP_DELAY};
+  if (!machineRef.get()) co_return;  // the machine has gone (its scene is closing)
   // What happened on the board meanwhile is saved before the board is rebuilt from the save.
   _machine->RefreshSaveData();
   _machine->SetupMachine();

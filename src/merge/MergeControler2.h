@@ -6,8 +6,9 @@
 // help hand, and the machine's item shop (direct buy and the card shop).
 // A picked-up item never leaves its cell until the release is resolved, so a drag abandoned
 // in any way leaves the board as it was. Cells being merged, swapped or emptied are busy until
-// their animation ends: presses on them are ignored and releases on them put the item back,
-// so a tap during an animation never repeats a sale, a merge or a payout.
+// their animation ends: presses on them are ignored, releases on them put the item back, and
+// a release while the carried item is still swapping is ignored, so a tap during an animation
+// never repeats a sale, a merge or a payout. Every release that changes the board saves it.
 // Owns: the drag, the view's open state, the item shop's subscriptions while it is open.
 // Relies on: MergeMachine2, MergeSlot, Item, MachineAccessPoint, ShopInterface, ShopItem,
 // MachineShopRules, PlayerStats, Currency, ItemData, InGameFTUE, QuestManager, VFXManager,

@@ -185,6 +185,11 @@ void ShopItem::RefreshMachineCard() {
 void ShopItem::BuyItem() { EventSystemFactory::ShopBuyValadationTrigger(itemIndex, this); }
 
 void ShopItem::PassedValidation() {
+  // A card that is not for sale sells nothing, whoever presses it: its disabled button is only
+  // what the player sees.
+  if (MachineIndex() >= 0 &&
+      (CardState() == MachineCardState::Locked || CardState() == MachineCardState::Reached))
+    return;
   if (CardState() == MachineCardState::AdvertFree) {
     // One advert at a time per card: a second tap while it plays starts nothing.
     if (advertPending_) return;

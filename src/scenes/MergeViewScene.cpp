@@ -1,18 +1,32 @@
-// The merge view's scene part. The controller and the effects live on plain objects; the item
-// shop pop-up and the close button sit on a canvas above the world, hidden until the view or
-// the shop opens. The shop's card template is built once, inactive, and copied per card.
+// The merge view's scene part. The controller, the effects and the view's logic (MergeUI, the
+// side navigation, the slot alignment) live on plain objects that are always awake; the
+// machine's info card, the tool bar, the arrows, the cash and bin texts and the item shop
+// pop-up sit on a canvas above the world and the navigation bar, hidden until the view or the
+// shop opens. The shop's card template is built once, inactive, and copied per card.
+// Layout: canvas units on a 1080-wide portrait screen. The top 150 units stay free for the
+// top bar; the info card fills the band above the board, the tool bar takes the navigation
+// bar's place under the production row, and the arrows stand at the ends of the lane.
 #include "scenes/MergeViewScene.h"
 
 #include <string>
 
 #include "factory/VFXManager.h"
+#include "merge/MachinePanel.h"
 #include "merge/MachineShopCatalogue.h"
+#include "merge/MachineSideNav.h"
+#include "merge/MergeCashText.h"
 #include "merge/MergeControler2.h"
+#include "merge/MergePrompts.h"
+#include "merge/MergeUI.h"
+#include "merge/ProdSlotSetup.h"
 #include "merge/ShopInterface.h"
 #include "merge/ShopItem.h"
 #include "merge/ShopManager.h"
 #include "platform/scene/Scene.h"
+#include "rewards/NotificationSlot.h"
 #include "scenes/SceneKit.h"
+#include "ui/SatisfyingButton.h"
+#include "ui/UIMain.h"
 
 namespace mm {
 
@@ -58,17 +72,187 @@ GameObject* CardTemplate(GameObject* parent) {
   row->SetActive(false);
   return row;
 }
+
+constexpr int VIEW_ORDER = 206;  // over the navigation bar (205), under the top bar and pop-ups
+const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kMid{0.5f, 0.5f}, kBottomLeft{0, 0};
+const Color CREAM = Color::Hex(0xFFF4DC);
+const Color INK = Color::Hex(0x2A2238);
+// The lane over the production row and the bin, from the bottom of a 9 : 16 screen.
+constexpr float LANE_Y = 446;
+constexpr Vec2 BIN_AT{858, 300};
+
+Text* Outlined(GameObject* parent, const std::string& name, const std::string& text, float size,
+               Vec2 anchor, Vec2 pos, Vec2 box, Color color = Color::White()) {
+  Text* t = kit::Label(parent, name, text, size, anchor, pos, box, color);
+  t->bold = true;
+  t->outline = true;
+  t->outlineColor = INK.WithAlpha(0.8f);
+  return t;
+}
+
+// A chunky button: its face picture, an icon and a caption, with the squash of a press.
+Button* ToolButton(GameObject* parent, const std::string& name, const std::string& face,
+                   const std::string& icon, const std::string& caption, Vec2 anchor, Vec2 pos,
+                   Vec2 size, std::function<void()> onClick) {
+  GameObject* o = kit::Rect(parent, name, anchor, pos, size);
+  auto* img = o->AddComponent<Image>();
+  img->picture = face;
+  auto* b = o->AddComponent<Button>();
+  b->AddListener(std::move(onClick));
+  o->AddComponent<SatisfyingButton>();
+  if (!icon.empty()) kit::Picture(o, "Icon", icon, kMid, {0, 16}, {size.y * 0.58f, size.y * 0.58f});
+  if (!caption.empty())
+    Outlined(o, "Caption", caption, 36, kMid, {0, -size.y * 0.33f}, {size.x, 44});
+  return b;
+}
+
+// An arrow of the side navigation with its badge stack (one badge per machine).
+NotificationSlot* Arrow(GameObject* canvas, const std::string& name, bool right,
+                        std::function<void()> onClick) {
+  const float x = right ? 1080 - 64 : 64;
+  Button* b = ToolButton(canvas, name, "ui/button/blue", "", "", kBottomLeft, {x, LANE_Y},
+                         {104, 112}, std::move(onClick));
+  Outlined(b->gameObject(), "Chevron", right ? ">" : "<", 76, kMid, {0, 8}, {104, 104});
+  GameObject* stack =
+      kit::Rect(b->gameObject(), "Badges", kMid, {right ? -38.0f : 38.0f, 50}, {0, 0});
+  for (int m = 0; m < 4; ++m)
+    kit::Picture(stack, "Badge " + std::to_string(m), "ui/badge/alert", kMid, {0, 0}, {54, 54});
+  return stack->AddComponent<NotificationSlot>();
+}
+
+// The machine's card over the board: picture and prestige star, title, the bar toward the
+// next level between the current and the next item, and the income.
+void InfoCard(GameObject* canvas, MergeUI* ui) {
+  GameObject* card = kit::Rect(canvas, "Info", kTop, {0, -272}, {1064, 240});
+  auto* back = kit::Panel(card, "Background", Color::Hex(0x5C6F8C), kMid, {0, 0}, {1064, 240}, 40);
+  ui->backgroundImage = back;
+  ui->machineInfoBgs[0] =
+      kit::Panel(card, "Plain", INK.WithAlpha(0.28f), kMid, {0, 0}, {1040, 216}, 34)->gameObject();
+  auto* prestigeBg = kit::Panel(card, "Prestige", Color::Hex(0xF4C430).WithAlpha(0.35f), kMid,
+                                {0, 0}, {1040, 216}, 34);
+  ui->machineInfoBgs[1] = prestigeBg->gameObject();
+  ui->machineInfoBgs[1]->SetActive(false);
+  for (Image* i : {back, prestigeBg}) i->raycastTarget = true;
+
+  kit::Panel(card, "Plate", CREAM.WithAlpha(0.9f), kMid, {-432, 0}, {176, 176}, 88);
+  ui->machineImage = kit::Picture(card, "Machine", "world/machine/0", kMid, {-432, 4}, {164, 150});
+  for (int m = 0; m < 4; ++m) ui->machineSprites[size_t(m)] = "world/machine/" + std::to_string(m);
+  GameObject* star =
+      kit::Picture(card, "Star", "reward/9", kMid, {-362, 64}, {84, 84})->gameObject();
+  ui->prestigeText = Outlined(star, "Count", "1", 34, kMid, {0, -2}, {80, 60});
+  ui->prestigeStar = star;
+  star->SetActive(false);
+
+  ui->titleTexts[0] = Outlined(card, "Title", "", 46, kMid, {60, 66}, {700, 62}, CREAM);
+
+  GameObject* bar = kit::Rect(card, "Progress", kMid, {60, -6}, {520, 58});
+  kit::Picture(bar, "Back", "ui/bar/back", kMid, {0, 0}, {520, 58})->preserveAspect = false;
+  Image* white = kit::Picture(bar, "Under", "ui/bar/fill/yellow", kMid, {0, 0}, {520, 58},
+                              Color::White().WithAlpha(0.55f));
+  white->preserveAspect = false;
+  white->fillMethod = FillMethod::Horizontal;
+  Image* fill = kit::Picture(bar, "Fill", "ui/bar/fill/green", kMid, {0, 0}, {520, 58});
+  fill->preserveAspect = false;
+  fill->fillMethod = FillMethod::Horizontal;
+  ui->progressWhiteFill = white;
+  ui->progressFill = fill;
+  ui->progressTexts[0] = Outlined(bar, "Text", "", 30, kMid, {0, 0}, {500, 50});
+  ui->progressBar = bar;
+  ui->prevItemImage = kit::Picture(card, "Current", "", kMid, {-258, -6}, {100, 100});
+  ui->beam =
+      kit::Picture(card, "Beam", "ui/slot/glow", kMid, {378, -6}, {150, 150}, Color::Hex(0xFFE27A))
+          ->gameObject();
+  ui->beam->SetActive(false);
+  ui->nextItemImage = kit::Picture(card, "NextItem", "", kMid, {378, -6}, {100, 100});
+
+  GameObject* income = kit::Rect(card, "Income", kMid, {60, -74}, {360, 56});
+  kit::Picture(income, "Icon", "icon/cash", kMid, {-96, 0}, {54, 54});
+  Text* amount = Outlined(income, "Amount", "0 /s", 40, kMid, {40, 0}, {240, 56}, CREAM);
+  amount->align = TextAlign::Left;
+  ui->incomeTexts[0] = amount;
+  ui->incomePop = income;
+}
+
+// The tool bar under the production row: the item shop, the direct buy, the boost.
+void ToolBar(GameObject* canvas, MergeUI* ui, MergeControler2* controler) {
+  auto* bar = kit::Panel(canvas, "ToolBar", Color::White(), kBottom, {0, 100}, {1080, 200});
+  bar->picture = "ui/navbar";
+  bar->raycastTarget = true;
+
+  Button* shop = ToolButton(canvas, "Shop", "ui/button/blue", "ui/nav/shop", "Shop", kBottomLeft,
+                            {158, 96}, {214, 164}, [controler] { controler->OpenItemShop(); });
+  ui->shopAlert =
+      kit::Picture(shop->gameObject(), "Alert", "ui/badge/alert", kMid, {88, 66}, {62, 62})
+          ->gameObject();
+  ui->shopAlert->SetActive(false);
+
+  Button* buy = ToolButton(canvas, "DirectBuy", "ui/button/green", "", "", kBottom, {0, 98},
+                           {430, 172}, [controler] { controler->BuySingleItemButton(); });
+  buy->disabledPicture = "ui/button/grey";
+  GameObject* b = buy->gameObject();
+  ui->directBuyButton = buy;
+  ui->directBuyImage = b->GetComponent<Image>();
+  kit::Panel(b, "Well", INK.WithAlpha(0.18f), kMid, {-128, 8}, {132, 132}, 66);
+  ui->directBuyItem = kit::Picture(b, "Item", "", kMid, {-128, 8}, {124, 124});
+  kit::Picture(b, "Cash", "icon/cash", kMid, {-28, 8}, {60, 60});
+  Text* price = Outlined(b, "Price", "", 56, kMid, {104, 10}, {200, 80});
+  price->align = TextAlign::Left;
+  ui->directBuyPrice = price;
+
+  Button* boost = ToolButton(canvas, "Boost", "ui/button/purple", "ui/nav/boost", "Boost",
+                             kBottomLeft, {1080 - 158, 96}, {214, 164}, [] {
+                               if (UIMain::instance)
+                                 UIMain::instance->OpenMenu(MergeUI::BOOST_MENU);
+                             });
+  ui->boostButton = boost->gameObject();
+}
 }  // namespace
 
 void BuildMergeView(Scene& scene) {
   scene.CreateObject("VFXManager")->AddComponent<VFXManager>();
 
-  GameObject* canvas = kit::Canvas(scene, "MergeView", 20);
+  // The view's logic stays awake while its canvas is hidden: the controller sets it up
+  // before the canvas shows.
+  GameObject* logic = scene.CreateObject("MergeUI");
+  auto* nav = logic->AddComponent<MachineSideNav>();
+  auto* ui = logic->AddComponent<MergeUI>();
+  logic->AddComponent<ProdSlotSetup>();
+  ui->sideNav = nav;
+
+  GameObject* canvas = kit::Canvas(scene, "MergeView", VIEW_ORDER);
   auto* controler = scene.CreateObject("MergeControler")->AddComponent<MergeControler2>();
   controler->mergeInGameUI = canvas;
+  controler->mergeUI = ui;
+  auto* panel = canvas->AddComponent<MachinePanel>();
+  ui->machinePanel = panel;
 
-  kit::TextButton(canvas, "Close", "ui/button/close", "", {1, 1}, {-90, -230}, {120, 120},
-                  [controler] { controler->CloseMergeInterface(); });
+  InfoCard(canvas, ui);
+  ToolBar(canvas, ui, controler);
+  GameObject* info = canvas->Find("Info");
+  // On the info card's top right corner.
+  kit::TextButton(canvas, "Close", "ui/button/close", "", kTop, {474, -180}, {104, 104},
+                  [controler] { controler->CloseMergeInterface(); })
+      ->gameObject()
+      ->AddComponent<SatisfyingButton>();
+  nav->mergeNotifications[0] = Arrow(canvas, "Previous", false, [nav] { nav->SwipeToMachine(-1); });
+  nav->mergeNotifications[1] = Arrow(canvas, "Next", true, [nav] { nav->SwipeToMachine(+1); });
+  nav->toShake = info;
+  nav->shakeDistance = 18;
+
+  // The bin's sale: "+amount" rising from the bin with a coin.
+  GameObject* bin = kit::Rect(canvas, "BinSale", kBottomLeft, BIN_AT, {260, 70});
+  ui->binImage = kit::Picture(bin, "Coin", "icon/cash", kMid, {-80, 0}, {56, 56});
+  ui->binText = Outlined(bin, "Amount", "", 46, kMid, {30, 0}, {200, 70}, Color::Hex(0xB8F28C));
+
+  // Rising cash texts over the production slots, reused in turn.
+  GameObject* cash = kit::Stretch(canvas, "CashTexts");
+  for (int i = 0; i < 6; ++i) {
+    Text* t = Outlined(cash, "Cash " + std::to_string(i), "", 44, kMid, {0, 0}, {260, 64},
+                       Color::Hex(0xB8F28C));
+    kit::Picture(t->gameObject(), "Coin", "icon/cash", kMid, {-110, 0}, {48, 48});
+  }
+  cash->AddComponent<MergeCashText>();
+
   controler->uiHand = kit::Rect(canvas, "Hand", {0.5f, 0.5f}, {-2000, 0}, {160, 160});
   kit::Picture(controler->uiHand, "Picture", "hand", {0.5f, 0.5f}, {40, -60}, {160, 160});
 

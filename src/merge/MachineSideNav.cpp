@@ -1,0 +1,118 @@
+// MachineSideNav: stepping between machines in the merge view. See MachineSideNav.h.
+#include "merge/MachineSideNav.h"
+
+#include "core/EventSystemFactory.h"
+#include "merge/MachineAccessPoint.h"
+#include "merge/MergeControler2.h"
+#include "merge/MergeHooks.h"
+#include "merge/MergeMachine2.h"
+#include "platform/runtime/StaticState.h"
+#include "platform/scene/GameObject.h"
+#include "rewards/NotificationSlot.h"
+#include "tutorial/InGameFTUE.h"
+
+namespace mm {
+
+MM_STATIC_STATE(MachineSideNav::ResetForTests);
+
+void MachineSideNav::Awake() {
+  instance = this;
+  MergeHooks::notifyMergeAvailable = [](int _m) {
+    if (instance) instance->NotifyMergeAvailable(_m);
+  };
+  MergeHooks::openMachine = [](int _m) {
+    if (instance) instance->OpenMachine(_m);
+  };
+}
+
+void MachineSideNav::OnDestroy() {
+  if (instance != this) return;
+  instance = nullptr;
+  MergeHooks::notifyMergeAvailable = nullptr;
+  MergeHooks::openMachine = nullptr;
+}
+
+std::vector<MergeMachine2*> MachineSideNav::Machines() const {
+  if (!machines.empty()) return machines;
+  std::vector<MergeMachine2*> all;
+  if (MachineAccessPoint* access = MachineAccessPoint::instance)
+    for (int m = 0; m < 4; ++m) all.push_back(access->Machine(m));
+  return all;
+}
+
+std::array<bool, 4> MachineSideNav::Available() const {
+  std::array<bool, 4> available{};
+  const std::vector<MergeMachine2*> list = Machines();
+  for (size_t i = 0; i < list.size() && i < available.size(); ++i)
+    available[i] = list[i] && !list[i]->MergeDisabled();
+  return available;
+}
+
+void MachineSideNav::OpenMachine(int _machineID) {
+  const std::vector<MergeMachine2*> list = Machines();
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i] && list[i]->machineID == _machineID) currMachineIndex = static_cast<int>(i);
+}
+
+void MachineSideNav::SwipeToMachine(int _dir) {
+  if (InGameFTUE::IsTutorialComponentDisabled(-1)) return;
+  const std::vector<MergeMachine2*> list = Machines();
+  const int count = static_cast<int>(list.size());
+  if (count == 0) return;
+  int target = currMachineIndex + (_dir < 0 ? -1 : 1);
+  if (target >= count) target = 0;
+  if (target < 0) target = count - 1;
+  MergeMachine2* machine = list[size_t(target)];
+  if (!machine) return;
+  if (!machine->MergeDisabled()) {
+    if (MergeControler2* c = MergeControler2::instance) c->CloseMergeInterface();
+    currMachineIndex = target;
+    machine->OpenFromWorld();
+    return;
+  }
+  EventSystemFactory::NotificationEventTrigger(
+      Notification("Unlocked at level " + std::to_string(machine->levelRequirement), 0));
+  if (toShake && !shake_.IsActive()) {
+    const Vec3 rest = toShake->transform.localPosition;
+    shake_ = Tweens::NewSequence(toShake);
+    Sequence& s = shake_;
+    s.Append(Tweens::LocalMove(toShake, rest + Vec3{shakeDistance, 0, 0}, SHAKE_SECONDS))
+        .Append(Tweens::LocalMove(toShake, rest, SHAKE_SECONDS));
+  }
+}
+
+int MachineSideNav::Distance(int _from, int _target, int _dir,
+                             const std::array<bool, 4>& _available) {
+  int at = _from;
+  for (int step = 1; step <= MAX_STEPS; ++step) {
+    at = (at + _dir + 4) % 4;
+    if (!_available[size_t(at)]) return at;
+    if (at == _target) return step;
+  }
+  return MAX_STEPS;
+}
+
+int MachineSideNav::BadgeFor(int _shown, int _target, const std::array<bool, 4>& _available) {
+  const int right = Distance(_shown, _target, +1, _available);
+  const int left = Distance(_shown, _target, -1, _available);
+  return right > left ? 0 : 1;
+}
+
+void MachineSideNav::NotifyMergeAvailable(int _whichMachine) {
+  const std::vector<MergeMachine2*> list = Machines();
+  const int shown = currMachineIndex;
+  if (shown >= 0 && shown < static_cast<int>(list.size()) && list[size_t(shown)] &&
+      list[size_t(shown)]->machineID == _whichMachine)
+    return;
+  if (_whichMachine < 0 || _whichMachine > 3) return;
+  const int badge = BadgeFor(shown, _whichMachine, Available());
+  if (NotificationSlot* slot = mergeNotifications[size_t(badge)])
+    slot->ActivateNotification(_whichMachine);
+}
+
+void MachineSideNav::RefreshNotifications() {
+  for (NotificationSlot* slot : mergeNotifications)
+    if (slot) slot->RefreshNotifications(currMachineIndex);
+}
+
+}  // namespace mm

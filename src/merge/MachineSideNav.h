@@ -1,0 +1,55 @@
+// MachineSideNav: the two arrows of the merge view that step to the neighbouring machine, and
+// their two badges that say on which side a merge is waiting. A step to a machine still
+// locked names its unlock level and shakes the view instead.
+// Owns: the shown machine's place in the list. Relies on: MergeMachine2, MergeControler2,
+// NotificationSlot, InGameFTUE, the event bus (notifications), the merge hooks it fills.
+#pragma once
+#include <array>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
+#include "platform/tweens/Tweens.h"
+
+namespace mm {
+
+class MergeMachine2;
+class NotificationSlot;
+
+class MachineSideNav : public ComponentT<MachineSideNav> {
+ public:
+  static inline MachineSideNav* instance = nullptr;
+  static constexpr int MAX_STEPS = 3;
+  static constexpr float SHAKE_DISTANCE = 0.1f;
+  static constexpr float SHAKE_SECONDS = 0.05f;
+
+  std::vector<MergeMachine2*> machines;  // empty: the machine index's four machines
+  // Badge 0 sits on the left arrow, badge 1 on the right one.
+  std::array<NotificationSlot*, 2> mergeNotifications{};
+  GameObject* toShake = nullptr;
+  float shakeDistance = SHAKE_DISTANCE;  // in the units of toShake's parent
+  int currMachineIndex = 0;
+
+  void OpenMachine(int _machineID);
+  void SwipeToMachine(int _dir);
+  void NotifyMergeAvailable(int _whichMachine);
+  void RefreshNotifications();
+
+  // Steps from `_from` toward `_target` in direction `_dir` (at most three): the steps taken
+  // when it is reached, the index of an unavailable machine met on the way, else 3.
+  static int Distance(int _from, int _target, int _dir, const std::array<bool, 4>& _available);
+  // Which badge shows a merge waiting on `_target` while `_shown` is on screen.
+  static int BadgeFor(int _shown, int _target, const std::array<bool, 4>& _available);
+
+  void Awake() override;
+  void OnDestroy() override;
+  const char* TypeName() const override { return "MachineSideNav"; }
+  static void ResetForTests() { instance = nullptr; }
+
+ private:
+  std::vector<MergeMachine2*> Machines() const;
+  std::array<bool, 4> Available() const;
+  Sequence shake_;
+};
+
+}  // namespace mm

@@ -1,0 +1,76 @@
+// MergePrompts: the tap-bonus prompt. See MergePrompts.h.
+#include "merge/MergePrompts.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
+#include "platform/ui/UI.h"
+#include "tutorial/InGameFTUE.h"
+#include "ui/UIMain.h"
+
+namespace mm {
+
+void MergePrompts::Awake() {
+  if (prompt) prompt->SetActive(false);
+}
+
+void MergePrompts::OnEnable() {
+  if (tapEventManager && tapEventManager->TapBonusRunning() && tapEventManager->PromptTime() > 0)
+    ActivateNotification(true, tapEventManager->CurrentPromptType());
+}
+
+void MergePrompts::ActivateNotification(bool _flag, PromptType _type) {
+  if (!prompt) return;
+  const size_t t = static_cast<size_t>(_type);
+  if (_flag) {
+    shown_ = _type;
+    if (progressFill) progressFill->color = circleColors[t];
+    if (promptImage) promptImage->picture = promptSprites[t];
+    prompt->SetActive(true);
+    if (auto* r = prompt->GetComponent<RectTransform>()) r->anchoredPosition = positions[t];
+    prompt->transform.localScale = Vec3{0, 0, 1};
+    bounce_.Kill();
+    pop_.Kill();
+    pop_ = Tweens::NewSequence(prompt);
+    pop_.Append(Tweens::Scale(prompt, 1.2f, 0.15f)).Append(Tweens::Scale(prompt, 1.0f, 0.1f));
+    GameObject* p = prompt;
+    pop_.AppendCallback([this, p] {
+      bounce_ = Tweens::NewSequence(p);
+      bounce_.Append(Tweens::Scale(p, 1.1f, 0.35f)).SetLoops(-1, LoopType::Yoyo);
+    });
+    if (promptImage) promptImage->gameObject()->transform.localScale = Vec3{0.8f, 0.8f, 1};
+    if (UIMain::instance && UIMain::instance->IsAnyInterfaceOpen())
+      if (Engine* engine = Engine::Current())
+        if (engine->services().analytics) engine->services().analytics->DesignEvent(SEEN_EVENT, 1);
+    notifActive = true;
+    return;
+  }
+  // A pop still running stops where it is; the pop out starts from there.
+  pop_.Kill();
+  bounce_.Kill();
+  pop_ = Tweens::NewSequence(prompt);
+  GameObject* p = prompt;
+  pop_.Append(Tweens::Scale(prompt, 1.2f, 0.1f)).Append(Tweens::Scale(prompt, 0.0f, 0.15f));
+  notifActive = false;
+  StartCoroutine(HideAfterPop(p));
+}
+
+Routine MergePrompts::HideAfterPop(GameObject* _prompt) {
+  co_await WaitForSeconds{POP_OUT_SECONDS};
+  // Turned on again meanwhile: it stays.
+  if (!notifActive) _prompt->SetActive(false);
+}
+
+void MergePrompts::UpdatePromptStatus(float _perc) {
+  if (!notifActive) ActivateNotification(true, shown_);
+  if (progressFill) progressFill->fillAmount = _perc;
+  if (spinTransform)
+    spinTransform->transform.localRotation += SPIN_DEGREES_PER_SECOND * Time::deltaTime();
+}
+
+void MergePrompts::PressPrompt() {
+  if (InGameFTUE::IsTutorialComponentDisabled(-1)) return;
+  if (tapEventManager) tapEventManager->PromptPressed();
+}
+
+}  // namespace mm

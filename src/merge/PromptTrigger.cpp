@@ -1,0 +1,23 @@
+// PromptTrigger: the prompt's tap target. See PromptTrigger.h.
+#include "merge/PromptTrigger.h"
+
+#include "merge/MergePrompts.h"
+#include "platform/scene/GameObject.h"
+#include "tutorial/InGameFTUE.h"
+#include "ui/UIMain.h"
+
+namespace mm {
+
+void PromptTrigger::OnMouseUpAsButton() {
+  if (InGameFTUE::IsTutorialComponentDisabled(-1)) return;
+  if (UIMain::instance && UIMain::instance->IsAnyInterfaceOpen()) return;
+  TapEventSource* source = tapEventManager;
+  if (!source)
+    if (GameObject* parent = gameObject()->parent())
+      if (auto* prompts = parent->GetComponent<MergePrompts>()) source = prompts->tapEventManager;
+  if (!source) return;
+  ++presses;
+  source->PromptPressed();
+}
+
+}  // namespace mm
