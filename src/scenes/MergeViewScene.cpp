@@ -73,7 +73,8 @@ GameObject* CardTemplate(GameObject* parent) {
   return row;
 }
 
-constexpr int VIEW_ORDER = 212;  // over the navigation bar (205) and the top bar (211), under the pop-ups
+constexpr int VIEW_ORDER =
+    212;  // over the navigation bar (205) and the top bar (211), under the pop-ups
 const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kMid{0.5f, 0.5f}, kBottomLeft{0, 0};
 const Color CREAM = Color::Hex(0xFFF4DC);
 const Color INK = Color::Hex(0x2A2238);
