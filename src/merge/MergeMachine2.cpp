@@ -389,7 +389,10 @@ bool MergeMachine2::ItemRequestingEnter(Item* _item) {
                                        ConstantsAndData::RV_COIN_BOX_AMOUNT_MAX);
   }
 
+  // Board size again, wrapper included, after its ride at belt size; a box in view starts
+  // its opening countdown on arrival (a hidden one keeps its box).
   _item->ChangeSize(Item::BOARD_SIZE);
+  _item->UpdateApperance();
   MergeSlot* slot = slots[static_cast<size_t>(i)];
   slot->SetItem(_item);
   if (interfaceOpen) {
