@@ -100,9 +100,11 @@ struct Factory {
     if (!access) return false;
     for (const MergeMachine2* m : access->machines)
       if (!m || m->AmountInProduction() != 3 || m->ReturnFreeSlot() >= 0) return false;
+    // A good may be on its way onto a head that has just moved on: one waypoint short counts.
     bool full = true;
     scene->ForEachComponent([&](Component& _c) {
-      if (auto* b = dynamic_cast<Belt*>(&_c)) full = full && b->IsBeltFull();
+      if (auto* b = dynamic_cast<Belt*>(&_c))
+        full = full && b->CountGoods() + 1 >= static_cast<int>(b->waypoints.size());
     });
     return full;
   }
