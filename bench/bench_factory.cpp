@@ -1,33 +1,32 @@
-// Benchmarks of the whole main scene headless with the full factory: all four lines open,
-// every board full (so the extractor belts back up to the drills), three items producing on
-// each machine at the catalogue's pace, all eight belts full, the four loading arms swinging
-// without pause, everything at the battery boost's rates. Budgets: under 25 µs per headless
-// frame (engine and game, nothing drawn); 24 hours of game time (2,592,000 frames at 30 fps)
-// under 90 s of wall time.
-// The merge machines stand in here as the belt ports see them — an intake that refuses (the
-// board is full) and three production timers that put copies on the shop belt — so the figure
-// is the floor's own share plus the engine's; the machines' own per-frame work is measured
-// with their benchmark.
-// Each benchmark reports heap allocations per frame (`allocs`) and the goods on the belts.
-// Relies on: Engine, the main scene builder, the belt ports, PlayerStats, ItemData,
-// Google Benchmark.
+// Benchmarks of the whole main scene headless with the full factory and the real merge
+// machines: all four lines open, every board full (machine level 12, every cell holding an
+// item, so the extractor belts back up to the drills), three items producing on each machine
+// at the catalogue's pace, all eight belts full, the four loading arms swinging without pause,
+// everything at the battery boost's rates. Budgets: under 25 µs per headless frame (engine and
+// game, nothing drawn); 24 hours of game time (2,592,000 frames at 30 fps) under 90 s of wall
+// time.
+// Each benchmark reports heap allocations per frame (`allocs`), the goods on the belts and
+// the goods sold; a factory that is not full and producing on every line is reported as an
+// error rather than measured.
+// Relies on: Engine, the main scene builder, the merge machines, the belts, the shop,
+// PlayerStats, SaveData, Google Benchmark.
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "core/ItemData.h"
 #include "core/SaveData.h"
 #include "factory/Belt.h"
-#include "factory/BeltPorts.h"
 #include "factory/FactoryShop.h"
+#include "merge/BoardLayout.h"
+#include "merge/MachineAccessPoint.h"
+#include "merge/MergeMachine2.h"
 #include "platform/engine/Engine.h"
-#include "platform/time/Time.h"
 #include "progression/PlayerStats.h"
-#include "progression/ProductionLine.h"
 #include "progression/ProgressionHooks.h"
 #include "scenes/MainScene.h"
 
@@ -56,56 +55,35 @@ struct AllocationCounter {
 
 bool Boosted() { return true; }
 
-// A machine with a full board and three producing slots, as the floor sees it.
-struct FullMachine : ComponentT<FullMachine>, MachineIntake, ProductionLine {
-  int line = 0;
-  std::array<int, 3> tiers{};
-  std::array<float, 3> timeLeft{};
-  bool IntakeOpen() const override { return true; }
-  bool OfferGood(BeltGood*) override { return false; }
-  Vec3 IntakePoint() const override { return gameObject()->position(); }
-  int LineLevelRequirement() const override { return 1; }
-  int LineMachineLevel() const override { return 20; }
-  void LineTiersInProduction(std::vector<int>& _out) const override {
-    _out.insert(_out.end(), tiers.begin(), tiers.end());
+constexpr int MACHINE_LEVEL = 12;
+
+// A full board: cell i holds tier i % 9 and the three production slots make tiers 0, 1 and 2,
+// each with a partner cell of its tier.
+void WriteFullBoard(int _m, int _cells) {
+  std::string board;
+  for (int i = 0; i < _cells; ++i) {
+    const int field = (i % 9) + 1;  // tier + 1
+    board += (field < 10 ? "0" : "") + std::to_string(field);
   }
-  int LineDirectBuyIndex() const override { return 10; }
-  void Join(int _line) {
-    line = _line;
-    BeltPorts::SetIntake(line, this);
-    ProductionLine::Register(line, this);
-  }
-  void Update() override {
-    ShopBeltPort* belt = BeltPorts::ShopBelt(line);
-    for (int k = 0; k < 3; ++k) {
-      timeLeft[k] -= Time::deltaTime() * PlayerStats::ReturnProductionRate();
-      if (timeLeft[k] > 0) continue;
-      if (!belt || belt->IsBeltFull()) return;
-      belt->AttachItem(BeltPorts::Maker()->MakeGood(line, tiers[k], false, IntakePoint()));
-      timeLeft[k] = ItemData::ReturnItemProductionTime(line, tiers[k]);
-    }
-  }
-};
+  board += "010203";
+  board.resize(SaveData::BOARD_STRING_LENGTH, '0');
+  const std::string key = "player_merge_" + std::to_string(_m);
+  SaveData::SaveSet(key, board);
+  SaveData::SaveSet(key + "_level", MACHINE_LEVEL);
+}
 
 struct Factory {
   Engine engine;
   Scene* scene = nullptr;
   Factory() {
     SaveData::FirstTimeSetup();
+    const int cells = static_cast<int>(BoardLayout::Current().cells.size());
+    for (int m = 0; m < 4; ++m) WriteFullBoard(m, cells);
     PlayerStats::SetupPlayerStats();
     PlayerStats::playerLevel = 60;
     ProgressionHooks::batteryBoostOn = &Boosted;
     scene = &engine.CreateScene("MainScene");
     BuildMainScene(*scene);
-    for (int m = 0; m < 4; ++m) {
-      GameObject* o = scene->Find(std::string("Merge") + (m == 0   ? "Iron"
-                                                          : m == 1 ? "Copper"
-                                                          : m == 2 ? "Gold"
-                                                                   : "Diamond"));
-      auto* machine = o->AddComponent<FullMachine>();
-      machine->tiers = {0, 1, 2};
-      machine->Join(m);
-    }
     // Long enough for every belt to back up to its head.
     engine.RunFor(240.0);
   }
@@ -116,16 +94,32 @@ struct Factory {
     });
     return n;
   }
+  // Every machine full and producing three items, every belt backed up to its head.
+  bool Full() {
+    const MachineAccessPoint* access = MachineAccessPoint::instance;
+    if (!access) return false;
+    for (const MergeMachine2* m : access->machines)
+      if (!m || m->AmountInProduction() != 3 || m->ReturnFreeSlot() >= 0) return false;
+    // A good may be on its way onto a head that has just moved on: one waypoint short counts.
+    bool full = true;
+    scene->ForEachComponent([&](Component& _c) {
+      if (auto* b = dynamic_cast<Belt*>(&_c))
+        full = full && b->CountGoods() + 1 >= static_cast<int>(b->waypoints.size());
+    });
+    return full;
+  }
   ~Factory() {
     ProgressionHooks::ResetForTests();
-    ProductionLine::ResetForTests();
-    BeltPorts::ResetForTests();
     PlayerStats::ResetForTests();
   }
 };
 
 void BM_FullFactoryFrame(benchmark::State& state) {
   Factory f;
+  if (!f.Full()) {
+    state.SkipWithError("the factory is not full and producing on every line");
+    return;
+  }
   AllocationCounter allocs;
   for (auto _ : state) f.engine.Frame(1.0 / 30);
   allocs.Report(state);
@@ -138,6 +132,10 @@ BENCHMARK(BM_FullFactoryFrame)->Unit(benchmark::kMicrosecond);
 void BM_FullFactoryDay(benchmark::State& state) {
   for (auto _ : state) {
     Factory f;
+    if (!f.Full()) {
+      state.SkipWithError("the factory is not full and producing on every line");
+      return;
+    }
     const double sold = FactoryShop::instance ? FactoryShop::instance->itemsSold : 0;
     for (int i = 0; i < 24 * 3600 * 30; ++i) f.engine.Frame(1.0 / 30);
     state.counters["beltGoods"] = f.GoodsOnBelts();

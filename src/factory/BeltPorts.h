@@ -1,9 +1,11 @@
 // BeltPorts: the doors between the belts of the factory floor and the merge machines above
 // them. The floor never sees a machine or an item type: it carries BeltGoods, offers them to a
 // line's MachineIntake at the end of the extractor belt, asks the GoodMaker for new goods, and
-// takes produced copies on a line's ShopBeltPort. The machines implement the intake and the
-// maker; the belts (today the stand-ins in BeltStandIn.h) implement the shop belt and join the
-// directory under their line's index while they exist.
+// takes produced copies on a line's ShopBeltPort. In the main scene the machines implement the
+// intake, the machines' index (MachineAccessPoint) is the maker, and each line's shop belt
+// (Belt) joins the directory under its line's index while it exists. Tests and benchmarks that
+// run one side alone put stand-ins in the other's place (BeltStandIn.h for the machines;
+// tests/support/StandInGoods.h and the floor fixture's machine for the floor).
 // Owns: the directory (non-owning pointers). Relies on: the engine's scene types only.
 #pragma once
 #include <array>
@@ -56,8 +58,8 @@ class ShopBeltPort {
   virtual void AttachItem(BeltGood* _good) = 0;
 };
 
-// Anything on the floor that holds goods (a belt, a stand-in); lets the board checks prove
-// that every good has exactly one holder.
+// Anything on the floor that holds goods (a drill, a belt, an arm, the shop during a sale, a
+// stand-in); lets the one-owner checks prove that every good has exactly one holder.
 class GoodHolder {
  public:
   virtual ~GoodHolder() = default;

@@ -1,4 +1,4 @@
-// Belt stand-ins. See BeltStandIn.h. Temporary: the belts replace them.
+// Belt stand-ins for the machines' tests and benchmarks. See BeltStandIn.h.
 #include "factory/BeltStandIn.h"
 
 #include "core/Currency.h"

@@ -1,9 +1,10 @@
-// Belt stand-ins: temporary parts that play the belts' role until the real belts are built.
-// BeltStandIn feeds one line's machine: at the extractor's pace it asks for a new good, waits
-// with it at the machine's intake and offers it every frame until the machine takes it.
+// Belt stand-ins: test and benchmark helpers, not used by the game. They play the belts' part
+// for the merge machines' own tests and benchmarks, which run the machines without a floor:
+// BeltStandIn feeds one line's machine — at the extractor's pace it asks for a new good, waits
+// with it at the machine's intake and offers it every frame until the machine takes it — and
 // ShopBeltStandIn takes the copies a machine produces, pays each one's sale price times the
-// earning multiplier in cash, once, and destroys it. Both go through the belt ports, so the
-// real belts replace them without a change to the machines.
+// earning multiplier in cash, once, and destroys it. Both go through the belt ports as the real
+// belts do. They live here rather than under tests/ because the benchmarks build from src/.
 // Owns: the good waiting at the intake (feeder). Relies on: the belt ports, PlayerStats (the
 // extraction rate, the earning multiplier), ItemData (sale prices), Currency, the event bus.
 #pragma once

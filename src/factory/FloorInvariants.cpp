@@ -16,6 +16,7 @@ namespace mm {
 MM_STATIC_STATE(FloorInvariants::ResetForTests);
 
 void (*FloorInvariants::machineHeld)(std::vector<uint64_t>&) = nullptr;
+bool (*FloorInvariants::goodLeaving)(const BeltGood&) = nullptr;
 
 std::string FloorInvariants::Check(Scene& _scene) {
   std::vector<uint64_t> floorHeld;
@@ -54,6 +55,7 @@ std::string FloorInvariants::Check(Scene& _scene) {
   }
   for (BeltGood* good : goods) {
     const GameObject* o = good->GoodObject();
+    if (goodLeaving && goodLeaving(*good)) continue;
     if (o && !std::binary_search(all.begin(), all.end(), o->id()))
       return "good " + o->name + " (" + std::to_string(o->id()) + ") has no holder";
   }

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "factory/FloorInvariants.h"
 #include "merge/Item.h"
 #include "merge/MergeMachine2.h"
+#include "platform/draw/Sprite.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/ErrorLog.h"
@@ -20,16 +22,34 @@ MachineAccessPoint* MachineAccessPoint::instance = nullptr;
 
 namespace {
 constexpr int FLOOR_ORDER = 30;
+
+// What the floor's one-owner check needs to know of the boards: every item the machines hold,
+// and which goods are on their way out.
+void MachinesHeld(std::vector<uint64_t>& _ids) {
+  if (!MachineAccessPoint::instance) return;
+  for (const MergeMachine2* machine : MachineAccessPoint::instance->machines)
+    if (machine && !machine->destroyed()) machine->HeldObjects(_ids);
+}
+bool GoodLeaving(const BeltGood& _good) {
+  const auto* item = dynamic_cast<const Item*>(&_good);
+  return item && item->retiring;
+}
 }  // namespace
 
 void MachineAccessPoint::Awake() {
   instance = this;
   BeltPorts::SetMaker(this);
+  FloorInvariants::machineHeld = &MachinesHeld;
+  FloorInvariants::goodLeaving = &GoodLeaving;
 }
 
 void MachineAccessPoint::OnDestroy() {
   BeltPorts::ClearMaker(this);
-  if (instance == this) instance = nullptr;
+  if (instance == this) {
+    instance = nullptr;
+    FloorInvariants::machineHeld = nullptr;
+    FloorInvariants::goodLeaving = nullptr;
+  }
 }
 
 void MachineAccessPoint::Update() {
@@ -60,8 +80,17 @@ BeltGood* MachineAccessPoint::MakeGood(int _material, int _tier, bool _boxed, Ve
   if (!machine) return nullptr;
   Item* item = machine->MakeItem(_tier, _boxed ? Wrapper::Box : Wrapper::None, machine->Prestige(),
                                  _position);
+  if (!item) return nullptr;
   // A good on the floor draws with the world, under any close-up; a cell raises it on arrival.
-  if (item) item->SetOrder(FLOOR_ORDER);
+  item->SetOrder(FLOOR_ORDER);
+  // Belt size, wrapper included: one belt wide, as the drills and the catch-up filling need.
+  item->ChangeSize(Item::FLYING_SIZE);
+  if (item->boxRenderer)
+    item->boxRenderer->gameObject()->transform.localScale =
+        Vec3::One() * (Item::BOX_SIZE * Item::FLYING_SIZE / Item::BOARD_SIZE);
+  // A box stays shut on the floor: opening there would grow it to board size on the belt.
+  // The machine starts the opening when the good enters a board in view.
+  item->StopAllCoroutines();
   return item;
 }
 

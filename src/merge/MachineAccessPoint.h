@@ -1,8 +1,10 @@
 // MachineAccessPoint: the scene-wide index of the four merge machines, by machine id, and the
 // way to the merge view. It also makes the goods the extractors mine (the factory floor asks
-// through GoodMaker) from the machines' item template.
+// through GoodMaker) from the machines' item template, at belt size, and while it exists it
+// tells the floor's one-owner check which items the machines hold.
 // Owns: nothing but the index (non-owning pointers).
-// Relies on: MergeMachine2, Item, PlayerStats (the player level), the belt ports.
+// Relies on: MergeMachine2, Item, PlayerStats (the player level), the belt ports,
+// FloorInvariants.
 #pragma once
 #include <array>
 #include <string>

@@ -389,7 +389,10 @@ bool MergeMachine2::ItemRequestingEnter(Item* _item) {
                                        ConstantsAndData::RV_COIN_BOX_AMOUNT_MAX);
   }
 
+  // Board size again, wrapper included, after its ride at belt size; a box in view starts
+  // its opening countdown on arrival (a hidden one keeps its box).
   _item->ChangeSize(Item::BOARD_SIZE);
+  _item->UpdateApperance();
   MergeSlot* slot = slots[static_cast<size_t>(i)];
   slot->SetItem(_item);
   if (interfaceOpen) {
@@ -647,12 +650,11 @@ Routine MergeMachine2::TweenGeneratedItem(Item* _item) {
     o->SetPosition(Vec3::Lerp(start, end, t));
     if (t < 1) co_await WaitFrame{};
   }
-  // A copy that finds the belt's first place taken waits there until it frees.
+  // A copy that finds the belt's first place taken is handed over all the same: the belt
+  // queues it at its head and counts itself full meanwhile, so production stops. Waiting here
+  // instead would hide the copy from the belt, and every slot that ran out while the head was
+  // briefly free would add one more to a pile that never stops growing.
   ShopBeltPort* belt = extractionBelt ? extractionBelt : BeltPorts::ShopBelt(machineID);
-  while (belt && belt->IsBeltFull()) {
-    co_await WaitFrame{};
-    belt = extractionBelt ? extractionBelt : BeltPorts::ShopBelt(machineID);
-  }
   GameObject* o = ref.get();
   if (!o) co_return;
   std::erase_if(inTransit_, [&](const ObjectRef& r) { return r.id() == ref.id(); });

@@ -2,7 +2,7 @@
 // by piece along their polylines: straight runs of 2 x 1 slat pictures (stretched a little so
 // that whole pieces fill a run) and a corner square wherever the belt turns, each piece's slats
 // moving the way the goods go. Drawing orders: ground -100, scenery -90..-70, belts 5, goods
-// 30, buildings 10..12 (a good disappears under the machine it enters).
+// 8, buildings 10..12 (a good disappears under the machine it enters).
 #include "scenes/FactoryFloor.h"
 
 #include <cmath>

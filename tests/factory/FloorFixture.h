@@ -1,5 +1,5 @@
 // FloorTest: a CoreTest with a new save and the pieces of a production line on a bare scene:
-// belts of any length laid along x, drills, the floor's plain goods, and a machine stand-in
+// belts of any length laid along x, drills, plain stand-in goods, and a machine stand-in
 // that takes goods from the extractor belt (or refuses them) and puts copies of its producing
 // tiers on the shop belt. Frames are stepped with the one-owner check run after each of them.
 #pragma once
@@ -13,13 +13,13 @@
 #include "factory/Belt.h"
 #include "factory/BeltPorts.h"
 #include "factory/Extractor.h"
-#include "factory/FloorGoods.h"
 #include "factory/FloorInvariants.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 #include "progression/PlayerStats.h"
 #include "progression/ProductionLine.h"
 #include "support/CoreFixture.h"
+#include "support/StandInGoods.h"
 #include "ui/UIMain.h"
 
 namespace mm {
@@ -90,7 +90,7 @@ class FloorTest : public CoreTest {
     Currency::LoadSaveData();
     scene_ = &engine().CreateScene("MainScene");
     ui = scene_->CreateObject("UIMain")->AddComponent<UIMain>();
-    maker = scene_->CreateObject("Goods")->AddComponent<FloorGoodMaker>();
+    maker = scene_->CreateObject("Goods")->AddComponent<StandInGoodMaker>();
     FloorInvariants::machineHeld = &AllMachinesHeld;
     machines_().clear();
   }
@@ -169,7 +169,7 @@ class FloorTest : public CoreTest {
   }
 
   UIMain* ui = nullptr;
-  FloorGoodMaker* maker = nullptr;
+  StandInGoodMaker* maker = nullptr;
 
  private:
   static std::vector<MachineStandIn*>& machines_() {

@@ -59,8 +59,9 @@ TEST_F(ExtractorTest, TiersComeFromTheHundredsAndTheLastTwoDigitsAreTheChanceOfO
     for (int i = 0; i < draws; ++i) ++seen[drill->GetItemTier()];
     for (const auto& [tier, n] : seen)
       EXPECT_TRUE(tier == c.low || tier == c.high) << "level " << c.level << " gave " << tier;
-    if (c.low != c.high)
+    if (c.low != c.high) {
       EXPECT_NEAR(seen[c.high] / double(draws), c.highShare, 0.01) << "level " << c.level;
+    }
     EXPECT_LE(drill->GetItemTier(), ItemData::GetItemLenght(0));
   }
 }

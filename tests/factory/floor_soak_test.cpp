@@ -5,14 +5,25 @@
 // fill and empty. After every frame no good has two holders and none lies about unheld; at the
 // end every good ever made is accounted for: sold, used up by a machine, destroyed by a
 // prestige, or still held.
+// Then the same over the real main scene with the real merge machines: boards restored from a
+// save, a scripted player who opens machines and drags between random named cells, production
+// slots and the bin, taps boxes open, closes the view, goes away and comes back, and lines
+// prestiged with goods on their belts. After every frame no item has two owners and none is
+// lost or left lying unowned.
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sstream>
 
+#include "core/SaveData.h"
+#include "factory/Extractor.h"
 #include "factory/FactoryShop.h"
 #include "factory/FloorFixture.h"
 #include "factory/Inserter.h"
+#include "factory/MainSceneFixture.h"
 #include "factory/WorldLayout.h"
+#include "merge/BoardLayout.h"
+#include "merge/MergeSlot.h"
 #include "progression/ProgressionHooks.h"
 #include "scenes/FactoryFloor.h"
 #include "scenes/FactoryShopScene.h"
@@ -96,6 +107,130 @@ TEST_P(FloorSoakTest, EveryGoodHasOneHolderAndNoneIsLost) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FloorSoakTest,
                          ::testing::Values(1u, 7u, 42u, 1234u, 99991u, 31337u));
+
+constexpr const char* MACHINE_NAMES[] = {"MergeIron", "MergeCopper", "MergeGold", "MergeDiamond"};
+
+class MainSceneSoakTest : public MainSceneTest, public ::testing::WithParamInterface<uint32_t> {
+ protected:
+  MainSceneSoakTest() : rng(GetParam()) { ProgressionHooks::batteryBoostOn = &Boost; }
+  ~MainSceneSoakTest() override { g_boost = false; }
+
+  // A saved board of low tiers on the cells open at machine level 0, about half of them
+  // taken, and one item in production with its partner cell.
+  void SaveBoard(int _m) {
+    const BoardLayoutValues& layout = BoardLayout::Current();
+    std::string board(SaveData::BOARD_STRING_LENGTH, '0');
+    auto put = [&](size_t _slot, int _tier) {
+      const std::string field = (_tier + 1 < 10 ? "0" : "") + std::to_string(_tier + 1);
+      board.replace(_slot * 2, 2, field);
+    };
+    for (size_t i = 0; i < layout.cells.size(); ++i)
+      if (layout.cells[i].unlockLevel == 0 && chance(0.5)) put(i, static_cast<int>(rng() % 3));
+    put(0, 1);
+    put(layout.cells.size(), 1);  // production slot 0, its partner in cell 0
+    SaveData::SaveSet("player_merge_" + std::to_string(_m), board);
+  }
+
+  bool chance(double _p) { return std::uniform_real_distribution<>(0, 1)(rng) < _p; }
+
+  // A named place of the open machine a finger can reach: an open cell, an open production
+  // slot or the bin.
+  std::string Place(const MergeMachine2& _machine) {
+    const std::string name = MACHINE_NAMES[_machine.machineID];
+    const int roll = static_cast<int>(rng() % 10);
+    if (roll == 0) return name + "/Bin";
+    if (roll <= 2) {
+      const int k = static_cast<int>(rng() % MergeMachine2::PRODUCTION_SLOTS);
+      if (_machine.ProductionSlot(k)->state != SlotState::Locked)
+        return name + "/Production " + std::to_string(k);
+    }
+    std::vector<int> open;
+    for (int c = 0; c < _machine.CellCount(); ++c)
+      if (_machine.slots[static_cast<size_t>(c)]->state != SlotState::Locked) open.push_back(c);
+    return name + "/Slot " + std::to_string(open[rng() % open.size()]);
+  }
+
+  // One second of a player on the open machine: two drags or taps, and now and then the
+  // view closes.
+  std::string Fingers(const MergeMachine2& _machine) {
+    std::ostringstream script;
+    for (int a = 0; a < 2; ++a) {
+      const double t = 0.45 * a;
+      const std::string from = Place(_machine);
+      if (chance(0.2) && from.find("/Slot ") != std::string::npos) {
+        script << t << " tap " << from << "\n";
+        continue;
+      }
+      const std::string to = Place(_machine);
+      script << t << " press " << from << "\n"
+             << t + 0.1 << " move " << to << "\n"
+             << t + 0.2 << " release " << to << "\n";
+    }
+    if (chance(0.2)) script << "0.95 tap MergeView/Close\n";
+    return script.str();
+  }
+
+  std::mt19937 rng;
+};
+
+TEST_P(MainSceneSoakTest, NoItemIsOwnedTwiceOrLostWithTheRealMachines) {
+  for (int m = 0; m < 4; ++m) SaveBoard(m);
+  SaveData::SaveSet(Extractor::SaveKey(0), 160);  // Iron mines tiers 1 and 2
+  PlayerStats::playerLevel = 60;                  // every line open
+  NewMainScene();
+  Step();
+  ASSERT_NE(FactoryShop::instance, nullptr);
+  for (int m = 0; m < 4; ++m) ASSERT_EQ(Machine(m)->AmountInProduction(), 1) << "machine " << m;
+
+  int drags = 0, prestiges = 0, absences = 0;
+  for (int second = 0; second < 150 && !HasFatalFailure(); ++second) {
+    if (chance(0.1)) g_boost = !g_boost;
+    const MergeMachine2* open = nullptr;
+    for (int m = 0; m < 4; ++m)
+      if (Machine(m)->interfaceOpen) open = Machine(m);
+    if (open) {
+      Play(Fingers(*open), 1.0);
+      ++drags;
+      continue;
+    }
+    if (chance(0.05)) {
+      // A prestige of a line while goods ride its belts and fly from its drill.
+      const int line = static_cast<int>(rng() % 4);
+      const std::string name = FloorLineName(line);
+      Machine(line)->PrestigeReset();
+      Named<Belt>("ExtractorBelt" + name)->PrestigeReset();
+      Named<Extractor>("Extractor" + name)->PrestigeReset();
+      Named<Inserter>("Inserter" + name)->PrestigeReset();
+      EXPECT_EQ(Named<Belt>("ExtractorBelt" + name)->CountGoods(), 0);
+      ++prestiges;
+    } else if (chance(0.06)) {
+      const int away[] = {5, 29, 30, 200, 3600, 21 * 24 * 3600};
+      std::ostringstream script;
+      script << "0 pause\n0 resume " << away[rng() % 6] << "\n";
+      Play(script.str(), 1.0);
+      ++absences;
+      continue;
+    } else if (chance(0.5)) {
+      Machine(static_cast<int>(rng() % 4))->OpenFromWorld();
+    }
+    Run(1.0);
+  }
+  if (HasFatalFailure()) return;
+  EXPECT_GT(drags, 20);
+  EXPECT_GT(FactoryShop::instance->itemsSold, 10);
+  for (int m = 0; m < 4; ++m) {
+    const std::string name = FloorLineName(m);
+    EXPECT_EQ(Named<Belt>("ExtractorBelt" + name)->crushedGoods, 0);
+    EXPECT_EQ(Named<Belt>("ShopBelt" + name)->crushedGoods, 0);
+  }
+  int levels = 0;
+  for (int m = 0; m < 4; ++m) levels += Machine(m)->machineLevel;
+  EXPECT_GT(levels, 0) << "no merge ever discovered a tier";
+  RecordProperty("prestiges", prestiges);
+  RecordProperty("absences", absences);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MainSceneSoakTest, ::testing::Values(3u, 11u, 2024u, 65537u));
 
 }  // namespace
 }  // namespace mm

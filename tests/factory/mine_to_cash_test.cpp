@@ -11,69 +11,23 @@
 #include <string>
 #include <vector>
 
-#include "cli/Script.h"
 #include "core/ItemData.h"
 #include "factory/Extractor.h"
-#include "factory/FloorInvariants.h"
-#include "factory/ShopFixture.h"
+#include "factory/MainSceneFixture.h"
 #include "merge/Item.h"
-#include "merge/MachineAccessPoint.h"
-#include "merge/MergeMachine2.h"
 #include "merge/MergeSlot.h"
-#include "platform/time/Time.h"
-#include "scenes/MainScene.h"
-#include "ui/UIMain.h"
 
 namespace mm {
 namespace {
 
-class MineToCashTest : public ShopTest {
+class MineToCashTest : public MainSceneTest {
  protected:
-  MineToCashTest() {
-    PlayerStats::SetupPlayerStats();
-    scene_ = &NewMainScene();
-  }
-
-  // The fixture's own scene (and its interface) goes; the main scene brings its own.
-  Scene& NewMainScene() {
-    Scene& s = engine().CreateScene("MainScene");
-    BuildMainScene(s);
-    engine().Frame(0);
-    ui = UIMain::instance;
-    return s;
-  }
-
-  // One frame, then the ownership checks: every good of the floor and every item of the
-  // boards has exactly one holder.
-  void Step() {
-    engine().Frame(1.0 / 30);
-    ASSERT_EQ(FloorInvariants::Check(*scene_), "") << "at frame " << Time::frameCount();
-    ASSERT_EQ(MachineAccessPoint::instance->CheckInvariants(), "")
-        << "at frame " << Time::frameCount();
-  }
-
-  // Plays a script of taps, as a player would, until its last line has run.
-  void Play(const std::string& _script, double _seconds) {
-    std::string error;
-    auto lines = ParseScript(_script, error);
-    ASSERT_TRUE(lines) << error;
-    // Script times count from now.
-    for (ScriptLine& l : *lines) l.time += engine().time().time;
-    ScriptPlayer player(std::move(*lines));
-    const double end = engine().time().time + _seconds;
-    while (engine().time().time < end) {
-      ASSERT_TRUE(player.Apply(engine(), error)) << error;
-      Step();
-    }
-  }
+  MineToCashTest() { NewMainScene(); }
 
   template <class T>
   T* Component(const std::string& _name) {
-    GameObject* o = scene_->Find(_name);
-    return o ? o->GetComponent<T>() : nullptr;
+    return Named<T>(_name);
   }
-
-  Scene* scene_ = nullptr;
 };
 
 TEST_F(MineToCashTest, AGoodTravelsFromTheMineToCashAndTheLevelsSurviveAReload) {
@@ -132,7 +86,7 @@ TEST_F(MineToCashTest, AGoodTravelsFromTheMineToCashAndTheLevelsSurviveAReload) 
   EXPECT_FALSE(ui->IsPopupOpen());
 
   // A new scene over the same save.
-  scene_ = &NewMainScene();
+  NewMainScene();
   EXPECT_EQ(Component<Extractor>("ExtractorIron")->extractorLevel, 2);
   EXPECT_EQ(Component<Inserter>("InserterIron")->level, 1);
   EXPECT_EQ(StoreUpgrade::instance->currStoreIndex, 1);
