@@ -24,6 +24,9 @@ struct AdvertHooks {
   static void (*resumeMusic)();  // track 0, looping
   // Daily quest and achievement reports (type, quest, amount).
   static void (*questProgress)(int _type, int _questID, double _amount);
+  // The player's level (the advert limits open from a level); unplugged: the saved level.
+  static int (*playerLevel)();
+  static int PlayerLevel();
   static void ResetForTests();
 };
 
@@ -49,12 +52,15 @@ class Adverts : public ComponentT<Adverts> {
   void AdvertFinished();
   void AdvertAborted();
 
-  bool HasPendingRequest() const { return static_cast<bool>(method); }
+  bool HasPendingRequest() const { return pending_; }
+  // An advert is on screen (the advert card shows it).
+  bool AdvertOnScreen() const { return onScreen_; }
   // The run's adverts: started on screen, watched to the end (rewarded), closed or failed.
   int AdvertsShown() const { return shown_; }
   int AdvertsFinished() const { return finished_; }
   int AdvertsAborted() const { return aborted_; }
-  void CountShown() { ++shown_; }
+  // SDKManagers: the advert of the pending request went on screen.
+  void CountShown();
 
   // Null-safe doors for callers that may run without the adverts object (tests, tools).
   static bool Ready() { return instance && instance->IsRVAvailable(); }
@@ -71,6 +77,8 @@ class Adverts : public ComponentT<Adverts> {
   int shown_ = 0;
   int finished_ = 0;
   int aborted_ = 0;
+  bool pending_ = false;   // a request waits for its reward
+  bool onScreen_ = false;  // the advert of that request is showing
 };
 
 }  // namespace mm

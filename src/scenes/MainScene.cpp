@@ -25,6 +25,7 @@
 #include "merge/MergeMachine2.h"
 #include "platform/scene/Scene.h"
 #include "progression/PlayerStats.h"
+#include "scenes/AdvertScene.h"
 #include "scenes/FactoryFloor.h"
 #include "scenes/FactoryShopScene.h"
 #include "scenes/FloorCameraStart.h"
@@ -78,6 +79,8 @@ void BuildMainScene(Scene& scene) {
   managers->AddComponent<PlayerStats>();
   BuildMainInterface(scene);
   BuildSaveWarning(scene);
+  // The adverts and their full-screen card, over every other interface.
+  BuildAdverts(scene);
 
   // The merge machines' index first, then the merge view (its controller, effects and item
   // shop). The board layout is content, read before the boards are built.
