@@ -3,6 +3,7 @@
 
 #include "app/SceneIndex.h"
 #include "app/SplashScreen.h"
+#include "cli/AdvertStateDump.h"
 #include "cli/FloorStateDump.h"
 #include "cli/StateDump.h"
 #include "core/ConstantsAndData.h"
@@ -194,6 +195,7 @@ void RegisterGameStateDump() {
   });
   // Per line: the drill and what rides on the two belts.
   RegisterFloorStateDump();
+  RegisterAdvertStateDump();
 }
 
 }  // namespace mm
