@@ -31,6 +31,7 @@
 #include "scenes/FloorCameraStart.h"
 #include "scenes/MainInterface.h"
 #include "scenes/MergeViewScene.h"
+#include "scenes/ProgressionPopups.h"
 #include "scenes/SceneKit.h"
 #include "ui/SaveWarningBanner.h"
 #include "ui/UIMain.h"
@@ -78,6 +79,8 @@ void BuildMainScene(Scene& scene) {
   // The daily gems and the income estimate run on its fixed step.
   managers->AddComponent<PlayerStats>();
   BuildMainInterface(scene);
+  // The level-up, new-store and offline-earnings pop-ups, and the offline earnings.
+  BuildProgressionPopups(scene);
   BuildSaveWarning(scene);
   // The adverts and their full-screen card, over every other interface.
   BuildAdverts(scene);
@@ -95,6 +98,7 @@ void BuildMainScene(Scene& scene) {
   FactoryFloorParts floor = BuildFactoryFloor(scene, layout);
   // The selling end on it: the shop, the loading arms and the floor's panels.
   BuildFactoryShop(scene, floor, layout);
+  LinkProgressionPopups(scene);
   managers->AddComponent<FloorCameraStart>()->startY = layout.cameraStartY;
 #ifndef NDEBUG
   // Debug builds prove every frame that each good on the floor has exactly one holder.
