@@ -68,6 +68,7 @@ void TimeWarp::Refresh() {
     }
   const bool shown = PlayerStats::playerLevel > HIDDEN_UP_TO_LEVEL;
   if (timewarpBox) timewarpBox->SetActive(shown);
+  if (lockedNotice) lockedNotice->SetActive(!shown);
   if (!shown) return;
   // Estimates: the amount handed over is drawn again at purchase.
   const std::array<Text*, 4> texts = {mins10, hour4, day1, day2};

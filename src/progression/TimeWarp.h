@@ -45,6 +45,7 @@ class TimeWarp : public ComponentT<TimeWarp> {
   GameObject* timewarpBox = nullptr;
   Button* advertButton = nullptr;
   RvTimer* rvTimer = nullptr;
+  GameObject* lockedNotice = nullptr;  // shown instead of the offers below their level
 
   void GemButton(int _index);
   void AdvertButton();

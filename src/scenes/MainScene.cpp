@@ -31,8 +31,10 @@
 #include "scenes/FloorCameraStart.h"
 #include "scenes/MainInterface.h"
 #include "scenes/MergeViewScene.h"
+#include "scenes/PrestigeScene.h"
 #include "scenes/ProgressionPopups.h"
 #include "scenes/SceneKit.h"
+#include "scenes/TimeWarpScene.h"
 #include "ui/SaveWarningBanner.h"
 #include "ui/UIMain.h"
 
@@ -114,6 +116,9 @@ void BuildMainScene(Scene& scene) {
     if (machine && floor.shopBelts[m] && !floor.shopBelts[m]->waypoints.empty())
       machine->extractionPoint = floor.shopBelts[m]->waypoints[0]->gameObject();
   }
+  // Prestige resets the lines just built; the boost and the time warp join the interface.
+  BuildPrestige(scene, floor);
+  BuildTimeWarp(scene);
 }
 
 }  // namespace mm
