@@ -1,0 +1,286 @@
+// The quest book's cards and list, the claim panel and the golden box pop-up, built in code.
+// See RewardScreens.h.
+#include "scenes/RewardScreens.h"
+
+#include <string>
+
+#include "factory/VFXManager.h"
+#include "merge/MachineAccessPoint.h"
+#include "merge/MergeMachine2.h"
+#include "platform/scene/Scene.h"
+#include "rewards/ClaimPanelUI.h"
+#include "rewards/GoldenBoxPopup.h"
+#include "rewards/Quest.h"
+#include "rewards/QuestAppearance.h"
+#include "rewards/QuestCards.h"
+#include "rewards/QuestManager.h"
+#include "rewards/RewardGrants.h"
+#include "scenes/SceneKit.h"
+#include "ui/ButtonAlert.h"
+#include "ui/PanelOpener.h"
+#include "ui/SatisfyingButton.h"
+#include "ui/UIMain.h"
+
+namespace mm {
+
+namespace {
+
+const Vec2 kMid{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kLeft{0, 0.5f}, kRight{1, 0.5f},
+    kTopLeft{0, 1};
+const Color kInk = Color::Hex(0x2A2238);
+const Color kShadow = Color::Hex(0x2A2238, 0.55f);
+
+constexpr float LIST_WIDTH = 860;
+constexpr float CARD_HEIGHT = 220;
+constexpr float HEADING_HEIGHT = 96;
+constexpr float LIST_GAP = 18;
+constexpr float LIST_TOP_PAD = 16;
+
+Text* Bold(Text* _text, bool _outline = false) {
+  _text->bold = true;
+  if (_outline) {
+    _text->outline = true;
+    _text->outlineColor = kInk.WithAlpha(0.8f);
+  }
+  return _text;
+}
+
+// Lays the visible rows of the list out top-down and sizes the content for the scroll view.
+class QuestListLayout : public ComponentT<QuestListLayout> {
+ public:
+  void Relayout() {
+    float y = -LIST_TOP_PAD;
+    for (int i = 0; i < gameObject()->childCount(); ++i) {
+      GameObject* row = gameObject()->GetChild(i);
+      if (!row->activeSelf()) continue;
+      auto* rect = row->GetComponent<RectTransform>();
+      const float height = rect->sizeDelta.y;
+      rect->anchoredPosition = {0, y - height / 2};
+      y -= height + LIST_GAP;
+    }
+    auto* own = gameObject()->GetComponent<RectTransform>();
+    own->sizeDelta = {own->sizeDelta.x, -y + LIST_TOP_PAD};
+  }
+  const char* TypeName() const override { return "QuestListLayout"; }
+};
+
+GameObject* Heading(GameObject* _list, const std::string& _name, const std::string& _text) {
+  GameObject* row = kit::Rect(_list, _name, kTop, {0, 0}, {LIST_WIDTH, HEADING_HEIGHT});
+  kit::Label(row, "Shadow", _text, 54, kMid, {3, -4}, {LIST_WIDTH, HEADING_HEIGHT}, kShadow)->bold =
+      true;
+  Bold(kit::Label(row, "Text", _text, 54, kMid, {0, 0}, {LIST_WIDTH, HEADING_HEIGHT}), true);
+  return row;
+}
+
+Quest* Card(GameObject* _list, const std::string& _name, const QuestCard& _card, bool _daily) {
+  GameObject* root = kit::Rect(_list, _name, kTop, {0, 0}, {LIST_WIDTH, CARD_HEIGHT});
+  // The view is the card's first child (the quest finds it there).
+  GameObject* view = kit::Stretch(root, "View");
+  auto* back = view->AddComponent<Image>();
+  back->picture = "ui/panel/row";
+  back->sliced = true;
+  auto* look = view->AddComponent<QuestAppearance>();
+  look->questText2 = kit::Label(view, "TitleShadow", _card.title, 44, kTopLeft, {392, -56},
+                                {470, 64}, Color::Hex(0x2A2238, 0.18f));
+  look->questText2->bold = true;
+  look->questText2->align = TextAlign::Left;
+  look->questText1 =
+      Bold(kit::Label(view, "Title", _card.title, 44, kTopLeft, {390, -52}, {470, 64}, kInk));
+  look->questText1->align = TextAlign::Left;
+  // Progress bar, 540 wide: the fill is pulled in from its right end.
+  // Drawn at 0.85 of its 540 units so that it fits beside the button.
+  GameObject* bar = kit::Rect(view, "Bar", kTopLeft, {385, -140}, {QuestAppearance::BAR_WIDTH, 60});
+  bar->transform.localScale = {0.85f, 0.85f, 1};
+  auto* barBack = bar->AddComponent<Image>();
+  barBack->picture = "ui/bar/back";
+  barBack->sliced = true;
+  GameObject* fill = kit::Stretch(bar, "Fill");
+  auto* fillImage = fill->AddComponent<Image>();
+  fillImage->picture = _daily ? "ui/bar/fill/green" : "ui/bar/fill/yellow";
+  fillImage->sliced = true;
+  look->fillBarRect = fill->GetComponent<RectTransform>();
+  look->questBarText = Bold(kit::Label(bar, "Text", "", 36, kMid, {0, 2}, {520, 50}), true);
+  // The reward: icon and amount on the claim button.
+  GameObject* button = kit::Rect(root, "Claim", kRight, {-118, 0}, {206, 170});
+  auto* face = button->AddComponent<Image>();
+  face->picture = "ui/button/green";
+  auto* claim = button->AddComponent<Button>();
+  claim->pressedPicture = "ui/button/green/pressed";
+  claim->disabledPicture = "ui/button/grey";
+  claim->interactable = false;
+  button->AddComponent<SatisfyingButton>();
+  look->rewardButton = claim;
+  look->questRewardImage = kit::Picture(button, "Icon", "", kMid, {0, 24}, {86, 86});
+  look->questRewardImage->preserveAspect = true;
+  look->questButtonText =
+      Bold(kit::Label(button, "Amount", "", 38, kMid, {0, -44}, {196, 56}), true);
+  // The kind of quest, on the left.
+  auto* badge = kit::Panel(view, "Badge", _daily ? Color::Hex(0x4FB3FF) : Color::Hex(0xF4C430),
+                           kLeft, {84, 16}, {120, 120}, 60);
+  badge->raycastTarget = false;
+  kit::Picture(badge->gameObject(), "Icon", _daily ? "ui/nav/quests" : "badge/2", kMid, {0, 0},
+               {88, 88})
+      ->preserveAspect = true;
+  kit::Label(view, "Kind", _daily ? "Daily" : "Goal", 30, kLeft, {84, -70}, {160, 40},
+             Color::Hex(0x6B6480))
+      ->bold = true;
+
+  auto* quest = root->AddComponent<Quest>();
+  quest->questID = _card.questID;
+  quest->total = _card.goal;
+  quest->questText = _card.title;
+  quest->dailyReset = _daily;
+  quest->rewardToGive = _card.reward;
+  quest->rewardAmount = _card.amount;
+  quest->useOfflineEarnings = _card.useOfflineEarnings;
+  claim->AddListener([quest] { quest->PressClaimReward(); });
+  // The card shows its reward before any progress.
+  Reward shown;
+  shown.SetupReward(_card.reward, _card.amount, false);
+  look->SetupCard(_card.title, _card.amount, shown.RewardGraphic());
+  look->UpdateProgression(0, _card.goal);
+  return quest;
+}
+
+void BuildQuestBook(UIMain& _ui, GameObject* _menuBody, ButtonAlert* _alert) {
+  GameObject* well = _menuBody->Find("Well");
+  GameObject* host = well ? well : _menuBody;
+  GameObject* viewport = kit::Rect(host, "Scroll", kMid, {0, 0}, {900, 1000});
+  viewport->AddComponent<Image>()->color = Color::Clear();
+  // Named like the menu so scripts reach a card as "Quests/Quest 0/Claim".
+  GameObject* list = kit::Rect(viewport, "Quests", kTop, {0, 0}, {LIST_WIDTH, 0});
+  list->GetComponent<RectTransform>()->pivot = {0.5f, 1};
+  auto* scroll = viewport->AddComponent<ScrollRect>();
+  scroll->content = list;
+  auto* layout = list->AddComponent<QuestListLayout>();
+
+  const QuestCards cards = QuestCards::Load();
+  auto* manager = _menuBody->parent()->parent()->AddComponent<QuestManager>();
+  manager->alert = _alert;
+  manager->dailyHeading = Heading(list, "DailyHeading", "Daily Quests");
+  for (const QuestCard& card : cards.daily)
+    manager->dailyQuests.push_back(Card(list, "Quest " + std::to_string(card.questID), card, true));
+  manager->achievementHeading = Heading(list, "AchievementHeading", "Achievements");
+  for (const QuestCard& card : cards.achievements)
+    manager->achievements.push_back(
+        Card(list, "Achievement " + std::to_string(card.questID), card, false));
+  manager->cardsChangedEvent.Add(Action::Of(layout, &QuestListLayout::Relayout));
+  layout->Relayout();
+  _ui.navBarPressedEvent.Add(Listener<int>::Of(manager, &QuestManager::OnNavBar));
+}
+
+struct PopupParts {
+  GameObject* root;
+  GameObject* body;
+  PanelOpener* opener;
+};
+
+PopupParts Popup(GameObject* _folder, const std::string& _name, Vec2 _size) {
+  GameObject* root = kit::Stretch(_folder, _name + "Popup");
+  GameObject* backdrop = kit::Stretch(root, "Backdrop");
+  backdrop->AddComponent<Image>()->color = Color::Hex(0x140F22, 0.7f);
+  GameObject* body = kit::Rect(backdrop, _name, kMid, {0, 40}, _size);
+  auto* opener = root->AddComponent<PanelOpener>();
+  opener->panelType = PanelType::Popup;
+  opener->screenFadeAmount = 0.7f;
+  return {root, body, opener};
+}
+
+void BuildClaimPanel(GameObject* _popups) {
+  PopupParts p = Popup(_popups, "ClaimPanel", {900, 1000});
+  auto* panel = p.root->AddComponent<ClaimPanelUI>();
+  panel->panelOpener = p.opener;
+  auto* back = p.body->AddComponent<Image>();
+  back->picture = "ui/panel";
+  back->sliced = true;
+  GameObject* ribbon =
+      kit::Picture(p.body, "Ribbon", "ui/ribbon", kTop, {0, 10}, {780, 196})->gameObject();
+  kit::Label(ribbon, "Shadow", "Reward!", 68, kMid, {4, 13}, {640, 100}, kShadow)->bold = true;
+  Bold(kit::Label(ribbon, "Heading", "Reward!", 68, kMid, {0, 18}, {640, 100}), true);
+  // Soft light behind the prize.
+  for (float size : {560.0f, 380.0f})
+    kit::Panel(p.body, "Light", Color::Hex(0xFFE08A, 0.35f), kMid, {0, 110}, {size, size}, size / 2)
+        ->raycastTarget = false;
+  panel->rewardImage = kit::Picture(p.body, "Icon", "", kMid, {0, 110}, {300, 300});
+  panel->rewardImage->preserveAspect = true;
+  panel->nameText = Bold(kit::Label(p.body, "Name", "", 50, kMid, {0, -110}, {800, 70}, kInk));
+  panel->amountText =
+      Bold(kit::Label(p.body, "Amount", "", 58, kMid, {0, -190}, {820, 150}, Color::Hex(0x3F8F2F)));
+  Button* claim = kit::TextButton(p.body, "Claim", "ui/button/green", "Claim", kBottom, {0, 140},
+                                  {440, 150}, nullptr);
+  claim->RemoveAllListeners();
+  claim->pressedPicture = "ui/button/green/pressed";
+  claim->gameObject()->AddComponent<SatisfyingButton>();
+  panel->claimButton = claim;
+  claim->AddListener([panel] { panel->ClaimReward(); });
+  p.opener->scaleInOrder.push_back(panel->rewardImage->gameObject());
+  p.opener->scaleInOrder.push_back(claim->gameObject());
+}
+
+void BuildGoldenBoxPopup(GameObject* _popups) {
+  PopupParts p = Popup(_popups, "GoldenBox", {900, 1000});
+  auto* popup = p.root->AddComponent<GoldenBoxPopup>();
+  popup->panelOpener = p.opener;
+  GameObject* ribbon =
+      kit::Picture(p.body, "Ribbon", "ui/ribbon", kTop, {0, 10}, {780, 196})->gameObject();
+  Bold(kit::Label(ribbon, "Heading", "Golden Boxes!", 64, kMid, {0, 18}, {680, 100}), true);
+  GameObject* machines = kit::Rect(p.body, "Machines", kMid, {0, -150}, {420, 420});
+  for (int m = 0; m < MachineAccessPoint::MACHINE_COUNT; ++m)
+    kit::Picture(machines, "Machine " + std::to_string(m), "world/machine/" + std::to_string(m),
+                 kMid, {0, 0}, {420, 420})
+        ->preserveAspect = true;
+  kit::Rect(machines, "Always", kMid, {0, 0}, {0, 0});
+  popup->machineContainer = machines;
+  for (int i = 0; i < Reward::GOLDEN_BOX_COUNT; ++i)
+    popup->goldenBoxes.push_back(
+        kit::Picture(p.body, "Box " + std::to_string(i), "reward/3", kMid, {0, 0}, {240, 240})
+            ->gameObject());
+}
+
+}  // namespace
+
+void PlugRewardGrants() {
+  RewardGrants::coinShower = [](Vec3 _from, double _amount) {
+    if (VFXManager::instance)
+      VFXManager::instance->TriggerCoinShower(_from, _amount);
+    else
+      Currency::AddCurrency(CurrencyType::Money, _amount);
+  };
+  RewardGrants::gemShower = [](Vec3 _from, double _amount) {
+    if (VFXManager::instance)
+      VFXManager::instance->TriggerGemShower(_from, _amount);
+    else
+      Currency::AddCurrency(CurrencyType::Gems, _amount);
+  };
+  RewardGrants::highestMachineIndex = [] {
+    return MachineAccessPoint::instance ? MachineAccessPoint::instance->HighestMachineIndex() : -1;
+  };
+  RewardGrants::machineLevel = [](int _machine) {
+    MachineAccessPoint* access = MachineAccessPoint::instance;
+    if (!access || _machine < 0 || _machine >= MachineAccessPoint::MACHINE_COUNT) return 0;
+    MergeMachine2* machine = access->machines[static_cast<size_t>(_machine)];
+    return machine ? machine->machineLevel : 0;
+  };
+  RewardGrants::giveGoldenBoxes = [](int _machine, int _tier, int _count) {
+    MachineAccessPoint* access = MachineAccessPoint::instance;
+    if (!access || _machine < 0 || _machine >= MachineAccessPoint::MACHINE_COUNT) return;
+    if (MergeMachine2* machine = access->machines[static_cast<size_t>(_machine)])
+      machine->GiveGoldenBoxes(_tier, _count);
+  };
+}
+
+void BuildRewardScreens(Scene& scene, UIMain& _ui) {
+  UIMain* ui = &_ui;
+  if (!ui->menuFolder || !ui->popupFolder) return;
+  ButtonAlert* alert = nullptr;
+  if (GameObject* questButton = scene.Find("NavButton 0"))
+    alert = questButton->GetComponent<ButtonAlert>();
+  GameObject* questsMenu = ui->menuFolder->GetChild(static_cast<int>(MenuIndex::Quests));
+  if (GameObject* body = questsMenu ? questsMenu->Find("Backdrop/Quests") : nullptr)
+    BuildQuestBook(*ui, body, alert);
+  BuildClaimPanel(ui->popupFolder);
+  BuildGoldenBoxPopup(ui->popupFolder);
+  PlugRewardGrants();
+}
+
+}  // namespace mm
