@@ -40,7 +40,7 @@ struct Card {
 Card MakeCard(GameObject* _box, int _row, const std::string& _name, const std::string& _title,
               const std::string& _buttonPicture, const std::string& _buttonIcon,
               const std::string& _buttonText, std::function<void()> _onClick) {
-  const float y = -150 - CARD_STEP * static_cast<float>(_row);
+  const float y = -CARD_HEIGHT / 2 - 10 - CARD_STEP * static_cast<float>(_row);
   auto* card = kit::Panel(_box, _name, Color::Hex(0xE9E1FF), kTop, {0, y}, {840, CARD_HEIGHT}, 34);
   GameObject* c = card->gameObject();
   kit::Panel(c, "Badge", Color::Hex(0x7A5CC8), kLeft, {110, 0}, {170, 170}, 85);
@@ -71,7 +71,7 @@ void BuildTimeWarp(Scene& _scene) {
   GameObject* viewport = kit::Rect(shop, "TimeWarpList", kMid, {0, -85}, {880, 1010});
   viewport->AddComponent<Image>()->color = Color::White().WithAlpha(0.01f);
   auto* scroll = viewport->AddComponent<ScrollRect>();
-  GameObject* content = kit::Rect(viewport, "Content", kTop, {0, 0}, {880, 1010});
+  GameObject* content = kit::Rect(viewport, "Content", kTop, {0, 0}, {880, 1120});
   content->GetComponent<RectTransform>()->pivot = {0.5f, 1};
   scroll->content = content;
 
@@ -79,7 +79,7 @@ void BuildTimeWarp(Scene& _scene) {
   warp->scrollView = scroll;
 
   GameObject* heading =
-      kit::Picture(content, "Ribbon", "ui/ribbon", kTop, {0, -20}, {760, 150})->gameObject();
+      kit::Picture(content, "Ribbon", "ui/ribbon", kTop, {0, -95}, {760, 150})->gameObject();
   Bold(kit::Label(heading, "Title", "Time Warp", 56, kMid, {0, 14}, {600, 80}));
 
   // Shown below the warp's level instead of the cards.
@@ -88,7 +88,8 @@ void BuildTimeWarp(Scene& _scene) {
   Bold(notice);
   warp->lockedNotice = notice->gameObject();
 
-  GameObject* box = kit::Rect(content, "TimeWarpBox", kTop, {0, -140}, {880, 960});
+  GameObject* box = kit::Rect(content, "TimeWarpBox", kTop, {0, -170}, {880, 940});
+  box->GetComponent<RectTransform>()->pivot = {0.5f, 1};
   warp->timewarpBox = box;
   Card advert = MakeCard(box, 0, "Warp10m", "10 Minutes", "ui/button/blue", "reward/9", "Free",
                          [warp] { warp->AdvertButton(); });
