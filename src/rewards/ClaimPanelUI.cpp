@@ -37,6 +37,13 @@ void ClaimPanelUI::Awake() {
   if (claimButton) claimButton->AddListener([this] { ClaimReward(); });
 }
 
+void ClaimPanelUI::Update() {
+  // The back key and the home button close every pop-up; a reward waiting here must be
+  // answered with claim, so the panel comes back rather than leave the queue stuck.
+  if (showing_ && !closing && panelOpener && !panelOpener->IsOpen() && !panelOpener->opening)
+    panelOpener->OpenPanel();
+}
+
 void ClaimPanelUI::OnDestroy() {
   if (instance == this) instance = nullptr;
 }

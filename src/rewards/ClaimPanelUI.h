@@ -70,6 +70,7 @@ class ClaimPanelUI : public ComponentT<ClaimPanelUI> {
   bool IsShowing() const { return showing_; }
 
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "ClaimPanelUI"; }
 
