@@ -11,6 +11,7 @@
 #pragma once
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "core/Listener.h"
 #include "platform/routines/Routine.h"
@@ -68,6 +69,11 @@ class ClaimPanelUI : public ComponentT<ClaimPanelUI> {
   // Rewards set up and not yet granted, the one on show first.
   int PendingCount() const { return static_cast<int>(pending_.size()); }
   bool IsShowing() const { return showing_; }
+  std::vector<Reward> PendingRewards() const {
+    std::vector<Reward> out;
+    for (const Pending& p : pending_) out.push_back(p.reward);
+    return out;
+  }
 
   void Awake() override;
   void Update() override;
