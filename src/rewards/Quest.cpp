@@ -60,6 +60,8 @@ Reward Quest::DisplayReward() {
   return shown;
 }
 
+double Quest::ShownAmount() { return DisplayReward().Amount(); }
+
 void Quest::RefreshCard(const Reward& _shown) {
   if (!appearance) return;
   appearance->SetupCard(questText, _shown.Amount(), _shown.RewardGraphic());
@@ -101,6 +103,8 @@ void Quest::ResetQuest() {
   FindView();
   if (appearance) appearance->SetButtonState(false);
   if (dailyReset) QuestManager::WriteDailyClaimed(questID, false);
+  // A new round of the quest is priced anew (a cash prize follows the player's level).
+  if (useOfflineEarnings) rewardAmountOffline = 0;
 }
 
 bool Quest::Hidden() const { return !gameObject()->activeSelf(); }

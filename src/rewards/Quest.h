@@ -45,6 +45,9 @@ class Quest : public ComponentT<Quest> {
   static int SecondsToGive(int _playerLevel);
   void PressClaimReward();
 
+  // The amount the card shows, which is the amount a claim pays.
+  double ShownAmount();
+
   bool Completed() const { return completed; }
   double Curr() const { return curr; }
   // Hidden: claimed, or waiting on the claim panel. Hidden quests ignore progress.

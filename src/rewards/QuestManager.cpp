@@ -226,7 +226,9 @@ void QuestManager::Claim(bool _daily, int _questIndex) {
   Quest* quest = Find(_daily, _questIndex);
   if (!quest || !quest->Completed() || quest->claimPending || quest->Hidden()) return;
   Reward reward;
-  reward.SetupReward(quest->rewardToGive, quest->rewardAmount, quest->gameObject()->position(),
+  // The amount the card shows: a cash prize priced in play time is priced once per round,
+  // so the player is paid what the card promised.
+  reward.SetupReward(quest->rewardToGive, quest->ShownAmount(), quest->gameObject()->position(),
                      true);
   quest->claimPending = true;
   quest->Hide();

@@ -191,7 +191,7 @@ void BuildClaimPanel(GameObject* _popups) {
   auto* panel = p.root->AddComponent<ClaimPanelUI>();
   panel->panelOpener = p.opener;
   auto* back = p.body->AddComponent<Image>();
-  back->picture = "ui/panel";
+  back->picture = "ui/panel/plain";
   back->sliced = true;
   GameObject* ribbon =
       kit::Picture(p.body, "Ribbon", "ui/ribbon", kTop, {0, 10}, {780, 196})->gameObject();

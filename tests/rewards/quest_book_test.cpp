@@ -15,6 +15,7 @@
 #include "rewards/QuestAppearance.h"
 #include "rewards/QuestCards.h"
 #include "rewards/QuestManager.h"
+#include "rewards/RewardGrants.h"
 #include "support/InterfaceFixture.h"
 
 namespace mm {
@@ -31,7 +32,9 @@ const char* BOOK = R"({
   "achievements": [
     {"id": 0, "title": "Discover 2 items", "goal": 2, "reward": "Gems", "amount": 5},
     {"id": 1, "title": "Discover 9 items", "goal": 9, "reward": "Cogs", "amount": 10},
-    {"id": 2, "title": "Earn 3B", "goal": 3e9, "reward": "Gems", "amount": 1}
+    {"id": 2, "title": "Earn 3B", "goal": 3e9, "reward": "Gems", "amount": 1},
+    {"id": 3, "title": "Prestige", "goal": 1, "reward": "Coins", "amount": 7,
+     "offlineEarnings": true}
   ]
 })";
 
@@ -290,6 +293,22 @@ TEST_F(QuestBook, ADailyResetWhileAClaimWaitsGrantsItButKeepsTodaysQuestOpen) {
   EXPECT_DOUBLE_EQ(Currency::currentGems, gems + 3);
   EXPECT_EQ(DailyFlag(1), '0');
   EXPECT_TRUE(Daily(1).gameObject()->activeSelf());
+}
+
+TEST_F(QuestBook, ACashPrizePricedInPlayTimePaysWhatTheCardShows) {
+  // Every pricing gives a new figure, as the randomised offline earnings do.
+  static double price = 0;
+  RewardGrants::grabOfflineEarningsAmount = [](double _seconds) { return price += _seconds; };
+  Restart();
+  Report(1, 3, 1);
+  Manager().UpdateQuestPanel();  // priced again while the card already shows its figure
+  const std::string shown = Achievement(3).appearance->questButtonText->text;
+  const double cash = Currency::currentCash;
+  Achievement(3).PressClaimReward();
+  Seconds(0.5);
+  Panel().ClaimReward();
+  Seconds(1.5);
+  EXPECT_EQ("x" + Currency::ReturnCurrencySuffix(Currency::currentCash - cash), shown);
 }
 
 TEST(QuestCardsFile, TheGameBookHasTheIdsTheGameRaises) {
