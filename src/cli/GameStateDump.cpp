@@ -5,6 +5,7 @@
 #include "app/SplashScreen.h"
 #include "cli/AdvertStateDump.h"
 #include "cli/FloorStateDump.h"
+#include "cli/ProgressionStateDump.h"
 #include "cli/RewardStateDump.h"
 #include "cli/StateDump.h"
 #include "core/ConstantsAndData.h"
@@ -225,6 +226,7 @@ void RegisterGameStateDump() {
   // Per line: the drill and what rides on the two belts.
   RegisterFloorStateDump();
   RegisterAdvertStateDump();
+  RegisterProgressionStateDump();
   RegisterRewardStateDump();
 }
 

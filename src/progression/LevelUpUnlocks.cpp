@@ -25,18 +25,18 @@ std::array<std::vector<LevelUpUnlocksCard>, LevelUpUnlocks::LEVEL_COUNT> LevelUp
   std::array<std::vector<LevelUpUnlocksCard>, LEVEL_COUNT> t;
   t[1] = {tiles5};
   t[2] = {gems};
-  t[3] = {{"extractor/1", "Copper drill", "Open"}, tiles5};
-  t[4] = {{"shop/1", "New store look", "Sells more"}, gems};
+  t[3] = {{"world/extractor/1", "Copper drill", "Open"}, tiles5};
+  t[4] = {{"world/shop/1", "New store look", "Sells more"}, gems};
   t[5] = {tiles5};
   t[6] = {tile1};
   t[7] = {tile1};
   t[8] = {tile1};
-  t[9] = {{"shop/2", "New store look", "Sells more"}, tile1};
+  t[9] = {{"world/shop/2", "New store look", "Sells more"}, tile1};
   t[10] = {{"reward/5", "Time warp", "Open"}, tile1};
   t[11] = {tile1};
   t[12] = {gems};
-  t[14] = {{"shop/3", "New store look", "Sells more"}, gems};
-  t[16] = {{"extractor/2", "Gold drill", "Open"}};
+  t[14] = {{"world/shop/3", "New store look", "Sells more"}, gems};
+  t[16] = {{"world/extractor/2", "Gold drill", "Open"}};
   return t;
 }
 
@@ -67,6 +67,7 @@ bool LevelUpUnlocks::ParseLevelUpUnlocks(
     return false;
   }
   std::array<std::vector<LevelUpUnlocksCard>, LEVEL_COUNT> table;
+  std::array<bool, LEVEL_COUNT> seen{};
   for (const auto& entry : doc["levels"]) {
     if (!entry.is_object() || !entry.contains("level") || !entry["level"].is_number_integer()) {
       _error = "every entry needs a whole \"level\"";
@@ -78,10 +79,11 @@ bool LevelUpUnlocks::ParseLevelUpUnlocks(
       return false;
     }
     auto& cards = table[size_t(level - 1)];
-    if (!cards.empty()) {
+    if (seen[size_t(level - 1)]) {
       _error = "level " + std::to_string(level) + " is listed twice";
       return false;
     }
+    seen[size_t(level - 1)] = true;
     const auto& list = entry.contains("cards") ? entry["cards"] : nlohmann::json();
     if (!list.is_array() || list.size() > CARDS_PER_LEVEL) {
       _error = "level " + std::to_string(level) + ": \"cards\" must be a list of at most 2";

@@ -78,7 +78,7 @@ GameObject* Rays(GameObject* parent, const std::string& name, int count, float l
 // The light behind a picture: two sunbursts and a twinkle of sparkles, grown in by BeamSpin.
 BeamSpin* MakeBeam(GameObject* parent, const std::string& name, Vec2 pos, float size) {
   GameObject* o = kit::Rect(parent, name, kMid, pos, {0, 0});
-  GameObject* a = Rays(o, "BeamA", 8, size, size * 0.09f, Color::Hex(0xFFE08A, 0.28f), 0);
+  GameObject* a = Rays(o, "BeamA", 8, size, size * 0.07f, Color::Hex(0xFFE08A, 0.24f), 0);
   GameObject* b =
       Rays(o, "BeamB", 8, size * 0.82f, size * 0.06f, Color::Hex(0xFFFFFF, 0.22f), 180.0f / 16);
   GameObject* sparkles = kit::Rect(o, "Sparkles", kMid, {0, 0}, {0, 0});
@@ -124,7 +124,7 @@ LevelUpPerkSlot PerkCard(GameObject* row, const std::string& name) {
 }
 
 void BuildLevelUp(GameObject* folder) {
-  PopupParts p = MakePopup(folder, "LevelUpPanel", "LevelUp", "", {1000, 1560}, 0.86f);
+  PopupParts p = MakePopup(folder, "LevelUpPanel", "LevelUpPanel", "", {1000, 1560}, 0.86f);
   auto* panel = p.root->AddComponent<LevelUpPanel>();
   panel->panelOpener = p.opener;
   GameObject* body = p.body;
@@ -135,7 +135,7 @@ void BuildLevelUp(GameObject* folder) {
 
   // The badge on its light, the level number over it.
   const Vec2 stage{0, 400};
-  panel->beam = MakeBeam(body, "Beam", stage, 860);
+  panel->beam = MakeBeam(body, "Beam", stage, 700);
   panel->badge = kit::Picture(body, "Badge", "badge/0", kMid, stage, {360, 360});
   panel->badge->preserveAspect = true;
   auto [level, levelUnder] =
@@ -154,10 +154,10 @@ void BuildLevelUp(GameObject* folder) {
   // The milestone bar: the fill, the bar's beam, then the three gem markers with their labels
   // (each holder's first child is the marker the beam lands on).
   GameObject* bar = kit::Rect(body, "MilestoneBar", kMid, {0, -60}, {BAR_WIDTH, 58});
-  auto* back = bar->AddComponent<Image>();
-  back->picture = "ui/bar/back";
+  bar->AddComponent<Image>()->picture = "ui/bar/back";
   panel->progressBarFiller =
       kit::Picture(bar, "Fill", "ui/bar/fill/yellow", kMid, {0, 0}, {BAR_WIDTH - 12, 46});
+  panel->progressBarFiller->preserveAspect = false;  // the fill runs the bar's whole length
   panel->progressBarFiller->fillAmount = 0;
   panel->barBeam = MakeBeam(bar, "BarBeam", {BAR_WIDTH / 2 + LevelUpPanel::OFF_BAR_X, 0}, 260);
   panel->barHalfWidth = BAR_WIDTH / 2;
@@ -191,7 +191,7 @@ void BuildLevelUp(GameObject* folder) {
   panel->perkBar = machineCard->gameObject();
   for (int m = 1; m < LevelUpPanel::MACHINE_COUNT; ++m) {
     Image* picture = kit::Picture(panel->perkBar, ConstantsAndData::ReturnMaterialName(m),
-                                  "machine/" + std::to_string(m), kMid, {0, 6}, {230, 230});
+                                  "world/machine/" + std::to_string(m), kMid, {0, 6}, {230, 230});
     picture->preserveAspect = true;
     panel->machinePictures[size_t(m)] = picture->gameObject();
   }
@@ -202,7 +202,8 @@ void BuildLevelUp(GameObject* folder) {
   Shadowed(tap, "Label", "Tap to continue", 50, kMid, {0, 0}, {800, 80});
   panel->tapToCloseText = tap;
 
-  // The whole panel is the close button, live once the close unlocks.
+  // The whole panel is the close button ("LevelUpPanel/Claim": the body carries the root's
+  // name, so the path reaches it), live once the close unlocks.
   GameObject* claim = kit::Stretch(body, "Claim");
   claim->AddComponent<Image>()->color = Color::Clear();
   auto* button = claim->AddComponent<Button>();
@@ -225,12 +226,12 @@ void BuildNewStore(GameObject* folder, LevelUpPanel* panel) {
   GameObject* olds = kit::Rect(body, "OldStores", kMid, {-250, -10}, {260, 260});
   GameObject* news = kit::Rect(body, "NewStores", kMid, {150, 10}, {420, 420});
   for (int i = 0; i < STORE_LOOKS; ++i) {
-    Image* old = kit::Picture(olds, "Old " + std::to_string(i), "shop/" + std::to_string(i), kMid,
-                              {0, 0}, {260, 260}, Color::White().WithAlpha(0.75f));
+    Image* old = kit::Picture(olds, "Old " + std::to_string(i), "world/shop/" + std::to_string(i),
+                              kMid, {0, 0}, {260, 260}, Color::White().WithAlpha(0.75f));
     old->preserveAspect = true;
     panel->oldStores.push_back(old->gameObject());
-    Image* fresh = kit::Picture(news, "New " + std::to_string(i), "shop/" + std::to_string(i), kMid,
-                                {0, 0}, {420, 420});
+    Image* fresh = kit::Picture(news, "New " + std::to_string(i), "world/shop/" + std::to_string(i),
+                                kMid, {0, 0}, {420, 420});
     fresh->preserveAspect = true;
     panel->newStores.push_back(fresh->gameObject());
   }
