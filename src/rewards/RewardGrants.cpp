@@ -12,6 +12,7 @@ void (*RewardGrants::gemShower)(Vec3, double) = nullptr;
 int (*RewardGrants::highestMachineIndex)() = nullptr;
 int (*RewardGrants::machineLevel)(int) = nullptr;
 void (*RewardGrants::giveGoldenBoxes)(int, int, int) = nullptr;
+void (*RewardGrants::giveMultiDrop)(int, int, int) = nullptr;
 void (*RewardGrants::addBoost)() = nullptr;
 void (*RewardGrants::loadBattery)() = nullptr;
 void (*RewardGrants::addSpins)(int) = nullptr;
@@ -23,6 +24,7 @@ void RewardGrants::ResetForTests() {
   highestMachineIndex = nullptr;
   machineLevel = nullptr;
   giveGoldenBoxes = nullptr;
+  giveMultiDrop = nullptr;
   addBoost = nullptr;
   loadBattery = nullptr;
   addSpins = nullptr;

@@ -20,6 +20,8 @@ struct RewardGrants {
   static int (*machineLevel)(int _machineIndex);
   // MergeMachine2::GiveGoldenBoxes(tier, count) on machine `_machineIndex`.
   static void (*giveGoldenBoxes)(int _machineIndex, int _tier, int _count);
+  // MergeMachine2::GiveMultiDrop(tier, count) on machine `_machineIndex` (the sale offers).
+  static void (*giveMultiDrop)(int _machineIndex, int _tier, int _count);
   // EarningBoostManager::AddBoost.
   static void (*addBoost)();
   // DispenserManager::LoadBattery.

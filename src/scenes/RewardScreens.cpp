@@ -5,11 +5,17 @@
 #include <string>
 
 #include "factory/VFXManager.h"
+#include "merge/ControlerHooks.h"
 #include "merge/MachineAccessPoint.h"
+#include "merge/MergeHooks.h"
 #include "merge/MergeMachine2.h"
 #include "platform/scene/Scene.h"
+#include "rewards/CashRedirectUI.h"
 #include "rewards/ClaimPanelUI.h"
+#include "rewards/CoinBoxUI.h"
 #include "rewards/GoldenBoxPopup.h"
+#include "rewards/GoldenDropUI.h"
+#include "rewards/MultiDropUI.h"
 #include "rewards/Quest.h"
 #include "rewards/QuestAppearance.h"
 #include "rewards/QuestCards.h"
@@ -237,6 +243,111 @@ void BuildGoldenBoxPopup(GameObject* _popups) {
             ->gameObject());
 }
 
+Text* Heading(GameObject* _body, const std::string& _text, float _size = 64) {
+  GameObject* ribbon =
+      kit::Picture(_body, "Ribbon", "ui/ribbon", kTop, {0, 10}, {780, 196})->gameObject();
+  kit::Label(ribbon, "Shadow", _text, _size, kMid, {4, 13}, {660, 100}, kShadow)->bold = true;
+  return Bold(kit::Label(ribbon, "Heading", _text, _size, kMid, {0, 18}, {660, 100}), true);
+}
+
+Button* PanelButton(GameObject* _body, const std::string& _name, const std::string& _colour,
+                    const std::string& _text, Vec2 _pos, Vec2 _size,
+                    std::function<void()> _onClick) {
+  Button* b = kit::TextButton(_body, _name, "ui/button/" + _colour, _text, kBottom, _pos, _size,
+                              std::move(_onClick));
+  b->pressedPicture = "ui/button/" + _colour + "/pressed";
+  b->disabledPicture = "ui/button/grey";
+  b->gameObject()->AddComponent<SatisfyingButton>();
+  return b;
+}
+
+Button* RoundCloseButton(GameObject* _body, std::function<void()> _onClick) {
+  GameObject* o = kit::Rect(_body, "Close", {1, 1}, {-70, -70}, {120, 120});
+  auto* img = o->AddComponent<Image>();
+  img->picture = "ui/button/close";
+  img->preserveAspect = true;
+  auto* b = o->AddComponent<Button>();
+  b->pressedPicture = "ui/button/close/pressed";
+  b->AddListener(std::move(_onClick));
+  o->AddComponent<SatisfyingButton>();
+  return b;
+}
+
+void PlainBody(GameObject* _body) {
+  auto* back = _body->AddComponent<Image>();
+  back->picture = "ui/panel/plain";
+  back->sliced = true;
+}
+
+void BuildCashRedirect(GameObject* _popups) {
+  PopupParts p = Popup(_popups, "CashRedirect", {860, 760});
+  auto* ui = p.root->AddComponent<CashRedirectUI>();
+  ui->panelOpener = p.opener;
+  PlainBody(p.body);
+  Heading(p.body, "Out of gems");
+  kit::Picture(p.body, "Icon", "reward/1", kMid, {0, 90}, {200, 200})->preserveAspect = true;
+  Bold(kit::Label(p.body, "Text", "Get more gems in the shop?", 48, kMid, {0, -60}, {760, 120},
+                  kInk));
+  PanelButton(p.body, "No", "red", "No", {-180, 110}, {300, 140}, [ui] { ui->ClickNo(); });
+  PanelButton(p.body, "Yes", "green", "Shop", {180, 110}, {300, 140}, [ui] { ui->ClickYes(); });
+}
+
+void BuildCoinBox(GameObject* _popups) {
+  PopupParts p = Popup(_popups, "CoinBox", {860, 960});
+  auto* ui = p.root->AddComponent<CoinBoxUI>();
+  ui->panelOpener = p.opener;
+  PlainBody(p.body);
+  Heading(p.body, "Money Box!");
+  for (float size : {480.0f, 320.0f})
+    kit::Panel(p.body, "Light", Color::Hex(0xFFE08A, 0.35f), kMid, {0, 130}, {size, size}, size / 2)
+        ->raycastTarget = false;
+  kit::Picture(p.body, "Icon", "box/money", kMid, {0, 130}, {280, 280})->preserveAspect = true;
+  kit::Picture(p.body, "Coin", "reward/0", kMid, {-150, -90}, {90, 90})->preserveAspect = true;
+  ui->coinAmount =
+      Bold(kit::Label(p.body, "Amount", "", 66, kMid, {40, -90}, {460, 100}, Color::Hex(0x3F8F2F)));
+  Bold(kit::Label(p.body, "Text", "Watch an advert to open it", 40, kMid, {0, -170}, {760, 60},
+                  Color::Hex(0x6B6480)));
+  Button* advert =
+      PanelButton(p.body, "Advert", "green", "Open", {0, 120}, {440, 150}, [ui] { ui->PressRV(); });
+  ui->adButon = advert;
+  RoundCloseButton(p.body, [ui] { ui->PressClose(); });
+}
+
+void BuildDropOffer(GameObject* _popups, const std::string& _name, MultiDropUI* _ui,
+                    PopupParts _p) {
+  _ui->panelOpener = _p.opener;
+  auto* bg = _p.body->AddComponent<Image>();
+  bg->color = Color::Hex(0x5C6F8C);
+  bg->cornerRadius = 60;
+  _ui->bgImage = bg;
+  _ui->headerText = Heading(_p.body, MultiDropUI::Header(_ui->Variant()));
+  for (float size : {520.0f, 340.0f})
+    kit::Panel(_p.body, "Light", Color::Hex(0xFFE08A, 0.3f), kMid, {0, 130}, {size, size}, size / 2)
+        ->raycastTarget = false;
+  _ui->dropIcon = kit::Picture(_p.body, "Icon", "", kMid, {0, 130}, {300, 300});
+  _ui->dropIcon->preserveAspect = true;
+  _ui->multiplierText =
+      Bold(kit::Label(_p.body, "Multiplier", "", 92, kMid, {150, 20}, {260, 120}), true);
+  Button* gems = PanelButton(_p.body, "Gems", "purple", "", {-190, 250}, {320, 150},
+                             [ui = _ui] { ui->GemButton(); });
+  kit::Picture(gems->gameObject(), "Gem", "reward/1", kMid, {-60, 6}, {80, 80})->preserveAspect =
+      true;
+  if (GameObject* label = gems->gameObject()->Find("Label")) label->SetActive(false);
+  _ui->gemPriceText =
+      Bold(kit::Label(gems->gameObject(), "Price", "", 56, kMid, {40, 6}, {160, 90}), true);
+  _ui->gemButton = gems;
+  _ui->advertButton = PanelButton(_p.body, "Advert", "green", "Free", {190, 250}, {320, 150},
+                                  [ui = _ui] { ui->AdvertButton(); });
+  GameObject* close = kit::Rect(_p.body, "Close", kBottom, {0, 100}, {600, 90});
+  close->AddComponent<Image>()->color = Color::Clear();
+  _ui->closeButton = close->AddComponent<Button>();
+  _ui->closeButton->AddListener([ui = _ui] { ui->ClosePanel(); });
+  _ui->tapToCloseText = kit::Label(close, "Text", "No thanks", 44, kMid, {0, 0}, {600, 90},
+                                   Color::White().WithAlpha(0.85f));
+  (void)_popups;
+  (void)_name;
+}
+
 }  // namespace
 
 void PlugRewardGrants() {
@@ -261,6 +372,25 @@ void PlugRewardGrants() {
     MergeMachine2* machine = access->machines[static_cast<size_t>(_machine)];
     return machine ? machine->machineLevel : 0;
   };
+  RewardGrants::giveMultiDrop = [](int _machine, int _tier, int _count) {
+    MachineAccessPoint* access = MachineAccessPoint::instance;
+    if (!access || _machine < 0 || _machine >= MachineAccessPoint::MACHINE_COUNT) return;
+    if (MergeMachine2* machine = access->machines[static_cast<size_t>(_machine)])
+      machine->GiveMultiDrop(_tier, _count);
+  };
+  ControlerHooks::triggerCoinBoxPanel = [](int) {
+    if (CoinBoxUI::instance) CoinBoxUI::instance->TriggerCoinBoxPanel();
+  };
+  ControlerHooks::setupMultiDrop = [](int _amount, int _machine, int _tier, bool, MergeMachine2*) {
+    if (MultiDropUI::instance)
+      MultiDropUI::instance->SetupMultiDrop(_amount, _machine, _tier, false, _machine);
+  };
+  // The new production slot only informs: the machine has already opened it.
+  MergeHooks::claimProductionSlot = [](int, int _amount) {
+    Reward reward;
+    reward.SetupReward(RewardType::productionSlot, _amount, false);
+    if (ClaimPanelUI::instance) ClaimPanelUI::instance->SetupClaimPanel(reward);
+  };
   RewardGrants::giveGoldenBoxes = [](int _machine, int _tier, int _count) {
     MachineAccessPoint* access = MachineAccessPoint::instance;
     if (!access || _machine < 0 || _machine >= MachineAccessPoint::MACHINE_COUNT) return;
@@ -280,6 +410,16 @@ void BuildRewardScreens(Scene& scene, UIMain& _ui) {
     BuildQuestBook(*ui, body, alert);
   BuildClaimPanel(ui->popupFolder);
   BuildGoldenBoxPopup(ui->popupFolder);
+  BuildCashRedirect(ui->popupFolder);
+  BuildCoinBox(ui->popupFolder);
+  {
+    PopupParts p = Popup(ui->popupFolder, "MultiDrop", {900, 1100});
+    BuildDropOffer(ui->popupFolder, "MultiDrop", p.root->AddComponent<MultiDropUI>(), p);
+  }
+  {
+    PopupParts p = Popup(ui->popupFolder, "GoldenDrop", {900, 1100});
+    BuildDropOffer(ui->popupFolder, "GoldenDrop", p.root->AddComponent<GoldenDropUI>(), p);
+  }
   PlugRewardGrants();
 }
 
