@@ -2,7 +2,7 @@
 // them. It only shows what has already been given (the boxes are on the board before it
 // opens), so closing it early loses nothing.
 // Owns: the box flights and the machine's squeeze. Relies on: PanelOpener, EventQueue,
-// AudioMananger, the engine's tweens.
+// AudioMananger, UIParticleBurst, the engine's tweens.
 #pragma once
 #include <vector>
 
@@ -14,7 +14,7 @@ namespace mm {
 
 class GameObject;
 class PanelOpener;
-class ParticleSystem;
+class UIParticleBurst;
 
 class GoldenBoxPopup : public ComponentT<GoldenBoxPopup> {
  public:
@@ -25,7 +25,7 @@ class GoldenBoxPopup : public ComponentT<GoldenBoxPopup> {
 
   std::vector<GameObject*> goldenBoxes;
   GameObject* machineContainer = nullptr;  // one picture per machine, then one always shown
-  ParticleSystem* goldPS = nullptr;
+  UIParticleBurst* goldPS = nullptr;
   PanelOpener* panelOpener = nullptr;
   Sequence machineSqueezeSeq;
 
@@ -40,6 +40,7 @@ class GoldenBoxPopup : public ComponentT<GoldenBoxPopup> {
 
  private:
   GameObject* ShownMachine() const;
+  void Squeeze();
   Routine CloseAfter();
   int machineIndex_ = 0;
   bool showing_ = false;

@@ -21,6 +21,7 @@
 #include "rewards/QuestCards.h"
 #include "rewards/QuestManager.h"
 #include "rewards/RewardGrants.h"
+#include "rewards/UIParticleBurst.h"
 #include "scenes/SceneKit.h"
 #include "ui/ButtonAlert.h"
 #include "ui/PanelOpener.h"
@@ -230,13 +231,24 @@ void BuildGoldenBoxPopup(GameObject* _popups) {
   GameObject* ribbon =
       kit::Picture(p.body, "Ribbon", "ui/ribbon", kTop, {0, 10}, {780, 196})->gameObject();
   Bold(kit::Label(ribbon, "Heading", "Golden Boxes!", 64, kMid, {0, 18}, {680, 100}), true);
-  GameObject* machines = kit::Rect(p.body, "Machines", kMid, {0, -150}, {420, 420});
+  auto* back = p.body->AddComponent<Image>();
+  back->color = Color::Hex(0x5C6F8C);
+  back->cornerRadius = 60;
+  for (float size : {620.0f, 420.0f})
+    kit::Panel(p.body, "Light", Color::Hex(0xFFE08A, 0.3f), kMid, {0, -150}, {size, size}, size / 2)
+        ->raycastTarget = false;
+  GameObject* machines = kit::Rect(p.body, "Machines", kMid, {0, -150}, {260, 260});
   for (int m = 0; m < MachineAccessPoint::MACHINE_COUNT; ++m)
     kit::Picture(machines, "Machine " + std::to_string(m), "world/machine/" + std::to_string(m),
-                 kMid, {0, 0}, {420, 420})
+                 kMid, {0, 0}, {260, 260})
         ->preserveAspect = true;
   kit::Rect(machines, "Always", kMid, {0, 0}, {0, 0});
   popup->machineContainer = machines;
+  GameObject* sparkles = kit::Rect(p.body, "Sparkles", kMid, {0, -150}, {0, 0});
+  for (int i = 0; i < 12; ++i)
+    kit::Picture(sparkles, "Sparkle", "reward/9", kMid, {0, 0}, {54, 54},
+                 Color::Hex(0xFFD75A, 0.95f));
+  popup->goldPS = sparkles->AddComponent<UIParticleBurst>();
   for (int i = 0; i < Reward::GOLDEN_BOX_COUNT; ++i)
     popup->goldenBoxes.push_back(
         kit::Picture(p.body, "Box " + std::to_string(i), "reward/3", kMid, {0, 0}, {240, 240})

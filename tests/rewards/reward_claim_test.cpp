@@ -10,6 +10,7 @@
 #include "core/SaveData.h"
 #include "platform/ui/UI.h"
 #include "rewards/ClaimPanelUI.h"
+#include "rewards/GoldenBoxPopup.h"
 #include "rewards/Reward.h"
 #include "rewards/RewardGrants.h"
 #include "support/InterfaceFixture.h"
@@ -164,6 +165,23 @@ TEST_F(ClaimPanel, TheBackKeyDoesNotDropAWaitingReward) {
   Panel().ClaimReward();
   Seconds(1.5);
   EXPECT_DOUBLE_EQ(Currency::currentGems, gems + 3);
+}
+
+TEST_F(ClaimPanel, GoldenBoxesFlyIntoTheirMachineAndThePopupLeavesAfterFourSeconds) {
+  GoldenBoxPopup& popup = *GoldenBoxPopup::instance;
+  popup.ShowGoldenBoxGiven(2);
+  GameObject* machines = popup.machineContainer;
+  for (int i = 0; i < machines->childCount(); ++i)
+    EXPECT_EQ(machines->GetChild(i)->activeSelf(), i == 2 || i == machines->childCount() - 1) << i;
+  ASSERT_EQ(popup.goldenBoxes.size(), size_t(Reward::GOLDEN_BOX_COUNT));
+  EXPECT_FLOAT_EQ(popup.goldenBoxes[1]->GetComponent<RectTransform>()->anchoredPosition.y, 360);
+  EXPECT_FLOAT_EQ(popup.goldenBoxes[1]->transform.localScale.x, 0);
+  EXPECT_TRUE(popup.panelOpener->IsOpen() || popup.panelOpener->opening);
+  Seconds(3.9);
+  EXPECT_EQ(EventQueue::instance->CurrentSize(), 1);
+  Seconds(0.2);
+  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+  EXPECT_FALSE(popup.panelOpener->IsOpen());
 }
 
 }  // namespace
