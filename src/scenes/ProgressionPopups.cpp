@@ -259,14 +259,15 @@ void BuildOffline(GameObject* folder, GameObject* managers) {
   heading->bold = true;
   heading->outline = true;
   heading->outlineColor = kInk.WithAlpha(0.8f);
-  auto* line = kit::Label(body, "Info", "Your factory kept working while you were away", 42, kTop,
-                          {0, -245}, {780, 110}, kInk);
-  line->bold = true;
-
+  // The turning light first, so every text draws over it.
   const Vec2 stage{0, 150};
   GameObject* beam = Rays(body, "Beam", 8, 560, 52, Color::Hex(0xFFD75E, 0.35f), 0);
   beam->GetComponent<RectTransform>()->anchoredPosition = stage;
   ui->beam = beam;
+  auto* line = kit::Label(body, "Info", "Your factory kept working while you were away", 42, kTop,
+                          {0, -245}, {780, 110}, kInk);
+  line->bold = true;
+
   kit::Picture(body, "Cash", "icon/cash", kMid, stage, {270, 270})->preserveAspect = true;
   auto* earning =
       kit::Label(body, "Earning", "", 96, kMid, {0, -55}, {800, 120}, Color::Hex(0x7BE04A));
@@ -279,10 +280,10 @@ void BuildOffline(GameObject* folder, GameObject* managers) {
   max->bold = true;
   ui->maxOfflineText = max->gameObject();
 
-  // The advert button sits in a holder that sways for attention; the multiple sits on a
-  // badge that shakes.
-  GameObject* holder = kit::Rect(body, "AdvertHolder", kMid, {0, -300}, {640, 180});
-  GameObject* ad = kit::Rect(holder, "Advert", kMid, {0, 0}, {640, 180});
+  // The advert button sits in a holder that sways for attention (named "Advert" for scripts:
+  // a tap on it lands on the button, which fills it); the multiple sits on a badge that shakes.
+  GameObject* holder = kit::Rect(body, "Advert", kMid, {0, -300}, {640, 180});
+  GameObject* ad = kit::Rect(holder, "Button", kMid, {0, 0}, {640, 180});
   ad->AddComponent<Image>()->picture = "ui/button/purple";
   auto* adButton = ad->AddComponent<Button>();
   adButton->disabledPicture = "ui/button/grey";

@@ -91,7 +91,7 @@ TEST_F(OfflineTest, AReturnAfterSixtyOneSecondsOffersThePricedAmount) {
   EXPECT_GE(offer.multiple, 3);
   EXPECT_LE(offer.multiple, 5);
   EXPECT_EQ(TextOf("OfflineEarnings/Earning"), "+" + Currency::ReturnCurrencySuffix(0.072));
-  EXPECT_EQ(TextOf("OfflineEarnings/AdvertHolder/Advert/MultBadge/Mult"),
+  EXPECT_EQ(TextOf("OfflineEarnings/Advert/Button/MultBadge/Mult"),
             "x" + std::to_string(offer.multiple));
   EXPECT_FALSE(offlineUI().maxOfflineText->activeSelf());
 }
