@@ -26,16 +26,16 @@ std::array<std::vector<LevelUpUnlocksCard>, LevelUpUnlocks::LEVEL_COUNT> LevelUp
   t[1] = {tiles5};
   t[2] = {gems};
   t[3] = {{"world/extractor/1", "Copper drill", "Open"}, tiles5};
-  t[4] = {{"world/shop/1", "New store look", "Sells more"}, gems};
+  t[4] = {{"world/shop/1", "New store look", "Bigger shop"}, gems};
   t[5] = {tiles5};
   t[6] = {tile1};
   t[7] = {tile1};
   t[8] = {tile1};
-  t[9] = {{"world/shop/2", "New store look", "Sells more"}, tile1};
+  t[9] = {{"world/shop/2", "New store look", "Bigger shop"}, tile1};
   t[10] = {{"reward/5", "Time warp", "Open"}, tile1};
   t[11] = {tile1};
   t[12] = {gems};
-  t[14] = {{"world/shop/3", "New store look", "Sells more"}, gems};
+  t[14] = {{"world/shop/3", "New store look", "Bigger shop"}, gems};
   t[16] = {{"world/extractor/2", "Gold drill", "Open"}};
   return t;
 }

@@ -220,11 +220,11 @@ void BuildNewStore(GameObject* folder, LevelUpPanel* panel) {
   heading->bold = true;
   heading->outline = true;
   heading->outlineColor = kInk.WithAlpha(0.8f);
-  auto* line = kit::Label(body, "Info", "Your shop has grown: every sale now pays more.", 42, kTop,
+  auto* line = kit::Label(body, "Info", "Your shop has grown into a bigger store!", 42, kTop,
                           {0, -250}, {780, 120}, kInk);
   line->bold = true;
-  GameObject* olds = kit::Rect(body, "OldStores", kMid, {-250, -10}, {260, 260});
-  GameObject* news = kit::Rect(body, "NewStores", kMid, {150, 10}, {420, 420});
+  GameObject* olds = kit::Rect(body, "OldStores", kMid, {-250, -40}, {260, 260});
+  GameObject* news = kit::Rect(body, "NewStores", kMid, {150, -20}, {420, 420});
   for (int i = 0; i < STORE_LOOKS; ++i) {
     Image* old = kit::Picture(olds, "Old " + std::to_string(i), "world/shop/" + std::to_string(i),
                               kMid, {0, 0}, {260, 260}, Color::White().WithAlpha(0.75f));
@@ -235,10 +235,10 @@ void BuildNewStore(GameObject* folder, LevelUpPanel* panel) {
     fresh->preserveAspect = true;
     panel->newStores.push_back(fresh->gameObject());
   }
-  Image* arrow = kit::Picture(body, "Arrow", "ui/button/back", kMid, {-95, -10}, {90, 90});
+  Image* arrow = kit::Picture(body, "Arrow", "ui/button/back", kMid, {-95, -40}, {90, 90});
   arrow->preserveAspect = true;
   arrow->gameObject()->transform.localRotation = 180;
-  GameObject* tap = kit::Rect(body, "TapText", kBottom, {0, 110}, {700, 80});
+  GameObject* tap = kit::Rect(body, "TapText", kBottom, {0, 150}, {700, 80});
   Shadowed(tap, "Label", "Tap to continue", 48, kMid, {0, 0}, {700, 80});
   panel->newStoreTapText = tap;
   GameObject* close = kit::Stretch(body, "Close");
