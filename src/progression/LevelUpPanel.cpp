@@ -244,15 +244,19 @@ void LevelUpPanel::TriggerLevelUp() {
   SetPair(gem3, nullptr, milestones.labels[2]);
   // A milestone's gems are prepared once: the panel's turn may come again for the same level
   // (a level-up while it showed queues a second turn), and that turn pays nothing more.
-  if (milestones.gemMilestone && level > paidMilestoneLevel_) {
-    Reward reward;
-    Vec3 from;
-    if (progressBarFiller) from = progressBarFiller->gameObject()->position();
-    reward.SetupReward(RewardType::Gems, MILESTONE_GEMS, from, true);
-    cashedReward = reward;
+  // Gems still held back from an earlier turn (the panel came back before it was closed)
+  // stay, and a new milestone adds its own to them.
+  if (milestones.gemMilestone && level > paidMilestoneLevel_ && level != cashedRewardLevel_) {
+    if (cashedReward) {
+      cashedReward->amount += MILESTONE_GEMS;
+    } else {
+      Reward reward;
+      Vec3 from;
+      if (progressBarFiller) from = progressBarFiller->gameObject()->position();
+      reward.SetupReward(RewardType::Gems, MILESTONE_GEMS, from, true);
+      cashedReward = reward;
+    }
     cashedRewardLevel_ = level;
-  } else if (!cashedReward) {
-    cashedRewardLevel_ = 0;
   }
 
   PlaySFX(SFX_LEVEL_UP);

@@ -164,6 +164,24 @@ TEST_F(LevelUpTest, ALevelUpDuringThePanelShowsItAgainButPaysTheMilestoneOnce) {
   EXPECT_EQ(QueueSize(), 0);
 }
 
+TEST_F(LevelUpTest, TwoMilestonesReachedWhileThePanelShowsPayBoth) {
+  LevelTo(12, 13);
+  Seconds(0.5);
+  LevelTo(13, 14);
+  Seconds(0.5);
+  LevelTo(14, 15);  // the panel has not been closed since 13
+  ASSERT_TRUE(panel().cashedReward);
+  EXPECT_DOUBLE_EQ(panel().cashedReward->Amount(), 6);
+  const double gems = Currency::currentGems;
+  for (int turn = 0; turn < 4 && panel().IsShowing(); ++turn) CloseAndClaim();
+  EXPECT_FALSE(panel().IsShowing());
+  EXPECT_DOUBLE_EQ(Currency::currentGems, gems + 6);
+  EXPECT_EQ(QueueSize(), 0);
+  EXPECT_EQ(analytics().CountDesign("Progression:PlayerLevel 10"), 0);
+  LevelTo(9, 10);
+  EXPECT_EQ(analytics().CountDesign("Progression:PlayerLevel 10"), 1);
+}
+
 TEST_F(LevelUpTest, AMachineLevelAnnouncesItsMaterialAndFliesThereOnlyWhenItIsAMilestone) {
   GameObject* copper = engine().activeScene()->CreateObject("MergeCopper");
   Balancing::machineLevelRequirements[1] = 5;  // Copper opens on a milestone level
