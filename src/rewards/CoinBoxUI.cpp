@@ -51,6 +51,12 @@ void CoinBoxUI::OpenOffer() {
 }
 
 void CoinBoxUI::Update() {
+  // Closed from outside (the back key, the home button): the same as its close button, so
+  // the pop-up queue moves on.
+  if (showing_ && panelOpener && !panelOpener->IsOpen() && !panelOpener->opening) {
+    PressClose();
+    return;
+  }
   if (showing_ && adButon && Adverts::instance) Adverts::instance->AdvertReady(adButon);
 }
 

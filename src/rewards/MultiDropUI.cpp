@@ -96,6 +96,11 @@ Routine MultiDropUI::CloseLock() {
 }
 
 void MultiDropUI::Update() {
+  // Closed from outside (the back key, the home button): declined, and the queue moves on.
+  if (showing_ && panelOpener && !panelOpener->IsOpen() && !panelOpener->opening) {
+    ClosePanel();
+    return;
+  }
   if (showing_ && advertButton && Adverts::instance) Adverts::instance->AdvertReady(advertButton);
 }
 

@@ -93,5 +93,19 @@ TEST_F(Offers, TooFewGemsOpenTheCashRedirectAndKeepTheOffer) {
   EXPECT_EQ(shown.back(), "Not enough gems");
 }
 
+TEST_F(Offers, TheBackKeyDeclinesAnOfferAndTheQueueMovesOn) {
+  Sale().SetupMultiDrop(8, 0, 2, false, 0);
+  CoinBox().TriggerCoinBoxPanel();  // waits behind the sale
+  Seconds(2);
+  Back();
+  Seconds(0.5);
+  EXPECT_TRUE(drops.empty());
+  EXPECT_TRUE(CoinBox().panelOpener->IsOpen());  // the next in the queue
+  Back();
+  Seconds(0.5);
+  EXPECT_FALSE(CoinBox().Offering());
+  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+}
+
 }  // namespace
 }  // namespace mm
