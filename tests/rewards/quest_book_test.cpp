@@ -17,6 +17,7 @@
 #include "rewards/QuestManager.h"
 #include "rewards/RewardGrants.h"
 #include "support/InterfaceFixture.h"
+#include "ui/ButtonAlert.h"
 
 namespace mm {
 namespace {
@@ -97,6 +98,10 @@ TEST_F(QuestBook, ProgressStopsAtTheGoalAndOpensTheClaimButton) {
   EXPECT_TRUE(Daily(0).Completed());
   EXPECT_TRUE(Daily(0).appearance->rewardButton->interactable);
   EXPECT_EQ(RecordField(0, QuestManager::PROGRESS_POSITION, 32), 5);
+  ASSERT_NE(Manager().alert, nullptr);
+  EXPECT_TRUE(Manager().alert->isOn);  // the quests button's badge
+  OpenBook();
+  EXPECT_FALSE(Manager().alert->isOn);
   // Reports that are not progress change nothing.
   Report(0, 1, -3);
   Report(0, 1, std::nan(""));
