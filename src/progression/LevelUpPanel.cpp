@@ -17,6 +17,7 @@
 #include "progression/LevelUpUnlocks.h"
 #include "progression/PlayerStats.h"
 #include "rewards/BeamSpin.h"
+#include "rewards/ClaimPanelUI.h"
 #include "rewards/UIParticleBurst.h"
 #include "ui/AudioMananger.h"
 #include "ui/PanelOpener.h"
@@ -147,6 +148,38 @@ void LevelUpPanel::OnDestroy() {
   if (registered_ && UIMain::instance) UIMain::instance->RemoveOpenInterface(this);
   registered_ = false;
   if (instance == this) instance = nullptr;
+}
+
+void LevelUpPanel::HandOver(Reward _reward, Action _onComplete) {
+  if (!ClaimPanelUI::instance) {
+    _reward.GiveReward(_onComplete);  // no claim panel here: granted at once
+    return;
+  }
+  // The claim panel shows the gems and grants them on claim; until then they count as
+  // waiting here, so that a quit before the claim still pays them.
+  const double amount = _reward.Amount();
+  gemsAwaitingClaim_ += amount;
+  _reward.claim = false;
+  _reward.animate = true;
+  ClaimPanelUI::instance->SetupClaimPanel(_reward, _onComplete, [amount] {
+    if (instance)
+      instance->gemsAwaitingClaim_ = std::max(0.0, instance->gemsAwaitingClaim_ - amount);
+  });
+}
+
+void LevelUpPanel::OnApplicationQuit() {
+  double gems = gemsAwaitingClaim_;
+  gemsAwaitingClaim_ = 0;
+  if (cashedReward) {
+    gems += cashedReward->Amount();
+    cashedReward.reset();
+    paidMilestoneLevel_ = std::max(paidMilestoneLevel_, cashedRewardLevel_);
+  }
+  if (gems <= 0) return;
+  // Straight to the balance (no claim panel, no shower): the quit's flush follows.
+  Reward now;
+  now.SetupReward(RewardType::Gems, gems, false);
+  now.GiveReward2();
 }
 
 void LevelUpPanel::Update() {
@@ -339,10 +372,10 @@ void LevelUpPanel::ClosePanel() {
     const int machine = MachineUnlockedAt(newLevel);
     if (machine > 0) {
       machineGoToIndex = machine;
-      reward.GiveReward(Action::Of(this, &LevelUpPanel::QueueOverWorldGoTo));
+      HandOver(reward, Action::Of(this, &LevelUpPanel::QueueOverWorldGoTo));
       if (LevelUpHooks::cloud) LevelUpHooks::cloud(machine);
     } else {
-      reward.GiveReward();
+      HandOver(reward, Action());
     }
   }
 

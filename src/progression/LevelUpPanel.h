@@ -142,6 +142,9 @@ class LevelUpPanel : public ComponentT<LevelUpPanel>,
   void Awake() override;
   void Start() override;
   void Update() override;
+  // Milestone gems still held back, or waiting on the claim panel, are granted as the game
+  // quits: the level they belong to is already saved, and no later start shows them again.
+  void OnApplicationQuit() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "LevelUpPanel"; }
 
@@ -154,6 +157,7 @@ class LevelUpPanel : public ComponentT<LevelUpPanel>,
   void UnlockClose();
   void PlaceBarBeam(int _label);
   void ArrangePerkRow();
+  void HandOver(Reward _reward, Action _onComplete);
   Sequence badgeSeq_;
   Sequence unlockSeq_;
   Sequence storeSeq_;
@@ -165,9 +169,10 @@ class LevelUpPanel : public ComponentT<LevelUpPanel>,
   bool storeCloseUnlocked_ = false;
   bool backRequested_ = false;
   bool registered_ = false;
-  int paidMilestoneLevel_ = 0;  // the highest level whose milestone gems were handed over
-  int cashedRewardLevel_ = 0;   // the level the prepared gems belong to
-  int storeLevel_ = 0;          // the level the new-store popup was set up for
+  int paidMilestoneLevel_ = 0;    // the highest level whose milestone gems were handed over
+  int cashedRewardLevel_ = 0;     // the level the prepared gems belong to
+  int storeLevel_ = 0;            // the level the new-store popup was set up for
+  double gemsAwaitingClaim_ = 0;  // handed to the claim panel and not claimed yet
 };
 
 }  // namespace mm

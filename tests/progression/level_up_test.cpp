@@ -1,5 +1,6 @@
 // The level-up panel: the milestone bar and its labels, the 3 gems of levels ending in 3, 5
-// and 0 (paid once, through the claim panel, also when the panel's turn comes twice), the
+// and 0 (paid once, through the claim panel, also when the panel's turn comes twice or the
+// game quits before the claim), the
 // 1.5 s close lock against taps and the back key, the machine announcement and the camera
 // flight, the level's tutorial, the new-store popup and the perk cards and their file.
 #include <gtest/gtest.h>
@@ -180,6 +181,35 @@ TEST_F(LevelUpTest, TwoMilestonesReachedWhileThePanelShowsPayBoth) {
   EXPECT_EQ(analytics().CountDesign("Progression:PlayerLevel 10"), 0);
   LevelTo(9, 10);
   EXPECT_EQ(analytics().CountDesign("Progression:PlayerLevel 10"), 1);
+}
+
+TEST_F(LevelUpTest, AQuitWhileTheMilestonePanelShowsStillPaysItsGemsOnce) {
+  const double gems = Currency::currentGems;
+  LevelTo(4, 5);
+  Seconds(0.5);
+  engine().Quit();
+  EXPECT_DOUBLE_EQ(Currency::currentGems, gems + 3);
+  EXPECT_DOUBLE_EQ(store().GetDouble("currency_gems", 0), gems + 3);
+  EXPECT_FALSE(panel().cashedReward);
+}
+
+TEST_F(LevelUpTest, AQuitWithTheGemsStillOnTheClaimPanelPaysThem) {
+  const double gems = Currency::currentGems;
+  LevelTo(12, 13);
+  Seconds(1.6);
+  panel().ClosePanel();
+  Seconds(0.5);
+  ASSERT_TRUE(ClaimPanelUI::instance->IsShowing());
+  engine().Quit();  // before the claim
+  EXPECT_DOUBLE_EQ(store().GetDouble("currency_gems", 0), gems + 3);
+}
+
+TEST_F(LevelUpTest, AQuitAfterTheClaimPaysNothingMore) {
+  const double gems = Currency::currentGems;
+  LevelTo(12, 13);
+  CloseAndClaim();
+  engine().Quit();
+  EXPECT_DOUBLE_EQ(store().GetDouble("currency_gems", 0), gems + 3);
 }
 
 TEST_F(LevelUpTest, AMachineLevelAnnouncesItsMaterialAndFliesThereOnlyWhenItIsAMilestone) {
