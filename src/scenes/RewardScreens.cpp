@@ -314,9 +314,12 @@ void BuildCoinBox(GameObject* _popups) {
     kit::Panel(p.body, "Light", Color::Hex(0xFFE08A, 0.35f), kMid, {0, 130}, {size, size}, size / 2)
         ->raycastTarget = false;
   kit::Picture(p.body, "Icon", "box/money", kMid, {0, 130}, {280, 280})->preserveAspect = true;
-  kit::Picture(p.body, "Coin", "reward/0", kMid, {-150, -90}, {90, 90})->preserveAspect = true;
+  // The coin and the amount as one line, the coin just left of the figure.
+  GameObject* line = kit::Rect(p.body, "AmountLine", kMid, {0, -90}, {600, 100});
+  kit::Picture(line, "Coin", "reward/0", kMid, {-80, 0}, {90, 90})->preserveAspect = true;
   ui->coinAmount =
-      Bold(kit::Label(p.body, "Amount", "", 66, kMid, {40, -90}, {460, 100}, Color::Hex(0x3F8F2F)));
+      Bold(kit::Label(line, "Amount", "", 66, kMid, {155, 0}, {360, 100}, Color::Hex(0x3F8F2F)));
+  ui->coinAmount->align = TextAlign::Left;
   Bold(kit::Label(p.body, "Text", "Watch an advert to open it", 40, kMid, {0, -170}, {760, 60},
                   Color::Hex(0x6B6480)));
   Button* advert =
