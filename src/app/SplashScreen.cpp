@@ -8,9 +8,11 @@
 #include "core/Currency.h"
 #include "core/SaveData.h"
 #include "core/SaveVersionCheck.h"
+#include "merge/UpgradesUI.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progression/PlayerStats.h"
+#include "progression/ProgressionHooks.h"
 #include "rewards/QuestManager.h"
 
 namespace mm {
@@ -30,6 +32,9 @@ SplashScreen::SplashScreen() {
 void SplashScreen::Start() {
   Engine& engine = *Engine::Current();
   Time::SetTargetFrameRate(30);
+
+  // Bought upgrades are applied while the statistics load, before the main scene exists.
+  ProgressionHooks::upgradesBuyEvent = &UpgradesUI::UpgradesBuyEvent;
 
   Services& s = engine.services();
   s.analytics->Initialise();

@@ -3,7 +3,10 @@
 
 #include "app/SceneIndex.h"
 #include "app/SplashScreen.h"
+#include "cli/AdvertStateDump.h"
 #include "cli/FloorStateDump.h"
+#include "cli/ProgressionStateDump.h"
+#include "cli/RewardStateDump.h"
 #include "cli/StateDump.h"
 #include "core/ConstantsAndData.h"
 #include "core/Currency.h"
@@ -21,7 +24,11 @@
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/UI.h"
+#include "progression/EarningBoostManager.h"
 #include "progression/PlayerStats.h"
+#include "progression/PrestigeSystem.h"
+#include "progression/PrestigeUI.h"
+#include "progression/TimeWarp.h"
 #include "rewards/NotificationSystem.h"
 #include "ui/PanelOpener.h"
 #include "ui/ScreenScroller.h"
@@ -208,8 +215,35 @@ void RegisterGameStateDump() {
     return EventQueue::instance ? nlohmann::json(EventQueue::instance->CurrentSize())
                                 : nlohmann::json(nullptr);
   });
+  // Each machine's prestige count, the sale factor it earns, the next factor and its price.
+  StateDump::Register("prestige", [] {
+    const PrestigeSystem* system = PrestigeSystem::instance;
+    if (!system) return nlohmann::json(nullptr);
+    nlohmann::json lines = nlohmann::json::array();
+    for (int m = 0; m < 4; ++m)
+      lines.push_back({{"machine", ConstantsAndData::ReturnMaterialName(m)},
+                       {"count", system->GetPrestige(m)},
+                       {"sellMultiplier", system->ReturnPrestigeSellMod(m)},
+                       {"nextSellMultiplier", system->ReturnNextPrestigeSellMod(m)},
+                       {"nextCost", system->ReturnPrestigeCost(m)}});
+    const PrestigeUI* ui = PrestigeUI::instance;
+    return nlohmann::json{{"lines", lines},
+                          {"tabShown", ui && ui->tab && ui->tab->gameObject()->activeSelf()},
+                          {"tabOpen", ui && ui->opened},
+                          {"shownMachine", ui ? ui->machineIndex : -1}};
+  });
+  // The earning boost's time left and the time warp's cash bought and not yet claimed.
+  StateDump::Register("boost", [] {
+    return nlohmann::json{{"on", EarningBoostManager::boostOn},
+                          {"secondsLeft", EarningBoostManager::boostCurrTimer},
+                          {"timerText", EarningBoostManager::EarningTimerText()},
+                          {"timeWarpOwed", TimeWarp::OwedCash()}};
+  });
   // Per line: the drill and what rides on the two belts.
   RegisterFloorStateDump();
+  RegisterAdvertStateDump();
+  RegisterProgressionStateDump();
+  RegisterRewardStateDump();
 }
 
 }  // namespace mm

@@ -16,6 +16,7 @@
 #include "rewards/NotificationAnimation.h"
 #include "rewards/NotificationSystem.h"
 #include "rewards/UIParticleBurst.h"
+#include "scenes/RewardScreens.h"
 #include "scenes/SceneKit.h"
 #include "ui/AudioMananger.h"
 #include "ui/AudioSource.h"
@@ -440,6 +441,7 @@ void BuildMainInterface(Scene& scene) {
   BuildInfoMessage(popups);
   BuildNavigation(scene, *ui, settings);
   BuildNotifications(scene);
+  BuildRewardScreens(scene, *ui);
 }
 
 }  // namespace mm

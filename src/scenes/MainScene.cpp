@@ -25,12 +25,16 @@
 #include "merge/MergeMachine2.h"
 #include "platform/scene/Scene.h"
 #include "progression/PlayerStats.h"
+#include "scenes/AdvertScene.h"
 #include "scenes/FactoryFloor.h"
 #include "scenes/FactoryShopScene.h"
 #include "scenes/FloorCameraStart.h"
 #include "scenes/MainInterface.h"
 #include "scenes/MergeViewScene.h"
+#include "scenes/PrestigeScene.h"
+#include "scenes/ProgressionPopups.h"
 #include "scenes/SceneKit.h"
+#include "scenes/TimeWarpScene.h"
 #include "scenes/TopBarScene.h"
 #include "scenes/WorldScroll.h"
 #include "ui/SaveWarningBanner.h"
@@ -80,7 +84,11 @@ void BuildMainScene(Scene& scene) {
   managers->AddComponent<PlayerStats>();
   BuildMainInterface(scene);
   BuildTopBar(scene);
+  // The level-up, new-store and offline-earnings pop-ups, and the offline earnings.
+  BuildProgressionPopups(scene);
   BuildSaveWarning(scene);
+  // The adverts and their full-screen card, over every other interface.
+  BuildAdverts(scene);
 
   // The merge machines' index first, then the merge view (its controller, effects and item
   // shop). The board layout is content, read before the boards are built.
@@ -95,6 +103,7 @@ void BuildMainScene(Scene& scene) {
   FactoryFloorParts floor = BuildFactoryFloor(scene, layout);
   // The selling end on it: the shop, the loading arms and the floor's panels.
   BuildFactoryShop(scene, floor, layout);
+  LinkProgressionPopups(scene);
   managers->AddComponent<FloorCameraStart>()->startY = layout.cameraStartY;
   BuildWorldScroll(scene, floor.world, layout);
 #ifndef NDEBUG
@@ -111,6 +120,9 @@ void BuildMainScene(Scene& scene) {
     if (machine && floor.shopBelts[m] && !floor.shopBelts[m]->waypoints.empty())
       machine->extractionPoint = floor.shopBelts[m]->waypoints[0]->gameObject();
   }
+  // Prestige resets the lines just built; the boost and the time warp join the interface.
+  BuildPrestige(scene, floor);
+  BuildTimeWarp(scene);
 }
 
 }  // namespace mm

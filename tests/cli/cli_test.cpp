@@ -183,8 +183,9 @@ TEST_F(CliTest, ASecondStartReadsTheSaveBackUnchangedApartFromTheStamps) {
   ASSERT_EQ(RunExe("--headless --seconds 1 --now 2026-12-23T10:00:01 --save-dir " + save).code, 0);
   auto second = read();
   EXPECT_NE(first["player_last_login"], second["player_last_login"]);  // stamped at each quit
-  // The daily-reward check stamps every fixed step while the main scene runs.
-  for (auto* stamp : {"player_last_login", "player_reward_day"}) {
+  // The daily-reward check stamps every fixed step while the main scene runs; the quest book
+  // stamps its update at each start.
+  for (auto* stamp : {"player_last_login", "player_reward_day", "player_last_quest_open"}) {
     first.erase(stamp);
     second.erase(stamp);
   }

@@ -1,0 +1,84 @@
+// Adverts: the one door to rewarded adverts. A panel asks for an advert with the callback that
+// pays its reward and the button that asked; the callback runs only when the advertising SDK
+// reports the reward earned, and at most once per request (a second reward report finds
+// nothing pending). Closing the advert, or an advert that fails to show, drops the request and
+// pays nothing. Only one request is pending at a time: a new one replaces the old.
+// Owns: the pending request (callback and button) and the run's advert counts.
+// Relies on: SDKManagers (on the same object), the notification event, AdvertHooks for the
+// music and the quest report (both live above this layer).
+#pragma once
+#include <functional>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
+
+namespace mm {
+
+class Button;
+class SDKManagers;
+
+// What the adverts need from layers above them; the main scene plugs these in. Empty hooks do
+// nothing, so tests and the bare engine run without music or quests.
+struct AdvertHooks {
+  static void (*stopMusic)();
+  static void (*resumeMusic)();  // track 0, looping
+  // Daily quest and achievement reports (type, quest, amount).
+  static void (*questProgress)(int _type, int _questID, double _amount);
+  // The player's level (the advert limits open from a level); unplugged: the saved level.
+  static int (*playerLevel)();
+  static int PlayerLevel();
+  static void ResetForTests();
+};
+
+class Adverts : public ComponentT<Adverts> {
+ public:
+  using AdvertEvent = std::function<void()>;
+
+  static inline const char* LOADING_TEXT = "Advert loading";
+
+  static Adverts* instance;
+
+  SDKManagers* SDKManager = nullptr;  // found on the same object at Awake
+
+  // Asks for a rewarded advert. `_method` runs once, when the reward is earned. With no advert
+  // ready the player sees "Advert loading" and nothing else happens.
+  void StartAdvert(AdvertEvent _method, Button* _adButton);
+  // Each advert button's owner calls this every frame: a disabled button comes back exactly
+  // when an advert is ready.
+  void AdvertReady(Button* _adButton);
+  bool IsRVAvailable() const;
+
+  // From SDKManagers' reward and hidden events.
+  void AdvertFinished();
+  void AdvertAborted();
+
+  bool HasPendingRequest() const { return pending_; }
+  // An advert is on screen (the advert card shows it).
+  bool AdvertOnScreen() const { return onScreen_; }
+  // The run's adverts: started on screen, watched to the end (rewarded), closed or failed.
+  int AdvertsShown() const { return shown_; }
+  int AdvertsFinished() const { return finished_; }
+  int AdvertsAborted() const { return aborted_; }
+  // SDKManagers: the advert of the pending request went on screen.
+  void CountShown();
+
+  // Null-safe doors for callers that may run without the adverts object (tests, tools).
+  static bool Ready() { return instance && instance->IsRVAvailable(); }
+
+  void Awake() override;
+  void OnDestroy() override;
+  const char* TypeName() const override { return "Adverts"; }
+
+ private:
+  Button* StoredButton() const;
+
+  AdvertEvent method;
+  ObjectRef adButton;  // the object of the button that asked; safe if it has gone
+  int shown_ = 0;
+  int finished_ = 0;
+  int aborted_ = 0;
+  bool pending_ = false;   // a request waits for its reward
+  bool onScreen_ = false;  // the advert of that request is showing
+};
+
+}  // namespace mm

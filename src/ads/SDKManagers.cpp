@@ -1,0 +1,135 @@
+// SDKManagers: start-up, loading with its growing retry delay, and the SDK's reports. The
+// reload waits on game time in Update, on the main loop like every SDK event.
+#include "ads/SDKManagers.h"
+
+#include <cmath>
+
+#include "ads/Adverts.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/services/ErrorLog.h"
+#include "platform/time/Time.h"
+
+namespace mm {
+
+IAdvertSdk* SDKManagers::Sdk() const {
+  Engine* engine = Engine::Current();
+  return engine ? engine->services().adverts.get() : nullptr;
+}
+
+double SDKManagers::RetryDelay(int _attempt) {
+  // Doubling without a ceiling, as designed; in floating point, so a long run of failures
+  // only ever waits longer and never wraps round to no wait at all.
+  return std::ldexp(1.0, _attempt < 0 ? 0 : _attempt);
+}
+
+void SDKManagers::Awake() {
+  IAdvertSdk* sdk = Sdk();
+  if (!sdk) return;
+  AdvertEvents events;
+  events.onInitialised = [this] { InitializeRewardedAds(); };
+  sdk->SetEvents(std::move(events));
+}
+
+void SDKManagers::Start() {
+  Engine* engine = Engine::Current();
+  IAdvertSdk* sdk = Sdk();
+  if (!engine || !sdk) return;
+  const Settings& settings = engine->services().settings;
+  rewardedAdUnitId = settings.advertUnitId;
+  sdk->Initialise(settings.advertSdkKey, rewardedAdUnitId);
+}
+
+void SDKManagers::OnDestroy() {
+  // The SDK outlives the scene: it must not call into a component that has gone.
+  if (IAdvertSdk* sdk = Sdk()) sdk->SetEvents({});
+}
+
+void SDKManagers::InitializeRewardedAds() {
+  IAdvertSdk* sdk = Sdk();
+  if (!sdk) return;
+  initialised_ = true;
+  AdvertEvents events;
+  events.onInitialised = [this] { InitializeRewardedAds(); };
+  events.onLoaded = [this] { OnRewardedAdLoadedEvent(rewardedAdUnitId); };
+  events.onFailedToLoad = [this](const std::string& _error) {
+    OnRewardedAdFailedEvent(rewardedAdUnitId, _error);
+  };
+  events.onFailedToDisplay = [this](const std::string& _error) {
+    OnRewardedAdFailedToDisplayEvent(rewardedAdUnitId, _error);
+  };
+  events.onHidden = [this] { OnRewardedAdDismissedEvent(rewardedAdUnitId); };
+  events.onRewardReceived = [this] { OnRewardedAdReceivedRewardEvent(rewardedAdUnitId, "reward"); };
+  sdk->SetEvents(std::move(events));
+  LoadRewardedAd();
+}
+
+void SDKManagers::LoadRewardedAd() {
+  retryIn_ = -1;
+  if (IAdvertSdk* sdk = Sdk()) sdk->Load();
+}
+
+void SDKManagers::ShowRewardedAd() {
+  IAdvertSdk* sdk = Sdk();
+  if (!sdk || !sdk->IsReady()) return;
+  if (Adverts::instance) Adverts::instance->CountShown();
+  sdk->Show();
+}
+
+bool SDKManagers::IsRvAvailable() const {
+  IAdvertSdk* sdk = Sdk();
+  return sdk && sdk->IsReady();
+}
+
+bool SDKManagers::AdvertShowing() const {
+  IAdvertSdk* sdk = Sdk();
+  return sdk && sdk->IsShowing();
+}
+
+double SDKManagers::AdvertProgress() const {
+  IAdvertSdk* sdk = Sdk();
+  return sdk ? sdk->ShowProgress() : 0.0;
+}
+
+void SDKManagers::CloseAdvert() {
+  if (IAdvertSdk* sdk = Sdk()) sdk->CloseEarly();
+}
+
+void SDKManagers::OnRewardedAdLoadedEvent(const std::string& /*_adUnitId*/) {
+  retryAttempt = 0;
+  retryIn_ = -1;
+}
+
+void SDKManagers::OnRewardedAdFailedEvent(const std::string& /*_adUnitId*/,
+                                          const std::string& _errorCode) {
+  ++retryAttempt;
+  retryIn_ = RetryDelay(retryAttempt);
+  ErrorLog::Write("adverts: load failed (" + _errorCode + "), retry " +
+                  std::to_string(retryAttempt) + " in " +
+                  std::to_string(static_cast<long long>(retryIn_)) + " s");
+}
+
+void SDKManagers::OnRewardedAdFailedToDisplayEvent(const std::string& /*_adUnitId*/,
+                                                   const std::string& /*_errorCode*/) {
+  LoadRewardedAd();
+  if (Adverts::instance) Adverts::instance->AdvertAborted();
+}
+
+void SDKManagers::OnRewardedAdDismissedEvent(const std::string& /*_adUnitId*/) {
+  LoadRewardedAd();
+  if (Adverts::instance) Adverts::instance->AdvertAborted();
+}
+
+void SDKManagers::OnRewardedAdReceivedRewardEvent(const std::string& /*_adUnitId*/,
+                                                  const std::string& /*_reward*/) {
+  LoadRewardedAd();
+  if (Adverts::instance) Adverts::instance->AdvertFinished();
+}
+
+void SDKManagers::Update() {
+  if (retryIn_ < 0) return;
+  retryIn_ -= Time::deltaTime();
+  if (retryIn_ <= 0) LoadRewardedAd();
+}
+
+}  // namespace mm

@@ -1,0 +1,132 @@
+// EarningBoostManager: the earning boost's countdown, badge and save. See the header.
+#include "progression/EarningBoostManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/ErrorEvents.h"
+#include "core/SaveData.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/runtime/StaticState.h"
+#include "platform/time/Time.h"
+#include "platform/ui/UI.h"
+#include "progression/PlayerStats.h"
+#include "progression/ProgressionHooks.h"
+#include "rewards/RewardGrants.h"
+#include "tutorial/InGameFTUE.h"
+#include "ui/UIMain.h"
+
+namespace mm {
+
+MM_STATIC_STATE(EarningBoostManager::ResetForTests);
+
+bool EarningBoostManager::boostOn = false;
+float EarningBoostManager::boostTotalTimer = 120;
+double EarningBoostManager::boostCurrTimer = 0;
+std::string EarningBoostManager::earningTimerText;
+void (*EarningBoostManager::triggerEarningPS)(bool) = nullptr;
+
+namespace {
+bool BoostOnHook() { return EarningBoostManager::boostOn; }
+}  // namespace
+
+void EarningBoostManager::ResetForTests() {
+  boostOn = false;
+  boostTotalTimer = 120;
+  boostCurrTimer = 0;
+  earningTimerText.clear();
+  triggerEarningPS = nullptr;
+}
+
+std::string EarningBoostManager::TimerText(double _seconds) {
+  const long long whole = _seconds > 0 ? static_cast<long long>(_seconds) : 0;
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", whole / 3600, whole / 60 % 60,
+                whole % 60);
+  return buffer;
+}
+
+double EarningBoostManager::ReadSavedBoost() {
+  if (!PlayerPrefs::HasKey(SAVE_KEY)) return 0;
+  const double saved = SaveData::SaveGetFloat(SAVE_KEY);
+  if (!std::isfinite(saved) || saved < 0) {
+    // -1 is the missing-key default (and what a value of another kind reads as).
+    if (saved != -1.0)
+      SendErrorEvent(ErrorSeverity::Error,
+                     "Earning boost saved as " + std::to_string(saved) + ", read as none");
+    return 0;
+  }
+  if (saved > MAX_BOOST_SECONDS) {
+    SendErrorEvent(ErrorSeverity::Error, "Earning boost saved beyond a day, read as a day");
+    return MAX_BOOST_SECONDS;
+  }
+  return saved;
+}
+
+void EarningBoostManager::AddBoost() {
+  boostCurrTimer = std::min(boostCurrTimer + boostTotalTimer, MAX_BOOST_SECONDS);
+  // Written with whatever paid for it (a claimed quest, a reward): the caller's commit
+  // carries both.
+  SaveData::SaveSet(SAVE_KEY, static_cast<float>(boostCurrTimer));
+}
+
+void EarningBoostManager::LoadBoost() {
+  // The time away is never negative (a clock set back counts as no time away), so the
+  // boost can only shrink across an absence.
+  const double left = ReadSavedBoost() - std::max(0, PlayerStats::secondsSinceLogin);
+  boostCurrTimer = left > 0 ? left : 0;
+}
+
+void EarningBoostManager::SaveBoost() {
+  SaveData::SaveSet(SAVE_KEY, static_cast<float>(std::max(0.0, boostCurrTimer)));
+  SaveData::SaveGame();
+}
+
+void EarningBoostManager::SwitchBoost(bool _on) {
+  boostOn = _on;
+  if (UIMain::instance) UIMain::instance->TurnPerkOn(INCOME_PERK, _on);
+  if (triggerEarningPS) triggerEarningPS(_on);
+}
+
+void EarningBoostManager::Awake() {
+  ProgressionHooks::earningBoostOn = &BoostOnHook;
+  RewardGrants::addBoost = &EarningBoostManager::AddBoost;
+}
+
+void EarningBoostManager::OnDestroy() {
+  if (ProgressionHooks::earningBoostOn == &BoostOnHook) ProgressionHooks::earningBoostOn = nullptr;
+  if (RewardGrants::addBoost == &EarningBoostManager::AddBoost) RewardGrants::addBoost = nullptr;
+  boostOn = false;
+}
+
+void EarningBoostManager::Start() { LoadBoost(); }
+
+void EarningBoostManager::FixedUpdate() {
+  if (boostCurrTimer > 0) {
+    if (!boostOn) SwitchBoost(true);
+    boostCurrTimer = std::max(0.0, boostCurrTimer - Time::fixedDeltaTime());
+    earningTimerText = TimerText(boostCurrTimer);
+    if (UIMain* ui = UIMain::instance) {
+      if (ui->earningTimerText) ui->earningTimerText->text = earningTimerText;
+      if (ui->earningTimerTextUnder) ui->earningTimerTextUnder->text = earningTimerText;
+    }
+  } else if (boostOn) {
+    SwitchBoost(false);
+  }
+}
+
+void EarningBoostManager::OnApplicationPause(bool _paused) {
+  if (InGameFTUE::IsTutorialActive(INTRO_TUTORIAL)) return;
+  if (_paused)
+    SaveBoost();
+  else
+    LoadBoost();
+}
+
+void EarningBoostManager::OnApplicationQuit() {
+  if (InGameFTUE::IsTutorialActive(INTRO_TUTORIAL)) return;
+  SaveBoost();
+}
+
+}  // namespace mm

@@ -1,0 +1,148 @@
+// PrestigeSystem: counts, costs, sale factors and the line reset. See the header.
+#include "progression/PrestigeSystem.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/ConstantsAndData.h"
+#include "core/ErrorEvents.h"
+#include "core/SaveData.h"
+#include "platform/engine/Engine.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/runtime/StaticState.h"
+#include "progression/ProgressionHooks.h"
+#include "rewards/QuestManager.h"
+
+namespace mm {
+
+MM_STATIC_STATE(PrestigeSystem::ResetForTests);
+
+PrestigeSystem* PrestigeSystem::instance = nullptr;
+
+namespace {
+constexpr const char* KEYS[PrestigeSystem::LINE_COUNT] = {"iron_prestige", "copper_prestige",
+                                                          "gold_prestige", "diamond_prestige"};
+constexpr const char* EVENT_NAMES[PrestigeSystem::LINE_COUNT] = {"iron", "copper", "gold",
+                                                                 "diamond"};
+constexpr double SECONDS_PER_DAY = 86400.0;
+
+float SellStep(int _line) {
+  switch (_line) {
+    case 0: return ConstantsAndData::PRESTIGE_SELL_MULTI_IRON;
+    case 1: return ConstantsAndData::PRESTIGE_SELL_MULTI_COPPER;
+    case 2: return ConstantsAndData::PRESTIGE_SELL_MULTI_GOLD;
+    default: return ConstantsAndData::PRESTIGE_SELL_MULTI_DIAMOND;
+  }
+}
+
+double BaseCost(int _line) {
+  switch (_line) {
+    case 0: return ConstantsAndData::PRESTIGE_COST_IRON;
+    case 1: return ConstantsAndData::PRESTIGE_COST_COPPER;
+    case 2: return ConstantsAndData::PRESTIGE_COST_GOLD;
+    default: return ConstantsAndData::PRESTIGE_COST_DIAMOND;
+  }
+}
+
+void DesignEvent(const std::string& _name, double _value) {
+  Engine* engine = Engine::Current();
+  if (engine && engine->services().analytics)
+    engine->services().analytics->DesignEvent(_name, _value);
+}
+}  // namespace
+
+int PrestigeSystem::ReadSavedCount(int _machine) {
+  const int line = LineOf(_machine);
+  const char* key = KEYS[line];
+  // A count saved as another kind reads as missing (-1), like a missing key.
+  const int saved = SaveData::SaveGetInt(key);
+  if (saved >= 0 && saved <= MAX_PRESTIGE_COUNT) return saved;
+  if (PlayerPrefs::HasKey(key))
+    SendErrorEvent(ErrorSeverity::Error,
+                   std::string("Prestige count ") + key + " was " +
+                       (saved < 0 ? "negative or unreadable" : "too large") + ", read as " +
+                       (saved < 0 ? "0" : std::to_string(MAX_PRESTIGE_COUNT)));
+  return saved < 0 ? 0 : MAX_PRESTIGE_COUNT;
+}
+
+float PrestigeSystem::SellModOrNeutral(int _machine) {
+  return instance ? instance->ReturnPrestigeSellMod(_machine) : 1.0f;
+}
+
+int PrestigeSystem::PrestigeOrSaved(int _machine) {
+  return instance ? instance->GetPrestige(_machine) : ReadSavedCount(_machine);
+}
+
+void PrestigeSystem::Awake() {
+  if (!instance) instance = this;
+  if (instance != this) return;
+  ironPrestigeCounter = ReadSavedCount(0);
+  copperPrestigeCounter = ReadSavedCount(1);
+  goldPrestigeCounter = ReadSavedCount(2);
+  diamondPrestigeCounter = ReadSavedCount(3);
+  ProgressionHooks::returnPrestigeSellMod = &PrestigeSystem::SellModOrNeutral;
+}
+
+void PrestigeSystem::OnDestroy() {
+  if (instance != this) return;
+  instance = nullptr;
+  if (ProgressionHooks::returnPrestigeSellMod == &PrestigeSystem::SellModOrNeutral)
+    ProgressionHooks::returnPrestigeSellMod = nullptr;
+}
+
+int& PrestigeSystem::Counter(int _machine) {
+  switch (LineOf(_machine)) {
+    case 0: return ironPrestigeCounter;
+    case 1: return copperPrestigeCounter;
+    case 2: return goldPrestigeCounter;
+    default: return diamondPrestigeCounter;
+  }
+}
+
+int PrestigeSystem::GetPrestige(int _machine) const {
+  return const_cast<PrestigeSystem*>(this)->Counter(_machine);
+}
+
+float PrestigeSystem::ReturnPrestigeSellMod(int _machine) const {
+  return SellStep(LineOf(_machine)) * static_cast<float>(GetPrestige(_machine)) + 1.0f;
+}
+
+float PrestigeSystem::ReturnNextPrestigeSellMod(int _machine) const {
+  return SellStep(LineOf(_machine)) * static_cast<float>(GetPrestige(_machine) + 1) + 1.0f;
+}
+
+double PrestigeSystem::ReturnPrestigeCost(int _machine) const {
+  return BaseCost(LineOf(_machine)) * static_cast<double>(GetPrestige(_machine) + 1) + 1.0;
+}
+
+void PrestigeSystem::PrestigeMachine(int _index) {
+  const int line = LineOf(_index);
+  int& count = Counter(line);
+  // A count at the top stays there; the line is not reset for a step it cannot count.
+  if (count >= MAX_PRESTIGE_COUNT) return;
+  const double days =
+      SaveData::SecondsSinceTimeStamp(SaveData::SaveGetString("player_factory_time")) /
+      SECONDS_PER_DAY;
+  if (count == 0)
+    QuestManager::QuestProgressEventTrigger(QUEST_KIND_ACHIEVEMENT, FIRST_PRESTIGE_QUEST + line, 1);
+  DesignEvent(std::string("Prestige: player prestige ") + EVENT_NAMES[line], 1);
+  DesignEvent(std::string("Prestige: ") + EVENT_NAMES[line], days);
+  ++count;
+  const size_t m = static_cast<size_t>(line);
+  // The reset lists may be empty for a line whose parts are not in the scene.
+  mergeMachines[m]();
+  extractors[m]();
+  inserters[m]();
+  extractorBelt[m]();
+  SavePrestage();
+}
+
+void PrestigeSystem::SavePrestage() {
+  SaveData::SaveSet(KEYS[0], ironPrestigeCounter);
+  SaveData::SaveSet(KEYS[1], copperPrestigeCounter);
+  SaveData::SaveSet(KEYS[2], goldPrestigeCounter);
+  SaveData::SaveSet(KEYS[3], diamondPrestigeCounter);
+  SaveData::SaveGame();
+}
+
+}  // namespace mm

@@ -1,0 +1,67 @@
+// PrestigeSystem: the four machines' prestige counts, what the next prestige costs and the
+// sale factor each count earns, and the prestige itself: the line's count goes up and its
+// merge board, drill, loading arm and extractor belt start again. Those parts sit above
+// progression, so the scene hands them in as listener lists (one per kind, index = material);
+// the system never sees their types.
+// Owns: the counts (saved as "iron_prestige" ... "diamond_prestige") and the reset lists
+// (non-owning: every target lives in the same scene). Relies on: SaveData, the quest progress
+// event, the analytics service, ProgressionHooks (it plugs in the sale factor).
+#pragma once
+#include <array>
+
+#include "core/Listener.h"
+#include "platform/scene/Component.h"
+
+namespace mm {
+
+class PrestigeSystem : public ComponentT<PrestigeSystem> {
+ public:
+  static PrestigeSystem* instance;
+
+  static constexpr int LINE_COUNT = 4;
+  // Past this a save is not telling the truth: a thousand prestiges would take centuries of
+  // play. Larger saved counts are read as this, negative or unreadable ones as 0.
+  static constexpr int MAX_PRESTIGE_COUNT = 999;
+  // The achievements of each machine's first prestige (Iron, Copper, Gold, Diamond).
+  static constexpr int FIRST_PRESTIGE_QUEST = 32;
+  static constexpr int QUEST_KIND_ACHIEVEMENT = 1;
+
+  int ironPrestigeCounter = 0;
+  int copperPrestigeCounter = 0;
+  int goldPrestigeCounter = 0;
+  int diamondPrestigeCounter = 0;
+
+  // What a prestige of line m resets, called in this order. Set by the scene.
+  std::array<Listener<>, LINE_COUNT> mergeMachines;
+  std::array<Listener<>, LINE_COUNT> extractors;
+  std::array<Listener<>, LINE_COUNT> inserters;
+  std::array<Listener<>, LINE_COUNT> extractorBelt;
+
+  // Machine 0 Iron, 1 Copper, 2 Gold; any other value means Diamond.
+  int GetPrestige(int _machine) const;
+  float ReturnPrestigeSellMod(int _machine) const;      // 3.1 x count + 1
+  float ReturnNextPrestigeSellMod(int _machine) const;  // the same with one more
+  double ReturnPrestigeCost(int _machine) const;        // base x (count + 1) + 1
+  // Counts the prestige and resets the line. The caller holds the store's commits around it
+  // together with the payment, so the reset, the count and the price land in one commit.
+  void PrestigeMachine(int _index);
+  void SavePrestage();
+
+  // The saved count of a line, clamped as above; what the counts start from.
+  static int ReadSavedCount(int _machine);
+  // The running system's sale factor, or 1 without one (the hook the statistics use).
+  static float SellModOrNeutral(int _machine);
+  static int PrestigeOrSaved(int _machine);
+
+  void Awake() override;
+  void OnDestroy() override;
+  const char* TypeName() const override { return "PrestigeSystem"; }
+
+  static void ResetForTests() { instance = nullptr; }
+
+ private:
+  int& Counter(int _machine);
+  static int LineOf(int _machine) { return _machine >= 0 && _machine <= 2 ? _machine : 3; }
+};
+
+}  // namespace mm

@@ -1,0 +1,149 @@
+// PrestigeUI: the prestige tab and its confirmation panel. See the header.
+#include "progression/PrestigeUI.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/ConstantsAndData.h"
+#include "core/Currency.h"
+#include "core/EventSystemFactory.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/runtime/StaticState.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UI.h"
+#include "progression/PrestigeSystem.h"
+#include "progression/ProductionLine.h"
+#include "ui/PanelOpener.h"
+
+namespace mm {
+
+MM_STATIC_STATE(PrestigeUI::ResetForTests);
+
+PrestigeUI* PrestigeUI::instance = nullptr;
+void (*PrestigeUI::forcePrestigeUICheck)() = nullptr;
+void (*PrestigeUI::activateTutorial)(int) = nullptr;
+
+void PrestigeUI::ResetForTests() {
+  instance = nullptr;
+  forcePrestigeUICheck = nullptr;
+  activateTutorial = nullptr;
+}
+
+std::string PrestigeUI::MultiplierText(float _multiplier) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(_multiplier));
+  std::string text = buffer;
+  while (!text.empty() && text.back() == '0') text.pop_back();
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text + "x";
+}
+
+int PrestigeUI::MachineLevel(int _machine) {
+  const ProductionLine* line = ProductionLine::Get(_machine);
+  return line ? line->LineMachineLevel() : -1;
+}
+
+void PrestigeUI::Awake() {
+  instance = this;
+  if (tab) tab->anchoredPosition.x = TAB_IN_X * TAB_UNIT;
+}
+
+void PrestigeUI::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void PrestigeUI::Update() {
+  const PrestigeSystem* system = PrestigeSystem::instance;
+  if (prestigeButton)
+    prestigeButton->interactable =
+        system &&
+        Currency::CanAfford(CurrencyType::Money, system->ReturnPrestigeCost(machineIndex));
+}
+
+void PrestigeUI::SetupUI(int _machineIndex) {
+  machineIndex = _machineIndex;
+  const bool ready = MachineLevel(machineIndex) >= ConstantsAndData::PRESTIGE_ITEM_REQUIRED;
+  if (tab) tab->gameObject()->SetActive(ready);
+  // The tutorial keeps its own once-only flag.
+  if (ready && activateTutorial) activateTutorial(PRESTIGE_TUTORIAL);
+  const std::string name =
+      machineIndex >= 0 && machineIndex < 4 ? names[static_cast<size_t>(machineIndex)] : names[3];
+  for (Text* t : titleTexts)
+    if (t) t->text = name + " Machine Prestige";
+  if (mainText)
+    mainText->text =
+        "Restart your " + name + " Machine \n Increase your Income Factor! It's worth it!";
+  const PrestigeSystem* system = PrestigeSystem::instance;
+  if (!system) return;
+  if (multiplierText)
+    multiplierText->text = MultiplierText(system->ReturnNextPrestigeSellMod(machineIndex));
+  const std::string cost = Currency::ReturnCurrencySuffix(system->ReturnPrestigeCost(machineIndex));
+  for (Text* t : costTexts)
+    if (t) t->text = cost;
+}
+
+void PrestigeUI::Slide(float _x, float _time, bool _bounce) {
+  if (!tab) return;
+  Sequence& seq = _bounce ? outSeq : inSeq;
+  seq.Kill();
+  seq = Tweens::NewSequence(tab->gameObject());
+  TweenHandle move = Tweens::AnchorPos(tab, {_x * TAB_UNIT, tab->anchoredPosition.y}, _time);
+  if (_bounce) move.SetEase(Ease::OutBounce);
+  seq.Append(move);
+}
+
+void PrestigeUI::PressOpen() {
+  if (opened) {
+    opened = false;
+    if (outSeq.IsPlaying()) outSeq.Complete();
+    Slide(TAB_IN_X, IN_TIME, false);
+  } else {
+    opened = true;
+    if (inSeq.IsPlaying()) inSeq.Complete();
+    Slide(TAB_OUT_X, OUT_TIME, true);
+  }
+}
+
+void PrestigeUI::ResetTab() {
+  outSeq.Kill();
+  inSeq.Kill();
+  if (tab) Tweens::AnchorPos(tab, {TAB_IN_X * TAB_UNIT, tab->anchoredPosition.y}, RESET_TIME);
+  opened = false;
+}
+
+void PrestigeUI::PressPrestige() {
+  if (panelOpener) panelOpener->OpenPanel();
+}
+
+void PrestigeUI::ClosePanel() {
+  if (panelOpener) panelOpener->ClosePanel();
+  PressOpen();
+}
+
+void PrestigeUI::ChoosePrestige() {
+  PrestigeSystem* system = PrestigeSystem::instance;
+  if (!system) return;
+  // Only from the open panel: a tap that lands while it closes, or after the prestige has
+  // already reset the machine below the prestige level, buys nothing.
+  if (panelOpener && !panelOpener->IsOpen()) return;
+  if (MachineLevel(machineIndex) < ConstantsAndData::PRESTIGE_ITEM_REQUIRED) return;
+  const double cost = system->ReturnPrestigeCost(machineIndex);
+  if (!Currency::CanAfford(CurrencyType::Money, cost)) {
+    EventSystemFactory::NotificationEventTrigger(Notification(NOT_ENOUGH_TEXT, 0));
+    return;
+  }
+  // The price, the new count and the reset line land in one commit or not at all.
+  PlayerPrefs::HoldCommits();
+  const bool paid = Currency::TakeCurrency(CurrencyType::Money, cost);
+  if (paid) system->PrestigeMachine(machineIndex);
+  PlayerPrefs::ReleaseCommits();
+  if (!paid) {
+    EventSystemFactory::NotificationEventTrigger(Notification(NOT_ENOUGH_TEXT, 0));
+    return;
+  }
+  if (forcePrestigeUICheck) forcePrestigeUICheck();
+  ClosePanel();
+  SetupUI(machineIndex);
+}
+
+}  // namespace mm

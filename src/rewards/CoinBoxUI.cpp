@@ -1,0 +1,92 @@
+// CoinBoxUI: pricing, the advert and the hand-over to the claim panel. See CoinBoxUI.h.
+#include "rewards/CoinBoxUI.h"
+
+#include "ads/Adverts.h"
+#include "core/Currency.h"
+#include "core/EventQueue.h"
+#include "platform/runtime/StaticState.h"
+#include "platform/ui/UI.h"
+#include "rewards/RewardGrants.h"
+#include "ui/AudioMananger.h"
+#include "ui/PanelOpener.h"
+
+namespace mm {
+
+MM_STATIC_STATE(CoinBoxUI::ResetForTests);
+
+CoinBoxUI* CoinBoxUI::instance = nullptr;
+
+namespace {
+constexpr int SFX_CLOSE = 2;
+}
+
+void CoinBoxUI::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void CoinBoxUI::TriggerCoinBoxPanel() {
+  if (offering_) return;  // one offer at a time; the box that asked stays paid for once
+  const double amount = RewardGrants::grabOfflineEarningsAmount
+                            ? RewardGrants::grabOfflineEarningsAmount(OFFER_SECONDS)
+                            : 0;
+  toGive.SetupReward(RewardType::Coins, amount, true);
+  if (coinAmount) coinAmount->text = Currency::ReturnCurrencySuffix(amount);
+  offering_ = true;
+  if (EventQueue::instance)
+    EventQueue::instance->AddEventToQueue(Action::Of(this, &CoinBoxUI::OpenOffer));
+  else
+    OpenOffer();
+}
+
+void CoinBoxUI::OpenOffer() {
+  if (!offering_) {
+    // Answered while it waited its turn: let the queue move on.
+    if (EventQueue::instance)
+      EventQueue::instance->SignalFinish(Action::Of(this, &CoinBoxUI::OpenOffer));
+    return;
+  }
+  if (showing_) return;
+  showing_ = true;
+  if (panelOpener) panelOpener->OpenPanel();
+}
+
+void CoinBoxUI::Update() {
+  // Closed from outside (the back key, the home button): the same as its close button, so
+  // the pop-up queue moves on.
+  if (showing_ && panelOpener && !panelOpener->IsOpen() && !panelOpener->opening) {
+    PressClose();
+    return;
+  }
+  if (showing_ && adButon && Adverts::instance) Adverts::instance->AdvertReady(adButon);
+}
+
+void CoinBoxUI::PressRV() {
+  if (!offering_) return;
+  if (!Adverts::instance) return;
+  Adverts::instance->StartAdvert([this] { OnRvFinished(); }, adButon);
+}
+
+void CoinBoxUI::OnRvFinished() {
+  if (!offering_) return;  // answered already: a late or repeated reward gives nothing
+  offering_ = false;
+  Reward reward = toGive;
+  Finish();
+  reward.GiveReward();
+}
+
+void CoinBoxUI::PressClose() {
+  if (!offering_) return;
+  offering_ = false;
+  Finish();
+}
+
+void CoinBoxUI::Finish() {
+  if (panelOpener) panelOpener->ForceClose();
+  if (AudioMananger::instance) AudioMananger::instance->PlaySFX(SFX_CLOSE);
+  const bool wasShowing = showing_;
+  showing_ = false;
+  if (EventQueue::instance && wasShowing)
+    EventQueue::instance->SignalFinish(Action::Of(this, &CoinBoxUI::OpenOffer));
+}
+
+}  // namespace mm

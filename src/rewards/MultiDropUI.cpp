@@ -1,0 +1,155 @@
+// MultiDropUI: the sale offer, its payments and the hand-over to the machine. See
+// MultiDropUI.h.
+#include "rewards/MultiDropUI.h"
+
+#include "ads/Adverts.h"
+#include "core/Currency.h"
+#include "core/EventQueue.h"
+#include "core/ItemData.h"
+#include "platform/engine/Engine.h"
+#include "platform/runtime/StaticState.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UI.h"
+#include "rewards/CashRedirectUI.h"
+#include "rewards/GoldenBoxPopup.h"
+#include "rewards/RewardGrants.h"
+#include "ui/AudioMananger.h"
+#include "ui/PanelOpener.h"
+#include "ui/UIMain.h"
+
+namespace mm {
+
+MM_STATIC_STATE(MultiDropUI::ResetForTests);
+
+MultiDropUI* MultiDropUI::instance = nullptr;
+
+namespace {
+void DesignEvent(const std::string& _name) {
+  if (Engine* engine = Engine::Current())
+    if (engine->services().analytics) engine->services().analytics->DesignEvent(_name, 1);
+}
+}  // namespace
+
+void MultiDropUI::Awake() {
+  // The sale offer is the one the machines reach; the golden twin has no opener.
+  if (variant_ == DropOffer::Sales) instance = this;
+}
+
+void MultiDropUI::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+const char* MultiDropUI::Header(DropOffer _variant) {
+  return _variant == DropOffer::GoldenDrop ? "GOLDEN DROP!" : "SALES!";
+}
+
+std::string MultiDropUI::EventName(DropOffer _variant, const char* _what) {
+  return std::string(_variant == DropOffer::GoldenDrop ? "Monetisation:GoldenBox:"
+                                                       : "Monetisation:ItemsOnSale:") +
+         _what;
+}
+
+void MultiDropUI::SetupMultiDrop(int _dropAmount, int _machineIndex, int _itemIndex,
+                                 bool _goldenDrop, int _mergeMachine) {
+  (void)_goldenDrop;     // which offer it is comes from the component, as in the scene
+  if (offered_) return;  // one offer at a time; the next machine offer comes later
+  closeing = false;
+  offered_ = true;
+  itemIndex = _itemIndex;
+  dropAmount = _dropAmount;
+  mergeMachine = _mergeMachine < 0 ? _machineIndex : _mergeMachine;
+  if (headerText) headerText->text = Header(variant_);
+  if (dropIcon)
+    dropIcon->picture = variant_ == DropOffer::GoldenDrop
+                            ? ItemData::goldenBoxSprite
+                            : ItemData::GetItem(_machineIndex, _itemIndex).graphic;
+  if (multiplierText) multiplierText->text = "x" + std::to_string(_dropAmount);
+  if (gemPriceText) gemPriceText->text = Currency::ReturnCurrencySuffix(gemAmount);
+  if (bgImage && UIMain::instance && _machineIndex >= 0 && _machineIndex < UIMain::MATERIAL_COUNT)
+    bgImage->color = UIMain::instance->UIStyle[static_cast<size_t>(_machineIndex)].popUpBgColor;
+  if (tapToCloseText) tapToCloseText->gameObject()->transform.localScale = {0, 0, 1};
+  if (closeButton) closeButton->interactable = false;
+  if (EventQueue::instance)
+    EventQueue::instance->AddEventToQueue(Action::Of(this, &MultiDropUI::TriggerMultiDrop));
+  else
+    TriggerMultiDrop();
+}
+
+void MultiDropUI::TriggerMultiDrop() {
+  if (showing_ || !offered_) return;
+  OpenPanel();
+}
+
+void MultiDropUI::OpenPanel() {
+  showing_ = true;
+  if (panelOpener) panelOpener->OpenPanel();
+  DesignEvent(EventName(variant_, "Seen"));
+  if (UIMain::instance) UIMain::instance->BringTopBarForward(false);
+  StartCoroutine(CloseLock());
+}
+
+Routine MultiDropUI::CloseLock() {
+  co_await WaitForSeconds{CLOSE_LOCK_SECONDS};
+  if (tapToCloseText)
+    tapTween_ = Tweens::Scale(tapToCloseText->gameObject(), Vec3{1, 1, 1}, TAP_TEXT_GROW_SECONDS);
+  if (closeButton) closeButton->interactable = true;
+}
+
+void MultiDropUI::Update() {
+  // Closed from outside (the back key, the home button): declined, and the queue moves on.
+  if (showing_ && panelOpener && !panelOpener->IsOpen() && !panelOpener->opening) {
+    ClosePanel();
+    return;
+  }
+  if (showing_ && advertButton && Adverts::instance) Adverts::instance->AdvertReady(advertButton);
+}
+
+void MultiDropUI::GemButton() {
+  // Refused once the items are given: a second tap must not take a second payment.
+  if (!showing_ || closeing) return;
+  if (!Currency::TakeCurrency(CurrencyType::Gems, gemAmount)) {
+    CashRedirectUI::Redirect();
+    return;
+  }
+  DesignEvent(EventName(variant_, "Gem"));
+  GiveItems();
+}
+
+void MultiDropUI::AdvertButton() {
+  if (!showing_ || closeing || !Adverts::instance) return;
+  Adverts::instance->StartAdvert([this] { AdvertSeen(); }, advertButton);
+}
+
+void MultiDropUI::AdvertSeen() {
+  if (!offered_ || closeing) return;
+  DesignEvent(EventName(variant_, "Ad"));
+  GiveItems();
+}
+
+void MultiDropUI::GiveItems() {
+  if (!closeing && offered_) {
+    closeing = true;
+    if (variant_ == DropOffer::GoldenDrop) {
+      if (GoldenBoxPopup::instance) GoldenBoxPopup::instance->ShowGoldenBoxGiven(mergeMachine);
+      if (RewardGrants::giveGoldenBoxes)
+        RewardGrants::giveGoldenBoxes(mergeMachine, itemIndex, dropAmount);
+    } else if (RewardGrants::giveMultiDrop) {
+      RewardGrants::giveMultiDrop(mergeMachine, itemIndex, dropAmount);
+    }
+  }
+  ClosePanel();
+}
+
+void MultiDropUI::ClosePanel() {
+  if (!showing_) return;
+  showing_ = false;
+  offered_ = false;
+  tapTween_.Kill();
+  if (panelOpener) panelOpener->ForceClose();
+  if (EventQueue::instance)
+    EventQueue::instance->SignalFinish(Action::Of(this, &MultiDropUI::TriggerMultiDrop));
+  if (AudioMananger::instance) AudioMananger::instance->PlaySFX(SFX_CLOSE);
+  if (UIMain::instance) UIMain::instance->BringTopBarForward(true);
+}
+
+}  // namespace mm

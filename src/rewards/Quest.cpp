@@ -1,0 +1,124 @@
+// Quest: progress, the card and the claim button. See Quest.h.
+#include "rewards/Quest.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/SaveData.h"
+#include "platform/scene/GameObject.h"
+#include "rewards/QuestAppearance.h"
+#include "rewards/QuestManager.h"
+#include "rewards/RewardGrants.h"
+
+namespace mm {
+
+namespace {
+// A progress that is not a number counts as none; one below zero as zero.
+double Sane(double _value) { return std::isnan(_value) || _value < 0 ? 0 : _value; }
+}  // namespace
+
+void Quest::FindView() {
+  if (appearance) return;
+  if (GameObject* first = gameObject()->GetChild(0))
+    appearance = first->GetComponent<QuestAppearance>();
+}
+
+void Quest::Start() {
+  if (appearance) return;
+  FindView();
+  if (rewardToGive == RewardType::Coins && useOfflineEarnings) {
+    rewardAmount = OfflineAmount();
+    rewardAmountOffline = rewardAmount;
+    if (appearance) appearance->SetupCard(questText, rewardAmount);
+  }
+}
+
+int Quest::SecondsToGive(int _playerLevel) {
+  if (_playerLevel <= 0) return 0;
+  if (_playerLevel <= 9) return 600;
+  if (_playerLevel <= 12) return 300;
+  if (_playerLevel <= 15) return 60;
+  return 30;
+}
+
+int Quest::SecondsToGive() const { return SecondsToGive(SaveData::SaveGetInt("player_level")); }
+
+double Quest::OfflineAmount() const {
+  // Without the offline earnings the card keeps the amount it was given.
+  if (!RewardGrants::grabOfflineEarningsAmount) return rewardAmount;
+  return RewardGrants::grabOfflineEarningsAmount(static_cast<double>(SecondsToGive()));
+}
+
+Reward Quest::DisplayReward() {
+  Reward shown;
+  if (rewardToGive == RewardType::Coins && useOfflineEarnings) {
+    if (rewardAmountOffline <= 0) rewardAmountOffline = rewardAmount;
+    shown.SetupReward(RewardType::Coins, rewardAmountOffline, false);
+  } else {
+    shown.SetupReward(rewardToGive, rewardAmount, false);
+  }
+  return shown;
+}
+
+double Quest::ShownAmount() { return DisplayReward().Amount(); }
+
+void Quest::RefreshCard(const Reward& _shown) {
+  if (!appearance) return;
+  appearance->SetupCard(questText, _shown.Amount(), _shown.RewardGraphic());
+  appearance->UpdateProgression(curr, total);
+}
+
+void Quest::AddProgress(QuestManager* _manager, double _amount) {
+  if (!appearance) Start();
+  if (curr >= total) return;
+  curr = std::min(curr + Sane(_amount), total);
+  questManager = _manager;
+  RefreshCard(DisplayReward());
+  if (curr >= total) {
+    if (!dailyReset) QuestManager::WriteGoalFlag(questID);
+    QuestCompleteEvent();
+  }
+  if (appearance) appearance->SetButtonState(completed);
+}
+
+void Quest::UpdateProgress(double _newCurr, QuestManager* _manager) {
+  curr = std::min(Sane(_newCurr), total);
+  questManager = _manager;
+  if (rewardToGive == RewardType::Coins && useOfflineEarnings) rewardAmount = OfflineAmount();
+  FindView();
+  RefreshCard(DisplayReward());
+  if (curr >= total) QuestCompleteEvent();
+  if (appearance) appearance->SetButtonState(completed);
+}
+
+void Quest::QuestCompleteEvent() {
+  completed = true;
+  if (questManager) questManager->NotifyCompleted(true);
+}
+
+void Quest::ResetQuest() {
+  curr = 0;
+  completed = false;
+  claimPending = false;
+  FindView();
+  if (appearance) appearance->SetButtonState(false);
+  if (dailyReset) QuestManager::WriteDailyClaimed(questID, false);
+  // A new round of the quest is priced anew (a cash prize follows the player's level).
+  if (useOfflineEarnings) rewardAmountOffline = 0;
+}
+
+bool Quest::Hidden() const { return !gameObject()->activeSelf(); }
+void Quest::Hide() { gameObject()->SetActive(false); }
+void Quest::Show() { gameObject()->SetActive(true); }
+
+void Quest::PressClaimReward() {
+  // Guarded here and not by the button's look: a card that has no manager yet, is not
+  // complete, or already waits on the claim panel claims nothing.
+  if (!questManager || !completed || claimPending || Hidden()) return;
+  if (dailyReset)
+    questManager->ClaimDailyReward(questID);
+  else
+    questManager->ClaimAchievementReward(questID);
+}
+
+}  // namespace mm

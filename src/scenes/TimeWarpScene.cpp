@@ -1,0 +1,126 @@
+// The shop's time-warp section: a scrolling list in the shop menu's well with a heading and
+// four cards (10 minutes for an advert, 4, 24 and 48 hours for gems), each with its cash
+// estimate and its button; below the warp's level the cards give way to a notice. The advert
+// card's button carries its daily limit (RvTimer) with the lock overlay as its children.
+#include "scenes/TimeWarpScene.h"
+
+#include <string>
+
+#include "ads/RvTimer.h"
+#include "platform/scene/Scene.h"
+#include "progression/EarningBoostManager.h"
+#include "progression/TimeWarp.h"
+#include "scenes/SceneKit.h"
+#include "ui/SatisfyingButton.h"
+
+namespace mm {
+
+namespace {
+const Vec2 kMid{0.5f, 0.5f}, kTop{0.5f, 1}, kLeft{0, 0.5f}, kRight{1, 0.5f};
+const Color kInk = Color::Hex(0x2A2238);
+const Color kCream = Color::Hex(0xFFF4DC);
+constexpr float CARD_HEIGHT = 210;
+constexpr float CARD_STEP = 228;
+// The advert offer: five a day, from the warp's level; its timer's save id.
+constexpr int ADVERT_PRESSES_PER_DAY = 5;
+constexpr const char* ADVERT_SAVE_ID = "3_";
+
+Text* Bold(Text* _t) {
+  _t->bold = true;
+  _t->outline = true;
+  _t->outlineColor = kInk.WithAlpha(0.8f);
+  return _t;
+}
+
+struct Card {
+  Text* amount;
+  Button* button;
+};
+
+Card MakeCard(GameObject* _box, int _row, const std::string& _name, const std::string& _title,
+              const std::string& _buttonPicture, const std::string& _buttonIcon,
+              const std::string& _buttonText, std::function<void()> _onClick) {
+  const float y = -CARD_HEIGHT / 2 - 10 - CARD_STEP * static_cast<float>(_row);
+  auto* card = kit::Panel(_box, _name, Color::Hex(0xE9E1FF), kTop, {0, y}, {840, CARD_HEIGHT}, 34);
+  GameObject* c = card->gameObject();
+  kit::Panel(c, "Badge", Color::Hex(0x7A5CC8), kLeft, {110, 0}, {170, 170}, 85);
+  kit::Picture(c, "Icon", "reward/5", kLeft, {110, 0}, {140, 140});
+  auto* title = kit::Label(c, "Title", _title, 46, kLeft, {345, 40}, {300, 64}, kInk);
+  title->bold = true;
+  title->align = TextAlign::Left;
+  auto* pill = kit::Picture(c, "AmountPill", "ui/pill", kLeft, {345, -38}, {300, 76});
+  pill->preserveAspect = false;
+  kit::Picture(pill->gameObject(), "Icon", "icon/cash", kLeft, {40, 0}, {58, 58});
+  Text* amount = Bold(kit::Label(pill->gameObject(), "Amount", "", 40, kMid, {26, 2}, {210, 64}));
+  Button* button = kit::TextButton(c, "Buy", _buttonPicture, "", kRight, {-140, 0}, {240, 130},
+                                   std::move(_onClick));
+  GameObject* b = button->gameObject();
+  b->AddComponent<SatisfyingButton>();
+  kit::Picture(b, "Icon", _buttonIcon, kLeft, {52, 6}, {70, 70});
+  Bold(kit::Label(b, "Price", _buttonText, 46, kMid, {30, 8}, {140, 80}));
+  return {amount, button};
+}
+}  // namespace
+
+void BuildTimeWarp(Scene& _scene) {
+  if (GameObject* managers = _scene.Find("GameManager"))
+    managers->AddComponent<EarningBoostManager>();
+
+  GameObject* shop = _scene.Find("MenuCanvas/Menus/ShopMenu/Backdrop/Shop");
+  if (!shop) return;
+  GameObject* viewport = kit::Rect(shop, "TimeWarpList", kMid, {0, -85}, {880, 1010});
+  viewport->AddComponent<Image>()->color = Color::White().WithAlpha(0.01f);
+  auto* scroll = viewport->AddComponent<ScrollRect>();
+  GameObject* content = kit::Rect(viewport, "Content", kTop, {0, 0}, {880, 1120});
+  content->GetComponent<RectTransform>()->pivot = {0.5f, 1};
+  scroll->content = content;
+
+  auto* warp = viewport->AddComponent<TimeWarp>();
+  warp->scrollView = scroll;
+
+  GameObject* heading =
+      kit::Picture(content, "Ribbon", "ui/ribbon", kTop, {0, -95}, {760, 150})->gameObject();
+  Bold(kit::Label(heading, "Title", "Time Warp", 56, kMid, {0, 14}, {600, 80}));
+
+  // Shown below the warp's level instead of the cards.
+  auto* notice = kit::Label(content, "Locked", "Time Warp opens at level 11", 46, kTop, {0, -330},
+                            {760, 120}, kCream);
+  Bold(notice);
+  warp->lockedNotice = notice->gameObject();
+
+  GameObject* box = kit::Rect(content, "TimeWarpBox", kTop, {0, -170}, {880, 940});
+  box->GetComponent<RectTransform>()->pivot = {0.5f, 1};
+  warp->timewarpBox = box;
+  Card advert = MakeCard(box, 0, "Warp10m", "10 Minutes", "ui/button/blue", "reward/9", "Free",
+                         [warp] { warp->AdvertButton(); });
+  Card h4 = MakeCard(box, 1, "Warp4h", "4 Hours", "ui/button/green", "icon/gem",
+                     std::to_string(TimeWarp::GEM_PRICES[0]), [warp] { warp->GemButton(0); });
+  Card d1 = MakeCard(box, 2, "Warp24h", "1 Day", "ui/button/green", "icon/gem",
+                     std::to_string(TimeWarp::GEM_PRICES[1]), [warp] { warp->GemButton(1); });
+  Card d2 = MakeCard(box, 3, "Warp48h", "2 Days", "ui/button/green", "icon/gem",
+                     std::to_string(TimeWarp::GEM_PRICES[2]), [warp] { warp->GemButton(2); });
+  warp->mins10 = advert.amount;
+  warp->hour4 = h4.amount;
+  warp->day1 = d1.amount;
+  warp->day2 = d2.amount;
+  warp->advertButton = advert.button;
+  warp->hour4button = h4.button;
+  warp->day1button = d1.button;
+  warp->day2button = d2.button;
+
+  // The daily limit: the overlay covers the button with the time to midnight.
+  GameObject* timerObject = kit::Stretch(advert.button->gameObject(), "RvTimer");
+  GameObject* overlay = kit::Stretch(timerObject, "Lock");
+  auto* shade = overlay->AddComponent<Image>();
+  shade->color = Color::Hex(0x2A2238, 0.82f);
+  shade->cornerRadius = 30;
+  kit::Label(overlay, "Countdown", "", 40, kMid, {0, 0}, {220, 70}, kCream)->bold = true;
+  auto* timer = timerObject->AddComponent<RvTimer>();
+  timer->pressBeforeLock = ADVERT_PRESSES_PER_DAY;
+  timer->saveId = ADVERT_SAVE_ID;
+  timer->levelLock = TimeWarp::HIDDEN_UP_TO_LEVEL + 1;
+  overlay->SetActive(false);
+  warp->rvTimer = timer;
+}
+
+}  // namespace mm

@@ -1,0 +1,74 @@
+// Offline earnings from the outside: a headless run that pauses and comes back an hour later
+// shows the offer in the state dump; the same run with a tap on OfflineEarnings/Collect, or on
+// OfflineEarnings/Advert (tapped twice), watched to the end and claimed (tapped twice), is paid
+// the offer, or its multiple, exactly once, and leaves nothing offered.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class OfflineScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("mm_offline_script_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // A first start makes the save the runs below begin from.
+    ASSERT_EQ(Run("base", "", 1), 0);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // A run on a copy of the base save; its dump is read into `dump`.
+  int Run(const std::string& _name, const std::string& _script, double _seconds) {
+    const fs::path save = dir / (_name + "_save");
+    if (_name != "base") fs::copy(dir / "base_save", save, fs::copy_options::recursive);
+    std::ofstream(dir / "script.txt") << _script;
+    const std::string cmd = std::string(MM_MERGEMILL_EXE) +
+                            " --headless --seed 7 --now 2026-12-23T10:00:00 --seconds " +
+                            std::to_string(_seconds) + " --save-dir " + save.string() +
+                            " --script " + (dir / "script.txt").string() + " --dump-state " +
+                            (dir / "dump.json").string() + " >/dev/null 2>&1";
+    const int status = std::system(cmd.c_str());
+    dump = nlohmann::json();
+    std::ifstream(dir / "dump.json") >> dump;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  nlohmann::json dump;
+  fs::path dir;
+};
+
+constexpr const char* AWAY = "1.0 pause\n1.0 resume 3600\n";
+
+}  // namespace
+
+TEST_F(OfflineScriptTest, CollectAndTheAdvertPayTheOfferOnce) {
+  ASSERT_EQ(Run("offer", AWAY, 4), 0);
+  ASSERT_TRUE(dump["offline"].is_object()) << dump["offline"];
+  const double cash = dump["save"]["cash"].get<double>();
+  const double amount = dump["offline"]["amount"].get<double>();
+  const int multiple = dump["offline"]["advertMultiple"].get<int>();
+  EXPECT_EQ(dump["offline"]["seconds"], 3600);
+  EXPECT_EQ(dump["offline"]["maxReached"], false);
+  EXPECT_GT(amount, 0);
+
+  ASSERT_EQ(Run("collect", std::string(AWAY) + "3.5 tap OfflineEarnings/Collect\n", 5), 0);
+  EXPECT_TRUE(dump["offline"].is_null());
+  EXPECT_DOUBLE_EQ(dump["save"]["cash"].get<double>(), cash + amount);
+
+  ASSERT_EQ(
+      Run("advert",
+          std::string(AWAY) + "3.5 tap OfflineEarnings/Advert\n3.6 tap OfflineEarnings/Advert\n"
+                              "12.0 tap ClaimPanel/Claim\n12.1 tap ClaimPanel/Claim\n",
+          16),
+      0);
+  EXPECT_TRUE(dump["offline"].is_null());
+  EXPECT_DOUBLE_EQ(dump["save"]["cash"].get<double>(), cash + amount * multiple);
+}

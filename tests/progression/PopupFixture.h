@@ -1,0 +1,89 @@
+// PopupTest: the main scene's interface with the progression pop-ups (level-up, new store,
+// offline earnings) over a game manager and an event queue, on a new save, on the headless
+// engine. A test sets the save up (time away, purchase price, level) before Build, which loads
+// the statistics and builds the scene as a start does; Restart quits and builds it again on
+// the same store, as the next start of the game would.
+#pragma once
+#include <string>
+
+#include "app/GameManager.h"
+#include "app/SceneIndex.h"
+#include "cli/Script.h"
+#include "core/Currency.h"
+#include "core/EventQueue.h"
+#include "core/SaveData.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UI.h"
+#include "progression/LevelUpPanel.h"
+#include "progression/OfflineEarnings.h"
+#include "progression/OfflineEarningsUI.h"
+#include "progression/PlayerStats.h"
+#include "rewards/ClaimPanelUI.h"
+#include "scenes/MainInterface.h"
+#include "scenes/ProgressionPopups.h"
+#include "support/CoreFixture.h"
+
+namespace mm {
+
+class PopupTest : public CoreTest {
+ protected:
+  static constexpr double FRAME = 1.0 / 30;
+
+  PopupTest() { SaveData::FirstTimeSetup(); }
+
+  // The last visit ended `_seconds` ago (negative: the clock has since moved back).
+  void AwayFor(double _seconds) {
+    SaveData::SaveSet("player_last_login",
+                      SaveData::TimeStampText(clock().Now().AddSeconds(-_seconds)));
+  }
+
+  void Build() {
+    Currency::LoadSaveData();
+    PlayerStats::SetupPlayerStats();
+    Scene& scene = engine().CreateScene(kMainSceneName, kMainSceneIndex);
+    scene.SetStaging(true);
+    GameObject* managers = scene.CreateObject("GameManager");
+    managers->AddComponent<GameManager>();
+    managers->AddComponent<EventQueue>();
+    managers->AddComponent<PlayerStats>();  // its resume offers the time away
+    BuildMainInterface(scene);
+    BuildProgressionPopups(scene);
+    scene.ActivateStaged();
+    engine().Frame(FRAME);
+  }
+
+  // What the quit path saves (the last-login stamp, flushed), then a start after `_away`
+  // seconds on the same store.
+  void Restart(double _away) {
+    SaveData::SaveSetTimeStamp("player_last_login");
+    SaveData::SaveGame();
+    clock().Skip(_away);
+    Build();
+  }
+
+  void Frames(int _count) {
+    for (int i = 0; i < _count; ++i) engine().Frame(FRAME);
+  }
+  void Seconds(double _seconds) { engine().RunFor(_seconds); }
+
+  bool Tap(const std::string& _name) {
+    Vec2 p;
+    if (!ScreenPositionOf(engine(), _name, p)) return false;
+    engine().inputQueue().Push({InputEvent::Type::PointerDown, p});
+    engine().Frame(FRAME);
+    engine().inputQueue().Push({InputEvent::Type::PointerUp, p});
+    engine().Frame(FRAME);
+    return true;
+  }
+  void Back() {
+    engine().inputQueue().Push({InputEvent::Type::BackKey, {}});
+    engine().Frame(FRAME);
+  }
+
+  OfflineEarnings& offline() { return *OfflineEarnings::instance; }
+  OfflineEarningsUI& offlineUI() { return *OfflineEarningsUI::instance; }
+  LevelUpPanel& panel() { return *LevelUpPanel::instance; }
+  int QueueSize() { return EventQueue::instance ? EventQueue::instance->CurrentSize() : -1; }
+};
+
+}  // namespace mm
