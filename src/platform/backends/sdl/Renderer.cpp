@@ -226,6 +226,34 @@ void Renderer::CopyPicture(const CachedPicture& pic, const Placement& pl, Color 
   CopyTexture(pic.texture, pic.width, pic.height, pic.opaque, pl, tint);
 }
 
+void Renderer::DrawPicture(const std::string& id, const CachedPicture& pic, const Placement& pl,
+                           Color tint) {
+  if (pl.angle == 0 && !pl.flipX && !pl.flipY) return CopyPicture(pic, pl, tint);
+  const int symmetry = EngineSymmetry(id);
+  const Turn turn =
+      TurnOf(pl.angle, TurnSteps(pic.width, pic.height), pl.flipX, pl.flipY, symmetry);
+  Placement upright = pl;
+  upright.angle = 0;
+  upright.flipX = upright.flipY = false;
+  if (turn.step == 0 && !turn.flipX && !turn.flipY) return CopyPicture(pic, upright, tint);
+  CachedPicture* turned = pictures_.FindTurned(id, pic.width, pic.height, pic.look, turn);
+  if (!turned && pictures_.drawMsThisFrame() < kRemakeBudgetMs)
+    turned = pictures_.MakeTurned(id, pic.width, pic.height, pic.look, turn);
+  // Out of time this frame: the nearest turn made so far does, else the slow way once.
+  if (!turned)
+    turned = pictures_.NearTurned(id, pic.width, pic.height, pic.look, turn,
+                                  std::max(1, turn.steps / 8));
+  if (!turned) return CopyPicture(pic, pl, tint);
+  // The turned copy is the bounding box of the upright picture at its own size; a drawable
+  // drawn larger or smaller (a particle shrinking) scales it alike.
+  const float kx = pic.width > 0 ? pl.width / float(pic.width) : 1;
+  const float ky = pic.height > 0 ? pl.height / float(pic.height) : 1;
+  upright.width = float(turned->width) * kx;
+  upright.height = float(turned->height) * ky;
+  ++stats_.turnedCopies;
+  CopyPicture(*turned, upright, tint);
+}
+
 void Renderer::FillRect(const Placement& pl, Color color) {
   const Uint8 alpha = To8(color.a);
   if (alpha == 0) return;
@@ -361,7 +389,13 @@ void Renderer::DrawText(uint64_t site, const std::string& text, const TextLook& 
   look.boxHeight = restLook.boxHeight > 0 ? Px(restLook.boxHeight * scale) : 0;
   if (look.pixelSize < 2) return;
   float drawScale = 1;
-  CachedText* t = ChooseText(site, text, look, restLook, &drawScale);
+  // A number at rest is drawn live (composed from glyphs into the site's own texture); while
+  // it scales, the cached stand-ins of ChooseText do.
+  const bool atRest = look.pixelSize == restLook.pixelSize && look.boxWidth == restLook.boxWidth &&
+                      look.boxHeight == restLook.boxHeight;
+  CachedText* t = atRest && TextCache::LiveCandidate(text, look)
+                      ? texts_.Live(site, text, look)
+                      : ChooseText(site, text, look, restLook, &drawScale);
   if (!t) return;
   const float tw = t->width * drawScale, th = t->height * drawScale;
   float ox = 0, oy = 0;  // offset of the text's centre from the box's, box-local, y up
@@ -500,9 +534,42 @@ void Renderer::DrawSprite(const WorldItem& item) {
   pl.flipY = s->flipY != (scale.y < 0);
   if (!Visible(pl)) return;
   const auto [w, h] = DrawSize(pl, area_.height);
+  const Rect& window = s->textureWindow;
+  if (window.width != 1 || window.height != 1 || window.x != 0 || window.y != 0)
+    return DrawTiled(s, pl);
   CachedPicture* pic = ChoosePicture(s->id(), s->picture, PictureLook::Normal, w, h,
                                      Px(s->size.x * ppu_), Px(s->size.y * ppu_));
-  if (pic) CopyPicture(*pic, pl, s->color);
+  if (pic) DrawPicture(s->picture, *pic, pl, s->color);
+}
+
+// A sprite showing a window of its repeating picture: whole tiles copied at their own size
+// inside the sprite's rectangle, shifted by the window's corner.
+void Renderer::DrawTiled(SpriteRenderer* s, const Placement& pl) {
+  const Rect& window = s->textureWindow;
+  if (window.width <= 0 || window.height <= 0) return;
+  const float tileW = pl.width / window.width, tileH = pl.height / window.height;
+  const int w = std::max(1, Px(tileW)), h = std::max(1, Px(tileH));
+  CachedPicture* pic = pictures_.Find(s->picture, w, h, PictureLook::Normal);
+  if (!pic) pic = pictures_.Make(s->picture, w, h, PictureLook::Normal);
+  if (!pic) return;
+  const SDL_Rect keep = clip_;
+  const SDL_Rect box = PixelRect(pl, area_.height);
+  SDL_Rect inside;
+  if (!SDL_IntersectRect(&keep, &box, &inside)) return;
+  SetClip(inside);
+  // The window's corner moves the pattern left and up (texture space runs with the picture).
+  const float fx = window.x - std::floor(window.x), fy = window.y - std::floor(window.y);
+  const float left = pl.centre.x - pl.width / 2 - fx * tileW;
+  const float bottom = pl.centre.y - pl.height / 2 - fy * tileH;
+  for (float y = bottom; y < pl.centre.y + pl.height / 2; y += tileH)
+    for (float x = left; x < pl.centre.x + pl.width / 2; x += tileW) {
+      Placement tile;
+      tile.centre = {x + tileW / 2, y + tileH / 2};
+      tile.width = tileW;
+      tile.height = tileH;
+      CopyPicture(*pic, tile, s->color);
+    }
+  SetClip(keep);
 }
 
 void Renderer::DrawWorldText(const WorldItem& item) {
@@ -538,6 +605,7 @@ void Renderer::DrawParticles(const WorldItem& item) {
   CachedPicture* pic = pictures_.Find(picture, w, h, PictureLook::Normal);
   if (!pic) pic = pictures_.Make(picture, w, h, PictureLook::Normal);
   if (!pic) return;
+  const bool round = EngineSymmetry(picture) == 0;
   for (const auto& p : list) {
     const float size = p.size;
     Placement pl;
@@ -545,9 +613,10 @@ void Renderer::DrawParticles(const WorldItem& item) {
                  area_.height / 2.0f + (p.position.y - camera_.y) * ppu_};
     pl.height = size * ppu_;
     pl.width = pl.height * aspect;
-    pl.angle = p.rotation;
+    // A round picture looks the same at any angle: it is never turned.
+    pl.angle = round ? 0 : p.rotation;
     if (pl.width < 0.5f || !Visible(pl)) continue;
-    CopyPicture(*pic, pl, p.color);
+    DrawPicture(picture, *pic, pl, p.color);
   }
 }
 
@@ -646,7 +715,7 @@ void Renderer::DrawInterfaceNode(const InterfaceNode& n) {
         // An unknown picture draws nothing rather than a box.
       } else if (fill >= 1) {
         if (cp)
-          CopyPicture(*cp, ipl, tint);
+          DrawPicture(pic.empty() ? std::string() : pic, *cp, ipl, tint);
         else
           FillRect(ipl, tint);
       } else {

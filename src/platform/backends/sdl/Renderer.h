@@ -29,6 +29,7 @@ class GameObject;
 class Component;
 class Animator;
 class Canvas;
+class SpriteRenderer;
 class Scene;
 struct InterfaceNode;
 }  // namespace mm
@@ -38,6 +39,7 @@ namespace mm::sdl {
 struct RenderStats {
   int copies = 0;        // texture copies at their own size
   int scaledCopies = 0;  // copies that had to be scaled or rotated
+  int turnedCopies = 0;  // drawn from a turned or mirrored copy made once
   int shapes = 0;        // filled rectangles and triangle fans
   int culled = 0;        // drawables outside the game area or clip
 };
@@ -113,6 +115,11 @@ class Renderer {
                          const TextLook& restLook, float* drawScale);
 
   void CopyPicture(const CachedPicture& pic, const Placement& pl, Color tint);
+  // Copies a picture at the placement's angle and mirroring from a copy made turned (see
+  // PictureCache), so that turning things cost no more than upright ones.
+  void DrawPicture(const std::string& id, const CachedPicture& pic, const Placement& pl,
+                   Color tint);
+  void DrawTiled(SpriteRenderer* sprite, const Placement& pl);
   void CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque, const Placement& pl,
                    Color tint);
   void FillPartial(const CachedPicture* pic, const Placement& pl, Color tint, float amount,

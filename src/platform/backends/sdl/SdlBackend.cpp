@@ -268,6 +268,16 @@ class SdlBackend final : public Backend {
           pointerDown_ = false;
         }
         break;
+      case SDL_KEYDOWN:
+        // Letters and digits reach the game as keys (developer tools read them); repeats
+        // of a held key do not.
+        if (!e.key.repeat && ((e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z) ||
+                              (e.key.keysym.sym >= SDLK_0 && e.key.keysym.sym <= SDLK_9))) {
+          InputEvent key{InputEvent::Type::Key, {}};
+          key.key = char(e.key.keysym.sym);
+          engine.inputQueue().Push(key);
+        }
+        break;
       case SDL_KEYUP:
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
           engine.inputQueue().Push({InputEvent::Type::BackKey, {}});

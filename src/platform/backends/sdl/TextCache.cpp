@@ -222,7 +222,215 @@ CachedText* TextCache::Get(const std::string& text, const TextLook& look) {
   return &texts_.emplace(std::move(key), entry).first->second;
 }
 
+bool TextCache::LiveCandidate(const std::string& text, const TextLook& look) {
+  if (text.empty() || text.size() > 24 || look.wrap) return false;
+  bool digit = false;
+  for (unsigned char c : text) {
+    if (c < 0x20 || c > 0x7E) return false;
+    if (c >= '0' && c <= '9') digit = true;
+  }
+  return digit;
+}
+
+int TextCache::FittedSize(const std::string& text, const TextLook& look) {
+  int px = std::min(look.pixelSize, 512);
+  const int minPx = std::max(6, px / 2);
+  for (;;) {
+    TTF_Font* font = Font(px, look.bold);
+    if (!font) return 0;
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    const int gap = std::max(0, TTF_FontHeight(font) - px);
+    const bool fitsW = look.boxWidth <= 0 || w <= look.boxWidth + 2;
+    const bool fitsH = look.boxHeight <= 0 || h <= look.boxHeight * 1.1 + gap + 2;
+    if ((fitsW && fitsH) || px <= minPx) return px;
+    px = std::max(minPx, int(px * 0.9));
+  }
+}
+
+const TextCache::Glyph* TextCache::GlyphOf(GlyphSet& set, TTF_Font* font, uint32_t ch) {
+  auto it = set.glyphs.find(ch);
+  if (it != set.glyphs.end()) return &it->second;
+  Glyph g;
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  TTF_GlyphMetrics32(font, ch, &minx, &maxx, &miny, &maxy, &advance);
+  g.advance = advance;
+  g.minx = minx;
+  SDL_Surface* white = TTF_RenderGlyph32_Blended(font, ch, SDL_Color{255, 255, 255, 255});
+  if (white) {
+    g.width = white->w;
+    g.height = white->h;
+    g.cover.assign(size_t(g.width) * g.height, 0);
+    SDL_LockSurface(white);
+    for (int y = 0; y < g.height; ++y) {
+      const uint32_t* row = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(white->pixels) + size_t(y) * white->pitch);
+      for (int x = 0; x < g.width; ++x) g.cover[size_t(y) * g.width + x] = uint8_t(row[x] >> 24);
+    }
+    SDL_UnlockSurface(white);
+    SDL_FreeSurface(white);
+  }
+  const int o = set.outline;
+  if (o > 0 && g.width > 0) {
+    // The same disc as a whole text's outline (see Compose).
+    const int W = g.width + 2 * o, H = g.height + 2 * o;
+    g.grown.assign(size_t(W) * H, 0);
+    for (int dy = -o; dy <= o; ++dy)
+      for (int dx = -o; dx <= o; ++dx) {
+        if (dx * dx + dy * dy > o * o + o) continue;
+        for (int y = 0; y < g.height; ++y) {
+          const uint8_t* src = &g.cover[size_t(y) * g.width];
+          uint8_t* dst = &g.grown[size_t(y + o + dy) * W + o + dx];
+          for (int x = 0; x < g.width; ++x) dst[x] = std::max(dst[x], src[x]);
+        }
+      }
+  }
+  return &set.glyphs.emplace(ch, std::move(g)).first->second;
+}
+
+CachedText* TextCache::Live(uint64_t site, const std::string& text, const TextLook& look) {
+  if (text.empty() || look.pixelSize <= 0) return nullptr;
+  std::string key = Key(text, look);
+  LiveText& live = live_[site];
+  live.lastUsed = frame_;
+  if (live.entry.texture && live.key == key) return &live.entry;
+
+  const int px = FittedSize(text, look);
+  TTF_Font* font = px > 0 ? Font(px, look.bold) : nullptr;
+  if (!font) return nullptr;
+  const int o = look.outline ? std::clamp(int(std::lround(px * 0.07)), 1, 6) : 0;
+  const int d = look.shadow ? std::max(1, int(std::lround(px * 0.06))) : 0;
+  GlyphSet& set = glyphSets_[{px, look.bold, o}];
+  set.outline = o;
+
+  // Glyph places along the line: hinted advances and the font's kerning.
+  struct Place {
+    const Glyph* glyph;
+    int x;
+  };
+  std::vector<Place> places;
+  places.reserve(text.size());
+  int pen = 0, right = 0, height = TTF_FontHeight(font);
+  uint32_t previous = 0;
+  for (unsigned char c : text) {
+    if (previous) pen += TTF_GetFontKerningSizeGlyphs32(font, previous, c);
+    const Glyph* g = GlyphOf(set, font, c);
+    // A glyph reaching left of its pen (a negative bearing) is drawn from its box's edge.
+    const int x = pen + std::min(0, g->minx);
+    places.push_back({g, x});
+    right = std::max(right, x + g->width);
+    height = std::max(height, g->height);
+    pen += g->advance;
+    previous = c;
+  }
+  const int shift = places.empty() ? 0 : std::max(0, -places.front().x);
+  const int tw = std::max(1, right + shift), th = std::max(1, height);
+  const int W = tw + 2 * o + d, H = th + 2 * o + d;
+  cover_.assign(size_t(W) * H, 0);
+  if (o > 0) grown_.assign(size_t(W) * H, 0);
+  for (const Place& p : places) {
+    const Glyph& g = *p.glyph;
+    const int x0 = p.x + shift;
+    for (int y = 0; y < g.height; ++y) {
+      const uint8_t* src = &g.cover[size_t(y) * g.width];
+      uint8_t* dst = &cover_[size_t(y + o) * W + x0 + o];
+      for (int x = 0; x < g.width; ++x) dst[x] = std::max(dst[x], src[x]);
+    }
+    if (o > 0 && !g.grown.empty()) {
+      const int gw = g.width + 2 * o;
+      for (int y = 0; y < g.height + 2 * o; ++y) {
+        const uint8_t* src = &g.grown[size_t(y) * gw];
+        uint8_t* dst = &grown_[size_t(y) * W + x0];
+        for (int x = 0; x < gw; ++x) dst[x] = std::max(dst[x], src[x]);
+      }
+    }
+  }
+
+  // The colours, as Compose lays them: shadow, outline, then the letters on top. Without a
+  // shadow a pixel depends only on its outline and letter coverage: a table per look.
+  pixels_.assign(size_t(W) * H, 0);
+  const Color oc = look.outlineColor, tc = look.color;
+  const bool white = !look.outline && !look.shadow;
+  const auto mix = [&](uint8_t sv, uint8_t gv, uint8_t cv) -> uint32_t {
+    // "Over" of the three layers in premultiplied form (the shadow is black).
+    const float sa = sv * (0.45f / 255.f), ga = gv * (oc.a / 255.f), ca = cv * (1 / 255.f);
+    const float a2 = ga + sa * (1 - ga);
+    const float a = ca + a2 * (1 - ca);
+    if (a <= 0) return 0;
+    const float keep = ga * (1 - ca), inv = 255.f / a;
+    const auto ch = [&](float t, float u) {
+      return uint32_t(std::min(255.f, (t * ca + u * keep) * inv + 0.5f));
+    };
+    return (uint32_t(std::min(255.f, a * 255.f + 0.5f)) << 24) | (ch(tc.r, oc.r) << 16) |
+           (ch(tc.g, oc.g) << 8) | ch(tc.b, oc.b);
+  };
+  const uint32_t* table = nullptr;
+  if (!white && d == 0) {
+    const std::string colours = Key("", look);
+    auto it = mixTables_.find(colours);
+    if (it == mixTables_.end()) {
+      if (mixTables_.size() >= 16) mixTables_.clear();
+      std::vector<uint32_t> t(65536);
+      for (int g = 0; g < 256; ++g)
+        for (int c = 0; c < 256; ++c) t[size_t(g) * 256 + c] = mix(0, uint8_t(g), uint8_t(c));
+      it = mixTables_.emplace(colours, std::move(t)).first;
+    }
+    table = it->second.data();
+  }
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const size_t i = size_t(y) * W + x;
+      const uint8_t cv = cover_[i];
+      const uint8_t gv = o > 0 ? grown_[i] : 0;
+      if (white) {
+        if (cv) pixels_[i] = (uint32_t(cv) << 24) | 0xFFFFFFu;
+        continue;
+      }
+      if (table) {
+        pixels_[i] = table[size_t(gv) * 256 + cv];
+        continue;
+      }
+      uint8_t sv = 0;
+      if (d > 0 && x >= d && y >= d) {
+        const size_t j = size_t(y - d) * W + (x - d);
+        sv = o > 0 ? grown_[j] : cover_[j];
+      }
+      if (cv || gv || sv) pixels_[i] = mix(sv, gv, cv);
+    }
+  CachedText& e = live.entry;
+  if (!e.texture || e.width != W || e.height != H) {
+    if (e.texture) {
+      SDL_DestroyTexture(e.texture);
+      bytes_ -= size_t(e.width) * e.height * 4;
+    }
+    e.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, W, H);
+    if (!e.texture) return nullptr;
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    e.width = W;
+    e.height = H;
+    bytes_ += size_t(W) * H * 4;
+  }
+  SDL_UpdateTexture(e.texture, nullptr, pixels_.data(), W * 4);
+  e.coloured = !white;
+  e.lastUsed = frame_;
+  live.key = std::move(key);
+  ++made_;
+  return &e;
+}
+
 void TextCache::EndFrame() {
+  // Sites no longer drawn give their live texture back after a while.
+  if (frame_ % 60 == 0)
+    for (auto it = live_.begin(); it != live_.end();) {
+      if (it->second.lastUsed + 300 < frame_) {
+        if (it->second.entry.texture) SDL_DestroyTexture(it->second.entry.texture);
+        bytes_ -= size_t(it->second.entry.width) * it->second.entry.height * 4;
+        it = live_.erase(it);
+      } else {
+        ++it;
+      }
+    }
   if (bytes_ <= budget_) return;
   std::vector<std::pair<uint64_t, const std::string*>> old;
   for (auto& [key, t] : texts_)
@@ -247,6 +455,10 @@ void TextCache::EndFrame() {
 void TextCache::Clear() {
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
   texts_.clear();
+  for (auto& [site, t] : live_)
+    if (t.entry.texture) SDL_DestroyTexture(t.entry.texture);
+  live_.clear();
+  glyphSets_.clear();
   bytes_ = 0;
 }
 

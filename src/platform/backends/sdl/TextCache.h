@@ -4,6 +4,10 @@
 // Plain texts are rendered white and tinted when drawn, so a colour tween costs nothing;
 // outlined and shadowed texts carry their colours. A text that does not fit its box is set
 // smaller (down to half size) rather than spilling out of it.
+// Texts whose value changes (cash counters, timers, prices) are live: each drawing site keeps
+// one texture, and a new value is composed into it from cached glyphs whose outline is grown
+// once, not rendered and outlined again; the union of grown glyphs is the grown union, so the
+// look is the same as the whole text's.
 #pragma once
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -11,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -55,6 +60,12 @@ class TextCache {
   CachedText* Find(const std::string& text, const TextLook& look);
   // Renders it now if needed. Null for an empty text or a font failure.
   CachedText* Get(const std::string& text, const TextLook& look);
+  // Whether a text is drawn live: one line of digits, signs and letters with a digit in it.
+  static bool LiveCandidate(const std::string& text, const TextLook& look);
+  // The live texture of drawing site `site` showing `text`, composed again only when the text
+  // or look changed. Null for a font failure.
+  CachedText* Live(uint64_t site, const std::string& text, const TextLook& look);
+  size_t liveCount() const { return live_.size(); }
 
   void BeginFrame() {
     ++frame_;
@@ -71,6 +82,23 @@ class TextCache {
   SDL_Surface* RenderWhite(const std::string& text, const TextLook& look, int pixelSize);
   SDL_Texture* Compose(SDL_Surface* white, const TextLook& look, int pixelSize, int* w, int* h);
   static std::string Key(const std::string& text, const TextLook& look);
+  struct Glyph {
+    int width = 0, height = 0, advance = 0, minx = 0;
+    std::vector<uint8_t> cover;  // width x height
+    std::vector<uint8_t> grown;  // (width + 2 o) x (height + 2 o), o the outline width
+  };
+  struct GlyphSet {
+    int outline = 0;
+    std::map<uint32_t, Glyph> glyphs;
+  };
+  const Glyph* GlyphOf(GlyphSet& set, TTF_Font* font, uint32_t ch);
+  // The text's pixel size after shrinking it into its box (as Get does).
+  int FittedSize(const std::string& text, const TextLook& look);
+  struct LiveText {
+    CachedText entry;
+    std::string key;
+    uint64_t lastUsed = 0;
+  };
 
   SDL_Renderer* renderer_;
   size_t budget_;
@@ -85,6 +113,12 @@ class TextCache {
   };
   std::map<std::pair<int, bool>, FontEntry> fonts_;
   std::unordered_map<std::string, CachedText> texts_;
+  std::map<std::tuple<int, bool, int>, GlyphSet> glyphSets_;  // pixel size, bold, outline
+  std::unordered_map<uint64_t, LiveText> live_;
+  std::vector<uint8_t> cover_, grown_;
+  std::vector<uint32_t> pixels_;
+  // Outline-and-letter colour tables of live texts, by look.
+  std::unordered_map<std::string, std::vector<uint32_t>> mixTables_;
 };
 
 }  // namespace mm::sdl
