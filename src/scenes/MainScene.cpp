@@ -31,6 +31,7 @@
 #include "scenes/MainInterface.h"
 #include "scenes/MergeViewScene.h"
 #include "scenes/SceneKit.h"
+#include "scenes/Scenery.h"
 #include "ui/SaveWarningBanner.h"
 #include "ui/UIMain.h"
 
@@ -107,6 +108,8 @@ void BuildMainScene(Scene& scene) {
     if (machine && floor.shopBelts[m] && !floor.shopBelts[m]->waypoints.empty())
       machine->extractionPoint = floor.shopBelts[m]->waypoints[0]->gameObject();
   }
+  // The floor's moving life: machine parts, traffic, the pond, boost sparkles.
+  BuildScenery(scene, floor, layout);
 }
 
 }  // namespace mm

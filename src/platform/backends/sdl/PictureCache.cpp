@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "platform/art/Art.h"
 
@@ -161,10 +165,127 @@ bool Unpremultiply(uint32_t* pixels, int width, int height, int strideBytes) {
   return opaque;
 }
 
+// The prewarm workers: jobs in, premultiplied pixels out. Three threads leave a core of a
+// phone for the frame; they start with the first request and stop with the cache.
+struct PictureCache::Pool {
+  struct Job {
+    std::string id;
+    int w, h;
+  };
+  struct Done {
+    std::string id;
+    int w, h;
+    std::vector<uint32_t> pixels;
+    bool ok;
+  };
+  static constexpr int kThreads = 3;
+  std::mutex mutex;
+  std::condition_variable wake, finished;
+  std::deque<Job> jobs;
+  std::vector<Done> done;
+  std::vector<std::string> asked;  // id|w|h of every job not yet uploaded
+  int busy = 0;
+  bool stop = false;
+  std::vector<std::thread> threads;
+
+  void Work() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      wake.wait(lock, [&] { return stop || !jobs.empty(); });
+      if (stop) return;
+      Job job = std::move(jobs.front());
+      jobs.pop_front();
+      ++busy;
+      lock.unlock();
+      Done d{job.id, job.w, job.h, std::vector<uint32_t>(size_t(job.w) * job.h, 0), false};
+      d.ok = art::Render(d.id, d.w, d.h, d.pixels.data(), d.w * 4);
+      lock.lock();
+      --busy;
+      done.push_back(std::move(d));
+      finished.notify_all();
+    }
+  }
+  ~Pool() {
+    {
+      std::lock_guard lock(mutex);
+      stop = true;
+      jobs.clear();
+    }
+    wake.notify_all();
+    for (auto& t : threads) t.join();
+  }
+};
+
+namespace {
+std::string AskKey(std::string_view id, int w, int h) {
+  return std::string(id) + "|" + std::to_string(w) + "|" + std::to_string(h);
+}
+}  // namespace
+
 PictureCache::PictureCache(SDL_Renderer* renderer, size_t budgetBytes)
     : renderer_(renderer), budget_(budgetBytes) {}
 
-PictureCache::~PictureCache() { Clear(); }
+PictureCache::~PictureCache() {
+  pool_.reset();
+  Clear();
+}
+
+void PictureCache::Prewarm(std::string_view id, int width, int height) {
+  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return;
+  if (!art::Has(id) || Find(id, width, height, PictureLook::Normal)) return;
+  if (!pool_) pool_ = std::make_unique<Pool>();
+  Pool& pool = *pool_;
+  {
+    std::lock_guard lock(pool.mutex);
+    const std::string key = AskKey(id, width, height);
+    if (std::find(pool.asked.begin(), pool.asked.end(), key) != pool.asked.end()) return;
+    pool.asked.push_back(key);
+    pool.jobs.push_back({std::string(id), width, height});
+    if (pool.threads.empty())
+      for (int i = 0; i < Pool::kThreads; ++i) pool.threads.emplace_back([&pool] { pool.Work(); });
+  }
+  pool.wake.notify_one();
+}
+
+size_t PictureCache::prewarmPending() const {
+  if (!pool_) return 0;
+  std::lock_guard lock(pool_->mutex);
+  return pool_->asked.size();
+}
+
+void PictureCache::UploadPrewarmed(double budgetMs) {
+  if (!pool_) return;
+  const double started = NowMs();
+  for (;;) {
+    Pool::Done d;
+    {
+      std::lock_guard lock(pool_->mutex);
+      if (pool_->done.empty()) return;
+      d = std::move(pool_->done.back());
+      pool_->done.pop_back();
+      const std::string key = AskKey(d.id, d.w, d.h);
+      pool_->asked.erase(std::remove(pool_->asked.begin(), pool_->asked.end(), key),
+                         pool_->asked.end());
+    }
+    // Made meanwhile by a frame that could not wait: nothing to add.
+    if (d.ok && !Find(d.id, d.w, d.h, PictureLook::Normal)) {
+      // Uploads do not count as this frame's drawing: the drawing was done elsewhere.
+      const double before = drawMs_;
+      Upload(d.id, d.w, d.h, PictureLook::Normal, d.pixels.data(), NowMs());
+      drawMs_ = before;
+    }
+    if (NowMs() - started >= budgetMs) return;
+  }
+}
+
+void PictureCache::FinishPrewarm() {
+  if (!pool_) return;
+  {
+    std::unique_lock lock(pool_->mutex);
+    pool_->finished.wait(lock, [&] { return pool_->jobs.empty() && pool_->busy == 0; });
+  }
+  UploadPrewarmed(1e9);
+}
 
 CachedPicture* PictureCache::Touch(CachedPicture* p) {
   if (p) p->lastUsed = frame_;

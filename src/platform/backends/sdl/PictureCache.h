@@ -7,12 +7,14 @@
 // Turned and mirrored copies are made the same way, once, by cairo: a picture drawn at an
 // angle is copied from the copy made at the nearest of a fixed set of angle steps (the
 // software renderer's own rotation costs about ten times an upright copy), and a mirrored
-// one from its mirrored copy. Relies on art::Render (cairo, premultiplied ARGB) and SDL
-// textures.
+// one from its mirrored copy. Pictures a screen will show can be asked for ahead: worker
+// threads draw them and the frames that follow upload them, a few at a time. Relies on art::Render
+// (cairo, premultiplied ARGB) and SDL textures.
 #pragma once
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -89,6 +91,14 @@ class PictureCache {
   CachedPicture* NearTurned(std::string_view id, int width, int height, PictureLook look,
                             const Turn& turn, int reach);
 
+  // Draws the picture at this size on a worker thread (nothing if it is made or asked for).
+  void Prewarm(std::string_view id, int width, int height);
+  // Uploads pictures the workers finished, for at most `budgetMs` of this frame.
+  void UploadPrewarmed(double budgetMs);
+  // Waits for every picture asked for and uploads them all.
+  void FinishPrewarm();
+  size_t prewarmPending() const;
+
   void BeginFrame();  // starts a frame: counts uses and drawing time afresh
   void EndFrame();    // forgets the longest unused pictures while over budget
   void Clear();
@@ -113,6 +123,8 @@ class PictureCache {
   CachedPicture* Upload(std::string_view id, int width, int height, PictureLook look,
                         uint32_t* pixels, double startedMs);
 
+  struct Pool;
+  std::unique_ptr<Pool> pool_;
   SDL_Renderer* renderer_;
   size_t budget_;
   size_t bytes_ = 0;

@@ -8,6 +8,7 @@
 #include "platform/art/Art.h"
 #include "platform/draw/Animator.h"
 #include "platform/draw/Particles.h"
+#include "platform/draw/Prewarm.h"
 #include "platform/draw/Sprite.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -23,6 +24,8 @@ constexpr float kPi = 3.14159265358979f;
 constexpr int kStableFrames = 2;
 // Drawing time per frame allowed for pictures that only replace a stand-in.
 constexpr double kRemakeBudgetMs = 6.0;
+// Time per frame for uploading pictures the prewarm workers finished.
+constexpr double kPrewarmUploadMs = 2.0;
 // Sites not drawn for this many frames are forgotten.
 constexpr uint64_t kSiteMemoryFrames = 300;
 // The game area behind everything, for the frames before a scene covers it.
@@ -462,6 +465,8 @@ void Renderer::Draw(Engine& engine, const GameArea& area) {
     const float ortho = std::max(0.01f, engine.camera().orthographicSize);
     ppu_ = float(area.height) / (2 * ortho);
     camera_ = engine.camera().position.xy();
+    TakePrewarmRequests();
+    pictures_.UploadPrewarmed(kPrewarmUploadMs);
 
     world_.clear();
     for (const auto& root : scene->roots()) CollectWorld(root.get());
@@ -491,6 +496,16 @@ void Renderer::Draw(Engine& engine, const GameArea& area) {
       it = it->second->seen + kSiteMemoryFrames < pictures_.frame() ? sites_.erase(it)
                                                                     : std::next(it);
 }
+
+void Renderer::TakePrewarmRequests() {
+  if (PicturePrewarm::Pending() == 0) return;
+  for (const auto& r : PicturePrewarm::Take()) {
+    const float k = r.units == PicturePrewarm::Units::World ? ppu_ : 1.0f;
+    pictures_.Prewarm(r.picture, std::max(1, Px(r.size.x * k)), std::max(1, Px(r.size.y * k)));
+  }
+}
+
+void Renderer::FinishPrewarm() { pictures_.FinishPrewarm(); }
 
 void Renderer::CollectWorld(GameObject* object) {
   if (!object->activeSelf() || object->destroyed()) return;

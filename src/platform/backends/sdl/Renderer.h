@@ -88,6 +88,10 @@ class Renderer {
   // dragging the window's edge stays smooth; the old sizes age out of the caches.
   void OnResize();
 
+  // Waits for the pictures asked for ahead (platform/draw/Prewarm.h) and uploads them; the
+  // frames upload them a few at a time otherwise.
+  void FinishPrewarm();
+
   PictureCache& pictures() { return pictures_; }
   TextCache& texts() { return texts_; }
   const RenderStats& stats() const { return stats_; }
@@ -99,6 +103,7 @@ class Renderer {
   struct WorldItem;
   struct Site;
 
+  void TakePrewarmRequests();
   void CollectWorld(GameObject* object);
   void DrawSprite(const WorldItem& item);
   void DrawWorldText(const WorldItem& item);
