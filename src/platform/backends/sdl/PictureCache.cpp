@@ -345,7 +345,7 @@ bool PictureCache::RenderUpright(std::string_view id, int width, int height) {
 
 CachedPicture* PictureCache::Keep(std::string_view id, CachedPicture entry) {
   auto it = byId_.find(id);
-  if (it == byId_.end()) it = byId_.emplace(std::string(id), std::vector<CachedPicture>{}).first;
+  if (it == byId_.end()) it = byId_.emplace(std::string(id), std::deque<CachedPicture>{}).first;
   entry.lastUsed = frame_;
   it->second.push_back(entry);
   bytes_ += size_t(entry.width) * entry.height * 4;

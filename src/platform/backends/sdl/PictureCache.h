@@ -14,6 +14,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -131,7 +132,8 @@ class PictureCache {
   uint64_t frame_ = 1;
   double drawMs_ = 0;
   int made_ = 0;
-  std::unordered_map<std::string, std::vector<CachedPicture>, IdHash, std::equal_to<>> byId_;
+  // A deque per id: pictures keep their place while turned copies of the same id are added.
+  std::unordered_map<std::string, std::deque<CachedPicture>, IdHash, std::equal_to<>> byId_;
   std::vector<uint32_t> scratch_;
 };
 

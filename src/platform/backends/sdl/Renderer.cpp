@@ -193,7 +193,7 @@ bool Renderer::Visible(const Placement& pl) {
 
 void Renderer::SetClip(const SDL_Rect& clip) {
   clip_ = clip;
-  SDL_RenderSetClipRect(renderer_, &clip_);
+  RawClip(&clip_);
 }
 
 void Renderer::CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque,
@@ -211,7 +211,7 @@ void Renderer::CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque
       dst.w = texW;
       dst.h = texH;
     }
-    SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+    RawCopy(texture, nullptr, &dst);
     if (dst.w == texW && dst.h == texH)
       ++stats_.copies;
     else
@@ -221,7 +221,7 @@ void Renderer::CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque
   const SDL_FPoint c = ToSdl(pl.centre);
   SDL_FRect dst{c.x - pl.width / 2, c.y - pl.height / 2, pl.width, pl.height};
   int flip = (pl.flipX ? SDL_FLIP_HORIZONTAL : 0) | (pl.flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -pl.angle, nullptr, SDL_RendererFlip(flip));
+  RawCopyEx(texture, dst, -pl.angle, flip);
   ++stats_.scaledCopies;
 }
 
@@ -265,7 +265,7 @@ void Renderer::FillRect(const Placement& pl, Color color) {
     const SDL_Rect r = PixelRect(pl, area_.height);
     SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, To8(color.r), To8(color.g), To8(color.b), alpha);
-    SDL_RenderFillRect(renderer_, &r);
+    RawFill(&r);
     return;
   }
   FillPartial(nullptr, pl, color, 1, int(FillMethod::Horizontal), 0);
@@ -304,7 +304,7 @@ void Renderer::FillPartial(const CachedPicture* pic, const Placement& pl, Color 
       const Uint8 a = To8(tint.a);
       SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, To8(tint.r), To8(tint.g), To8(tint.b), a);
-      SDL_RenderFillRect(renderer_, &dst);
+      RawFill(&dst);
       return;
     }
     if (src.w <= 0 || src.h <= 0) return;
@@ -313,7 +313,7 @@ void Renderer::FillPartial(const CachedPicture* pic, const Placement& pl, Color 
     SDL_SetTextureAlphaMod(pic->texture, a);
     SDL_SetTextureBlendMode(pic->texture,
                             pic->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(renderer_, pic->texture, &src, &dst);
+    RawCopy(pic->texture, &src, &dst);
     if (src.w == dst.w && src.h == dst.h)
       ++stats_.copies;
     else
@@ -377,7 +377,7 @@ void Renderer::FillPartial(const CachedPicture* pic, const Placement& pl, Color 
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
-  SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), nullptr, 0);
+  RawGeometry(tex);
   ++stats_.shapes;
 }
 
@@ -423,12 +423,143 @@ void Renderer::DrawText(uint64_t site, const std::string& text, const TextLook& 
 }
 
 // ---------------------------------------------------------------------------------------------
+// The SDL calls of a frame, kept when recording so that a benchmark can replay them bare
+
+struct Renderer::RawCall {
+  enum Kind { Clip, Copy, CopyEx, Fill, Geometry } kind;
+  SDL_Texture* texture = nullptr;
+  SDL_Rect src{}, dst{};
+  bool hasSrc = false;
+  SDL_FRect fdst{};
+  double angle = 0;
+  int flip = 0;
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  size_t first = 0, count = 0;  // vertices of a geometry call
+};
+
+void Renderer::Keep(RawCall call) {
+  if (call.texture) {
+    SDL_GetTextureColorMod(call.texture, &call.r, &call.g, &call.b);
+    SDL_GetTextureAlphaMod(call.texture, &call.a);
+    SDL_GetTextureBlendMode(call.texture, &call.blend);
+  } else {
+    SDL_GetRenderDrawColor(renderer_, &call.r, &call.g, &call.b, &call.a);
+    SDL_GetRenderDrawBlendMode(renderer_, &call.blend);
+  }
+  recorded_.push_back(call);
+}
+
+void Renderer::RawClip(const SDL_Rect* clip) {
+  SDL_RenderSetClipRect(renderer_, clip);
+  if (recording_) {
+    RawCall c{RawCall::Clip};
+    c.dst = *clip;
+    recorded_.push_back(c);
+  }
+}
+
+void Renderer::RawCopy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect* dst) {
+  SDL_RenderCopy(renderer_, texture, src, dst);
+  if (!recording_) return;
+  RawCall c{RawCall::Copy};
+  c.texture = texture;
+  c.hasSrc = src != nullptr;
+  if (src) c.src = *src;
+  c.dst = *dst;
+  Keep(c);
+}
+
+void Renderer::RawCopyEx(SDL_Texture* texture, const SDL_FRect& dst, double angle, int flip) {
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, SDL_RendererFlip(flip));
+  if (!recording_) return;
+  RawCall c{RawCall::CopyEx};
+  c.texture = texture;
+  c.fdst = dst;
+  c.angle = angle;
+  c.flip = flip;
+  Keep(c);
+}
+
+void Renderer::RawFill(const SDL_Rect* rect) {
+  SDL_RenderFillRect(renderer_, rect);
+  if (!recording_) return;
+  RawCall c{RawCall::Fill};
+  c.dst = *rect;
+  Keep(c);
+}
+
+void Renderer::RawGeometry(SDL_Texture* texture) {
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), nullptr, 0);
+  if (!recording_) return;
+  RawCall c{RawCall::Geometry};
+  c.texture = texture;
+  c.first = recordedVertices_.size();
+  c.count = vertices_.size();
+  recordedVertices_.insert(recordedVertices_.end(), vertices_.begin(), vertices_.end());
+  Keep(c);
+}
+
+size_t Renderer::recordedCalls() const { return recorded_.size(); }
+
+void Renderer::RecordNextFrame() {
+  recordNext_ = true;
+  recorded_.clear();
+  recordedVertices_.clear();
+}
+
+bool Renderer::ReplayRecorded(const GameArea& area) {
+  if (recorded_.empty()) return false;
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, To8(kBackground.r), To8(kBackground.g), To8(kBackground.b),
+                         255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect viewport{area.x, area.y, area.width, area.height};
+  SDL_RenderSetViewport(renderer_, &viewport);
+  for (const RawCall& c : recorded_) {
+    if (c.kind == RawCall::Clip) {
+      SDL_RenderSetClipRect(renderer_, &c.dst);
+      continue;
+    }
+    if (c.texture) {
+      SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(c.texture, c.a);
+      SDL_SetTextureBlendMode(c.texture, c.blend);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, c.blend);
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    }
+    switch (c.kind) {
+      case RawCall::Copy:
+        SDL_RenderCopy(renderer_, c.texture, c.hasSrc ? &c.src : nullptr, &c.dst);
+        break;
+      case RawCall::CopyEx:
+        SDL_RenderCopyExF(renderer_, c.texture, nullptr, &c.fdst, c.angle, nullptr,
+                          SDL_RendererFlip(c.flip));
+        break;
+      case RawCall::Fill: SDL_RenderFillRect(renderer_, &c.dst); break;
+      case RawCall::Geometry:
+        SDL_RenderGeometry(renderer_, c.texture, recordedVertices_.data() + c.first, int(c.count),
+                           nullptr, 0);
+        break;
+      case RawCall::Clip: break;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
 // The frame
 
 void Renderer::Draw(Engine& engine, const GameArea& area) {
   engine_ = &engine;
   area_ = area;
   stats_ = {};
+  recording_ = recordNext_;
+  recordNext_ = false;
   pictures_.BeginFrame();
   texts_.BeginFrame();
 
@@ -488,6 +619,7 @@ void Renderer::Draw(Engine& engine, const GameArea& area) {
   }
 
   SDL_RenderSetClipRect(renderer_, nullptr);
+  recording_ = false;
   pictures_.EndFrame();
   texts_.EndFrame();
   // Forget the sizes of drawables that are gone.

@@ -88,6 +88,13 @@ class Renderer {
   // dragging the window's edge stays smooth; the old sizes age out of the caches.
   void OnResize();
 
+  // Benchmarks: the next Draw keeps every SDL call it makes; ReplayRecorded draws them again
+  // with bare SDL calls (a clear, the copies, fills and shapes, nothing looked up or decided),
+  // the yardstick of what the renderer adds. False when nothing was recorded.
+  void RecordNextFrame();
+  bool ReplayRecorded(const GameArea& area);
+  size_t recordedCalls() const;
+
   // Waits for the pictures asked for ahead (platform/draw/Prewarm.h) and uploads them; the
   // frames upload them a few at a time otherwise.
   void FinishPrewarm();
@@ -102,6 +109,15 @@ class Renderer {
  private:
   struct WorldItem;
   struct Site;
+  struct RawCall;
+
+  // The SDL calls of drawing, recorded when asked (see RecordNextFrame).
+  void Keep(RawCall call);
+  void RawClip(const SDL_Rect* clip);
+  void RawCopy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect* dst);
+  void RawCopyEx(SDL_Texture* texture, const SDL_FRect& dst, double angle, int flip);
+  void RawFill(const SDL_Rect* rect);
+  void RawGeometry(SDL_Texture* texture);
 
   void TakePrewarmRequests();
   void CollectWorld(GameObject* object);
@@ -151,6 +167,9 @@ class Renderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<WorldItem> world_;   // this frame's world drawables, reused
   std::vector<Affine> rotations_;  // interface rotations by depth during the walk
+  bool recordNext_ = false, recording_ = false;
+  std::vector<RawCall> recorded_;
+  std::vector<SDL_Vertex> recordedVertices_;
 };
 
 }  // namespace mm::sdl

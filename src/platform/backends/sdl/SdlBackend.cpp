@@ -178,6 +178,14 @@ class SdlBackend final : public Backend {
     drawn_ = true;
   }
 
+  void RecordNextFrame() override { renderer_->RecordNextFrame(); }
+  bool ReplayRecordedFrame() override {
+    if (!renderer_->ReplayRecorded(area_)) return false;
+    SDL_RenderPresent(sdlRenderer_);
+    return true;
+  }
+  void FinishPrewarm() override { renderer_->FinishPrewarm(); }
+
   bool SaveScreenshot(Engine& engine, const std::string& path, std::string* error) override {
     // Drawn afresh (the engine has not moved since the last frame): what a back buffer holds
     // after present is not promised by every renderer.
