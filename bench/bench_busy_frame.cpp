@@ -80,7 +80,11 @@ struct BusyScreen {
     if (MergeControler2::instance && MachineAccessPoint::instance)
       MergeControler2::instance->OpenMergeInterface(MachineAccessPoint::instance->Machine(0));
     engine->RunFor(1.0);
-    for (int i = 0; i < 60; ++i) Step();  // every picture and text made once
+    // A shower's worth of frames drawn: every picture and text of the screen made once.
+    for (int i = 0; i < 90; ++i) {
+      Step();
+      backend->Render(*engine);
+    }
     return true;
   }
 
@@ -139,6 +143,8 @@ void BM_BusyFrame(benchmark::State& state) {
     const auto c = Clock::now();
     engineSeconds += std::chrono::duration<double>(b - a).count();
     drawn.push_back(std::chrono::duration<double>(c - b).count());
+    if (std::getenv("MM_BENCH_TRACE") && drawn.back() > 0.012)
+      std::fprintf(stderr, "slow frame %d: %.1f ms\n", busy.frame, drawn.back() * 1000);
   }
   if (drawn.empty()) return;
   double total = 0;

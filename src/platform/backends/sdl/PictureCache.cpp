@@ -416,7 +416,21 @@ CachedPicture* PictureCache::MakeTurned(std::string_view id, int width, int heig
   if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return nullptr;
   if (CachedPicture* have = FindTurned(id, width, height, look, turn)) return have;
   const double started = NowMs();
-  if (!RenderUpright(id, width, height)) return nullptr;
+  // The upright pixels are kept for the last few pictures turned, so that the next steps of
+  // a turning picture cost only the turn, not the drawing.
+  const std::string key = AskKey(id, width, height) + (look == PictureLook::Grey ? "g" : "");
+  auto kept = std::find_if(uprights_.begin(), uprights_.end(),
+                           [&](const Upright& u) { return u.key == key; });
+  if (kept == uprights_.end()) {
+    if (!RenderUpright(id, width, height)) return nullptr;
+    if (uprights_.size() >= kUprightsKept) uprights_.erase(uprights_.begin());
+    uprights_.push_back({key, scratch_});
+    kept = uprights_.end() - 1;
+  } else {
+    std::rotate(kept, kept + 1, uprights_.end());  // most recent last
+    kept = uprights_.end() - 1;
+  }
+  std::vector<uint32_t>& upright = kept->pixels;
   // The turned picture's bounding box, and cairo turning the upright one into it with a
   // good filter: this is drawn once, then copied upright every frame.
   const double radians = 2 * M_PI * turn.step / std::max(1, int(turn.steps));
@@ -494,6 +508,7 @@ void PictureCache::EndFrame() {
 }
 
 void PictureCache::Clear() {
+  uprights_.clear();
   for (auto& [id, list] : byId_)
     for (auto& p : list) SDL_DestroyTexture(p.texture);
   byId_.clear();

@@ -126,6 +126,12 @@ class PictureCache {
 
   struct Pool;
   std::unique_ptr<Pool> pool_;
+  struct Upright {
+    std::string key;
+    std::vector<uint32_t> pixels;  // premultiplied, as drawn
+  };
+  static constexpr size_t kUprightsKept = 8;
+  std::vector<Upright> uprights_;
   SDL_Renderer* renderer_;
   size_t budget_;
   size_t bytes_ = 0;

@@ -24,6 +24,8 @@ constexpr float kPi = 3.14159265358979f;
 constexpr int kStableFrames = 2;
 // Drawing time per frame allowed for pictures that only replace a stand-in.
 constexpr double kRemakeBudgetMs = 6.0;
+// Particles are small and quick: ten-degree steps of their turns look smooth.
+constexpr int kParticleTurnSteps = 36;
 // Time per frame for uploading pictures the prewarm workers finished.
 constexpr double kPrewarmUploadMs = 2.0;
 // Sites not drawn for this many frames are forgotten.
@@ -230,7 +232,7 @@ void Renderer::CopyPicture(const CachedPicture& pic, const Placement& pl, Color 
 }
 
 void Renderer::DrawPicture(const std::string& id, const CachedPicture& pic, const Placement& pl,
-                           Color tint) {
+                           Color tint, int steps) {
   if (pl.angle == 0 && !pl.flipX && !pl.flipY) return CopyPicture(pic, pl, tint);
   const int symmetry = EngineSymmetry(id);
   const Turn turn =
@@ -763,7 +765,7 @@ void Renderer::DrawParticles(const WorldItem& item) {
     // A round picture looks the same at any angle: it is never turned.
     pl.angle = round ? 0 : p.rotation;
     if (pl.width < 0.5f || !Visible(pl)) continue;
-    DrawPicture(picture, *pic, pl, p.color);
+    DrawPicture(picture, *pic, pl, p.color, kParticleTurnSteps);
   }
 }
 
