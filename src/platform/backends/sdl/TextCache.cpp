@@ -180,16 +180,9 @@ SDL_Texture* TextCache::Compose(SDL_Surface* white, const TextLook& look, int pi
   return t;
 }
 
-CachedText* TextCache::Get(const std::string& text, const TextLook& look) {
-  if (text.empty() || look.pixelSize <= 0) return nullptr;
-  std::string key = Key(text, look);
-  auto it = texts_.find(key);
-  if (it != texts_.end()) {
-    it->second.lastUsed = frame_;
-    return &it->second;
-  }
-  // Shrink until the text fits its box. Lines carry some air above and below the letters,
-  // so the height test allows the font's own line gap.
+// Renders the text white, shrinking it until it fits its box. Lines carry some air above and
+// below the letters, so the height test allows the font's own line gap.
+SDL_Surface* TextCache::RenderFitted(const std::string& text, const TextLook& look, int* outPx) {
   int px = std::min(look.pixelSize, 512);
   const int minPx = std::max(6, px / 2);
   SDL_Surface* white = nullptr;
@@ -204,6 +197,21 @@ CachedText* TextCache::Get(const std::string& text, const TextLook& look) {
     SDL_FreeSurface(white);
     px = std::max(minPx, int(px * 0.9));
   }
+  *outPx = px;
+  return white;
+}
+
+CachedText* TextCache::Get(const std::string& text, const TextLook& look) {
+  if (text.empty() || look.pixelSize <= 0) return nullptr;
+  std::string key = Key(text, look);
+  auto it = texts_.find(key);
+  if (it != texts_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  int px = 0;
+  SDL_Surface* white = RenderFitted(text, look, &px);
+  if (!white) return nullptr;
   CachedText entry;
   entry.lastUsed = frame_;
   if (look.outline || look.shadow) {
@@ -232,60 +240,49 @@ bool TextCache::LiveCandidate(const std::string& text, const TextLook& look) {
   return digit;
 }
 
-int TextCache::FittedSize(const std::string& text, const TextLook& look) {
-  int px = std::min(look.pixelSize, 512);
-  const int minPx = std::max(6, px / 2);
-  for (;;) {
-    TTF_Font* font = Font(px, look.bold);
-    if (!font) return 0;
-    int w = 0, h = 0;
-    TTF_SizeUTF8(font, text.c_str(), &w, &h);
-    const int gap = std::max(0, TTF_FontHeight(font) - px);
-    const bool fitsW = look.boxWidth <= 0 || w <= look.boxWidth + 2;
-    const bool fitsH = look.boxHeight <= 0 || h <= look.boxHeight * 1.1 + gap + 2;
-    if ((fitsW && fitsH) || px <= minPx) return px;
-    px = std::max(minPx, int(px * 0.9));
-  }
+// The outline's disc, grown fast: a row is widened by each half-width the disc needs (one
+// pixel at a time), then each output row takes the widest of the rows around it. The same
+// pixels as Compose's disc, at a fraction of the work.
+namespace {
+// Byte-wise max of two rows into a third (none overlapping): the inner loop of growing, kept
+// apart so the compiler can run it on whole vector registers.
+[[gnu::optimize("O3")]] void MaxRows(uint8_t* __restrict out, const uint8_t* __restrict a,
+                                     const uint8_t* __restrict b, int n) {
+  for (int x = 0; x < n; ++x) out[x] = a[x] > b[x] ? a[x] : b[x];
 }
+}  // namespace
 
-const TextCache::Glyph* TextCache::GlyphOf(GlyphSet& set, TTF_Font* font, uint32_t ch) {
-  auto it = set.glyphs.find(ch);
-  if (it != set.glyphs.end()) return &it->second;
-  Glyph g;
-  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-  TTF_GlyphMetrics32(font, ch, &minx, &maxx, &miny, &maxy, &advance);
-  g.advance = advance;
-  g.minx = minx;
-  SDL_Surface* white = TTF_RenderGlyph32_Blended(font, ch, SDL_Color{255, 255, 255, 255});
-  if (white) {
-    g.width = white->w;
-    g.height = white->h;
-    g.cover.assign(size_t(g.width) * g.height, 0);
-    SDL_LockSurface(white);
-    for (int y = 0; y < g.height; ++y) {
-      const uint32_t* row = reinterpret_cast<const uint32_t*>(
-          static_cast<const uint8_t*>(white->pixels) + size_t(y) * white->pitch);
-      for (int x = 0; x < g.width; ++x) g.cover[size_t(y) * g.width + x] = uint8_t(row[x] >> 24);
+void TextCache::Grow(const std::vector<uint8_t>& cover, int W, int H, int o,
+                     std::vector<uint8_t>& grown) {
+  grown.assign(cover.size(), 0);
+  std::vector<std::vector<uint8_t>>& wide = wide_;
+  wide.resize(size_t(o) + 1);
+  wide[0] = cover;
+  for (int r = 1; r <= o; ++r) {
+    const std::vector<uint8_t>& prev = wide[size_t(r) - 1];
+    std::vector<uint8_t>& cur = wide[size_t(r)];
+    cur.assign(prev.size(), 0);
+    // One pixel wider each way: the max of the row and of it moved left and right. Rows are
+    // contiguous, so the whole buffer is done at once; the pixels moved across a row's end
+    // land in the margin, which is empty (the outline width is kept clear on every side).
+    const size_t n = prev.size();
+    scratch_.resize(n);
+    MaxRows(scratch_.data() + 1, prev.data() + 1, prev.data(), int(n - 1));
+    scratch_[0] = prev[0];
+    MaxRows(cur.data(), scratch_.data(), prev.data() + 1, int(n - 1));
+    cur[n - 1] = scratch_[n - 1];
+  }
+  for (int dy = -o; dy <= o; ++dy) {
+    int half = -1;
+    for (int dx = 0; dx <= o; ++dx)
+      if (dx * dx + dy * dy <= o * o + o) half = dx;
+    if (half < 0) continue;
+    const std::vector<uint8_t>& row = wide[size_t(half)];
+    for (int y = std::max(0, -dy); y < std::min(H, H - dy); ++y) {
+      uint8_t* dst = &grown[size_t(y) * W];
+      MaxRows(dst, dst, &row[size_t(y + dy) * W], W);
     }
-    SDL_UnlockSurface(white);
-    SDL_FreeSurface(white);
   }
-  const int o = set.outline;
-  if (o > 0 && g.width > 0) {
-    // The same disc as a whole text's outline (see Compose).
-    const int W = g.width + 2 * o, H = g.height + 2 * o;
-    g.grown.assign(size_t(W) * H, 0);
-    for (int dy = -o; dy <= o; ++dy)
-      for (int dx = -o; dx <= o; ++dx) {
-        if (dx * dx + dy * dy > o * o + o) continue;
-        for (int y = 0; y < g.height; ++y) {
-          const uint8_t* src = &g.cover[size_t(y) * g.width];
-          uint8_t* dst = &g.grown[size_t(y + o + dy) * W + o + dx];
-          for (int x = 0; x < g.width; ++x) dst[x] = std::max(dst[x], src[x]);
-        }
-      }
-  }
-  return &set.glyphs.emplace(ch, std::move(g)).first->second;
 }
 
 CachedText* TextCache::Live(uint64_t site, const std::string& text, const TextLook& look) {
@@ -295,56 +292,24 @@ CachedText* TextCache::Live(uint64_t site, const std::string& text, const TextLo
   live.lastUsed = frame_;
   if (live.entry.texture && live.key == key) return &live.entry;
 
-  const int px = FittedSize(text, look);
-  TTF_Font* font = px > 0 ? Font(px, look.bold) : nullptr;
-  if (!font) return nullptr;
+  int px = 0;
+  SDL_Surface* letters = RenderFitted(text, look, &px);
+  if (!letters) return nullptr;
   const int o = look.outline ? std::clamp(int(std::lround(px * 0.07)), 1, 6) : 0;
   const int d = look.shadow ? std::max(1, int(std::lround(px * 0.06))) : 0;
-  GlyphSet& set = glyphSets_[{px, look.bold, o}];
-  set.outline = o;
-
-  // Glyph places along the line: hinted advances and the font's kerning.
-  struct Place {
-    const Glyph* glyph;
-    int x;
-  };
-  std::vector<Place> places;
-  places.reserve(text.size());
-  int pen = 0, right = 0, height = TTF_FontHeight(font);
-  uint32_t previous = 0;
-  for (unsigned char c : text) {
-    if (previous) pen += TTF_GetFontKerningSizeGlyphs32(font, previous, c);
-    const Glyph* g = GlyphOf(set, font, c);
-    // A glyph reaching left of its pen (a negative bearing) is drawn from its box's edge.
-    const int x = pen + std::min(0, g->minx);
-    places.push_back({g, x});
-    right = std::max(right, x + g->width);
-    height = std::max(height, g->height);
-    pen += g->advance;
-    previous = c;
-  }
-  const int shift = places.empty() ? 0 : std::max(0, -places.front().x);
-  const int tw = std::max(1, right + shift), th = std::max(1, height);
+  const int tw = letters->w, th = letters->h;
   const int W = tw + 2 * o + d, H = th + 2 * o + d;
   cover_.assign(size_t(W) * H, 0);
-  if (o > 0) grown_.assign(size_t(W) * H, 0);
-  for (const Place& p : places) {
-    const Glyph& g = *p.glyph;
-    const int x0 = p.x + shift;
-    for (int y = 0; y < g.height; ++y) {
-      const uint8_t* src = &g.cover[size_t(y) * g.width];
-      uint8_t* dst = &cover_[size_t(y + o) * W + x0 + o];
-      for (int x = 0; x < g.width; ++x) dst[x] = std::max(dst[x], src[x]);
-    }
-    if (o > 0 && !g.grown.empty()) {
-      const int gw = g.width + 2 * o;
-      for (int y = 0; y < g.height + 2 * o; ++y) {
-        const uint8_t* src = &g.grown[size_t(y) * gw];
-        uint8_t* dst = &grown_[size_t(y) * W + x0];
-        for (int x = 0; x < gw; ++x) dst[x] = std::max(dst[x], src[x]);
-      }
-    }
+  SDL_LockSurface(letters);
+  for (int y = 0; y < th; ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(letters->pixels) + size_t(y) * letters->pitch);
+    uint8_t* dst = &cover_[size_t(y + o) * W + o];
+    for (int x = 0; x < tw; ++x) dst[x] = uint8_t(row[x] >> 24);
   }
+  SDL_UnlockSurface(letters);
+  SDL_FreeSurface(letters);
+  if (o > 0) Grow(cover_, W, H, o, grown_);
 
   // The colours, as Compose lays them: shadow, outline, then the letters on top. Without a
   // shadow a pixel depends only on its outline and letter coverage: a table per look.
@@ -458,7 +423,6 @@ void TextCache::Clear() {
   for (auto& [site, t] : live_)
     if (t.entry.texture) SDL_DestroyTexture(t.entry.texture);
   live_.clear();
-  glyphSets_.clear();
   bytes_ = 0;
 }
 

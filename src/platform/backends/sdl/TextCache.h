@@ -5,9 +5,9 @@
 // outlined and shadowed texts carry their colours. A text that does not fit its box is set
 // smaller (down to half size) rather than spilling out of it.
 // Texts whose value changes (cash counters, timers, prices) are live: each drawing site keeps
-// one texture, and a new value is composed into it from cached glyphs whose outline is grown
-// once, not rendered and outlined again; the union of grown glyphs is the grown union, so the
-// look is the same as the whole text's.
+// one texture and a new value is composed into it, the outline grown row by row and the
+// colours read from a table of the look, instead of a new texture per value through the
+// general compose; the pixels are the same.
 #pragma once
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -82,18 +81,8 @@ class TextCache {
   SDL_Surface* RenderWhite(const std::string& text, const TextLook& look, int pixelSize);
   SDL_Texture* Compose(SDL_Surface* white, const TextLook& look, int pixelSize, int* w, int* h);
   static std::string Key(const std::string& text, const TextLook& look);
-  struct Glyph {
-    int width = 0, height = 0, advance = 0, minx = 0;
-    std::vector<uint8_t> cover;  // width x height
-    std::vector<uint8_t> grown;  // (width + 2 o) x (height + 2 o), o the outline width
-  };
-  struct GlyphSet {
-    int outline = 0;
-    std::map<uint32_t, Glyph> glyphs;
-  };
-  const Glyph* GlyphOf(GlyphSet& set, TTF_Font* font, uint32_t ch);
-  // The text's pixel size after shrinking it into its box (as Get does).
-  int FittedSize(const std::string& text, const TextLook& look);
+  SDL_Surface* RenderFitted(const std::string& text, const TextLook& look, int* pixelSize);
+  void Grow(const std::vector<uint8_t>& cover, int W, int H, int o, std::vector<uint8_t>& grown);
   struct LiveText {
     CachedText entry;
     std::string key;
@@ -113,9 +102,10 @@ class TextCache {
   };
   std::map<std::pair<int, bool>, FontEntry> fonts_;
   std::unordered_map<std::string, CachedText> texts_;
-  std::map<std::tuple<int, bool, int>, GlyphSet> glyphSets_;  // pixel size, bold, outline
   std::unordered_map<uint64_t, LiveText> live_;
   std::vector<uint8_t> cover_, grown_;
+  std::vector<std::vector<uint8_t>> wide_;
+  std::vector<uint8_t> scratch_;
   std::vector<uint32_t> pixels_;
   // Outline-and-letter colour tables of live texts, by look.
   std::unordered_map<std::string, std::vector<uint32_t>> mixTables_;
