@@ -8,7 +8,9 @@
 // "p99_ms" of the rendered frames, "calls" (SDL calls in the recorded frame), "engine_us"
 // (the game's own frame, nothing drawn).
 // MM_BENCH_SHOT=file.png keeps a picture of the last frame; MM_BENCH_SIZE=540x960 draws at
-// another size. Relies on: the main scene, the SDL backend, Google Benchmark.
+// another size; MM_BENCH_SHOTS=folder keeps pictures of the moments worth looking at as the
+// screen is set up (the park with its traffic and pond, the merge flash, a shower in flight).
+// Relies on: the main scene, the SDL backend, Google Benchmark.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -77,6 +79,7 @@ struct BusyScreen {
     backend->FinishPrewarm();  // as a loading screen would
     // The floor fills and the machines start working.
     engine->RunFor(20.0);
+    Shots(scene);
     if (MergeControler2::instance && MachineAccessPoint::instance)
       MergeControler2::instance->OpenMergeInterface(MachineAccessPoint::instance->Machine(0));
     engine->RunFor(1.0);
@@ -86,6 +89,44 @@ struct BusyScreen {
       backend->Render(*engine);
     }
     return true;
+  }
+
+  // Frames drawn for `_seconds`, and a picture of the last one when pictures are asked for.
+  void Play(double _seconds, const char* _name) {
+    for (int i = 0; i < int(_seconds * 30 + 0.5); ++i) {
+      engine->Frame(1.0 / 30);
+      backend->Render(*engine);
+    }
+    const char* dir = std::getenv("MM_BENCH_SHOTS");
+    if (!dir) return;
+    const Size size = BenchSize();
+    std::string error;
+    backend->SaveScreenshot(
+        *engine, std::string(dir) + "/" + _name + "-" + std::to_string(size.w) + ".png", &error);
+  }
+
+  void Shots(Scene& _scene) {
+    if (!std::getenv("MM_BENCH_SHOTS")) return;
+    CameraState& camera = engine->camera();
+    const Vec3 start = camera.position;
+    Play(0.1, "floor");
+    // Down the park to the pond, for its ripples.
+    camera.position = {0, -11.5f, start.z};
+    Play(4.0, "pond");
+    camera.position = start;
+    VFXManager* vfx = VFXManager::instance;
+    if (!vfx) return;
+    vfx->lastTouchPos = {0.3f, 1.0f, 0};
+    vfx->TriggerCoinBuyPS();
+    Play(0.25, "cash-burst");
+    vfx->TriggerMergeBeamPS({-0.5f, 0.5f, 0});
+    Play(0.12, "merge-beam");
+    vfx->TriggerCoinShower({0.0f, 0.0f, 0}, 500);
+    Play(0.35, "shower-pop");
+    Play(0.45, "shower-flight");
+    vfx->DisplayCash("1.25K", {0.5f, -1.0f, 0});
+    Play(0.4, "sale-amount");
+    (void)_scene;
   }
 
   // One frame of the game with its effects kept running.

@@ -51,6 +51,7 @@ struct EffectLook {
   float spread = 360, direction = 90, gravity = 0, rate = 0, radius = 0, spin = 0;
   bool loop = false;
   int order = 260;
+  float fadeFrom = 0;  // share of a particle's life it stays fully opaque
 };
 
 ParticleSystem* VFXManager::MakeEffect(const char* _name, Color _color, int _burst) {
@@ -81,6 +82,9 @@ ParticleSystem* Dress(ParticleSystem* _p, const EffectLook& _l) {
   _p->spinMax = _l.spin;
   _p->loop = _l.loop;
   _p->sortingOrder = _l.order;
+  if (_l.fadeFrom > 0)
+    _p->colorOverLifetime = Gradient{
+        {{0, Color::White()}, {_l.fadeFrom, Color::White()}, {1, Color::White().WithAlpha(0)}}};
   return _p;
 }
 

@@ -745,7 +745,9 @@ void Renderer::DrawParticles(const WorldItem& item) {
   const auto& list = ps->particles();
   if (list.empty()) return;
   // A picture the art does not have still shows as a soft spark rather than nothing.
-  const std::string& picture = art::Has(ps->picture) ? ps->picture : std::string(kDotId);
+  // The engine's own shapes ("#spark", "#dot") are made by the cache itself.
+  const bool own = !ps->picture.empty() && ps->picture[0] == '#';
+  const std::string& picture = own || art::Has(ps->picture) ? ps->picture : std::string(kDotId);
   const float aspect = art::Aspect(picture);
   // One texture at the largest size a particle reaches; each particle is a scaled copy.
   const float maxUnits = std::max(ps->startSize, ps->endSize);
