@@ -28,6 +28,7 @@
 #include "merge/MachineAccessPoint.h"
 #include "merge/MergeControler2.h"
 #include "platform/backends/Backend.h"
+#include "platform/draw/Prewarm.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -57,7 +58,7 @@ struct BusyScreen {
   std::unique_ptr<Engine> engine;
   int frame = 0;
 
-  bool Open(std::string* error) {
+  bool Open(std::string* error, bool _prewarm = true, double* _firstViewFrameMs = nullptr) {
     art::RegisterGameArt();
     const Size size = BenchSize();
     backend = MakeSdlBackend({size.w, size.h, true}, error);
@@ -76,12 +77,26 @@ struct BusyScreen {
     BuildMainScene(scene);
     engine->Frame(1.0 / 30);
     backend->Render(*engine);
-    backend->FinishPrewarm();  // as a loading screen would
+    if (_prewarm) backend->FinishPrewarm();  // as a loading screen would
+    if (!_prewarm) PicturePrewarm::Take();   // as if nothing had been asked for
     // The floor fills and the machines start working.
     engine->RunFor(20.0);
     Shots(scene);
     if (MergeControler2::instance && MachineAccessPoint::instance)
       MergeControler2::instance->OpenMergeInterface(MachineAccessPoint::instance->Machine(0));
+    if (_firstViewFrameMs) {
+      // The first frames with the view open: the board's tiles and items appear.
+      double worst = 0;
+      for (int i = 0; i < 10; ++i) {
+        engine->Frame(1.0 / 30);
+        const auto a = Clock::now();
+        backend->Render(*engine);
+        worst =
+            std::max(worst, std::chrono::duration<double, std::milli>(Clock::now() - a).count());
+      }
+      *_firstViewFrameMs = worst;
+      return true;
+    }
     engine->RunFor(1.0);
     // A shower's worth of frames drawn: every picture and text of the screen made once.
     for (int i = 0; i < 90; ++i) {
@@ -205,9 +220,25 @@ void BM_BusyFrame(benchmark::State& state) {
     busy.backend->SaveScreenshot(*busy.engine, shot, &error);
 }
 
+// The slowest of the first frames after the merge view opens, with the pictures it shows made
+// ahead at load (1) or not (0), each in a fresh run of the game.
+void BM_MergeViewOpens(benchmark::State& state) {
+  double worst = 0;
+  for (auto _ : state) {
+    BusyScreen busy;
+    std::string error;
+    if (!busy.Open(&error, state.range(0) == 1, &worst)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+  }
+  state.counters["worst_first_ms"] = worst;
+}
+
 }  // namespace
 
 // The raw replay runs first so that the ratio compares two loops of the same run.
 BENCHMARK(BM_RawReplay)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_MergeViewOpens)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

@@ -24,6 +24,8 @@ constexpr float kPi = 3.14159265358979f;
 constexpr int kStableFrames = 2;
 // Drawing time per frame allowed for pictures that only replace a stand-in.
 constexpr double kRemakeBudgetMs = 6.0;
+// Pictures above this many pixels are never drawn inside a frame when workers can.
+constexpr int64_t kLargePicturePixels = 512 * 512;
 // Particles are small and quick: ten-degree steps of their turns look smooth.
 constexpr int kParticleTurnSteps = 36;
 // Time per frame for uploading pictures the prewarm workers finished.
@@ -143,15 +145,28 @@ CachedPicture* Renderer::ChoosePicture(uint64_t siteId, const std::string& id, P
   const bool restSane = restW >= 1 && restH >= 1 && restW <= maxW && restH <= maxH;
   if (restSane && (restW != w || restH != h)) {
     if (CachedPicture* rest = pictures_.Find(id, restW, restH, look)) return rest;
-    if (CachedPicture* rest = pictures_.Make(id, restW, restH, look)) return rest;
+    if (CachedPicture* rest = MakeOrAsk(id, restW, restH, look)) return rest;
   }
   CachedPicture* stand = pictures_.Closest(id, w, h, look);
-  if (!stand) return pictures_.Make(id, w, h, look);
+  if (!stand) return MakeOrAsk(id, w, h, look);
   // A stand-in much smaller than the drawable would look blurred: make it properly if there
   // is time left in this frame.
   if ((stand->width * 4 < w * 3 || stand->height * 4 < h * 3) && budget)
     if (CachedPicture* made = pictures_.Make(id, w, h, look)) return made;
   return stand;
+}
+
+// A picture seen for the first time: made now while the frame's drawing time allows, else
+// handed to the workers and shown from a frame or two later, so that a screen full of new
+// pictures never stalls one frame.
+CachedPicture* Renderer::MakeOrAsk(const std::string& id, int w, int h, PictureLook look) {
+  const bool workers = look == PictureLook::Normal && (id.empty() || id[0] != '#');
+  // Large pictures (panels, backdrops) cost most: they always go to the workers.
+  const bool large = int64_t(w) * h > kLargePicturePixels;
+  if (!workers || (!large && pictures_.drawMsThisFrame() < kRemakeBudgetMs))
+    return pictures_.Make(id, w, h, look);
+  pictures_.Prewarm(id, w, h);
+  return nullptr;
 }
 
 CachedText* Renderer::ChooseText(uint64_t siteId, const std::string& text, const TextLook& look,

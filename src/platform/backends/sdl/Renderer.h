@@ -132,6 +132,7 @@ class Renderer {
   // size is moving (see the file comment). `rest` is the size it would have at scale 1.
   CachedPicture* ChoosePicture(uint64_t site, const std::string& id, PictureLook look, int w, int h,
                                int restW, int restH);
+  CachedPicture* MakeOrAsk(const std::string& id, int w, int h, PictureLook look);
   CachedText* ChooseText(uint64_t site, const std::string& text, const TextLook& look,
                          const TextLook& restLook, float* drawScale);
 
