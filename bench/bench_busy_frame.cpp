@@ -29,6 +29,7 @@
 #include "merge/MergeControler2.h"
 #include "platform/backends/Backend.h"
 #include "platform/draw/Prewarm.h"
+#include "platform/draw/Sprite.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -127,7 +128,14 @@ struct BusyScreen {
     Play(0.1, "floor");
     // Down the park to the pond, for its ripples.
     camera.position = {0, -11.5f, start.z};
-    Play(4.0, "pond");
+    // Until a ripple is on its way out (they come every 3 to 10 s).
+    GameObject* ring = _scene.Find("World/PondRipples/Ring1");
+    auto* ringSprite = ring ? ring->GetComponent<SpriteRenderer>() : nullptr;
+    for (int i = 0; i < 30 * 12 && ringSprite; ++i) {
+      engine->Frame(1.0 / 30);
+      if (ringSprite->color.a > 0.25f && ringSprite->color.a < 0.5f) break;
+    }
+    Play(0.05, "pond");
     camera.position = start;
     VFXManager* vfx = VFXManager::instance;
     if (!vfx) return;
@@ -141,7 +149,6 @@ struct BusyScreen {
     Play(0.45, "shower-flight");
     vfx->DisplayCash("1.25K", {0.5f, -1.0f, 0});
     Play(0.4, "sale-amount");
-    (void)_scene;
   }
 
   // One frame of the game with its effects kept running.

@@ -160,8 +160,8 @@ void BuildPond(GameObject* _world, Vec2 _at, Vec2 _size) {
   GameObject* water = scene.CreateObject("PondRipples", _world);
   water->transform.localPosition = {_at.x, _at.y + 0.05f * _size.y, 0};
   water->transform.localScale = {_size.x * 0.1f, _size.y * 0.1f, 1};
-  auto* ring1 = Sprite(water, "Ring1", "world/pond/ring", {3.2f, 3.2f}, RIPPLE_ORDER);
-  auto* ring2 = Sprite(ring1->gameObject(), "Ring2", "world/pond/ring", {2.0f, 2.0f}, RIPPLE_ORDER);
+  auto* ring1 = Sprite(water, "Ring1", "world/pond/ring", {4.0f, 4.0f}, RIPPLE_ORDER);
+  auto* ring2 = Sprite(ring1->gameObject(), "Ring2", "world/pond/ring", {2.5f, 2.5f}, RIPPLE_ORDER);
   ring1->color.a = 0;
   ring2->color.a = 0;
   auto* pond = water->AddComponent<PondAnimator>();
