@@ -28,9 +28,11 @@
 #include "merge/MachineAccessPoint.h"
 #include "merge/MergeControler2.h"
 #include "platform/backends/Backend.h"
+#include "platform/camera/Camera.h"
 #include "platform/draw/Prewarm.h"
 #include "platform/draw/Sprite.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/DesktopServices.h"
@@ -83,8 +85,14 @@ struct BusyScreen {
     // The floor fills and the machines start working.
     engine->RunFor(20.0);
     Shots(scene);
-    if (MergeControler2::instance && MachineAccessPoint::instance)
-      MergeControler2::instance->OpenMergeInterface(MachineAccessPoint::instance->Machine(0));
+    // A tap on the Iron machine, as a player opens it.
+    if (GameObject* iron = scene.Find("MergeIron")) {
+      const Vec2 at = Camera::WorldToScreenPoint(iron->position().xy());
+      engine->inputQueue().Push({InputEvent::Type::PointerDown, at});
+      engine->Frame(1.0 / 30);
+      engine->inputQueue().Push({InputEvent::Type::PointerUp, at});
+      engine->Frame(1.0 / 30);
+    }
     if (_firstViewFrameMs) {
       // The first frames with the view open: the board's tiles and items appear.
       double worst = 0;

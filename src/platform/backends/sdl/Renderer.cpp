@@ -26,8 +26,6 @@ constexpr int kStableFrames = 2;
 constexpr double kRemakeBudgetMs = 6.0;
 // Pictures above this many pixels are never drawn inside a frame when workers can.
 constexpr int64_t kLargePicturePixels = 512 * 512;
-// Particles are small and quick: ten-degree steps of their turns look smooth.
-constexpr int kParticleTurnSteps = 36;
 // Time per frame for uploading pictures the prewarm workers finished.
 constexpr double kPrewarmUploadMs = 2.0;
 // Sites not drawn for this many frames are forgotten.
@@ -247,7 +245,7 @@ void Renderer::CopyPicture(const CachedPicture& pic, const Placement& pl, Color 
 }
 
 void Renderer::DrawPicture(const std::string& id, const CachedPicture& pic, const Placement& pl,
-                           Color tint, int steps) {
+                           Color tint) {
   if (pl.angle == 0 && !pl.flipX && !pl.flipY) return CopyPicture(pic, pl, tint);
   const int symmetry = EngineSymmetry(id);
   const Turn turn =
@@ -771,7 +769,6 @@ void Renderer::DrawParticles(const WorldItem& item) {
   CachedPicture* pic = pictures_.Find(picture, w, h, PictureLook::Normal);
   if (!pic) pic = pictures_.Make(picture, w, h, PictureLook::Normal);
   if (!pic) return;
-  const bool round = EngineSymmetry(picture) == 0;
   for (const auto& p : list) {
     const float size = p.size;
     Placement pl;
@@ -779,10 +776,11 @@ void Renderer::DrawParticles(const WorldItem& item) {
                  area_.height / 2.0f + (p.position.y - camera_.y) * ppu_};
     pl.height = size * ppu_;
     pl.width = pl.height * aspect;
-    // A round picture looks the same at any angle: it is never turned.
-    pl.angle = round ? 0 : p.rotation;
+    // Particles are drawn upright: at their size and speed a turn does not show, and the
+    // copy stays the cheapest the renderer has.
+    pl.angle = 0;
     if (pl.width < 0.5f || !Visible(pl)) continue;
-    DrawPicture(picture, *pic, pl, p.color, kParticleTurnSteps);
+    CopyPicture(*pic, pl, p.color);
   }
 }
 

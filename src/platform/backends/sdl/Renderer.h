@@ -139,9 +139,8 @@ class Renderer {
   void CopyPicture(const CachedPicture& pic, const Placement& pl, Color tint);
   // Copies a picture at the placement's angle and mirroring from a copy made turned (see
   // PictureCache), so that turning things cost no more than upright ones.
-  // `steps`: angle steps a turn, 0 to choose them by size.
-  void DrawPicture(const std::string& id, const CachedPicture& pic, const Placement& pl, Color tint,
-                   int steps = 0);
+  void DrawPicture(const std::string& id, const CachedPicture& pic, const Placement& pl,
+                   Color tint);
   void DrawTiled(SpriteRenderer* sprite, const Placement& pl);
   void CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque, const Placement& pl,
                    Color tint);
