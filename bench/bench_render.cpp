@@ -1,8 +1,10 @@
 // Frame cost of the SDL renderer against a plain SDL loop drawing the same content: 300
 // unscaled 96 px sprites and 40 texts at 1080x1920 with the software renderer, offscreen.
-// Both present every frame. The renderer's counter "vs_raw" is its frame time over the raw
-// loop's (measured just before in the same run); "peak_mb" is the process's peak resident
-// memory so far.
+// Both present every frame. BM_RendererTurned draws the same sprites turned by 15 degrees
+// (from the renderer's turned copies); BM_RendererCounting changes every text, outlined as
+// counters are, every frame, as counters, timers and prices do. The renderer's counter "vs_raw" is
+// its frame time over the raw loop's (measured just before in the same run); "peak_mb" is the
+// process's peak resident memory so far.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -86,7 +88,10 @@ void BM_RawSdlLoop(benchmark::State& state) {
   state.counters["peak_mb"] = PeakMegabytes();
 }
 
-void BM_Renderer(benchmark::State& state) {
+// What changes from frame to frame in a variant of the renderer's scene.
+enum class Variant { Still, Turned, Counting };
+
+void RunRenderer(benchmark::State& state, Variant variant) {
   mm::art::RegisterGameArt();  // before the backend: it draws the window icon as it opens
   std::string error;
   auto backend = mm::MakeSdlBackend({kWidth, kHeight, true}, &error);
@@ -121,10 +126,28 @@ void BM_Renderer(benchmark::State& state) {
     text->text = t.text;
     text->fontSize = float(t.pixelSize);
     text->wrap = false;
+    // Counters on the interface carry an outline, the costly kind of text to make.
+    text->outline = variant == Variant::Counting;
   }
+  std::vector<mm::Text*> labels;
+  for (const auto& root : scene.roots())
+    for (const auto& child : root->children())
+      if (auto* t = child->GetComponent<mm::Text>()) labels.push_back(t);
+  if (variant == Variant::Turned)
+    for (const auto& root : scene.roots())
+      if (root->GetComponent<mm::SpriteRenderer>()) root->transform.localRotation = 15;
   engine.Frame(1.0 / 30);
   backend->Render(engine);  // makes every picture and text once
-  const double ours = TimeFrames(state, [&] { backend->Render(engine); });
+  backend->Render(engine);
+  int64_t tick = 0;
+  const double ours = TimeFrames(state, [&] {
+    if (variant == Variant::Counting) {
+      ++tick;
+      for (size_t i = 0; i < labels.size(); ++i)
+        labels[i]->text = "Cash " + std::to_string(1000 + int64_t(i) * 137 + tick) + "K";
+    }
+    backend->Render(engine);
+  });
   state.counters["peak_mb"] = PeakMegabytes();
   // MM_BENCH_SHOT=file.png keeps a picture of the frame, to see that it is the same content.
   if (const char* shot = std::getenv("MM_BENCH_SHOT"))
@@ -132,9 +155,15 @@ void BM_Renderer(benchmark::State& state) {
   if (rawSecondsPerFrame > 0) state.counters["vs_raw"] = ours / rawSecondsPerFrame;
 }
 
+void BM_Renderer(benchmark::State& state) { RunRenderer(state, Variant::Still); }
+void BM_RendererTurned(benchmark::State& state) { RunRenderer(state, Variant::Turned); }
+void BM_RendererCounting(benchmark::State& state) { RunRenderer(state, Variant::Counting); }
+
 }  // namespace
 
 // The raw loop runs first so that the renderer's ratio compares two loops of the same run.
 BENCHMARK(BM_RawSdlLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Renderer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RendererTurned)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RendererCounting)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_MAIN();

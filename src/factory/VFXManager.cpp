@@ -9,11 +9,13 @@
 #include "platform/draw/Sprite.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/routines/Routine.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UI.h"
 #include "progression/PlayerStats.h"
+#include "progression/ProductionLine.h"
 
 namespace mm {
 
@@ -38,6 +40,20 @@ Vec3 WorldOf(GameObject* _object) {
 }
 }  // namespace
 
+// The look of one effect: what it shows, how it moves and how long it lives.
+struct EffectLook {
+  const char* picture;
+  Color color;
+  int burst;
+  float startSize, endSize;
+  float speedMin, speedMax;
+  float lifeMin, lifeMax;
+  float spread = 360, direction = 90, gravity = 0, rate = 0, radius = 0, spin = 0;
+  bool loop = false;
+  int order = 260;
+  float fadeFrom = 0;  // share of a particle's life it stays fully opaque
+};
+
 ParticleSystem* VFXManager::MakeEffect(const char* _name, Color _color, int _burst) {
   GameObject* o = scene()->CreateObject(_name, gameObject());
   auto* p = o->AddComponent<ParticleSystem>();
@@ -46,6 +62,121 @@ ParticleSystem* VFXManager::MakeEffect(const char* _name, Color _color, int _bur
   p->sortingOrder = 260;
   return p;
 }
+
+namespace {
+ParticleSystem* Dress(ParticleSystem* _p, const EffectLook& _l) {
+  _p->picture = _l.picture;
+  _p->startColor = _l.color;
+  _p->burstCount = _l.burst;
+  _p->startSize = _l.startSize;
+  _p->endSize = _l.endSize;
+  _p->startSpeedMin = _l.speedMin;
+  _p->startSpeedMax = _l.speedMax;
+  _p->lifetimeMin = _l.lifeMin;
+  _p->lifetimeMax = _l.lifeMax;
+  _p->spreadDegrees = _l.spread;
+  _p->directionDegrees = _l.direction;
+  _p->gravity = _l.gravity;
+  _p->ratePerSecond = _l.rate;
+  _p->emitRadius = _l.radius;
+  _p->spinMax = _l.spin;
+  _p->loop = _l.loop;
+  _p->sortingOrder = _l.order;
+  if (_l.fadeFrom > 0)
+    _p->colorOverLifetime = Gradient{
+        {{0, Color::White()}, {_l.fadeFrom, Color::White()}, {1, Color::White().WithAlpha(0)}}};
+  return _p;
+}
+
+// The effects' looks. Sparks and glows are the engine's own white shapes, tinted; coin and
+// gem bursts throw the currency pictures themselves.
+const EffectLook MERGE_BEAM{"#spark", Color::Hex(0xFFE98A),
+                            26,       0.42f,
+                            0.0f,     1.5f,
+                            4.0f,     0.35f,
+                            0.7f,     360,
+                            90,       0,
+                            0,        0.15f,
+                            0,        false,
+                            262};
+const EffectLook MERGE_GLOW{"#dot", Color::Hex(0xFFF6C8),
+                            6,      0.9f,
+                            1.8f,   0.0f,
+                            0.3f,   0.25f,
+                            0.35f,  360,
+                            90,     0,
+                            0,      0,
+                            0,      false,
+                            261};
+const EffectLook COIN_BUY{"icon/cash", Color::White(), 12,   0.42f, 0.3f, 3.0f,
+                          5.5f,        0.7f,           1.0f, 110,   90,   9.0f,
+                          0,           0.1f,           0,    false, 262};
+const EffectLook GEM_BUY{"icon/gem", Color::White(), 12, 0.38f, 0.28f, 3.0f,  5.5f, 0.7f, 1.0f, 110,
+                         90,         9.0f,           0,  0.1f,  0,     false, 262};
+const EffectLook BAR_SPARKS{"#spark", Color::Hex(0xFFF1A8),
+                            8,        0.3f,
+                            0.0f,     1.0f,
+                            2.5f,     0.25f,
+                            0.45f,    360,
+                            90,       0,
+                            0,        0.05f,
+                            0,        false,
+                            310};
+const EffectLook XP_ORBS{"#spark", Color::Hex(0x8FE3FF),
+                         10,       0.34f,
+                         0.04f,    0.1f,
+                         0.5f,     0.3f,
+                         0.5f,     360,
+                         90,       0,
+                         50,       0.08f,
+                         0,        true,
+                         305};
+const EffectLook ELECTRIC{"#spark", Color::Hex(0xA8F0FF),
+                          30,       0.5f,
+                          0.05f,    3.0f,
+                          7.0f,     0.3f,
+                          0.6f,     40,
+                          90,       0,
+                          60,       0.35f,
+                          0,        false,
+                          262};
+const EffectLook CLOUD{"#dot", Color{1, 1, 1, 0.85f},
+                       8,      1.4f,
+                       2.2f,   0.1f,
+                       0.4f,   1.6f,
+                       2.4f,   360,
+                       90,     0,
+                       5,      1.2f,
+                       0,      true,
+                       240};
+const EffectLook EARNING{"#spark", Color::Hex(0xFFD34D),
+                         4,        0.36f,
+                         0.0f,     0.3f,
+                         0.9f,     0.9f,
+                         1.4f,     60,
+                         90,       -0.2f,
+                         10,       1.6f,
+                         0,        true,
+                         120};
+const EffectLook SPEED{"#spark", Color::Hex(0x9BF06A),
+                       3,        0.3f,
+                       0.0f,     0.6f,
+                       1.4f,     0.5f,
+                       0.9f,     50,
+                       90,       0,
+                       9,        0.5f,
+                       0,        true,
+                       120};
+const EffectLook BOLT{"#spark", Color::Hex(0xE6FBFF),
+                      5,        0.6f,
+                      0.2f,     0.0f,
+                      0.6f,     0.08f,
+                      0.15f,    360,
+                      90,       0,
+                      0,        0.4f,
+                      0,        false,
+                      263};
+}  // namespace
 
 SpriteGun* VFXManager::MakeGun(const char* _name, CurrencyType _currency, const char* _picture) {
   GameObject* o = scene()->CreateObject(_name, gameObject());
@@ -60,17 +191,48 @@ SpriteGun* VFXManager::MakeGun(const char* _name, CurrencyType _currency, const 
 void VFXManager::Awake() {
   if (!instance) instance = this;
   // A scene that brings no effects of its own still gets working ones.
-  if (!xpPSTraveller) {
-    xpPSTraveller = MakeEffect("XPTraveller", Color::Hex(0x7FD3FF), 12);
-    xpPSTraveller->ratePerSecond = 40;
-    xpPSTraveller->loop = true;
-    xpPSTraveller->duration = XP_FLIGHT_SECONDS;
+  auto effect = [this](ParticleSystem*& _slot, const char* _name, const EffectLook& _look) {
+    if (!_slot) _slot = Dress(MakeEffect(_name, _look.color, _look.burst), _look);
+  };
+  effect(xpPSTraveller, "XPTraveller", XP_ORBS);
+  xpPSTraveller->duration = XP_FLIGHT_SECONDS;
+  if (!mergeBeamPS) {
+    effect(mergeBeamPS, "MergeBeam", MERGE_BEAM);
+    // A soft flash under the sparks, carried with them.
+    GameObject* glow = scene()->CreateObject("Glow", mergeBeamPS->gameObject());
+    Dress(glow->AddComponent<ParticleSystem>(), MERGE_GLOW);
   }
-  if (!mergeBeamPS) mergeBeamPS = MakeEffect("MergeBeam", Color::Hex(0xFFF3B0), 24);
-  if (!coinBuyPS) coinBuyPS = MakeEffect("CoinBuy", Color::Hex(0xFFD34D), 18);
-  if (!cashBuyPS) cashBuyPS = MakeEffect("GemBuy", Color::Hex(0x6FE3FF), 18);
-  if (!coinBarPS) coinBarPS = MakeEffect("CoinBar", Color::Hex(0xFFD34D), 8);
-  if (!cashBarPS) cashBarPS = MakeEffect("GemBar", Color::Hex(0x6FE3FF), 8);
+  effect(coinBuyPS, "CoinBuy", COIN_BUY);
+  effect(cashBuyPS, "GemBuy", GEM_BUY);
+  effect(coinBarPS, "CoinBar", BAR_SPARKS);
+  effect(cashBarPS, "GemBar", BAR_SPARKS);
+  if (!discoverElectricPS) {
+    GameObject* holder = scene()->CreateObject("ElectricBeam", gameObject());
+    discoverElectricPS =
+        Dress(scene()->CreateObject("Beam", holder)->AddComponent<ParticleSystem>(), ELECTRIC);
+  }
+  effect(cloudPS, "Cloud", CLOUD);
+  effect(earningsMult1, "EarningBoost", EARNING);
+  if (speedBoostPS.empty())
+    for (int i = 0; i < MACHINE_COUNT * SPEED_EFFECTS_PER_MACHINE; ++i)
+      speedBoostPS.push_back(
+          Dress(MakeEffect(("SpeedBoost " + std::to_string(i)).c_str(), SPEED.color, SPEED.burst),
+                SPEED));
+  effect(lightningLeft1, "LightningLeft1", BOLT);
+  effect(lightningLeft2, "LightningLeft2", BOLT);
+  effect(lightningRight1, "LightningRight1", BOLT);
+  effect(lightningRight2, "LightningRight2", BOLT);
+  if (!textParent) textParent = scene()->CreateObject("CashTexts", gameObject());
+  if (storeCashTextQueue.empty())
+    for (int i = 0; i < CASH_TEXT_COUNT; ++i) {
+      GameObject* o = scene()->CreateObject("CashText " + std::to_string(i), textParent);
+      auto* t = o->AddComponent<WorldText>();
+      t->color = Color::Hex(0x7CF06A);
+      t->fontSize = 0.42f;
+      t->sortingOrder = 265;
+      o->SetActive(false);
+      storeCashTextQueue.push_back(t);
+    }
   if (!coinGun) coinGun = MakeGun("CoinGun", CurrencyType::Money, "icon/cash");
   if (!gemGun) gemGun = MakeGun("GemGun", CurrencyType::Gems, "icon/gem");
 }
@@ -84,6 +246,10 @@ void VFXManager::Update() {
     Vec2 w = Camera::ScreenToWorldPoint(Input::mousePosition());
     lastTouchPos = {w.x, w.y, 0};
   }
+#if MM_DEVELOPER
+  // Developer cheat: a cash shower from the world origin.
+  if (Input::GetKeyDown('u')) TriggerCoinShower({0, 0, 0}, CHEAT_SHOWER);
+#endif
 }
 
 void VFXManager::TriggerCoinBuyPS() {
@@ -123,6 +289,89 @@ void VFXManager::TriggerMergeBeamPS(Vec3 _pos) {
   if (!mergeBeamPS) return;
   mergeBeamPS->gameObject()->SetPosition(_pos + Vec3{0, 0, -BEAM_DEPTH});
   mergeBeamPS->Play();
+}
+
+void VFXManager::TriggerElectricityBeam(Vec3 _pos) {
+  if (!discoverElectricPS) return;
+  GameObject* holder = discoverElectricPS->gameObject()->parent();
+  if (!holder) holder = discoverElectricPS->gameObject();
+  Vec3 at = holder->position();
+  at.y = _pos.y;
+  holder->SetPosition(at);
+  discoverElectricPS->Play();
+}
+
+void VFXManager::TriggerLightning() { StartCoroutine(LightningRoutine()); }
+
+Routine VFXManager::LightningRoutine() {
+  co_await WaitForSeconds{LIGHTNING_DELAY};
+  for (int i = 0; i < LIGHTNING_FLASHES; ++i) {
+    for (ParticleSystem* bolt : {lightningLeft1, lightningLeft2, lightningRight1, lightningRight2})
+      if (bolt) bolt->Play();
+    co_await WaitForSeconds{LIGHTNING_GAP};
+  }
+}
+
+void VFXManager::DisplayCash(const std::string& _text, Vec3 _pos) {
+  if (storeCashTextQueue.empty()) return;
+  // The 20 texts go round: the oldest one restarts from the new place.
+  WorldText* text = storeCashTextQueue.front();
+  storeCashTextQueue.pop_front();
+  storeCashTextQueue.push_back(text);
+  if (!text) return;
+  GameObject* o = text->gameObject();
+  Tweens::Kill(o);
+  o->transform.localScale = Vec3{0, 0, 0};
+  text->text = "+" + _text;
+  o->SetPosition(_pos + Vec3{0, 0, -CASH_TEXT_DEPTH});
+  text->color.a = 1;
+  o->SetActive(true);
+  Sequence seq = Tweens::NewSequence(o);
+  seq.Append(Tweens::Scale(o, CASH_TEXT_SCALE, 0.1f))
+      .Join(Tweens::LocalMove(o, {0, 1, 0}, 1.0f).SetRelative())
+      .Append(Tweens::Fade(text, 0.0f, 0.2f))
+      .AppendCallback([o] { o->SetActive(false); });
+}
+
+void VFXManager::Cloud(Vec3 _pos, bool _flag) {
+  if (!cloudPS) return;
+  cloudPS->gameObject()->SetPosition(_pos);
+  if (_flag)
+    cloudPS->Play();
+  else
+    cloudPS->Stop();
+}
+
+void VFXManager::TriggerEarningPS(bool _flag) {
+  if (!earningsMult1) return;
+  if (_flag)
+    earningsMult1->Play();
+  else
+    earningsMult1->Stop();
+}
+
+int VFXManager::HighestMachineIndex() {
+  // The machines open in order: the highest is the last one whose level the player reached.
+  int highest = -1;
+  for (int m = 0; m < MACHINE_COUNT; ++m) {
+    const ProductionLine* line = ProductionLine::Get(m);
+    if (!line || line->LineLevelRequirement() > PlayerStats::playerLevel) break;
+    highest = m;
+  }
+  return highest;
+}
+
+void VFXManager::TriggerSpeedPS(bool _flag) {
+  const int playing =
+      _flag ? SPEED_EFFECTS_PER_MACHINE * HighestMachineIndex() + SPEED_EFFECTS_PER_MACHINE : 0;
+  for (size_t i = 0; i < speedBoostPS.size(); ++i) {
+    ParticleSystem* p = speedBoostPS[i];
+    if (!p) continue;
+    if (static_cast<int>(i) < playing)
+      p->Play();
+    else
+      p->Stop();
+  }
 }
 
 void VFXManager::TriggerCoinShower(Vec3 _from, double _amount) {

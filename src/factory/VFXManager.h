@@ -3,16 +3,22 @@
 // orbs give their experience only when they reach the level bar, and the showers (SpriteGun)
 // credit their reward only when the last sprite lands. Whatever is still in the air when the
 // game is paused or quits is credited then, so a quit mid-flight neither loses nor repeats it.
-// The particle effects are placed and replayed, never made per use.
-// Owns: its effects (children it makes when the scene gives none), the experience in flight.
-// Relies on: PlayerStats (experience), Currency, SpriteGun, the engine's tweens, input, camera
-// and sound service.
+// The particle effects are placed and replayed, never made per use; so are the 20 floating
+// sale amounts, reused in rotation. In developer builds (MM_DEVELOPER) the key U fires a
+// cash shower of 100,000; a player's build has no such key.
+// Owns: its effects (children it makes when the scene gives none), the experience in flight,
+// the floating amounts. Relies on: PlayerStats (experience), Currency, SpriteGun, the
+// production line directory (how many machines work), the engine's tweens, routines, input,
+// camera and sound service.
 #pragma once
 #include <cstdint>
+#include <deque>
+#include <string>
 #include <vector>
 
 #include "core/Currency.h"
 #include "platform/math/Vec.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/tweens/Tweens.h"
 
@@ -21,6 +27,7 @@ namespace mm {
 class GameObject;
 class ParticleSystem;
 class SpriteGun;
+class WorldText;
 
 class VFXManager : public ComponentT<VFXManager> {
  public:
@@ -31,6 +38,16 @@ class VFXManager : public ComponentT<VFXManager> {
   // Bursts sit this far towards the viewer so that they draw over the board.
   static constexpr float BURST_DEPTH = 10.0f;
   static constexpr float BEAM_DEPTH = 0.1f;
+  static constexpr int CASH_TEXT_COUNT = 20;
+  static constexpr float CASH_TEXT_DEPTH = 0.5f;
+  // Our texts are sized in world units, so full size is scale 1.
+  static constexpr float CASH_TEXT_SCALE = 1.0f;
+  static constexpr int SPEED_EFFECTS_PER_MACHINE = 3;
+  static constexpr int MACHINE_COUNT = 4;
+  static constexpr double CHEAT_SHOWER = 100000;
+  static constexpr float LIGHTNING_DELAY = 0.7f;
+  static constexpr int LIGHTNING_FLASHES = 15;
+  static constexpr float LIGHTNING_GAP = 0.05f;
 
   ParticleSystem* xpPSTraveller = nullptr;
   ParticleSystem* mergeBeamPS = nullptr;
@@ -38,6 +55,16 @@ class VFXManager : public ComponentT<VFXManager> {
   ParticleSystem* cashBuyPS = nullptr;
   ParticleSystem* coinBarPS = nullptr;
   ParticleSystem* cashBarPS = nullptr;
+  ParticleSystem* discoverElectricPS = nullptr;
+  ParticleSystem* cloudPS = nullptr;
+  ParticleSystem* earningsMult1 = nullptr;
+  std::vector<ParticleSystem*> speedBoostPS;  // three per machine, in machine order
+  ParticleSystem* lightningLeft1 = nullptr;
+  ParticleSystem* lightningLeft2 = nullptr;
+  ParticleSystem* lightningRight1 = nullptr;
+  ParticleSystem* lightningRight2 = nullptr;
+  GameObject* textParent = nullptr;
+  std::deque<WorldText*> storeCashTextQueue;
   GameObject* levelXPBar = nullptr;
   GameObject* coinUIIcon = nullptr;
   GameObject* gemUIIcon = nullptr;
@@ -56,6 +83,14 @@ class VFXManager : public ComponentT<VFXManager> {
   // Sends experience orbs from `_from` to the level bar; the points are given on arrival.
   void GiveXP(Vec3 _from, int _points);
   void TriggerMergeBeamPS(Vec3 _pos);
+  void TriggerElectricityBeam(Vec3 _pos);
+  void TriggerLightning();
+  // A floating "+amount" at `_pos` that rises and fades; the oldest of the 20 is reused.
+  void DisplayCash(const std::string& _text, Vec3 _pos);
+  void Cloud(Vec3 _pos, bool _flag);
+  void TriggerEarningPS(bool _flag);
+  // On: the speed-boost effects of every machine the player has; off: all of them.
+  void TriggerSpeedPS(bool _flag);
 
   // Experience sent and not yet given.
   int PendingXP() const;
@@ -80,6 +115,8 @@ class VFXManager : public ComponentT<VFXManager> {
   ParticleSystem* MakeEffect(const char* _name, Color _color, int _burst);
   SpriteGun* MakeGun(const char* _name, CurrencyType _currency, const char* _picture);
   Vec3 LevelBarPosition() const;
+  Routine LightningRoutine();
+  static int HighestMachineIndex();
 
   std::vector<XpFlight> flights_;
   uint64_t flightSerial_ = 0;

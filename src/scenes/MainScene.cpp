@@ -34,6 +34,7 @@
 #include "scenes/PrestigeScene.h"
 #include "scenes/ProgressionPopups.h"
 #include "scenes/SceneKit.h"
+#include "scenes/Scenery.h"
 #include "scenes/TimeWarpScene.h"
 #include "scenes/TopBarScene.h"
 #include "scenes/WorldScroll.h"
@@ -123,6 +124,8 @@ void BuildMainScene(Scene& scene) {
   // Prestige resets the lines just built; the boost and the time warp join the interface.
   BuildPrestige(scene, floor);
   BuildTimeWarp(scene);
+  // The floor's moving life: machine parts, traffic, the pond, boost sparkles.
+  BuildScenery(scene, floor, layout);
 }
 
 }  // namespace mm

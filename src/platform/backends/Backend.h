@@ -30,6 +30,12 @@ class Backend {
   // the real time since the last frame, after waiting to hold the target frame rate.
   virtual double NextFrameSeconds(Engine& engine) = 0;
   virtual void Render(Engine& engine) = 0;
+  // Benchmarks: the next Render keeps its drawing calls; ReplayRecordedFrame draws them again
+  // bare and presents (false when this backend cannot).
+  virtual void RecordNextFrame() {}
+  virtual bool ReplayRecordedFrame() { return false; }
+  // Waits for the pictures asked for ahead and uploads them (nothing where none are drawn).
+  virtual void FinishPrewarm() {}
   // Writes the last rendered frame as PNG; false with a reason when it cannot.
   virtual bool SaveScreenshot(Engine& /*engine*/, const std::string& /*path*/, std::string* error) {
     if (error) *error = "this backend draws nothing";

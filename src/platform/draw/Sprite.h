@@ -18,6 +18,9 @@ class SpriteRenderer : public ComponentT<SpriteRenderer> {
   int sortingOrder = 0;
   bool flipX = false;
   bool flipY = false;
+  // The part of the picture shown, in picture tiles: the default shows it once; a larger
+  // window repeats it (x tiles across, y down) and its corner slides the pattern.
+  Rect textureWindow{0, 0, 1, 1};
   const char* TypeName() const override { return "SpriteRenderer"; }
 };
 

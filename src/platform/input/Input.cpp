@@ -10,6 +10,7 @@ void InputQueue::Sample(InputState& s) {
   s.pointerDown = false;
   s.pointerUp = false;
   s.backKeyUp = false;
+  s.keyDown = 0;
   while (!events_.empty()) {
     InputEvent e = events_.front();
     bool transition = false;
@@ -30,6 +31,7 @@ void InputQueue::Sample(InputState& s) {
         transition = true;
         break;
       case InputEvent::Type::BackKey: s.backKeyUp = true; break;
+      case InputEvent::Type::Key: s.keyDown = e.key; break;
     }
     events_.pop_front();
     if (transition) break;  // the rest waits for the next frame
@@ -50,5 +52,6 @@ bool Input::GetMouseButton(int button) { return button == 0 && S().pointerHeld; 
 bool Input::GetMouseButtonUp(int button) { return button == 0 && S().pointerUp; }
 Vec2 Input::mousePosition() { return S().pointerPosition; }
 bool Input::GetBackKeyUp() { return S().backKeyUp; }
+bool Input::GetKeyDown(char _key) { return _key != 0 && S().keyDown == _key; }
 
 }  // namespace mm

@@ -10,8 +10,9 @@
 namespace mm {
 
 struct InputEvent {
-  enum class Type { PointerDown, PointerMove, PointerUp, BackKey } type;
+  enum class Type { PointerDown, PointerMove, PointerUp, BackKey, Key } type;
   Vec2 position;  // screen pixels, origin at the lower-left corner, y up
+  char key = 0;   // Key: the letter or digit pressed, lower case
 };
 
 struct InputState {
@@ -19,6 +20,7 @@ struct InputState {
   bool pointerHeld = false;  // down now (true on the frame of the press too)
   bool pointerUp = false;    // released this frame
   bool backKeyUp = false;    // the back key was released this frame
+  char keyDown = 0;          // a letter or digit key pressed this frame (0: none)
   Vec2 pointerPosition;      // screen pixels, lower-left origin
   Vec2 pointerDelta;         // movement since the last frame
 };
@@ -43,6 +45,8 @@ class Input {
   static bool GetMouseButtonUp(int button = 0);
   static Vec2 mousePosition();
   static bool GetBackKeyUp();
+  // A letter or digit key (lower case) pressed this frame; desktop keyboards only.
+  static bool GetKeyDown(char _key);
 };
 
 }  // namespace mm

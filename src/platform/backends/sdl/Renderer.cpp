@@ -8,6 +8,7 @@
 #include "platform/art/Art.h"
 #include "platform/draw/Animator.h"
 #include "platform/draw/Particles.h"
+#include "platform/draw/Prewarm.h"
 #include "platform/draw/Sprite.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -23,6 +24,10 @@ constexpr float kPi = 3.14159265358979f;
 constexpr int kStableFrames = 2;
 // Drawing time per frame allowed for pictures that only replace a stand-in.
 constexpr double kRemakeBudgetMs = 6.0;
+// Pictures above this many pixels are never drawn inside a frame when workers can.
+constexpr int64_t kLargePicturePixels = 512 * 512;
+// Time per frame for uploading pictures the prewarm workers finished.
+constexpr double kPrewarmUploadMs = 2.0;
 // Sites not drawn for this many frames are forgotten.
 constexpr uint64_t kSiteMemoryFrames = 300;
 // The game area behind everything, for the frames before a scene covers it.
@@ -138,15 +143,28 @@ CachedPicture* Renderer::ChoosePicture(uint64_t siteId, const std::string& id, P
   const bool restSane = restW >= 1 && restH >= 1 && restW <= maxW && restH <= maxH;
   if (restSane && (restW != w || restH != h)) {
     if (CachedPicture* rest = pictures_.Find(id, restW, restH, look)) return rest;
-    if (CachedPicture* rest = pictures_.Make(id, restW, restH, look)) return rest;
+    if (CachedPicture* rest = MakeOrAsk(id, restW, restH, look)) return rest;
   }
   CachedPicture* stand = pictures_.Closest(id, w, h, look);
-  if (!stand) return pictures_.Make(id, w, h, look);
+  if (!stand) return MakeOrAsk(id, w, h, look);
   // A stand-in much smaller than the drawable would look blurred: make it properly if there
   // is time left in this frame.
   if ((stand->width * 4 < w * 3 || stand->height * 4 < h * 3) && budget)
     if (CachedPicture* made = pictures_.Make(id, w, h, look)) return made;
   return stand;
+}
+
+// A picture seen for the first time: made now while the frame's drawing time allows, else
+// handed to the workers and shown from a frame or two later, so that a screen full of new
+// pictures never stalls one frame.
+CachedPicture* Renderer::MakeOrAsk(const std::string& id, int w, int h, PictureLook look) {
+  const bool workers = look == PictureLook::Normal && (id.empty() || id[0] != '#');
+  // Large pictures (panels, backdrops) cost most: they always go to the workers.
+  const bool large = int64_t(w) * h > kLargePicturePixels;
+  if (!workers || (!large && pictures_.drawMsThisFrame() < kRemakeBudgetMs))
+    return pictures_.Make(id, w, h, look);
+  pictures_.Prewarm(id, w, h);
+  return nullptr;
 }
 
 CachedText* Renderer::ChooseText(uint64_t siteId, const std::string& text, const TextLook& look,
@@ -190,7 +208,7 @@ bool Renderer::Visible(const Placement& pl) {
 
 void Renderer::SetClip(const SDL_Rect& clip) {
   clip_ = clip;
-  SDL_RenderSetClipRect(renderer_, &clip_);
+  RawClip(&clip_);
 }
 
 void Renderer::CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque,
@@ -208,7 +226,7 @@ void Renderer::CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque
       dst.w = texW;
       dst.h = texH;
     }
-    SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+    RawCopy(texture, nullptr, &dst);
     if (dst.w == texW && dst.h == texH)
       ++stats_.copies;
     else
@@ -218,12 +236,40 @@ void Renderer::CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque
   const SDL_FPoint c = ToSdl(pl.centre);
   SDL_FRect dst{c.x - pl.width / 2, c.y - pl.height / 2, pl.width, pl.height};
   int flip = (pl.flipX ? SDL_FLIP_HORIZONTAL : 0) | (pl.flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -pl.angle, nullptr, SDL_RendererFlip(flip));
+  RawCopyEx(texture, dst, -pl.angle, flip);
   ++stats_.scaledCopies;
 }
 
 void Renderer::CopyPicture(const CachedPicture& pic, const Placement& pl, Color tint) {
   CopyTexture(pic.texture, pic.width, pic.height, pic.opaque, pl, tint);
+}
+
+void Renderer::DrawPicture(const std::string& id, const CachedPicture& pic, const Placement& pl,
+                           Color tint) {
+  if (pl.angle == 0 && !pl.flipX && !pl.flipY) return CopyPicture(pic, pl, tint);
+  const int symmetry = EngineSymmetry(id);
+  const Turn turn =
+      TurnOf(pl.angle, TurnSteps(pic.width, pic.height), pl.flipX, pl.flipY, symmetry);
+  Placement upright = pl;
+  upright.angle = 0;
+  upright.flipX = upright.flipY = false;
+  if (turn.step == 0 && !turn.flipX && !turn.flipY) return CopyPicture(pic, upright, tint);
+  CachedPicture* turned = pictures_.FindTurned(id, pic.width, pic.height, pic.look, turn);
+  if (!turned && pictures_.drawMsThisFrame() < kRemakeBudgetMs)
+    turned = pictures_.MakeTurned(id, pic.width, pic.height, pic.look, turn);
+  // Out of time this frame: the nearest turn made so far does, else the slow way once.
+  if (!turned)
+    turned = pictures_.NearTurned(id, pic.width, pic.height, pic.look, turn,
+                                  std::max(1, turn.steps / 8));
+  if (!turned) return CopyPicture(pic, pl, tint);
+  // The turned copy is the bounding box of the upright picture at its own size; a drawable
+  // drawn larger or smaller (a particle shrinking) scales it alike.
+  const float kx = pic.width > 0 ? pl.width / float(pic.width) : 1;
+  const float ky = pic.height > 0 ? pl.height / float(pic.height) : 1;
+  upright.width = float(turned->width) * kx;
+  upright.height = float(turned->height) * ky;
+  ++stats_.turnedCopies;
+  CopyPicture(*turned, upright, tint);
 }
 
 void Renderer::FillRect(const Placement& pl, Color color) {
@@ -234,7 +280,7 @@ void Renderer::FillRect(const Placement& pl, Color color) {
     const SDL_Rect r = PixelRect(pl, area_.height);
     SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, To8(color.r), To8(color.g), To8(color.b), alpha);
-    SDL_RenderFillRect(renderer_, &r);
+    RawFill(&r);
     return;
   }
   FillPartial(nullptr, pl, color, 1, int(FillMethod::Horizontal), 0);
@@ -273,7 +319,7 @@ void Renderer::FillPartial(const CachedPicture* pic, const Placement& pl, Color 
       const Uint8 a = To8(tint.a);
       SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, To8(tint.r), To8(tint.g), To8(tint.b), a);
-      SDL_RenderFillRect(renderer_, &dst);
+      RawFill(&dst);
       return;
     }
     if (src.w <= 0 || src.h <= 0) return;
@@ -282,7 +328,7 @@ void Renderer::FillPartial(const CachedPicture* pic, const Placement& pl, Color 
     SDL_SetTextureAlphaMod(pic->texture, a);
     SDL_SetTextureBlendMode(pic->texture,
                             pic->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(renderer_, pic->texture, &src, &dst);
+    RawCopy(pic->texture, &src, &dst);
     if (src.w == dst.w && src.h == dst.h)
       ++stats_.copies;
     else
@@ -346,7 +392,7 @@ void Renderer::FillPartial(const CachedPicture* pic, const Placement& pl, Color 
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
-  SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), nullptr, 0);
+  RawGeometry(tex);
   ++stats_.shapes;
 }
 
@@ -361,7 +407,13 @@ void Renderer::DrawText(uint64_t site, const std::string& text, const TextLook& 
   look.boxHeight = restLook.boxHeight > 0 ? Px(restLook.boxHeight * scale) : 0;
   if (look.pixelSize < 2) return;
   float drawScale = 1;
-  CachedText* t = ChooseText(site, text, look, restLook, &drawScale);
+  // A number at rest is drawn live (composed from glyphs into the site's own texture); while
+  // it scales, the cached stand-ins of ChooseText do.
+  const bool atRest = look.pixelSize == restLook.pixelSize && look.boxWidth == restLook.boxWidth &&
+                      look.boxHeight == restLook.boxHeight;
+  CachedText* t = atRest && TextCache::LiveCandidate(text, look)
+                      ? texts_.Live(site, text, look)
+                      : ChooseText(site, text, look, restLook, &drawScale);
   if (!t) return;
   const float tw = t->width * drawScale, th = t->height * drawScale;
   float ox = 0, oy = 0;  // offset of the text's centre from the box's, box-local, y up
@@ -386,12 +438,143 @@ void Renderer::DrawText(uint64_t site, const std::string& text, const TextLook& 
 }
 
 // ---------------------------------------------------------------------------------------------
+// The SDL calls of a frame, kept when recording so that a benchmark can replay them bare
+
+struct Renderer::RawCall {
+  enum Kind { Clip, Copy, CopyEx, Fill, Geometry } kind;
+  SDL_Texture* texture = nullptr;
+  SDL_Rect src{}, dst{};
+  bool hasSrc = false;
+  SDL_FRect fdst{};
+  double angle = 0;
+  int flip = 0;
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  size_t first = 0, count = 0;  // vertices of a geometry call
+};
+
+void Renderer::Keep(RawCall call) {
+  if (call.texture) {
+    SDL_GetTextureColorMod(call.texture, &call.r, &call.g, &call.b);
+    SDL_GetTextureAlphaMod(call.texture, &call.a);
+    SDL_GetTextureBlendMode(call.texture, &call.blend);
+  } else {
+    SDL_GetRenderDrawColor(renderer_, &call.r, &call.g, &call.b, &call.a);
+    SDL_GetRenderDrawBlendMode(renderer_, &call.blend);
+  }
+  recorded_.push_back(call);
+}
+
+void Renderer::RawClip(const SDL_Rect* clip) {
+  SDL_RenderSetClipRect(renderer_, clip);
+  if (recording_) {
+    RawCall c{RawCall::Clip};
+    c.dst = *clip;
+    recorded_.push_back(c);
+  }
+}
+
+void Renderer::RawCopy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect* dst) {
+  SDL_RenderCopy(renderer_, texture, src, dst);
+  if (!recording_) return;
+  RawCall c{RawCall::Copy};
+  c.texture = texture;
+  c.hasSrc = src != nullptr;
+  if (src) c.src = *src;
+  c.dst = *dst;
+  Keep(c);
+}
+
+void Renderer::RawCopyEx(SDL_Texture* texture, const SDL_FRect& dst, double angle, int flip) {
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, SDL_RendererFlip(flip));
+  if (!recording_) return;
+  RawCall c{RawCall::CopyEx};
+  c.texture = texture;
+  c.fdst = dst;
+  c.angle = angle;
+  c.flip = flip;
+  Keep(c);
+}
+
+void Renderer::RawFill(const SDL_Rect* rect) {
+  SDL_RenderFillRect(renderer_, rect);
+  if (!recording_) return;
+  RawCall c{RawCall::Fill};
+  c.dst = *rect;
+  Keep(c);
+}
+
+void Renderer::RawGeometry(SDL_Texture* texture) {
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), nullptr, 0);
+  if (!recording_) return;
+  RawCall c{RawCall::Geometry};
+  c.texture = texture;
+  c.first = recordedVertices_.size();
+  c.count = vertices_.size();
+  recordedVertices_.insert(recordedVertices_.end(), vertices_.begin(), vertices_.end());
+  Keep(c);
+}
+
+size_t Renderer::recordedCalls() const { return recorded_.size(); }
+
+void Renderer::RecordNextFrame() {
+  recordNext_ = true;
+  recorded_.clear();
+  recordedVertices_.clear();
+}
+
+bool Renderer::ReplayRecorded(const GameArea& area) {
+  if (recorded_.empty()) return false;
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, To8(kBackground.r), To8(kBackground.g), To8(kBackground.b),
+                         255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect viewport{area.x, area.y, area.width, area.height};
+  SDL_RenderSetViewport(renderer_, &viewport);
+  for (const RawCall& c : recorded_) {
+    if (c.kind == RawCall::Clip) {
+      SDL_RenderSetClipRect(renderer_, &c.dst);
+      continue;
+    }
+    if (c.texture) {
+      SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(c.texture, c.a);
+      SDL_SetTextureBlendMode(c.texture, c.blend);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, c.blend);
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    }
+    switch (c.kind) {
+      case RawCall::Copy:
+        SDL_RenderCopy(renderer_, c.texture, c.hasSrc ? &c.src : nullptr, &c.dst);
+        break;
+      case RawCall::CopyEx:
+        SDL_RenderCopyExF(renderer_, c.texture, nullptr, &c.fdst, c.angle, nullptr,
+                          SDL_RendererFlip(c.flip));
+        break;
+      case RawCall::Fill: SDL_RenderFillRect(renderer_, &c.dst); break;
+      case RawCall::Geometry:
+        SDL_RenderGeometry(renderer_, c.texture, recordedVertices_.data() + c.first, int(c.count),
+                           nullptr, 0);
+        break;
+      case RawCall::Clip: break;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
 // The frame
 
 void Renderer::Draw(Engine& engine, const GameArea& area) {
   engine_ = &engine;
   area_ = area;
   stats_ = {};
+  recording_ = recordNext_;
+  recordNext_ = false;
   pictures_.BeginFrame();
   texts_.BeginFrame();
 
@@ -428,6 +611,8 @@ void Renderer::Draw(Engine& engine, const GameArea& area) {
     const float ortho = std::max(0.01f, engine.camera().orthographicSize);
     ppu_ = float(area.height) / (2 * ortho);
     camera_ = engine.camera().position.xy();
+    TakePrewarmRequests();
+    pictures_.UploadPrewarmed(kPrewarmUploadMs);
 
     world_.clear();
     for (const auto& root : scene->roots()) CollectWorld(root.get());
@@ -449,6 +634,7 @@ void Renderer::Draw(Engine& engine, const GameArea& area) {
   }
 
   SDL_RenderSetClipRect(renderer_, nullptr);
+  recording_ = false;
   pictures_.EndFrame();
   texts_.EndFrame();
   // Forget the sizes of drawables that are gone.
@@ -457,6 +643,16 @@ void Renderer::Draw(Engine& engine, const GameArea& area) {
       it = it->second->seen + kSiteMemoryFrames < pictures_.frame() ? sites_.erase(it)
                                                                     : std::next(it);
 }
+
+void Renderer::TakePrewarmRequests() {
+  if (PicturePrewarm::Pending() == 0) return;
+  for (const auto& r : PicturePrewarm::Take()) {
+    const float k = r.units == PicturePrewarm::Units::World ? ppu_ : 1.0f;
+    pictures_.Prewarm(r.picture, std::max(1, Px(r.size.x * k)), std::max(1, Px(r.size.y * k)));
+  }
+}
+
+void Renderer::FinishPrewarm() { pictures_.FinishPrewarm(); }
 
 void Renderer::CollectWorld(GameObject* object) {
   if (!object->activeSelf() || object->destroyed()) return;
@@ -500,9 +696,42 @@ void Renderer::DrawSprite(const WorldItem& item) {
   pl.flipY = s->flipY != (scale.y < 0);
   if (!Visible(pl)) return;
   const auto [w, h] = DrawSize(pl, area_.height);
+  const Rect& window = s->textureWindow;
+  if (window.width != 1 || window.height != 1 || window.x != 0 || window.y != 0)
+    return DrawTiled(s, pl);
   CachedPicture* pic = ChoosePicture(s->id(), s->picture, PictureLook::Normal, w, h,
                                      Px(s->size.x * ppu_), Px(s->size.y * ppu_));
-  if (pic) CopyPicture(*pic, pl, s->color);
+  if (pic) DrawPicture(s->picture, *pic, pl, s->color);
+}
+
+// A sprite showing a window of its repeating picture: whole tiles copied at their own size
+// inside the sprite's rectangle, shifted by the window's corner.
+void Renderer::DrawTiled(SpriteRenderer* s, const Placement& pl) {
+  const Rect& window = s->textureWindow;
+  if (window.width <= 0 || window.height <= 0) return;
+  const float tileW = pl.width / window.width, tileH = pl.height / window.height;
+  const int w = std::max(1, Px(tileW)), h = std::max(1, Px(tileH));
+  CachedPicture* pic = pictures_.Find(s->picture, w, h, PictureLook::Normal);
+  if (!pic) pic = pictures_.Make(s->picture, w, h, PictureLook::Normal);
+  if (!pic) return;
+  const SDL_Rect keep = clip_;
+  const SDL_Rect box = PixelRect(pl, area_.height);
+  SDL_Rect inside;
+  if (!SDL_IntersectRect(&keep, &box, &inside)) return;
+  SetClip(inside);
+  // The window's corner moves the pattern left and up (texture space runs with the picture).
+  const float fx = window.x - std::floor(window.x), fy = window.y - std::floor(window.y);
+  const float left = pl.centre.x - pl.width / 2 - fx * tileW;
+  const float bottom = pl.centre.y - pl.height / 2 - fy * tileH;
+  for (float y = bottom; y < pl.centre.y + pl.height / 2; y += tileH)
+    for (float x = left; x < pl.centre.x + pl.width / 2; x += tileW) {
+      Placement tile;
+      tile.centre = {x + tileW / 2, y + tileH / 2};
+      tile.width = tileW;
+      tile.height = tileH;
+      CopyPicture(*pic, tile, s->color);
+    }
+  SetClip(keep);
 }
 
 void Renderer::DrawWorldText(const WorldItem& item) {
@@ -529,7 +758,9 @@ void Renderer::DrawParticles(const WorldItem& item) {
   const auto& list = ps->particles();
   if (list.empty()) return;
   // A picture the art does not have still shows as a soft spark rather than nothing.
-  const std::string& picture = art::Has(ps->picture) ? ps->picture : std::string(kDotId);
+  // The engine's own shapes ("#spark", "#dot") are made by the cache itself.
+  const bool own = !ps->picture.empty() && ps->picture[0] == '#';
+  const std::string& picture = own || art::Has(ps->picture) ? ps->picture : std::string(kDotId);
   const float aspect = art::Aspect(picture);
   // One texture at the largest size a particle reaches; each particle is a scaled copy.
   const float maxUnits = std::max(ps->startSize, ps->endSize);
@@ -545,7 +776,9 @@ void Renderer::DrawParticles(const WorldItem& item) {
                  area_.height / 2.0f + (p.position.y - camera_.y) * ppu_};
     pl.height = size * ppu_;
     pl.width = pl.height * aspect;
-    pl.angle = p.rotation;
+    // Particles are drawn upright: at their size and speed a turn does not show, and the
+    // copy stays the cheapest the renderer has.
+    pl.angle = 0;
     if (pl.width < 0.5f || !Visible(pl)) continue;
     CopyPicture(*pic, pl, p.color);
   }
@@ -646,7 +879,7 @@ void Renderer::DrawInterfaceNode(const InterfaceNode& n) {
         // An unknown picture draws nothing rather than a box.
       } else if (fill >= 1) {
         if (cp)
-          CopyPicture(*cp, ipl, tint);
+          DrawPicture(pic.empty() ? std::string() : pic, *cp, ipl, tint);
         else
           FillRect(ipl, tint);
       } else {

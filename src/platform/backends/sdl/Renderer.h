@@ -29,6 +29,7 @@ class GameObject;
 class Component;
 class Animator;
 class Canvas;
+class SpriteRenderer;
 class Scene;
 struct InterfaceNode;
 }  // namespace mm
@@ -38,6 +39,7 @@ namespace mm::sdl {
 struct RenderStats {
   int copies = 0;        // texture copies at their own size
   int scaledCopies = 0;  // copies that had to be scaled or rotated
+  int turnedCopies = 0;  // drawn from a turned or mirrored copy made once
   int shapes = 0;        // filled rectangles and triangle fans
   int culled = 0;        // drawables outside the game area or clip
 };
@@ -86,6 +88,17 @@ class Renderer {
   // dragging the window's edge stays smooth; the old sizes age out of the caches.
   void OnResize();
 
+  // Benchmarks: the next Draw keeps every SDL call it makes; ReplayRecorded draws them again
+  // with bare SDL calls (a clear, the copies, fills and shapes, nothing looked up or decided),
+  // the yardstick of what the renderer adds. False when nothing was recorded.
+  void RecordNextFrame();
+  bool ReplayRecorded(const GameArea& area);
+  size_t recordedCalls() const;
+
+  // Waits for the pictures asked for ahead (platform/draw/Prewarm.h) and uploads them; the
+  // frames upload them a few at a time otherwise.
+  void FinishPrewarm();
+
   PictureCache& pictures() { return pictures_; }
   TextCache& texts() { return texts_; }
   const RenderStats& stats() const { return stats_; }
@@ -96,7 +109,17 @@ class Renderer {
  private:
   struct WorldItem;
   struct Site;
+  struct RawCall;
 
+  // The SDL calls of drawing, recorded when asked (see RecordNextFrame).
+  void Keep(RawCall call);
+  void RawClip(const SDL_Rect* clip);
+  void RawCopy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect* dst);
+  void RawCopyEx(SDL_Texture* texture, const SDL_FRect& dst, double angle, int flip);
+  void RawFill(const SDL_Rect* rect);
+  void RawGeometry(SDL_Texture* texture);
+
+  void TakePrewarmRequests();
   void CollectWorld(GameObject* object);
   void DrawSprite(const WorldItem& item);
   void DrawWorldText(const WorldItem& item);
@@ -109,10 +132,16 @@ class Renderer {
   // size is moving (see the file comment). `rest` is the size it would have at scale 1.
   CachedPicture* ChoosePicture(uint64_t site, const std::string& id, PictureLook look, int w, int h,
                                int restW, int restH);
+  CachedPicture* MakeOrAsk(const std::string& id, int w, int h, PictureLook look);
   CachedText* ChooseText(uint64_t site, const std::string& text, const TextLook& look,
                          const TextLook& restLook, float* drawScale);
 
   void CopyPicture(const CachedPicture& pic, const Placement& pl, Color tint);
+  // Copies a picture at the placement's angle and mirroring from a copy made turned (see
+  // PictureCache), so that turning things cost no more than upright ones.
+  void DrawPicture(const std::string& id, const CachedPicture& pic, const Placement& pl,
+                   Color tint);
+  void DrawTiled(SpriteRenderer* sprite, const Placement& pl);
   void CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque, const Placement& pl,
                    Color tint);
   void FillPartial(const CachedPicture* pic, const Placement& pl, Color tint, float amount,
@@ -139,6 +168,9 @@ class Renderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<WorldItem> world_;   // this frame's world drawables, reused
   std::vector<Affine> rotations_;  // interface rotations by depth during the walk
+  bool recordNext_ = false, recording_ = false;
+  std::vector<RawCall> recorded_;
+  std::vector<SDL_Vertex> recordedVertices_;
 };
 
 }  // namespace mm::sdl

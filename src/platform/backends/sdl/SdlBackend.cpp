@@ -178,6 +178,14 @@ class SdlBackend final : public Backend {
     drawn_ = true;
   }
 
+  void RecordNextFrame() override { renderer_->RecordNextFrame(); }
+  bool ReplayRecordedFrame() override {
+    if (!renderer_->ReplayRecorded(area_)) return false;
+    SDL_RenderPresent(sdlRenderer_);
+    return true;
+  }
+  void FinishPrewarm() override { renderer_->FinishPrewarm(); }
+
   bool SaveScreenshot(Engine& engine, const std::string& path, std::string* error) override {
     // Drawn afresh (the engine has not moved since the last frame): what a back buffer holds
     // after present is not promised by every renderer.
@@ -266,6 +274,16 @@ class SdlBackend final : public Backend {
           if (auto p = ToGame(e.button.x, e.button.y, sdl::OutsidePolicy::Clamp))
             engine.inputQueue().Push({InputEvent::Type::PointerUp, *p});
           pointerDown_ = false;
+        }
+        break;
+      case SDL_KEYDOWN:
+        // Letters and digits reach the game as keys (developer tools read them); repeats
+        // of a held key do not.
+        if (!e.key.repeat && ((e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z) ||
+                              (e.key.keysym.sym >= SDLK_0 && e.key.keysym.sym <= SDLK_9))) {
+          InputEvent key{InputEvent::Type::Key, {}};
+          key.key = char(e.key.keysym.sym);
+          engine.inputQueue().Push(key);
         }
         break;
       case SDL_KEYUP:

@@ -180,16 +180,9 @@ SDL_Texture* TextCache::Compose(SDL_Surface* white, const TextLook& look, int pi
   return t;
 }
 
-CachedText* TextCache::Get(const std::string& text, const TextLook& look) {
-  if (text.empty() || look.pixelSize <= 0) return nullptr;
-  std::string key = Key(text, look);
-  auto it = texts_.find(key);
-  if (it != texts_.end()) {
-    it->second.lastUsed = frame_;
-    return &it->second;
-  }
-  // Shrink until the text fits its box. Lines carry some air above and below the letters,
-  // so the height test allows the font's own line gap.
+// Renders the text white, shrinking it until it fits its box. Lines carry some air above and
+// below the letters, so the height test allows the font's own line gap.
+SDL_Surface* TextCache::RenderFitted(const std::string& text, const TextLook& look, int* outPx) {
   int px = std::min(look.pixelSize, 512);
   const int minPx = std::max(6, px / 2);
   SDL_Surface* white = nullptr;
@@ -204,6 +197,21 @@ CachedText* TextCache::Get(const std::string& text, const TextLook& look) {
     SDL_FreeSurface(white);
     px = std::max(minPx, int(px * 0.9));
   }
+  *outPx = px;
+  return white;
+}
+
+CachedText* TextCache::Get(const std::string& text, const TextLook& look) {
+  if (text.empty() || look.pixelSize <= 0) return nullptr;
+  std::string key = Key(text, look);
+  auto it = texts_.find(key);
+  if (it != texts_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  int px = 0;
+  SDL_Surface* white = RenderFitted(text, look, &px);
+  if (!white) return nullptr;
   CachedText entry;
   entry.lastUsed = frame_;
   if (look.outline || look.shadow) {
@@ -222,7 +230,172 @@ CachedText* TextCache::Get(const std::string& text, const TextLook& look) {
   return &texts_.emplace(std::move(key), entry).first->second;
 }
 
+bool TextCache::LiveCandidate(const std::string& text, const TextLook& look) {
+  if (text.empty() || text.size() > 24 || look.wrap) return false;
+  bool digit = false;
+  for (unsigned char c : text) {
+    if (c < 0x20 || c > 0x7E) return false;
+    if (c >= '0' && c <= '9') digit = true;
+  }
+  return digit;
+}
+
+// The outline's disc, grown fast: a row is widened by each half-width the disc needs (one
+// pixel at a time), then each output row takes the widest of the rows around it. The same
+// pixels as Compose's disc, at a fraction of the work.
+namespace {
+// Byte-wise max of two rows into a third (none overlapping): the inner loop of growing, kept
+// apart so the compiler can run it on whole vector registers.
+[[gnu::optimize("O3")]] void MaxRows(uint8_t* __restrict out, const uint8_t* __restrict a,
+                                     const uint8_t* __restrict b, int n) {
+  for (int x = 0; x < n; ++x) out[x] = a[x] > b[x] ? a[x] : b[x];
+}
+}  // namespace
+
+void TextCache::Grow(const std::vector<uint8_t>& cover, int W, int H, int o,
+                     std::vector<uint8_t>& grown) {
+  grown.assign(cover.size(), 0);
+  std::vector<std::vector<uint8_t>>& wide = wide_;
+  wide.resize(size_t(o) + 1);
+  wide[0] = cover;
+  for (int r = 1; r <= o; ++r) {
+    const std::vector<uint8_t>& prev = wide[size_t(r) - 1];
+    std::vector<uint8_t>& cur = wide[size_t(r)];
+    cur.assign(prev.size(), 0);
+    // One pixel wider each way: the max of the row and of it moved left and right. Rows are
+    // contiguous, so the whole buffer is done at once; the pixels moved across a row's end
+    // land in the margin, which is empty (the outline width is kept clear on every side).
+    const size_t n = prev.size();
+    scratch_.resize(n);
+    MaxRows(scratch_.data() + 1, prev.data() + 1, prev.data(), int(n - 1));
+    scratch_[0] = prev[0];
+    MaxRows(cur.data(), scratch_.data(), prev.data() + 1, int(n - 1));
+    cur[n - 1] = scratch_[n - 1];
+  }
+  for (int dy = -o; dy <= o; ++dy) {
+    int half = -1;
+    for (int dx = 0; dx <= o; ++dx)
+      if (dx * dx + dy * dy <= o * o + o) half = dx;
+    if (half < 0) continue;
+    const std::vector<uint8_t>& row = wide[size_t(half)];
+    for (int y = std::max(0, -dy); y < std::min(H, H - dy); ++y) {
+      uint8_t* dst = &grown[size_t(y) * W];
+      MaxRows(dst, dst, &row[size_t(y + dy) * W], W);
+    }
+  }
+}
+
+CachedText* TextCache::Live(uint64_t site, const std::string& text, const TextLook& look) {
+  if (text.empty() || look.pixelSize <= 0) return nullptr;
+  std::string key = Key(text, look);
+  LiveText& live = live_[site];
+  live.lastUsed = frame_;
+  if (live.entry.texture && live.key == key) return &live.entry;
+
+  int px = 0;
+  SDL_Surface* letters = RenderFitted(text, look, &px);
+  if (!letters) return nullptr;
+  const int o = look.outline ? std::clamp(int(std::lround(px * 0.07)), 1, 6) : 0;
+  const int d = look.shadow ? std::max(1, int(std::lround(px * 0.06))) : 0;
+  const int tw = letters->w, th = letters->h;
+  const int W = tw + 2 * o + d, H = th + 2 * o + d;
+  cover_.assign(size_t(W) * H, 0);
+  SDL_LockSurface(letters);
+  for (int y = 0; y < th; ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(letters->pixels) + size_t(y) * letters->pitch);
+    uint8_t* dst = &cover_[size_t(y + o) * W + o];
+    for (int x = 0; x < tw; ++x) dst[x] = uint8_t(row[x] >> 24);
+  }
+  SDL_UnlockSurface(letters);
+  SDL_FreeSurface(letters);
+  if (o > 0) Grow(cover_, W, H, o, grown_);
+
+  // The colours, as Compose lays them: shadow, outline, then the letters on top. Without a
+  // shadow a pixel depends only on its outline and letter coverage: a table per look.
+  pixels_.assign(size_t(W) * H, 0);
+  const Color oc = look.outlineColor, tc = look.color;
+  const bool white = !look.outline && !look.shadow;
+  const auto mix = [&](uint8_t sv, uint8_t gv, uint8_t cv) -> uint32_t {
+    // "Over" of the three layers in premultiplied form (the shadow is black).
+    const float sa = sv * (0.45f / 255.f), ga = gv * (oc.a / 255.f), ca = cv * (1 / 255.f);
+    const float a2 = ga + sa * (1 - ga);
+    const float a = ca + a2 * (1 - ca);
+    if (a <= 0) return 0;
+    const float keep = ga * (1 - ca), inv = 255.f / a;
+    const auto ch = [&](float t, float u) {
+      return uint32_t(std::min(255.f, (t * ca + u * keep) * inv + 0.5f));
+    };
+    return (uint32_t(std::min(255.f, a * 255.f + 0.5f)) << 24) | (ch(tc.r, oc.r) << 16) |
+           (ch(tc.g, oc.g) << 8) | ch(tc.b, oc.b);
+  };
+  const uint32_t* table = nullptr;
+  if (!white && d == 0) {
+    const std::string colours = Key("", look);
+    auto it = mixTables_.find(colours);
+    if (it == mixTables_.end()) {
+      if (mixTables_.size() >= 16) mixTables_.clear();
+      std::vector<uint32_t> t(65536);
+      for (int g = 0; g < 256; ++g)
+        for (int c = 0; c < 256; ++c) t[size_t(g) * 256 + c] = mix(0, uint8_t(g), uint8_t(c));
+      it = mixTables_.emplace(colours, std::move(t)).first;
+    }
+    table = it->second.data();
+  }
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const size_t i = size_t(y) * W + x;
+      const uint8_t cv = cover_[i];
+      const uint8_t gv = o > 0 ? grown_[i] : 0;
+      if (white) {
+        if (cv) pixels_[i] = (uint32_t(cv) << 24) | 0xFFFFFFu;
+        continue;
+      }
+      if (table) {
+        pixels_[i] = table[size_t(gv) * 256 + cv];
+        continue;
+      }
+      uint8_t sv = 0;
+      if (d > 0 && x >= d && y >= d) {
+        const size_t j = size_t(y - d) * W + (x - d);
+        sv = o > 0 ? grown_[j] : cover_[j];
+      }
+      if (cv || gv || sv) pixels_[i] = mix(sv, gv, cv);
+    }
+  CachedText& e = live.entry;
+  if (!e.texture || e.width != W || e.height != H) {
+    if (e.texture) {
+      SDL_DestroyTexture(e.texture);
+      bytes_ -= size_t(e.width) * e.height * 4;
+    }
+    e.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, W, H);
+    if (!e.texture) return nullptr;
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    e.width = W;
+    e.height = H;
+    bytes_ += size_t(W) * H * 4;
+  }
+  SDL_UpdateTexture(e.texture, nullptr, pixels_.data(), W * 4);
+  e.coloured = !white;
+  e.lastUsed = frame_;
+  live.key = std::move(key);
+  ++made_;
+  return &e;
+}
+
 void TextCache::EndFrame() {
+  // Sites no longer drawn give their live texture back after a while.
+  if (frame_ % 60 == 0)
+    for (auto it = live_.begin(); it != live_.end();) {
+      if (it->second.lastUsed + 300 < frame_) {
+        if (it->second.entry.texture) SDL_DestroyTexture(it->second.entry.texture);
+        bytes_ -= size_t(it->second.entry.width) * it->second.entry.height * 4;
+        it = live_.erase(it);
+      } else {
+        ++it;
+      }
+    }
   if (bytes_ <= budget_) return;
   std::vector<std::pair<uint64_t, const std::string*>> old;
   for (auto& [key, t] : texts_)
@@ -247,6 +420,9 @@ void TextCache::EndFrame() {
 void TextCache::Clear() {
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
   texts_.clear();
+  for (auto& [site, t] : live_)
+    if (t.entry.texture) SDL_DestroyTexture(t.entry.texture);
+  live_.clear();
   bytes_ = 0;
 }
 

@@ -4,6 +4,10 @@
 // Plain texts are rendered white and tinted when drawn, so a colour tween costs nothing;
 // outlined and shadowed texts carry their colours. A text that does not fit its box is set
 // smaller (down to half size) rather than spilling out of it.
+// Texts whose value changes (cash counters, timers, prices) are live: each drawing site keeps
+// one texture and a new value is composed into it, the outline grown row by row and the
+// colours read from a table of the look, instead of a new texture per value through the
+// general compose; the pixels are the same.
 #pragma once
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -55,6 +59,12 @@ class TextCache {
   CachedText* Find(const std::string& text, const TextLook& look);
   // Renders it now if needed. Null for an empty text or a font failure.
   CachedText* Get(const std::string& text, const TextLook& look);
+  // Whether a text is drawn live: one line of digits, signs and letters with a digit in it.
+  static bool LiveCandidate(const std::string& text, const TextLook& look);
+  // The live texture of drawing site `site` showing `text`, composed again only when the text
+  // or look changed. Null for a font failure.
+  CachedText* Live(uint64_t site, const std::string& text, const TextLook& look);
+  size_t liveCount() const { return live_.size(); }
 
   void BeginFrame() {
     ++frame_;
@@ -71,6 +81,13 @@ class TextCache {
   SDL_Surface* RenderWhite(const std::string& text, const TextLook& look, int pixelSize);
   SDL_Texture* Compose(SDL_Surface* white, const TextLook& look, int pixelSize, int* w, int* h);
   static std::string Key(const std::string& text, const TextLook& look);
+  SDL_Surface* RenderFitted(const std::string& text, const TextLook& look, int* pixelSize);
+  void Grow(const std::vector<uint8_t>& cover, int W, int H, int o, std::vector<uint8_t>& grown);
+  struct LiveText {
+    CachedText entry;
+    std::string key;
+    uint64_t lastUsed = 0;
+  };
 
   SDL_Renderer* renderer_;
   size_t budget_;
@@ -85,6 +102,13 @@ class TextCache {
   };
   std::map<std::pair<int, bool>, FontEntry> fonts_;
   std::unordered_map<std::string, CachedText> texts_;
+  std::unordered_map<uint64_t, LiveText> live_;
+  std::vector<uint8_t> cover_, grown_;
+  std::vector<std::vector<uint8_t>> wide_;
+  std::vector<uint8_t> scratch_;
+  std::vector<uint32_t> pixels_;
+  // Outline-and-letter colour tables of live texts, by look.
+  std::unordered_map<std::string, std::vector<uint32_t>> mixTables_;
 };
 
 }  // namespace mm::sdl

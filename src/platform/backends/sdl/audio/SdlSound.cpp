@@ -27,9 +27,11 @@ namespace mm {
 
 namespace {
 
-// Samples a device buffer holds: about 23 ms at 44.1 kHz, short enough that a tap and its
-// tick feel like one thing.
-constexpr int kDeviceFrames = 1024;
+// Samples a device buffer holds: about 12 ms at 44.1 kHz, short enough that a tap and its
+// tick feel like one thing. Closing the device waits out two to three buffers (the audio
+// thread finishing the one it is in), so the buffer's length is also what quitting costs:
+// 1024 frames took about 60 ms to close, 512 take under 30.
+constexpr int kDeviceFrames = 512;
 // The music fades in and out over 60 ms when it starts, stops or is muted.
 constexpr float kMusicRampFrames = 0.06f * audio::kSampleRate;
 // Effects cut by a mute fade out rather than stop.

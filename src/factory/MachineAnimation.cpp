@@ -1,0 +1,123 @@
+// MachineAnimation and the four machines' parts. See the headers.
+#include "factory/MachineAnimation.h"
+
+#include "factory/AnimationCopperMachine.h"
+#include "factory/AnimationDiamondMachine.h"
+#include "factory/AnimationGoldMachine.h"
+#include "factory/AnimationIronMachine.h"
+#include "platform/draw/Animator.h"
+#include "platform/draw/Particles.h"
+#include "platform/draw/Sprite.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tweens/Tweens.h"
+#include "progression/PlayerStats.h"
+#include "progression/ProductionLine.h"
+
+namespace mm {
+
+void MachineAnimation::Awake() {
+  if (!machine && gameObject())
+    for (const auto& c : gameObject()->components())
+      if (auto* line = dynamic_cast<ProductionLine*>(c.get())) {
+        machine = line;
+        break;
+      }
+  if (HasConstructionLook()) ShowGraphic(false);
+}
+
+bool MachineAnimation::Producing() const {
+  if (!machine) return false;
+  std::vector<int> tiers;
+  machine->LineTiersInProduction(tiers);
+  return !tiers.empty();
+}
+
+void MachineAnimation::SetParts(bool _enabled) const {
+  for (Animator* part : Parts()) part->SetEnabled(_enabled);
+}
+
+void MachineAnimation::ShowGraphic(bool _graphic) const {
+  if (graphicObject) graphicObject->SetActive(_graphic);
+  if (constructionObject) constructionObject->SetActive(!_graphic);
+}
+
+void MachineAnimation::Update() {
+  if (!machine) return;
+  if (HasConstructionLook() && !unlocked &&
+      PlayerStats::playerLevel >= machine->LineLevelRequirement()) {
+    unlocked = true;
+    ShowGraphic(true);
+  }
+  const bool producing = Producing();
+  if (!animating) {
+    if (!producing) return;
+    SetParts(true);
+    animating = true;
+    if (ShowsGraphicOnWork()) ShowGraphic(true);
+    OnWorkStarted();
+    return;
+  }
+  if (!producing) {
+    SetParts(false);
+    animating = false;
+    OnWorkStopped();
+    return;
+  }
+  const float rate = PlayerStats::ReturnAnimationRate();
+  for (Animator* part : Parts()) part->speed = rate;
+}
+
+namespace {
+std::vector<Animator*> NonNull(std::initializer_list<Animator*> _parts) {
+  std::vector<Animator*> out;
+  for (Animator* a : _parts)
+    if (a) out.push_back(a);
+  return out;
+}
+}  // namespace
+
+std::vector<Animator*> AnimationIronMachine::Parts() const {
+  return NonNull(
+      {horizontalGearAnimatior, verticalGearAnimator, leftLeverAnimator, rightLeverAnimator});
+}
+
+void AnimationIronMachine::Awake() {
+  MachineAnimation::Awake();
+  if (!light || !light->gameObject()) return;
+  // White, dark, white, dark and a pause: the lamp of a machine at work.
+  lightSeq = Tweens::NewSequence(light->gameObject());
+  lightSeq.Append(Tweens::ColorTo(light, Color::White(), 0.1f))
+      .Append(Tweens::ColorTo(light, darkColor, 0.2f))
+      .Append(Tweens::ColorTo(light, Color::White(), 0.1f))
+      .Append(Tweens::ColorTo(light, darkColor, 0.3f))
+      .AppendInterval(LIGHT_PAUSE)
+      .SetLoops(-1);
+  lightSeq.Pause();
+}
+
+void AnimationIronMachine::OnWorkStarted() { lightSeq.Restart(); }
+void AnimationIronMachine::OnWorkStopped() { lightSeq.Pause(); }
+
+std::vector<Animator*> AnimationCopperMachine::Parts() const {
+  return NonNull({pistonFrontAnimator, pistonBackAnimator, clockAnimator, shaftAnimator});
+}
+
+std::vector<Animator*> AnimationGoldMachine::Parts() const {
+  return NonNull({lavaAnimator, cylinderAnimator});
+}
+
+std::vector<Animator*> AnimationDiamondMachine::Parts() const {
+  return NonNull({cube1Animator, cube2Animator, cube3Animator, screenAnimator});
+}
+
+void AnimationDiamondMachine::OnWorkStarted() {
+  for (ParticleSystem* p : {particles1, particles2})
+    if (p) p->Play();
+}
+
+void AnimationDiamondMachine::OnWorkStopped() {
+  for (ParticleSystem* p : {particles1, particles2})
+    if (p) p->Stop();
+}
+
+}  // namespace mm
