@@ -8,10 +8,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/art/Art.h"
@@ -156,14 +158,13 @@ class SdlBackend final : public Backend {
     }
     double elapsed = Seconds(now - lastFrame_);
     if (elapsed < step) {
-      // Sleep most of the wait, then finish it on the counter: SDL_Delay is only as exact as
-      // the system's timer slack.
-      const double left = step - elapsed;
-      if (left > 0.002) SDL_Delay(Uint32((left - 0.0015) * 1000));
-      do {
-        now = SDL_GetPerformanceCounter();
-        elapsed = Seconds(now - lastFrame_);
-      } while (elapsed < step);
+      // Sleep the whole wait: the kernel wakes a sleeping thread within a few tens of
+      // microseconds, and the frame time handed on is the one that really passed, so game
+      // time stays exact. Spinning on the counter to be closer would burn a core's tenth at
+      // 30 frames a second for nothing a player could see.
+      std::this_thread::sleep_for(std::chrono::duration<double>(step - elapsed));
+      now = SDL_GetPerformanceCounter();
+      elapsed = Seconds(now - lastFrame_);
     }
     lastFrame_ = now;
     return std::min(elapsed, kLongestFrame);
