@@ -96,6 +96,7 @@ void ShopItem::ApplyMachineRules() {
     mergeMachine = o->GetComponent<MergeMachine2>();
   const int t = itemIndex;
   priceIncreaseMod = MachineShopRules::PurchaseCount(m, t);
+  baseSale_ = ItemData::GetItem(m, t).sellPrice;
   if (itemDiscription)
     itemDiscription->text =
         Currency::ReturnCurrencySuffix(ItemData::GetItem(m, t).sellPrice) + "/sale";
@@ -156,8 +157,7 @@ void ShopItem::RefreshMachineCard() {
   shownState_ = state;
   switch (CardState()) {
     case MachineCardState::ForSale: {
-      const double sale =
-          ItemData::GetItem(m, itemIndex).sellPrice * static_cast<double>(PrestigeSellMod(m));
+      const double sale = baseSale_ * static_cast<double>(PrestigeSellMod(m));
       if (newState || sale != shownSale_) {
         shownSale_ = sale;
         SetShownText(itemDiscription, Currency::ReturnCurrencySuffix(sale) + "/sale");

@@ -83,6 +83,7 @@ class ShopItem : public ComponentT<ShopItem> {
   int shownState_ = -1;
   double shownPrice_ = -1;
   double shownSale_ = -1;
+  double baseSale_ = 0;  // the tier's catalogue sale price, read once at set-up
 };
 
 }  // namespace mm
