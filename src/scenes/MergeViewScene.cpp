@@ -122,9 +122,9 @@ GameObject* CardTemplate(GameObject* parent) {
   pointer->SetActive(false);
   item->currencyGraphic = kit::Picture(b, "Currency", "icon/cash", {0, 0.5f}, {42, 6}, {52, 52});
   item->itemCost = Outlined(b, "Cost", "", 40, kMid, {32, 6}, {176, 100});
-  // The free card's advert marker, on the button's corner.
-  Image* ad = kit::Panel(b, "Advert", Color::Hex(0x7A3FE0), {1, 1}, {-30, 2}, {96, 54}, 27);
-  Outlined(ad->gameObject(), "Label", "AD", 32, kMid, {0, 0}, {96, 54});
+  // The free card's advert marker takes the currency's place: "AD  Free".
+  Image* ad = kit::Panel(b, "Advert", Color::Hex(0x7A3FE0), {0, 0.5f}, {54, 6}, {84, 52}, 26);
+  Outlined(ad->gameObject(), "Label", "AD", 30, kMid, {0, 0}, {84, 52});
   item->rvImage = ad;
   row->SetActive(false);
   return row;
