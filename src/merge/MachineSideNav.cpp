@@ -1,15 +1,23 @@
 // MachineSideNav: stepping between machines in the merge view. See MachineSideNav.h.
 #include "merge/MachineSideNav.h"
 
+#include <cmath>
+
 #include "core/EventSystemFactory.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MergeControler2.h"
 #include "merge/MergeHooks.h"
 #include "merge/MergeMachine2.h"
+#include "merge/MergeSlot.h"
+#include "platform/camera/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/EventSystem.h"
 #include "rewards/NotificationSlot.h"
 #include "tutorial/InGameFTUE.h"
+#include "ui/UIMain.h"
 
 namespace mm {
 
@@ -79,6 +87,51 @@ void MachineSideNav::SwipeToMachine(int _dir) {
     s.Append(Tweens::LocalMove(toShake, rest + Vec3{shakeDistance, 0, 0}, SHAKE_SECONDS))
         .Append(Tweens::LocalMove(toShake, rest, SHAKE_SECONDS));
   }
+}
+
+int MachineSideNav::SwipeDirection(Vec2 _travel, float _screenWidth) {
+  const float sideways = std::fabs(_travel.x);
+  if (sideways < SWIPE_SCREEN_SHARE * _screenWidth) return 0;
+  if (sideways < SWIPE_SLOPE * std::fabs(_travel.y)) return 0;
+  return _travel.x < 0 ? +1 : -1;
+}
+
+// The board of the open view takes swipes only while nothing covers it.
+bool MachineSideNav::SwipeAllowed() const {
+  const MergeControler2* c = MergeControler2::instance;
+  if (!c || !c->machineOpen || c->itemShopOpen || !c->machine) return false;
+  return !(UIMain::instance && UIMain::instance->IsAnyInterfaceOpen());
+}
+
+void MachineSideNav::Update() { ReadSwipe(); }
+
+void MachineSideNav::ReadSwipe() {
+  MergeControler2* c = MergeControler2::instance;
+  if (!SwipeAllowed()) {
+    swipeTracking_ = false;
+    return;
+  }
+  if (Input::GetMouseButtonDown()) {
+    swipeTracking_ = false;
+    Engine* engine = Engine::Current();
+    // A press on a button belongs to the button (the arrows, the shop, the direct buy).
+    if (engine && engine->eventSystem().pressedButtonObject()) return;
+    // A press on an item picks it up, opens its box or calls it back from production.
+    const MergeSlot* slot = MergeControler2::HitTest(Input::mousePosition());
+    if (slot && slot->slotItem) return;
+    swipeTracking_ = true;
+    swipeCarried_ = false;
+    swipeFrom_ = Input::mousePosition();
+  }
+  if (!swipeTracking_) return;
+  // Looked at on every frame of the press, the release's included: whichever of the
+  // controller and this runs first in a frame, a carried item is seen.
+  if (c->CarriedItem()) swipeCarried_ = true;
+  if (!Input::GetMouseButtonUp()) return;
+  swipeTracking_ = false;
+  if (swipeCarried_) return;
+  const int dir = SwipeDirection(Input::mousePosition() - swipeFrom_, Screen::width());
+  if (dir != 0) SwipeToMachine(dir);
 }
 
 int MachineSideNav::Distance(int _from, int _target, int _dir,

@@ -3,10 +3,12 @@
 
 #include <cmath>
 
+#include "ads/Adverts.h"
 #include "core/EventSystemFactory.h"
 #include "core/ItemData.h"
 #include "factory/VFXManager.h"
 #include "merge/MergeMachine2.h"
+#include "merge/MergeUI.h"
 #include "merge/ShopManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -23,6 +25,16 @@ std::string CurrencyName(CurrencyType _type) {
     case CurrencyType::Gems: return "Gems";
     default: return "Cogs";
   }
+}
+
+void Show(GameObject* _o, bool _on) {
+  if (_o && _o->activeSelf() != _on) _o->SetActive(_on);
+}
+void SetPicture(Image* _image, const std::string& _picture) {
+  if (_image && _image->picture != _picture) _image->picture = _picture;
+}
+void SetColor(Image* _image, Color _color) {
+  if (_image) _image->color = _color;
 }
 
 std::string WholeNumber(double _value) {
@@ -61,6 +73,7 @@ void ShopItem::SetupItem(const ShopItemData& _data, ShopManager* _manager, int _
   itemIndex = _index;
   state = _state;
   mergeMachine = nullptr;
+  shownState_ = -1;
   if (MachineIndex() >= 0) ApplyMachineRules();
 
   if (itemName) itemName->text = shopItemData.itemName;
@@ -83,6 +96,7 @@ void ShopItem::ApplyMachineRules() {
     mergeMachine = o->GetComponent<MergeMachine2>();
   const int t = itemIndex;
   priceIncreaseMod = MachineShopRules::PurchaseCount(m, t);
+  baseSale_ = ItemData::GetItem(m, t).sellPrice;
   if (itemDiscription)
     itemDiscription->text =
         Currency::ReturnCurrencySuffix(ItemData::GetItem(m, t).sellPrice) + "/sale";
@@ -106,8 +120,8 @@ double ShopItem::CardPrice() const {
 void ShopItem::ShowCost() {
   if (!itemCost) return;
   switch (shopItemData.currencyType) {
-    case CurrencyType::Gems: itemCost->text = WholeNumber(shopItemData.itemCostGems); break;
-    default: itemCost->text = Currency::ReturnCurrencySuffix(CardPrice()); break;
+    case CurrencyType::Gems: SetShownText(itemCost, WholeNumber(shopItemData.itemCostGems)); break;
+    default: SetShownText(itemCost, Currency::ReturnCurrencySuffix(CardPrice())); break;
   }
 }
 
@@ -117,66 +131,84 @@ void ShopItem::SetupCardColors(Color _color) {
 }
 
 void ShopItem::Update() {
-  if (rvImage) rvImage->gameObject()->SetActive(false);
-  if (itemSprite) itemSprite->color = Color::White();
+  Show(rvImage ? rvImage->gameObject() : nullptr, false);
+  if (itemSprite) SetColor(itemSprite, Color::White());
+  if (CardState() != MachineCardState::AdvertFree)
+    Show(currencyGraphic ? currencyGraphic->gameObject() : nullptr, true);
   if (MachineIndex() >= 0) {
     RefreshMachineCard();
     return;
   }
   if (state != 0) return;
-  if (itemBuyButtonGraphic) itemBuyButtonGraphic->picture = yellow;
-  if (itemName) itemName->text = shopItemData.itemName;
-  if (currencyGraphic)
-    currencyGraphic->picture = Currency::ReturnCurrencyGraphic(shopItemData.currencyType);
+  SetPicture(itemBuyButtonGraphic, yellow);
+  SetShownText(itemName, shopItemData.itemName);
+  SetPicture(currencyGraphic, Currency::ReturnCurrencyGraphic(shopItemData.currencyType));
   if (itemBuyButton) {
     itemBuyButton->interactable = Currency::CanAfford(shopItemData.currencyType, CardPrice());
-    itemBuyButton->gameObject()->SetActive(true);
+    Show(itemBuyButton->gameObject(), true);
   }
 }
 
 void ShopItem::RefreshMachineCard() {
   const int m = MachineIndex();
-  const ItemCard card = ItemData::GetItem(m, itemIndex);
-  const std::string levelText = "lv." + std::to_string(itemIndex + 4);
+  // Texts are composed again only when what they show changes: the sale line when the
+  // prestige factor moves, the price when a purchase raises it, all of them on a new state.
+  const bool newState = state != shownState_;
+  shownState_ = state;
   switch (CardState()) {
     case MachineCardState::ForSale: {
-      if (itemDiscription)
-        itemDiscription->text = Currency::ReturnCurrencySuffix(
-                                    card.sellPrice * static_cast<double>(PrestigeSellMod(m))) +
-                                "/sale";
-      if (itemName) itemName->text = shopItemData.itemName;
-      ShowCost();
-      if (itemBuyButtonGraphic) itemBuyButtonGraphic->picture = yellow;
+      const double sale = baseSale_ * static_cast<double>(PrestigeSellMod(m));
+      if (newState || sale != shownSale_) {
+        shownSale_ = sale;
+        SetShownText(itemDiscription, Currency::ReturnCurrencySuffix(sale) + "/sale");
+      }
+      const double price = CardPrice();
+      if (newState || price != shownPrice_) {
+        shownPrice_ = price;
+        SetShownText(itemName, shopItemData.itemName);
+        ShowCost();
+      }
+      SetPicture(itemBuyButtonGraphic, yellow);
       if (currencyGraphic) {
-        currencyGraphic->picture = Currency::ReturnCurrencyGraphic(shopItemData.currencyType);
-        currencyGraphic->color = Color::White();
+        SetPicture(currencyGraphic, Currency::ReturnCurrencyGraphic(shopItemData.currencyType));
+        SetColor(currencyGraphic, Color::White());
       }
       if (itemBuyButton) {
-        itemBuyButton->interactable = Currency::CanAfford(shopItemData.currencyType, CardPrice());
-        itemBuyButton->gameObject()->SetActive(true);
+        itemBuyButton->interactable = Currency::CanAfford(shopItemData.currencyType, price);
+        Show(itemBuyButton->gameObject(), true);
       }
       break;
     }
     case MachineCardState::Locked:
     case MachineCardState::Reached: {
       const bool locked = CardState() == MachineCardState::Locked;
-      if (itemCost) itemCost->text = levelText;
-      if (itemName) itemName->text = locked ? LOCKED_NAME : shopItemData.itemName;
-      if (locked && itemSprite) itemSprite->color = Color{0, 0, 0, 1};
-      if (itemBuyButtonGraphic) itemBuyButtonGraphic->picture = grey;
+      if (newState) {
+        SetShownText(itemCost, "lv." + std::to_string(itemIndex + 4));
+        SetShownText(itemName, locked ? LOCKED_NAME : shopItemData.itemName);
+      }
+      if (locked && itemSprite) SetColor(itemSprite, Color{0, 0, 0, 1});
+      SetPicture(itemBuyButtonGraphic, grey);
       if (itemBuyButton) itemBuyButton->interactable = false;
       if (currencyGraphic) {
-        currencyGraphic->picture = LEVEL_ICON;
-        currencyGraphic->color = GREY_ICON;
+        SetPicture(currencyGraphic, LEVEL_ICON);
+        SetColor(currencyGraphic, GREY_ICON);
       }
       break;
     }
     case MachineCardState::AdvertFree: {
-      if (itemCost) itemCost->text = "Free";
-      if (itemName) itemName->text = shopItemData.itemName;
-      if (itemBuyButtonGraphic) itemBuyButtonGraphic->picture = green;
-      if (rvImage) rvImage->gameObject()->SetActive(true);
-      if (itemBuyButton) itemBuyButton->interactable = !advertPending_;
+      if (newState) {
+        SetShownText(itemCost, FREE_TEXT);
+        SetShownText(itemName, shopItemData.itemName);
+      }
+      SetPicture(itemBuyButtonGraphic, green);
+      // No coin on a free card: its advert marker says what it costs.
+      Show(currencyGraphic ? currencyGraphic->gameObject() : nullptr, false);
+      Show(rvImage ? rvImage->gameObject() : nullptr, true);
+      if (itemBuyButton) {
+        itemBuyButton->interactable = !advertPending_;
+        // The advert service greys the button while no advert is ready.
+        if (!advertPending_ && Adverts::instance) Adverts::instance->AdvertReady(itemBuyButton);
+      }
       break;
     }
   }
@@ -195,8 +227,24 @@ void ShopItem::PassedValidation() {
     if (advertPending_) return;
     advertPending_ = true;
     state = static_cast<int>(MachineCardState::ForSale);
-    // The advert service is not in the game yet: the offer waits for AdvertFinished, which
-    // it will call when an advert has been watched to the end.
+    // Without an advert service (tools, bare scenes) the offer waits for AdvertFinished.
+    if (!Adverts::instance) return;
+    // The reward may come after the list was rebuilt (the shop closed and opened again):
+    // then the machine is told directly, so a watched advert is never lost.
+    const ObjectRef self(gameObject());
+    const int tier = itemIndex;
+    MergeMachine2* machine = mergeMachine;
+    const ObjectRef machineRef(machine ? machine->gameObject() : nullptr);
+    Adverts::instance->StartAdvert(
+        [this, self, tier, machine, machineRef] {
+          if (self.get()) {
+            AdvertFinished();
+          } else if (machineRef.get()) {
+            machine->itemBoughtFromAd = true;
+            machine->GenerateNewItemShop(tier);
+          }
+        },
+        itemBuyButton);
     return;
   }
   const CurrencyType currency = shopItemData.currencyType;

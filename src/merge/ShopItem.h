@@ -6,7 +6,7 @@
 // by the tier's purchase count.
 // Owns: its parts' texts and pictures (set by the scene), its advert in progress.
 // Relies on: ShopManager, MergeMachine2 (machine cards), MachineShopRules, Currency,
-// EventSystemFactory, ItemData, PlayerStats, VFXManager.
+// EventSystemFactory, ItemData, PlayerStats, VFXManager, Adverts (the free card).
 #pragma once
 #include <string>
 
@@ -50,6 +50,7 @@ class ShopItem : public ComponentT<ShopItem> {
                                                           "MergeDiamond"};
   static constexpr const char* LOCKED_NAME = "?????";
   static constexpr const char* LEVEL_ICON = "reward/9";
+  static constexpr const char* FREE_TEXT = "Free";
 
   void SetupItem(const ShopItemData& _data, ShopManager* _manager, int _index, int _state);
   // The buy button: asks the open shop to validate this card.
@@ -78,6 +79,11 @@ class ShopItem : public ComponentT<ShopItem> {
   void Complete();
 
   bool advertPending_ = false;
+  // What the texts show now, so that a steady card composes no text.
+  int shownState_ = -1;
+  double shownPrice_ = -1;
+  double shownSale_ = -1;
+  double baseSale_ = 0;  // the tier's catalogue sale price, read once at set-up
 };
 
 }  // namespace mm

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "factory/VFXManager.h"
+#include "merge/ControlerHooks.h"
 #include "merge/MachinePanel.h"
 #include "merge/MachineShopCatalogue.h"
 #include "merge/MachineSideNav.h"
@@ -25,6 +26,7 @@
 #include "platform/scene/Scene.h"
 #include "rewards/NotificationSlot.h"
 #include "scenes/SceneKit.h"
+#include "ui/OpenInterfaceQuery.h"
 #include "ui/SatisfyingButton.h"
 #include "ui/UIMain.h"
 
@@ -38,41 +40,10 @@ const Color FRAME[4] = {Color::Hex(0x2F4B78), Color::Hex(0x7E4323), Color::Hex(0
                         Color::Hex(0x4632B0)};
 const Color TILE[4] = {Color::Hex(0xE8EEF7), Color::Hex(0xF6E7DC), Color::Hex(0xFAF1D2),
                        Color::Hex(0xECE9FB)};
-constexpr float CARD_WIDTH = 900;
-
-// A card: the row (what the list places) and its first child, background and ShopItem.
-GameObject* CardTemplate(GameObject* parent) {
-  GameObject* row = kit::Rect(parent, "CardTemplate", {0.5f, 1}, {0, 0}, {CARD_WIDTH, 300});
-  // The first child is both the tinted background and the card itself.
-  GameObject* body = kit::Panel(row, "Background", Color::White(), {0.5f, 0.5f}, {0, 0},
-                                {CARD_WIDTH - 20, 290}, 28)
-                         ->gameObject();
-  auto* item = body->AddComponent<ShopItem>();
-  item->itemSprite = kit::Picture(body, "Picture", "", {0, 0.5f}, {150, 0}, {220, 220});
-  item->itemName =
-      kit::Label(body, "Name", "", 52, {0, 0.5f}, {470, 70}, {420, 70}, Color::Hex(0x2B2B2B));
-  item->itemName->bold = true;
-  item->itemDiscription = kit::Label(body, "Description", "", 40, {0, 0.5f}, {470, -10}, {420, 60},
-                                     Color::Hex(0x5A5A5A));
-  item->itemState =
-      kit::Label(body, "State", "", 34, {0, 0.5f}, {470, -70}, {420, 50}, Color::Hex(0x5A5A5A));
-  Button* buy =
-      kit::TextButton(body, "Buy", "ui/button/orange", "", {1, 0.5f}, {-150, 0}, {240, 120}, [] {});
-  item->itemBuyButton = buy;
-  item->itemBuyButtonGraphic = buy->gameObject()->GetComponent<Image>();
-  // The buy button's first child is the pointer shown on the card the shop opens at.
-  GameObject* pointer = buy->gameObject()->GetChild(0);
-  pointer->SetActive(false);
-  item->itemCost = kit::Label(buy->gameObject(), "Cost", "", 44, {0.5f, 0.5f}, {25, 0}, {170, 100});
-  item->itemCost->bold = true;
-  item->itemCost->outline = true;
-  item->currencyGraphic =
-      kit::Picture(buy->gameObject(), "Currency", "icon/cash", {0, 0.5f}, {40, 0}, {60, 60});
-  item->rvImage = kit::Picture(body, "Advert", "reward/9", {1, 1}, {-60, -50}, {70, 70});
-  row->SetActive(false);
-  return row;
-}
-
+// The pop-up's margins: under the top bar's two rows, and just inside the screen's edges.
+constexpr float SHOP_TOP = 244;
+constexpr float SHOP_BOTTOM = 34;
+constexpr float SHOP_SIDE = 22;
 constexpr int VIEW_ORDER =
     212;  // over the navigation bar (205) and the top bar (211), under the pop-ups
 const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kMid{0.5f, 0.5f}, kBottomLeft{0, 0};
@@ -89,6 +60,74 @@ Text* Outlined(GameObject* parent, const std::string& name, const std::string& t
   t->outline = true;
   t->outlineColor = INK.WithAlpha(0.8f);
   return t;
+}
+
+// The item shop's card: the row the list places and, as its first child, the tinted tile
+// that carries the ShopItem. The row is as wide as the list; the tile keeps a margin so the
+// rows read as separate cards.
+constexpr float CARD_HEIGHT = 310;
+constexpr float CARD_TILE_HEIGHT = 286;
+const Color CARD_INK = Color::Hex(0x2B2B2B);
+const Color CARD_SOFT_INK = Color::Hex(0x5A5A5A);
+
+// Anchors a rectangle to all four sides of its parent, `_left`, `_right`, `_top` and
+// `_bottom` units inside them.
+void Inset(GameObject* _o, float _left, float _right, float _top, float _bottom) {
+  auto* r = _o->GetComponent<RectTransform>();
+  r->SetAnchors({0, 0}, {1, 1});
+  r->sizeDelta = {-(_left + _right), -(_top + _bottom)};
+  r->anchoredPosition = {(_left - _right) * 0.5f, (_bottom - _top) * 0.5f};
+}
+
+Text* LeftLabel(GameObject* parent, const std::string& name, float size, Vec2 pos, Vec2 box,
+                Color color) {
+  Text* t = kit::Label(parent, name, "", size, {0, 0.5f}, pos, box, color);
+  t->align = TextAlign::Left;
+  t->wrap = false;
+  return t;
+}
+
+GameObject* CardTemplate(GameObject* parent) {
+  GameObject* row = kit::Rect(parent, "CardTemplate", {0.5f, 1}, {0, 0}, {900, CARD_HEIGHT});
+  // The first child is both the tinted background and the card itself.
+  GameObject* body =
+      kit::Panel(row, "Background", Color::White(), kMid, {0, 0}, {0, CARD_TILE_HEIGHT}, 30)
+          ->gameObject();
+  Inset(body, 14, 14, (CARD_HEIGHT - CARD_TILE_HEIGHT) * 0.5f,
+        (CARD_HEIGHT - CARD_TILE_HEIGHT) * 0.5f);
+  auto* item = body->AddComponent<ShopItem>();
+  // The item on a round plate: a locked tier's black silhouette reads as a mystery, not a hole.
+  kit::Panel(body, "Plate", INK.WithAlpha(0.08f), {0, 0.5f}, {148, 0}, {228, 228}, 114);
+  item->itemSprite = kit::Picture(body, "Picture", "", {0, 0.5f}, {148, 4}, {200, 200});
+  // Long names ("Ancient Iron Relic") take two lines; a short one sits on the sale line.
+  item->itemName = LeftLabel(body, "Name", 44, {475, 62}, {350, 108}, CARD_INK);
+  item->itemName->bold = true;
+  item->itemName->wrap = true;
+  item->itemName->valign = TextVAlign::Bottom;
+  kit::Picture(body, "SaleCoin", "icon/cash", {0, 0.5f}, {323, -28}, {44, 44});
+  item->itemDiscription = LeftLabel(body, "Description", 38, {528, -28}, {350, 56}, CARD_SOFT_INK);
+  item->itemState = LeftLabel(body, "State", 32, {475, -84}, {350, 46}, CARD_SOFT_INK);
+
+  // The buy button: its face, the pointer shown on the card the shop opens at (the first
+  // child, as the controller expects), the price and its currency.
+  GameObject* b = kit::Rect(body, "Buy", {1, 0.5f}, {-148, -4}, {252, 128});
+  auto* face = b->AddComponent<Image>();
+  face->picture = "ui/button/orange";
+  auto* buy = b->AddComponent<Button>();
+  b->AddComponent<SatisfyingButton>();
+  item->itemBuyButton = buy;
+  item->itemBuyButtonGraphic = face;
+  GameObject* pointer =
+      kit::Picture(b, "Pointer", "ui/hand", kMid, {-90, -70}, {104, 104})->gameObject();
+  pointer->SetActive(false);
+  item->currencyGraphic = kit::Picture(b, "Currency", "icon/cash", {0, 0.5f}, {42, 6}, {52, 52});
+  item->itemCost = Outlined(b, "Cost", "", 40, kMid, {32, 6}, {176, 100});
+  // The free card's advert marker takes the currency's place: "AD  Free".
+  Image* ad = kit::Panel(b, "Advert", Color::Hex(0x7A3FE0), {0, 0.5f}, {54, 6}, {84, 52}, 26);
+  Outlined(ad->gameObject(), "Label", "AD", 30, kMid, {0, 0}, {84, 52});
+  item->rvImage = ad;
+  row->SetActive(false);
+  return row;
 }
 
 // A chunky button: its face picture, an icon and a caption, with the squash of a press.
@@ -207,6 +246,23 @@ void ToolBar(GameObject* canvas, MergeUI* ui, MergeControler2* controler) {
                              });
   ui->boostButton = boost->gameObject();
 }
+// While the item shop shows it counts as an open pop-up: the back key and the home button
+// close it (instead of leaving the game), and world taps stay away.
+class ItemShopMark : public ComponentT<ItemShopMark>, public OpenInterfaceQuery {
+ public:
+  MergeControler2* controler = nullptr;
+  bool IsInterfaceOpen() const override { return controler && controler->itemShopOpen; }
+  void CloseInterface() override {
+    if (IsInterfaceOpen()) controler->CloseItemShop(true);
+  }
+  void Start() override {
+    if (UIMain::instance) UIMain::instance->AddOpenInterface(this);
+  }
+  void OnDestroy() override {
+    if (UIMain::instance) UIMain::instance->RemoveOpenInterface(this);
+  }
+  const char* TypeName() const override { return "ItemShopMark"; }
+};
 }  // namespace
 
 void BuildMergeView(Scene& scene) {
@@ -258,25 +314,33 @@ void BuildMergeView(Scene& scene) {
   kit::Picture(controler->uiHand, "Picture", "hand", {0.5f, 0.5f}, {40, -60}, {160, 160});
 
   // The item shop. Child paths matter: the interface tints its first child and the frame at
-  // 0/0/1, and the controller finds the list's scroll view at 0/0/1/0.
+  // 0/0/1, and the controller finds the list's scroll view at 0/0/1/0. The pop-up covers the
+  // whole view below the top bar (which comes forward while it shows, so the cash stays in
+  // sight), the view's own close button included: the shop's is the only one on screen.
   GameObject* popup = kit::Stretch(canvas, "ItemShop");
-  popup->AddComponent<Image>()->color = Color{0, 0, 0, 0.45f};  // dims the board behind
+  popup->AddComponent<Image>()->color = Color{0.04f, 0.03f, 0.08f, 0.62f};  // dims the board
   GameObject* shopRoot =
-      kit::Panel(popup, "Shop", POPUP_BG[0], {0.5f, 0.5f}, {0, -60}, {1000, 1500}, 40)
-          ->gameObject();
+      kit::Panel(popup, "Shop", POPUP_BG[0], kMid, {0, 0}, {0, 0}, 44)->gameObject();
+  Inset(shopRoot, SHOP_SIDE, SHOP_SIDE, SHOP_TOP, SHOP_BOTTOM);
   GameObject* body = kit::Stretch(shopRoot, "Body");
-  kit::Label(body, "Title", "Item Shop", 64, {0.5f, 1}, {0, -70}, {800, 90});
-  GameObject* frame =
-      kit::Panel(body, "Frame", FRAME[0], {0.5f, 0.5f}, {0, -40}, {940, 1300}, 30)->gameObject();
-  GameObject* viewport = kit::Rect(frame, "List", {0.5f, 0.5f}, {0, 0}, {920, 1280});
+  Text* title = Outlined(body, "Title", "Item Shop", 66, kTop, {0, -78}, {700, 96});
+  title->outlineColor = INK.WithAlpha(0.55f);
+  GameObject* frame = kit::Panel(body, "Frame", FRAME[0], kMid, {0, 0}, {0, 0}, 32)->gameObject();
+  Inset(frame, 26, 26, 156, 26);
+  GameObject* viewport = kit::Rect(frame, "List", kMid, {0, 0}, {0, 0});
+  Inset(viewport, 8, 8, 10, 10);
   auto* scroll = viewport->AddComponent<ScrollRect>();
   viewport->AddComponent<Image>()->color = Color{1, 1, 1, 0.01f};
-  GameObject* content = kit::Rect(viewport, "Content", {0.5f, 1}, {0, 0}, {920, 0});
-  content->GetComponent<RectTransform>()->pivot = {0.5f, 1};
+  GameObject* content = kit::Rect(viewport, "Content", kTop, {0, 0}, {0, 0});
+  auto* contentRect = content->GetComponent<RectTransform>();
+  contentRect->SetAnchors({0, 1}, {1, 1});
+  contentRect->pivot = {0.5f, 1};
   scroll->content = content;
   scroll->vertical = false;
-  kit::TextButton(body, "Close", "ui/button/close", "", {1, 1}, {-30, -30}, {110, 110},
-                  [controler] { controler->CloseItemShop(true); });
+  kit::TextButton(body, "Close", "ui/button/close", "", {1, 1}, {-62, -62}, {112, 112},
+                  [controler] { controler->CloseItemShop(true); })
+      ->gameObject()
+      ->AddComponent<SatisfyingButton>();
 
   auto* shop = popup->AddComponent<ShopInterface>();
   shop->scrollViewContent = content;
@@ -296,6 +360,11 @@ void BuildMergeView(Scene& scene) {
   }
   popup->SetActive(false);
   controler->itemShopPopup = popup;
+  controler->gameObject()->AddComponent<ItemShopMark>()->controler = controler;
+  // The top bar's cash shows over the shop, so a player sees what the cards cost against it.
+  ControlerHooks::bringTopBarForward = [](bool _forward) {
+    if (UIMain::instance) UIMain::instance->BringTopBarForward(_forward);
+  };
   controler->shopInterface = shop;
   canvas->SetActive(false);
 }
