@@ -313,7 +313,7 @@ void BuildStatistics(GameObject* _drawer, PlayerProfileSetup* _profile,
     item->noBoostsText = none;
   }
 
-  PlainButton(_drawer, "Upgrades", "ui/button/green", "Upgrade Shop", 50, kMid, {0, -400},
+  PlainButton(_drawer, "OpenUpgrades", "ui/button/green", "Upgrade Shop", 50, kMid, {0, -400},
               {520, 120}, [_upgrades] {
                 // Opening always shows the upgrade shop first; its tab lights with it.
                 LightTab(_upgrades.tabs, 0);
