@@ -116,9 +116,9 @@ GameObject* UpgradeCardTemplate(GameObject* _parent) {
   item->itemSprite = kit::Picture(body, "Picture", "", kLeft, {135, 0}, {170, 170});
   item->itemSprite->preserveAspect = true;
   item->itemName =
-      Left(Bold(kit::Label(body, "Name", "", 48, kLeft, {450, 48}, {360, 64}, kInk), false));
+      Left(Bold(kit::Label(body, "Name", "", 46, kLeft, {432, 48}, {335, 64}, kInk), false));
   item->itemDiscription =
-      Left(kit::Label(body, "Description", "", 36, kLeft, {450, -30}, {360, 100}, kInkSoft));
+      Left(kit::Label(body, "Description", "", 36, kLeft, {432, -30}, {335, 100}, kInkSoft));
   Button* buy =
       kit::TextButton(body, "Buy", "ui/button/orange", "", kRight, {-140, 0}, {240, 130}, [] {});
   buy->pressedPicture = "ui/button/orange/pressed";
@@ -283,17 +283,17 @@ void BuildStatistics(GameObject* _drawer, PlayerProfileSetup* _profile,
   kit::Picture(rates, "TotalIcon", "icon/cog", kLeft, {55, 0}, {60, 60});
   Left(kit::Label(rates, "TotalCaption", "All goods", 30, kLeft, {165, 22}, {160, 40}, kInkSoft));
   _profile->producedTotalText =
-      Left(Bold(kit::Label(rates, "Total", "0", 38, kLeft, {165, -18}, {160, 50}, kInk), false));
-  kit::Picture(rates, "BeltIcon", "reward/5", kLeft, {335, 0}, {60, 60});
-  Left(kit::Label(rates, "BeltCaption", "Belt speed", 30, kLeft, {445, 22}, {160, 40}, kInkSoft));
+      Left(Bold(kit::Label(rates, "Total", "0", 36, kLeft, {165, -18}, {130, 50}, kInk), false));
+  kit::Picture(rates, "BeltIcon", "reward/5", kLeft, {315, 0}, {60, 60});
+  Left(kit::Label(rates, "BeltCaption", "Belt speed", 30, kLeft, {445, 22}, {190, 40}, kInkSoft));
   _profile->beltSpeedText =
-      Left(Bold(kit::Label(rates, "BeltSpeed", "", 38, kLeft, {445, -18}, {160, 50}, kInk), false));
+      Left(Bold(kit::Label(rates, "BeltSpeed", "", 36, kLeft, {445, -18}, {190, 50}, kInk), false));
   kit::Picture(rates, "CashIcon", "icon/cash", kLeft, {615, 0}, {60, 60});
   Left(kit::Label(rates, "CashCaption", "Income", 30, kLeft, {725, 22}, {150, 40}, kInkSoft));
   _profile->cashPerSecondText = Left(
-      Bold(kit::Label(rates, "CashPerSecond", "", 38, kLeft, {725, -18}, {150, 50}, kInk), false));
+      Bold(kit::Label(rates, "CashPerSecond", "", 36, kLeft, {725, -18}, {150, 50}, kInk), false));
 
-  GameObject* boosts = Card(_drawer, "ActiveUpgrades", "Active upgrades", {0, -265}, {860, 190});
+  GameObject* boosts = Card(_drawer, "ActiveUpgrades", "Active upgrades", {0, -252}, {860, 170});
   GameObject* none = kit::Label(boosts, "NoUpgrades", "None yet: buy them in the upgrade shop", 34,
                                 kMid, {0, -25}, {800, 60}, kInkSoft)
                          ->gameObject();
@@ -301,20 +301,20 @@ void BuildStatistics(GameObject* _drawer, PlayerProfileSetup* _profile,
   const char* captions[5] = {"Prices", "Belts", "Drills", "Machines", "Sales"};
   for (int i = 0; i < 5; ++i) {
     GameObject* row = kit::Rect(boosts, "Row " + std::to_string(i), kMid,
-                                {-344.0f + 172.0f * float(i), -25}, {170, 110});
+                                {-344.0f + 172.0f * float(i), -18}, {170, 110});
     auto* item = row->AddComponent<PlayerProfileUpgradeItem>();
     item->index = static_cast<ProfileUpgradeRow>(i);
-    item->upgradeGraphic = kit::Picture(row, "Icon", icons[i], kMid, {0, 22}, {64, 64});
+    item->upgradeGraphic = kit::Picture(row, "Icon", icons[i], kMid, {0, 26}, {56, 56});
     item->upgradeGraphic->preserveAspect = true;
-    Text* value = Bold(kit::Label(row, "Value", "", 34, kMid, {0, -34}, {170, 44}, kInk), false);
-    kit::Label(value->gameObject(), "Caption", captions[i], 26, kMid, {0, -30}, {170, 36},
+    Text* value = Bold(kit::Label(row, "Value", "", 32, kMid, {0, -22}, {170, 40}, kInk), false);
+    kit::Label(value->gameObject(), "Caption", captions[i], 24, kMid, {0, -26}, {170, 32},
                kInkSoft);
     item->textBox = value;
     item->noBoostsText = none;
   }
 
-  PlainButton(_drawer, "OpenUpgrades", "ui/button/green", "Upgrade Shop", 50, kMid, {0, -400},
-              {520, 120}, [_upgrades] {
+  PlainButton(_drawer, "OpenUpgrades", "ui/button/green", "Upgrade Shop", 50, kMid, {0, -412},
+              {520, 110}, [_upgrades] {
                 // Opening always shows the upgrade shop first; its tab lights with it.
                 LightTab(_upgrades.tabs, 0);
                 _upgrades.ui->Open();
