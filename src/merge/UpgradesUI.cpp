@@ -8,6 +8,8 @@
 #include "core/EventSystemFactory.h"
 #include "merge/ShopInterface.h"
 #include "merge/ShopItem.h"
+#include "merge/ShopManager.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 #include "progression/PlayerStats.h"
@@ -81,8 +83,23 @@ void UpgradesUI::OnDestroy() { OnDisable(); }
 
 void UpgradesUI::OnShopBuy(int _index) { UpgradesBuyEvent(_index); }
 
+bool UpgradesUI::OwnsCard(const ShopItem* _card) const {
+  if (!_card || !_card->shopManager || !shopInterface) return false;
+  for (const ShopManager* m : shopInterface->shopManagers)
+    if (m == _card->shopManager) return true;
+  return false;
+}
+
 void UpgradesUI::ShopValadationEvent(int /*_index*/, ShopItem* _manager) {
-  if (_manager) _manager->PassedValidation();
+  // Only this screen's own cards, and only those not bought yet: a second tap on a card in
+  // the frame it was bought (it leaves the list at the end of the frame) buys nothing, and a
+  // machine shop's card is that shop's to validate.
+  if (!OwnsCard(_manager) || _manager->shopManager->IsBought(_manager->itemIndex)) return;
+  // The price, the bought mark and the multiplier reach the save in one commit, at once.
+  PlayerPrefs::HoldCommits();
+  _manager->PassedValidation();
+  PlayerPrefs::ReleaseCommits();
+  PlayerPrefs::Save();
 }
 
 void UpgradesUI::Open() {
@@ -93,8 +110,9 @@ void UpgradesUI::Open() {
 }
 
 void UpgradesUI::Close() {
+  // The screen opens over the profile: the back button stays while that menu is still open.
+  if (UIMain::instance) UIMain::instance->HideBackButtonOnOverWorld();
   if (panelOpener) panelOpener->ClosePanel();
-  if (UIMain::instance) UIMain::instance->ShowBackButton(false);
 }
 
 void UpgradesUI::SwitchDrawer(int _which) {
@@ -149,13 +167,18 @@ void UpgradesUI::PressPlusMinus(int _dir) {
 
 void UpgradesUI::Exchange() {
   if (numberOfExchanges <= 0) return;
+  const double cogs = numberOfExchanges;
+  // The payment and the cogs land in one commit, written at once.
+  PlayerPrefs::HoldCommits();
   // The amount is checked again here, not only by the button: the cash may have gone since.
-  if (!Currency::TakeCurrency(CurrencyType::Money, numberOfExchanges * exchangeRate)) {
+  const bool paid = Currency::TakeCurrency(CurrencyType::Money, cogs * exchangeRate);
+  if (paid) Currency::AddCurrency(CurrencyType::Cogs, cogs);
+  PlayerPrefs::ReleaseCommits();
+  if (!paid) {
     EventSystemFactory::NotificationEventTrigger(Notification(NO_CASH_TEXT, 0));
     return;
   }
-  // Paid and delivered in the same call, so they reach the save in the same commit.
-  Currency::AddCurrency(CurrencyType::Cogs, numberOfExchanges);
+  PlayerPrefs::Save();
   numberOfExchanges = 0;
   FlyCog();
 }

@@ -66,6 +66,7 @@ class UpgradesUI : public ComponentT<UpgradesUI> {
   const char* TypeName() const override { return "UpgradesUI"; }
 
  private:
+  bool OwnsCard(const ShopItem* _card) const;
   void OnShopBuy(int _index);
   void Pulse();
   void FlyCog();

@@ -16,6 +16,7 @@
 #include "rewards/NotificationAnimation.h"
 #include "rewards/NotificationSystem.h"
 #include "rewards/UIParticleBurst.h"
+#include "scenes/ProfileScene.h"
 #include "scenes/RewardScreens.h"
 #include "scenes/SceneKit.h"
 #include "ui/AudioMananger.h"
@@ -442,6 +443,7 @@ void BuildMainInterface(Scene& scene) {
   BuildNavigation(scene, *ui, settings);
   BuildNotifications(scene);
   BuildRewardScreens(scene, *ui);
+  BuildProfileScreens(scene, *ui);
 }
 
 }  // namespace mm
