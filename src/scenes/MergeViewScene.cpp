@@ -365,6 +365,9 @@ void BuildMergeView(Scene& scene) {
   ControlerHooks::bringTopBarForward = [](bool _forward) {
     if (UIMain::instance) UIMain::instance->BringTopBarForward(_forward);
   };
+  // A press on the board does nothing while a pop-up is up (the item shop, a level-up, an
+  // offer): the board answers to its own check, not only to what covers it on screen.
+  ControlerHooks::isPopupOpen = [] { return UIMain::instance && UIMain::instance->IsPopupOpen(); };
   controler->shopInterface = shop;
   canvas->SetActive(false);
 }

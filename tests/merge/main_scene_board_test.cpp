@@ -12,6 +12,8 @@
 #include "platform/camera/Camera.h"
 #include "scenes/GameScenes.h"
 #include "support/CoreFixture.h"
+#include "ui/OpenInterfaceQuery.h"
+#include "ui/UIMain.h"
 
 namespace mm {
 
@@ -66,6 +68,20 @@ TEST_F(MainSceneBoardTest, TapOpensTheCloseUpAndADragOnTheBoardMerges) {
   };
   for (int f = 0; f < 30 * 70 && !(open(iron->slots[0]) && open(iron->slots[1])); ++f) Step();
   ASSERT_TRUE(open(iron->slots[0]) && open(iron->slots[1]));
+
+  // While a pop-up is up, the board takes no press, whatever is on screen over it.
+  struct PopupUp : OpenInterfaceQuery {
+    bool IsInterfaceOpen() const override { return true; }
+  } popup;
+  UIMain::instance->AddOpenInterface(&popup);
+  Pointer(InputEvent::Type::PointerDown, "MergeIron/Slot 0");
+  Pointer(InputEvent::Type::PointerMove, "MergeIron/Slot 1");
+  Pointer(InputEvent::Type::PointerUp, "MergeIron/Slot 1");
+  Step(30);
+  EXPECT_EQ(iron->slots[0]->slotItem->tier, 0) << "no merge under a pop-up";
+  EXPECT_EQ(iron->slots[1]->slotItem->tier, 0);
+  UIMain::instance->RemoveOpenInterface(&popup);
+
   Pointer(InputEvent::Type::PointerDown, "MergeIron/Slot 0");
   Pointer(InputEvent::Type::PointerMove, "MergeIron/Slot 1");
   Pointer(InputEvent::Type::PointerUp, "MergeIron/Slot 1");
