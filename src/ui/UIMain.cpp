@@ -104,8 +104,13 @@ void UIMain::CloseAllMenus() {
 void UIMain::CloseAllPopups() {
   CollectPanels();
   for (PanelOpener* popup : popupOpeners) popup->ClosePanel();
-  for (OpenInterfaceQuery* q : openInterfaces_)
-    if (q->IsInterfaceOpen()) q->CloseInterface();
+  // A screen's close may show the next queued pop-up, which joins or leaves the list: walk a
+  // copy, and ask only those still on the list.
+  const std::vector<OpenInterfaceQuery*> queries = openInterfaces_;
+  for (OpenInterfaceQuery* q : queries)
+    if (std::find(openInterfaces_.begin(), openInterfaces_.end(), q) != openInterfaces_.end() &&
+        q->IsInterfaceOpen())
+      q->CloseInterface();
 }
 
 bool UIMain::IsMenuOpen(int _index) const {
