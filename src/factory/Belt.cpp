@@ -240,7 +240,7 @@ void Belt::PrestigeReset() {
   for (BeltItem* w : waypoints) {
     if (w->Holds()) DestroyGood(w->beltItem, w->beltItemRef);
     w->Clear();
-    // Hops stop at once; the running marks go at the next fixed step as the spec of the
+    // Hops stop at once; the running marks go at the next fixed step as the rule of the
     // waypoint says, but nothing is left that a frame could move.
     w->isRunning = false;
     w->isMoving = false;
