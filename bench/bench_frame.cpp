@@ -17,35 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "platform/engine/Engine.h"
 #include "platform/tweens/TweenManager.h"
 #include "platform/tweens/Tweens.h"
 
-// Counts every allocation of the program, to tell allocations per frame. Kept out of line:
-// inlined into callers, g++ takes the malloc/free pair for a new/free mismatch.
-static std::atomic<long long> g_allocations{0};
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
 namespace {
 
 using namespace mm;
-
-// Allocations made inside the timed loop, per iteration.
-struct AllocationCounter {
-  long long start = g_allocations.load();
-  void Report(benchmark::State& state) const {
-    state.counters["allocs"] =
-        static_cast<double>(g_allocations.load() - start) /
-        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-  }
-};
 
 constexpr int kParents = 20;
 constexpr int kChildrenPerParent = 100;  // 2,000 children plus 20 parents

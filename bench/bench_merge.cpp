@@ -19,6 +19,7 @@
 #include <new>
 #include <string>
 
+#include "AllocationCount.h"
 #include "core/SaveData.h"
 #include "factory/BeltStandIn.h"
 #include "merge/BoardLayout.h"
@@ -32,28 +33,9 @@
 #include "platform/services/TestDoubles.h"
 #include "progression/PlayerStats.h"
 
-static std::atomic<long long> g_allocations{0};
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
 namespace {
 
 using namespace mm;
-
-struct AllocationCounter {
-  long long start = g_allocations.load();
-  void Report(benchmark::State& state) const {
-    state.counters["allocs"] =
-        static_cast<double>(g_allocations.load() - start) /
-        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-  }
-};
 
 constexpr double FRAME = 1.0 / 30.0;
 constexpr int MACHINE_LEVEL = 12;

@@ -14,6 +14,7 @@
 #include <new>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "core/SaveData.h"
 #include "platform/draw/Animator.h"
 #include "platform/draw/Particles.h"
@@ -21,28 +22,9 @@
 #include "progression/PlayerStats.h"
 #include "progression/ProductionLine.h"
 
-static std::atomic<long long> g_allocations{0};
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
 namespace {
 
 using namespace mm;
-
-struct AllocationCounter {
-  long long start = g_allocations.load();
-  void Report(benchmark::State& state) const {
-    state.counters["allocs"] =
-        static_cast<double>(g_allocations.load() - start) /
-        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-  }
-};
 
 struct BusyLine : ProductionLine {
   int material = 0;
