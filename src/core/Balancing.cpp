@@ -240,14 +240,8 @@ void Balancing::OnDestroy() {
 }
 
 void Balancing::LoadBalancingData() {
-  std::string text;
-  if (!ReadDataFile(BALANCING_FILE, LOAD_FAILED, text)) return;
   BalancingValues values;
-  std::string error;
-  if (!ParseBalancing(text, values, error)) {
-    ReportBadDataFile(BALANCING_FILE, LOAD_FAILED, error);
-    return;
-  }
+  if (!LoadDataFile(BALANCING_FILE, LOAD_FAILED, ParseBalancing, values)) return;
   Apply(values);
   if (instance) instance->SetEditorValues(values);
 }

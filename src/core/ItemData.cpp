@@ -283,14 +283,8 @@ bool ItemData::ParseItemData(const std::string& _text, std::vector<ItemNumbers>&
 }
 
 void ItemData::LoadGameData() {
-  std::string text;
-  if (!ReadDataFile(ITEM_DATA_FILE, LOAD_FAILED, text)) return;
   std::vector<ItemNumbers> rows;
-  std::string error;
-  if (!ParseItemData(text, rows, error)) {
-    ReportBadDataFile(ITEM_DATA_FILE, LOAD_FAILED, error);
-    return;
-  }
+  if (!LoadDataFile(ITEM_DATA_FILE, LOAD_FAILED, ParseItemData, rows)) return;
   for (int m = 0; m < 4; ++m) {
     // The static lists and the scene's lists are the same catalogue: both get the numbers.
     for (std::vector<ItemCard>* list :

@@ -195,17 +195,7 @@ const WorldLayoutValues& WorldLayout::BuiltIn() {
 
 void WorldLayout::ResetForTests() { current = BuiltIn(); }
 
-void WorldLayout::LoadWorldData() {
-  std::string text;
-  if (!ReadDataFile(WORLD_FILE, LOAD_FAILED, text)) return;
-  WorldLayoutValues values;
-  std::string error;
-  if (!ParseWorld(text, values, error)) {
-    ReportBadDataFile(WORLD_FILE, LOAD_FAILED, error);
-    return;
-  }
-  current = std::move(values);
-}
+void WorldLayout::LoadWorldData() { LoadDataFile(WORLD_FILE, LOAD_FAILED, ParseWorld, current); }
 
 bool WorldLayout::ParseWorld(const std::string& _text, WorldLayoutValues& _out,
                              std::string& _error) {

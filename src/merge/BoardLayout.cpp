@@ -71,17 +71,7 @@ const BoardLayoutValues& BoardLayout::BuiltIn() {
 
 void BoardLayout::ResetForTests() { current = BuiltIn(); }
 
-void BoardLayout::LoadBoardData() {
-  std::string text;
-  if (!ReadDataFile(BOARD_FILE, LOAD_FAILED, text)) return;
-  BoardLayoutValues values;
-  std::string error;
-  if (!ParseBoards(text, values, error)) {
-    ReportBadDataFile(BOARD_FILE, LOAD_FAILED, error);
-    return;
-  }
-  current = std::move(values);
-}
+void BoardLayout::LoadBoardData() { LoadDataFile(BOARD_FILE, LOAD_FAILED, ParseBoards, current); }
 
 bool BoardLayout::ParseBoards(const std::string& _text, BoardLayoutValues& _out,
                               std::string& _error) {

@@ -85,9 +85,7 @@ MachineShopCatalogue::Cards MachineShopCatalogue::BuiltIn() {
 
 MachineShopCatalogue::Cards MachineShopCatalogue::Load() {
   Cards cards = BuiltIn();
-  std::string text, error;
-  if (!ReadDataFile(MACHINE_SHOP_FILE, FAIL_MESSAGE, text)) return cards;
-  if (!Parse(text, cards, error)) ReportBadDataFile(MACHINE_SHOP_FILE, FAIL_MESSAGE, error);
+  LoadDataFile(MACHINE_SHOP_FILE, FAIL_MESSAGE, Parse, cards);
   return cards;
 }
 

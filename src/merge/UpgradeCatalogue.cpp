@@ -84,9 +84,7 @@ std::vector<ShopItemData> UpgradeCatalogue::BuiltIn() {
 
 std::vector<ShopItemData> UpgradeCatalogue::Load() {
   std::vector<ShopItemData> cards = BuiltIn();
-  std::string text, error;
-  if (!ReadDataFile(UPGRADES_FILE, FAIL_MESSAGE, text)) return cards;
-  if (!Parse(text, cards, error)) ReportBadDataFile(UPGRADES_FILE, FAIL_MESSAGE, error);
+  LoadDataFile(UPGRADES_FILE, FAIL_MESSAGE, Parse, cards);
   return cards;
 }
 

@@ -46,15 +46,7 @@ const std::vector<LevelUpUnlocksCard>& LevelUpUnlocks::CardsForLevel(int _level)
 }
 
 void LevelUpUnlocks::LoadLevelUpUnlocks() {
-  std::string text;
-  if (!ReadDataFile(FILE, LOAD_FAILED, text)) return;
-  std::array<std::vector<LevelUpUnlocksCard>, LEVEL_COUNT> table;
-  std::string error;
-  if (!ParseLevelUpUnlocks(text, table, error)) {
-    ReportBadDataFile(FILE, LOAD_FAILED, error);
-    return;
-  }
-  levelUpUnlocks = std::move(table);
+  LoadDataFile(FILE, LOAD_FAILED, ParseLevelUpUnlocks, levelUpUnlocks);
 }
 
 bool LevelUpUnlocks::ParseLevelUpUnlocks(

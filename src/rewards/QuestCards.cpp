@@ -110,9 +110,7 @@ bool QuestCards::Parse(const std::string& _text, QuestCards& _out, std::string& 
 
 QuestCards QuestCards::Load() {
   QuestCards cards;
-  std::string text, error;
-  if (!ReadDataFile(FILE, FAIL_MESSAGE, text)) return cards;
-  if (!Parse(text, cards, error)) ReportBadDataFile(FILE, FAIL_MESSAGE, error);
+  LoadDataFile(FILE, FAIL_MESSAGE, Parse, cards);
   return cards;
 }
 

@@ -157,12 +157,7 @@ bool ParsePrestigeNames(const std::string& _text, std::array<std::string, 4>& _o
 
 std::array<std::string, 4> LoadPrestigeNames() {
   std::array<std::string, 4> names = BUILT_IN_NAMES;
-  std::string text, error;
-  if (!ReadDataFile(NAMES_FILE, FAIL_MESSAGE, text)) return names;
-  if (!ParsePrestigeNames(text, names, error)) {
-    ReportBadDataFile(NAMES_FILE, FAIL_MESSAGE, error);
-    return BUILT_IN_NAMES;
-  }
+  LoadDataFile(NAMES_FILE, FAIL_MESSAGE, ParsePrestigeNames, names);
   return names;
 }
 
