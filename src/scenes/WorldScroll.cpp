@@ -28,7 +28,7 @@ const Color LOCKED_TINT = Color::Hex(0x8C8C9E);
 constexpr float TOP_BAR_MARGIN = 0.6f;
 constexpr float NAV_BAR_MARGIN = 0.75f;
 
-struct LandmarkSpec {
+struct LandmarkPlace {
   const char* reserved;  // the layout's kept place
   const char* name;      // "Landmark <name>", for scripts
   const char* picture;
@@ -38,21 +38,21 @@ struct LandmarkSpec {
 
 // Unlock levels follow the tutorials that introduce each screen: the boost at 3, the slot
 // machine at 6, the time warp at 11; the drone, which needs a line worth serving, at 12.
-const LandmarkSpec LANDMARKS[] = {
+const LandmarkPlace LANDMARKS[] = {
     {"LandmarkSlotMachine", "SlotMachine", "world/landmark/slot_machine", Destination::Gacha, 6},
     {"LandmarkBoost", "Boost", "world/landmark/boost", Destination::Boost, 3},
     {"LandmarkTimeWarp", "TimeWarp", "world/landmark/timewarp", Destination::Timewarp, 11},
     {"LandmarkDrone", "Drone", "world/landmark/drone", Destination::Drone, 12},
 };
 
-void BuildLandmark(Scene& _scene, GameObject* _world, const LandmarkSpec& _spec,
+void BuildLandmark(Scene& _scene, GameObject* _world, const LandmarkPlace& _landmark,
                    const LayoutBox& _box) {
-  GameObject* o = _scene.CreateObject(std::string("Landmark ") + _spec.name, _world);
+  GameObject* o = _scene.CreateObject(std::string("Landmark ") + _landmark.name, _world);
   o->transform.localPosition = {_box.at.x, _box.at.y, 0};
   o->AddComponent<Collider2D>()->size = _box.size;
   GameObject* art = _scene.CreateObject("Picture", o);
   auto* sprite = art->AddComponent<SpriteRenderer>();
-  sprite->picture = _spec.picture;
+  sprite->picture = _landmark.picture;
   sprite->size = _box.size;
   sprite->sortingOrder = LANDMARK_ORDER;
   sprite->color = LOCKED_TINT;
@@ -65,14 +65,14 @@ void BuildLandmark(Scene& _scene, GameObject* _world, const LandmarkSpec& _spec,
   plate->size = {1.15f, 0.34f};
   plate->sortingOrder = LANDMARK_ORDER + 2;
   auto* label = sign->AddComponent<WorldText>();
-  label->text = "Level " + std::to_string(_spec.unlockLevel);
+  label->text = "Level " + std::to_string(_landmark.unlockLevel);
   label->fontSize = 0.2f;
   label->color = Color::Hex(0xFFF4DC);
   label->outline = false;
 
   auto* nav = o->AddComponent<OverworldNavigator>();
-  nav->destination = _spec.destination;
-  nav->unlockLevel = _spec.unlockLevel;
+  nav->destination = _landmark.destination;
+  nav->unlockLevel = _landmark.unlockLevel;
   nav->lockedSprites = {sprite};
   nav->unlockedColor = Color::White();
   nav->lockedSign = sign;
@@ -102,9 +102,9 @@ void BuildWorldScroll(Scene& _scene, GameObject* _world, const WorldLayoutValues
 
   OverworldNavigator::playerLevel = &CurrentPlayerLevel;
   if (!_world) return;
-  for (const LandmarkSpec& spec : LANDMARKS)
-    if (const LayoutBox* box = _layout.Reserved(spec.reserved))
-      BuildLandmark(_scene, _world, spec, *box);
+  for (const LandmarkPlace& landmark : LANDMARKS)
+    if (const LayoutBox* box = _layout.Reserved(landmark.reserved))
+      BuildLandmark(_scene, _world, landmark, *box);
 }
 
 }  // namespace mm
