@@ -347,6 +347,7 @@ CachedPicture* PictureCache::Keep(std::string_view id, CachedPicture entry) {
   auto it = byId_.find(id);
   if (it == byId_.end()) it = byId_.emplace(std::string(id), std::deque<CachedPicture>{}).first;
   entry.lastUsed = frame_;
+  entry.serial = nextSerial_++;
   it->second.push_back(entry);
   bytes_ += size_t(entry.width) * entry.height * 4;
   ++made_;

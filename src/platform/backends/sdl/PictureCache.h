@@ -31,6 +31,9 @@ struct CachedPicture {
   PictureLook look = PictureLook::Normal;
   bool opaque = false;    // every pixel fully opaque: copied without blending
   uint64_t lastUsed = 0;  // frame number
+  // Unique to this texture for the cache's life (a texture's address may be reused once it
+  // is freed), so copies made from it can be keyed by it.
+  uint64_t serial = 0;
   // A turned or mirrored copy: the upright size it was made from (width and height above are
   // the texture's, the turned picture's bounding box), the angle step and the mirroring.
   // turn < 0: the upright picture itself.
@@ -136,6 +139,7 @@ class PictureCache {
   size_t budget_;
   size_t bytes_ = 0;
   uint64_t frame_ = 1;
+  uint64_t nextSerial_ = 1;
   double drawMs_ = 0;
   int made_ = 0;
   // A deque per id: pictures keep their place while turned copies of the same id are added.

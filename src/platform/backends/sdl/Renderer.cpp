@@ -96,12 +96,18 @@ struct Renderer::WorldItem {
   const Animator* animator;
 };
 
+struct Renderer::TintedCopy {
+  SDL_Texture* texture = nullptr;
+  uint64_t lastFrame = 0;
+  int streak = 0;  // frames running it was drawn
+};
+
 Renderer::Renderer(SDL_Renderer* renderer, const std::string& fontDir)
     : renderer_(renderer),
       pictures_(renderer, kPictureBudgetBytes),
       texts_(renderer, fontDir, kTextBudgetBytes) {}
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { ForgetTinted(true); }
 
 void Renderer::OnResize() { sites_.clear(); }
 
@@ -241,7 +247,71 @@ void Renderer::CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque
 }
 
 void Renderer::CopyPicture(const CachedPicture& pic, const Placement& pl, Color tint) {
+  const bool plain =
+      To8(tint.r) == 255 && To8(tint.g) == 255 && To8(tint.b) == 255 && To8(tint.a) == 255;
+  if (!plain && To8(tint.a) > 0)
+    if (SDL_Texture* baked = Tinted(pic, tint))
+      return CopyTexture(baked, pic.width, pic.height, pic.opaque && To8(tint.a) == 255, pl,
+                         Color::White());
   CopyTexture(pic.texture, pic.width, pic.height, pic.opaque, pl, tint);
+}
+
+SDL_Texture* Renderer::Tinted(const CachedPicture& pic, Color tint) {
+  // Tints that change every frame (fades, flashes) are drawn tinted as they come; a tint
+  // that holds gets its own texture. The key is the picture's serial, never its address.
+  const uint64_t rgba = uint64_t(To8(tint.r)) << 24 | uint64_t(To8(tint.g)) << 16 |
+                        uint64_t(To8(tint.b)) << 8 | uint64_t(To8(tint.a));
+  const uint64_t key = pic.serial << 32 | rgba;
+  TintedCopy& copy = tinted_[key];
+  const uint64_t frame = pictures_.frame();
+  if (copy.lastFrame != frame) copy.streak = copy.lastFrame + 1 == frame ? copy.streak + 1 : 1;
+  copy.lastFrame = frame;
+  if (copy.texture) return copy.texture;
+  const size_t bytes = size_t(pic.width) * size_t(pic.height) * 4;
+  if (copy.streak < 2 || tintedBytes_ + bytes > kTintedBudgetBytes) return nullptr;
+  SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET, pic.width, pic.height);
+  if (!made) return nullptr;
+  // Drawn with the tint into the new texture as a plain copy (no blending: the texture takes
+  // the tinted colour and alpha as they are), the target and its viewport and clip put back.
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_Rect viewport, clip;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  SDL_RenderGetClipRect(renderer_, &clip);
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_SetRenderTarget(renderer_, made);
+  SDL_SetTextureColorMod(pic.texture, To8(tint.r), To8(tint.g), To8(tint.b));
+  SDL_SetTextureAlphaMod(pic.texture, To8(tint.a));
+  SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, pic.texture, nullptr, nullptr);
+  SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(pic.texture, 255);
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetViewport(renderer_, &viewport);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  copy.texture = made;
+  tintedBytes_ += bytes;
+  return made;
+}
+
+// Tinted copies not drawn for a while go (and all of them when the caches are dropped).
+void Renderer::ForgetTinted(bool all) {
+  constexpr uint64_t kTintedMemoryFrames = 90;
+  const uint64_t frame = pictures_.frame();
+  for (auto it = tinted_.begin(); it != tinted_.end();) {
+    if (!all && it->second.lastFrame + kTintedMemoryFrames >= frame) {
+      ++it;
+      continue;
+    }
+    if (SDL_Texture* t = it->second.texture) {
+      int w = 0, h = 0;
+      SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+      tintedBytes_ -= size_t(w) * size_t(h) * 4;
+      SDL_DestroyTexture(t);
+    }
+    it = tinted_.erase(it);
+  }
 }
 
 void Renderer::DrawPicture(const std::string& id, const CachedPicture& pic, const Placement& pl,
@@ -637,7 +707,8 @@ void Renderer::Draw(Engine& engine, const GameArea& area) {
   recording_ = false;
   pictures_.EndFrame();
   texts_.EndFrame();
-  // Forget the sizes of drawables that are gone.
+  // Forget the sizes of drawables that are gone, and tinted copies no longer drawn.
+  if (pictures_.frame() % 60 == 0) ForgetTinted(false);
   if (pictures_.frame() % 60 == 0)
     for (auto it = sites_.begin(); it != sites_.end();)
       it = it->second->seen + kSiteMemoryFrames < pictures_.frame() ? sites_.erase(it)

@@ -105,6 +105,7 @@ class Renderer {
 
   static constexpr size_t kPictureBudgetBytes = 48u << 20;
   static constexpr size_t kTextBudgetBytes = 8u << 20;
+  static constexpr size_t kTintedBudgetBytes = 16u << 20;
 
  private:
   struct WorldItem;
@@ -137,6 +138,11 @@ class Renderer {
                          const TextLook& restLook, float* drawScale);
 
   void CopyPicture(const CachedPicture& pic, const Placement& pl, Color tint);
+  // The picture with a steady tint multiplied into its pixels (made once the same tint has
+  // been drawn two frames running), or null: the software renderer blends a tinted copy
+  // about five times slower than a plain one.
+  SDL_Texture* Tinted(const CachedPicture& pic, Color tint);
+  void ForgetTinted(bool all);
   // Copies a picture at the placement's angle and mirroring from a copy made turned (see
   // PictureCache), so that turning things cost no more than upright ones.
   void DrawPicture(const std::string& id, const CachedPicture& pic, const Placement& pl,
@@ -165,6 +171,9 @@ class Renderer {
   Vec2 camera_;
   const Scene* lastScene_ = nullptr;
   std::unordered_map<uint64_t, std::unique_ptr<Site>> sites_;
+  struct TintedCopy;
+  std::unordered_map<uint64_t, TintedCopy> tinted_;  // by picture serial and tint
+  size_t tintedBytes_ = 0;
   std::vector<SDL_Vertex> vertices_;
   std::vector<WorldItem> world_;   // this frame's world drawables, reused
   std::vector<Affine> rotations_;  // interface rotations by depth during the walk
