@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 
 #include "platform/art/Art.h"
 #include "platform/draw/Animator.h"
@@ -96,20 +97,20 @@ struct Renderer::WorldItem {
   const Animator* animator;
 };
 
-struct Renderer::TintedCopy {
-  SDL_Texture* texture = nullptr;
-  uint64_t lastFrame = 0;
-  int streak = 0;  // frames running it was drawn
-};
-
 Renderer::Renderer(SDL_Renderer* renderer, const std::string& fontDir)
     : renderer_(renderer),
       pictures_(renderer, kPictureBudgetBytes),
       texts_(renderer, fontDir, kTextBudgetBytes) {}
 
-Renderer::~Renderer() { ForgetTinted(true); }
+Renderer::~Renderer() {
+  ForgetTinted(true);
+  DropLayer();
+}
 
-void Renderer::OnResize() { sites_.clear(); }
+void Renderer::OnResize() {
+  sites_.clear();
+  DropLayer();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Choosing textures
@@ -648,16 +649,41 @@ void Renderer::Draw(Engine& engine, const GameArea& area) {
   pictures_.BeginFrame();
   texts_.BeginFrame();
 
-  // One clear to the game's background, then black bars where the window is wider or taller
-  // than the game (one pass over the pixels, as clearing is a good part of a frame).
+  Scene* scene = engine.activeScene();
+  if (scene != lastScene_) {
+    sites_.clear();
+    DropLayer();
+    lastScene_ = scene;
+  }
+  clip_ = SDL_Rect{0, 0, area.width, area.height};
+  bool layered = false;
+  if (scene) {
+    const float ortho = std::max(0.01f, engine.camera().orthographicSize);
+    ppu_ = float(area.height) / (2 * ortho);
+    camera_ = engine.camera().position.xy();
+    TakePrewarmRequests();
+    pictures_.UploadPrewarmed(kPrewarmUploadMs);
+    world_.clear();
+    for (const auto& root : scene->roots()) CollectWorld(root.get());
+    // Lower orders first; equal orders keep hierarchy order (the sort is stable).
+    std::stable_sort(world_.begin(), world_.end(),
+                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    layered = PickLayer();
+  }
+
+  // One clear to the game's background (unless the still layer covers the game, background
+  // and all), then black bars where the window is wider or taller than the game: one pass
+  // over the pixels, as clearing is a good part of a frame.
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, To8(kBackground.r), To8(kBackground.g), To8(kBackground.b),
-                         255);
-  SDL_RenderClear(renderer_);
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  if (!layered) {
+    SDL_SetRenderDrawColor(renderer_, To8(kBackground.r), To8(kBackground.g), To8(kBackground.b),
+                           255);
+    SDL_RenderClear(renderer_);
+  }
   if (area.x > 0 || area.y > 0 || area.width < outW || area.height < outH) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     const SDL_Rect bars[4] = {
@@ -672,30 +698,8 @@ void Renderer::Draw(Engine& engine, const GameArea& area) {
   SDL_RenderSetViewport(renderer_, &viewport);
   SetClip(SDL_Rect{0, 0, area.width, area.height});
 
-  Scene* scene = engine.activeScene();
-  if (scene != lastScene_) {
-    sites_.clear();
-    lastScene_ = scene;
-  }
   if (scene) {
-    const float ortho = std::max(0.01f, engine.camera().orthographicSize);
-    ppu_ = float(area.height) / (2 * ortho);
-    camera_ = engine.camera().position.xy();
-    TakePrewarmRequests();
-    pictures_.UploadPrewarmed(kPrewarmUploadMs);
-
-    world_.clear();
-    for (const auto& root : scene->roots()) CollectWorld(root.get());
-    // Lower orders first; equal orders keep hierarchy order (the sort is stable).
-    std::stable_sort(world_.begin(), world_.end(),
-                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
-    for (const auto& item : world_) {
-      switch (item.kind) {
-        case WorldItem::Sprite: DrawSprite(item); break;
-        case WorldItem::Text: DrawWorldText(item); break;
-        case WorldItem::Particles: DrawParticles(item); break;
-      }
-    }
+    DrawWorld(layered);
     // The interface above the world, canvas by canvas in the walk's order.
     rotations_.clear();
     WalkInterface(*scene, [this](const InterfaceNode& node) { DrawInterfaceNode(node); });
@@ -707,12 +711,249 @@ void Renderer::Draw(Engine& engine, const GameArea& area) {
   recording_ = false;
   pictures_.EndFrame();
   texts_.EndFrame();
-  // Forget the sizes of drawables that are gone, and tinted copies no longer drawn.
-  if (pictures_.frame() % 60 == 0) ForgetTinted(false);
-  if (pictures_.frame() % 60 == 0)
+  // Forget the sizes of drawables that are gone, and what no longer draws.
+  if (pictures_.frame() % 60 == 0) {
+    ForgetTinted(false);
     for (auto it = sites_.begin(); it != sites_.end();)
       it = it->second->seen + kSiteMemoryFrames < pictures_.frame() ? sites_.erase(it)
                                                                     : std::next(it);
+    for (auto it = still_.begin(); it != still_.end();)
+      it = it->second.seen + kSiteMemoryFrames < pictures_.frame() ? still_.erase(it)
+                                                                   : std::next(it);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The still layer
+//
+// Most of an idle factory holds still: the ground, the scenery, the buildings between their
+// animations. Sprites whose look (picture, pixel rectangle, colour, turn, tiling) has held for
+// a while are drawn once, in their order, into a texture the size of the game, over the
+// background; each frame copies that texture (one plain copy, no blending, in place of the
+// clear) and draws the rest over it. A sprite joins the layer only when nothing drawn live
+// before it overlaps it, so drawing it early changes no pixel. When a member changes, goes,
+// or is overlapped by something moving below it, the layer is made again from what holds
+// still then; a sprite that moved after joining waits twice as long to join again, so a slow
+// blink does not remake the layer every time. Scrolling changes every look: while the camera
+// moves there is no layer and the frame is drawn as a whole.
+
+namespace {
+constexpr int kStillFrames = 10;        // frames a look must hold before it joins the layer
+constexpr int kLongestWait = 900;       // the longest a restless sprite is made to wait
+constexpr uint64_t kRegrowFrames = 30;  // the layer grows to newly still sprites this often
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+  return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
+}
+uint64_t Bits(float f) {
+  uint32_t u = 0;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+}  // namespace
+
+bool Renderer::SpritePlacement(const WorldItem& item, Placement* pl) const {
+  auto* s = static_cast<SpriteRenderer*>(item.component);
+  if (s->picture.empty() || To8(s->color.a) == 0) return false;
+  GameObject* o = item.object;
+  const Vec3 scale = o->lossyScale();
+  const AnimatorPose motion = ProceduralMotion(item.animator);
+  Vec2 pos = o->position().xy();
+  const float hUnits = s->size.y * std::fabs(scale.y) * motion.scale;
+  pos.y += motion.offset.y * hUnits;
+  pl->centre = {area_.width / 2.0f + (pos.x - camera_.x) * ppu_,
+                area_.height / 2.0f + (pos.y - camera_.y) * ppu_};
+  pl->width = s->size.x * std::fabs(scale.x) * motion.scale * ppu_;
+  pl->height = hUnits * ppu_;
+  pl->angle = o->rotation() + motion.angle;
+  pl->flipX = s->flipX != (scale.x < 0);
+  pl->flipY = s->flipY != (scale.y < 0);
+  return true;
+}
+
+// Marks in inLayer_ the sprites drawn from the layer: those still long enough (or, with
+// `onlyLayered`, those the present layer holds with the look they have) that nothing drawn
+// live before them overlaps.
+void Renderer::Classify(bool onlyLayered) {
+  const size_t n = world_.size();
+  inLayer_.assign(n, 0);
+  moving_.clear();
+  const SDL_Rect whole{0, 0, area_.width, area_.height};
+  for (size_t i = 0; i < n; ++i) {
+    const WorldItem& item = world_[i];
+    if (item.kind != WorldItem::Sprite) {
+      moving_.push_back(whole);  // texts and particles: anywhere, as far as this goes
+      continue;
+    }
+    if (looks_[i] == 0) continue;  // draws nothing
+    const Still& st = still_[item.component->id()];
+    bool join = st.exact && (onlyLayered ? st.layerGen == layerGen_ && st.layerLook == looks_[i]
+                                         : st.frames >= st.wait);
+    for (size_t k = 0; join && k < moving_.size(); ++k)
+      if (Overlap(moving_[k], boxes_[i])) join = false;
+    if (join)
+      inLayer_[i] = 1;
+    else
+      moving_.push_back(boxes_[i]);
+  }
+}
+
+// This frame's looks, and whether the layer draws the still part of the world: the present
+// one, or one made now.
+bool Renderer::PickLayer() {
+  const size_t n = world_.size();
+  looks_.assign(n, 0);
+  boxes_.assign(n, SDL_Rect{});
+  const uint64_t frame = pictures_.frame();
+  for (size_t i = 0; i < n; ++i) {
+    const WorldItem& item = world_[i];
+    if (item.kind != WorldItem::Sprite) continue;
+    Placement pl;
+    if (!SpritePlacement(item, &pl)) continue;
+    const float half = pl.angle == 0 ? 0 : 0.5f * std::hypot(pl.width, pl.height);
+    const float hw = pl.angle == 0 ? pl.width / 2 : half, hh = pl.angle == 0 ? pl.height / 2 : half;
+    const SDL_FPoint c = ToSdl(pl.centre);
+    if (c.x + hw < 0 || c.x - hw > area_.width || c.y + hh < 0 || c.y - hh > area_.height)
+      continue;  // culled: draws nothing
+    auto* s = static_cast<SpriteRenderer*>(item.component);
+    const SDL_Rect r = PixelRect(pl, area_.height);
+    const Rect& w = s->textureWindow;
+    const bool tiled = w.width != 1 || w.height != 1 || w.x != 0 || w.y != 0;
+    uint64_t look = std::hash<std::string>{}(s->picture);
+    for (uint64_t v : {uint64_t(uint32_t(r.x)), uint64_t(uint32_t(r.y)), uint64_t(uint32_t(r.w)),
+                       uint64_t(uint32_t(r.h)), Bits(pl.angle), uint64_t(pl.flipX),
+                       uint64_t(pl.flipY), uint64_t(To8(s->color.r)), uint64_t(To8(s->color.g)),
+                       uint64_t(To8(s->color.b)), uint64_t(To8(s->color.a))})
+      look = Mix(look, v);
+    if (tiled || pl.angle != 0)
+      for (float v : {pl.centre.x, pl.centre.y, pl.width, pl.height, w.x, w.y, w.width, w.height})
+        look = Mix(look, Bits(v));
+    looks_[i] = look | 1;  // never 0, which means nothing drawn
+    boxes_[i] = r;
+    if (pl.angle != 0) {
+      boxes_[i] = {int(std::floor(c.x - hw)), int(std::floor(c.y - hh)), int(std::ceil(2 * hw)) + 1,
+                   int(std::ceil(2 * hh)) + 1};
+    }
+    Still& st = still_[item.component->id()];
+    if (st.wait == 0) st.wait = kStillFrames;
+    if (st.seen + 1 != frame && st.seen != frame) st.frames = 0;  // not met last frame
+    if (st.look != looks_[i]) {
+      if (st.frames >= st.wait) st.wait = std::min(st.wait * 2, kLongestWait);
+      st.look = looks_[i];
+      st.frames = 0;
+    } else if (st.seen != frame) {
+      ++st.frames;
+    }
+    st.seen = frame;
+  }
+  if (recording_) {
+    // A recorded frame is the whole frame's calls, for the replay to compare against.
+    inLayer_.assign(n, 0);
+    return false;
+  }
+
+  // The present layer, if every sprite in it is still there, unchanged and not overlapped.
+  bool keep = false;
+  if (layer_ && layerW_ == area_.width && layerH_ == area_.height) {
+    Classify(true);
+    keep = size_t(std::count(inLayer_.begin(), inLayer_.end(), 1)) == layerCount_;
+    if (keep && frame < layerBuilt_ + kRegrowFrames) return true;
+  }
+  std::vector<uint8_t> kept;
+  if (keep) kept = inLayer_;
+  Classify(false);
+  const size_t count = size_t(std::count(inLayer_.begin(), inLayer_.end(), 1));
+  if (keep && count <= layerCount_) {
+    inLayer_.swap(kept);
+    layerBuilt_ = frame;  // nothing more to gain yet: look again later
+    return true;
+  }
+  // A layer is worth making when it holds at least a screenful of pixels (it replaces the
+  // clear, which it costs about as much as).
+  double pixels = 0;
+  for (size_t i = 0; i < n; ++i)
+    if (inLayer_[i]) {
+      SDL_Rect inside;
+      if (SDL_IntersectRect(&boxes_[i], &clip_, &inside)) pixels += double(inside.w) * inside.h;
+    }
+  if (pixels < double(area_.width) * area_.height || !BuildLayer()) {
+    DropLayer();
+    inLayer_.assign(n, 0);
+    return false;
+  }
+  return true;
+}
+
+bool Renderer::BuildLayer() {
+  if (layer_ && (layerW_ != area_.width || layerH_ != area_.height)) DropLayer();
+  if (!layer_) {
+    layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               area_.width, area_.height);
+    if (!layer_) return false;
+    layerW_ = area_.width;
+    layerH_ = area_.height;
+    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+  }
+  if (SDL_SetRenderTarget(renderer_, layer_) != 0) {
+    DropLayer();
+    return false;
+  }
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, To8(kBackground.r), To8(kBackground.g), To8(kBackground.b),
+                         255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect whole{0, 0, area_.width, area_.height};
+  SetClip(whole);
+  ++layerGen_;
+  layerCount_ = 0;
+  for (size_t i = 0; i < world_.size(); ++i) {
+    if (!inLayer_[i]) continue;
+    DrawSprite(world_[i]);
+    Still& st = still_[world_[i].component->id()];
+    st.layerGen = layerGen_;
+    st.layerLook = looks_[i];
+    ++layerCount_;
+    // A picture not made yet (asked of the workers) drew a stand-in or nothing: it stays
+    // out of the layer from the next frame, which makes the layer again without it.
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  layerBuilt_ = pictures_.frame();
+  stats_.layerRebuilt = true;
+  return true;
+}
+
+void Renderer::DropLayer() {
+  if (layer_) SDL_DestroyTexture(layer_);
+  layer_ = nullptr;
+  layerW_ = layerH_ = 0;
+  layerCount_ = 0;
+}
+
+void Renderer::DrawWorld(bool _layered) {
+  if (_layered) {
+    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(layer_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(layer_, 255);
+    const SDL_Rect whole{0, 0, area_.width, area_.height};
+    RawCopy(layer_, nullptr, &whole);
+    ++stats_.copies;
+  }
+  for (size_t i = 0; i < world_.size(); ++i) {
+    const WorldItem& item = world_[i];
+    if (_layered && inLayer_[i]) {
+      ++stats_.layered;
+      continue;
+    }
+    switch (item.kind) {
+      case WorldItem::Sprite: DrawSprite(item); break;
+      case WorldItem::Text: DrawWorldText(item); break;
+      case WorldItem::Particles: DrawParticles(item); break;
+    }
+  }
 }
 
 void Renderer::TakePrewarmRequests() {
@@ -750,45 +991,40 @@ void Renderer::CollectWorld(GameObject* object) {
 
 void Renderer::DrawSprite(const WorldItem& item) {
   auto* s = static_cast<SpriteRenderer*>(item.component);
-  if (s->picture.empty() || To8(s->color.a) == 0) return;
-  GameObject* o = item.object;
-  const Vec3 scale = o->lossyScale();
-  const AnimatorPose motion = ProceduralMotion(item.animator);
-  Vec2 pos = o->position().xy();
-  const float hUnits = s->size.y * std::fabs(scale.y) * motion.scale;
-  pos.y += motion.offset.y * hUnits;
   Placement pl;
-  pl.centre = {area_.width / 2.0f + (pos.x - camera_.x) * ppu_,
-               area_.height / 2.0f + (pos.y - camera_.y) * ppu_};
-  pl.width = s->size.x * std::fabs(scale.x) * motion.scale * ppu_;
-  pl.height = hUnits * ppu_;
-  pl.angle = o->rotation() + motion.angle;
-  pl.flipX = s->flipX != (scale.x < 0);
-  pl.flipY = s->flipY != (scale.y < 0);
+  if (!SpritePlacement(item, &pl)) return;
   if (!Visible(pl)) return;
   const auto [w, h] = DrawSize(pl, area_.height);
+  bool exact = false;
   const Rect& window = s->textureWindow;
-  if (window.width != 1 || window.height != 1 || window.x != 0 || window.y != 0)
-    return DrawTiled(s, pl);
-  CachedPicture* pic = ChoosePicture(s->id(), s->picture, PictureLook::Normal, w, h,
-                                     Px(s->size.x * ppu_), Px(s->size.y * ppu_));
-  if (pic) DrawPicture(s->picture, *pic, pl, s->color);
+  if (window.width != 1 || window.height != 1 || window.x != 0 || window.y != 0) {
+    exact = DrawTiled(s, pl);
+  } else {
+    CachedPicture* pic = ChoosePicture(s->id(), s->picture, PictureLook::Normal, w, h,
+                                       Px(s->size.x * ppu_), Px(s->size.y * ppu_));
+    if (pic) DrawPicture(s->picture, *pic, pl, s->color);
+    exact = pic && pic->width == w && pic->height == h && pl.angle == 0 && !pl.flipX && !pl.flipY;
+  }
+  if (auto it = still_.find(s->id()); it != still_.end()) {
+    it->second.exact = exact;
+    if (!exact) it->second.frames = 0;
+  }
 }
 
 // A sprite showing a window of its repeating picture: whole tiles copied at their own size
 // inside the sprite's rectangle, shifted by the window's corner.
-void Renderer::DrawTiled(SpriteRenderer* s, const Placement& pl) {
+bool Renderer::DrawTiled(SpriteRenderer* s, const Placement& pl) {
   const Rect& window = s->textureWindow;
-  if (window.width <= 0 || window.height <= 0) return;
+  if (window.width <= 0 || window.height <= 0) return false;
   const float tileW = pl.width / window.width, tileH = pl.height / window.height;
   const int w = std::max(1, Px(tileW)), h = std::max(1, Px(tileH));
   CachedPicture* pic = pictures_.Find(s->picture, w, h, PictureLook::Normal);
   if (!pic) pic = pictures_.Make(s->picture, w, h, PictureLook::Normal);
-  if (!pic) return;
+  if (!pic) return false;
   const SDL_Rect keep = clip_;
   const SDL_Rect box = PixelRect(pl, area_.height);
   SDL_Rect inside;
-  if (!SDL_IntersectRect(&keep, &box, &inside)) return;
+  if (!SDL_IntersectRect(&keep, &box, &inside)) return true;
   SetClip(inside);
   // The window's corner moves the pattern left and up (texture space runs with the picture).
   const float fx = window.x - std::floor(window.x), fy = window.y - std::floor(window.y);
@@ -803,6 +1039,7 @@ void Renderer::DrawTiled(SpriteRenderer* s, const Placement& pl) {
       CopyPicture(*pic, tile, s->color);
     }
   SetClip(keep);
+  return pl.angle == 0;
 }
 
 void Renderer::DrawWorldText(const WorldItem& item) {

@@ -42,6 +42,8 @@ struct RenderStats {
   int turnedCopies = 0;  // drawn from a turned or mirrored copy made once
   int shapes = 0;        // filled rectangles and triangle fans
   int culled = 0;        // drawables outside the game area or clip
+  int layered = 0;       // world sprites that came from the still layer
+  bool layerRebuilt = false;
 };
 
 // Where and how big something is drawn: centre in game pixels (lower-left origin, y up),
@@ -122,6 +124,14 @@ class Renderer {
 
   void TakePrewarmRequests();
   void CollectWorld(GameObject* object);
+  // The world's still layer (see Renderer.cpp): which sprites hold still, the layer drawn
+  // from them when that set changes, and the world drawn over it.
+  bool PickLayer();
+  void DrawWorld(bool layered);
+  bool SpritePlacement(const WorldItem& item, Placement* pl) const;
+  void Classify(bool onlyLayered);
+  bool BuildLayer();
+  void DropLayer();
   void DrawSprite(const WorldItem& item);
   void DrawWorldText(const WorldItem& item);
   void DrawParticles(const WorldItem& item);
@@ -147,7 +157,8 @@ class Renderer {
   // PictureCache), so that turning things cost no more than upright ones.
   void DrawPicture(const std::string& id, const CachedPicture& pic, const Placement& pl,
                    Color tint);
-  void DrawTiled(SpriteRenderer* sprite, const Placement& pl);
+  // True when every tile came from a picture made at exactly the tile's size.
+  bool DrawTiled(SpriteRenderer* sprite, const Placement& pl);
   void CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque, const Placement& pl,
                    Color tint);
   void FillPartial(const CachedPicture* pic, const Placement& pl, Color tint, float amount,
@@ -171,7 +182,31 @@ class Renderer {
   Vec2 camera_;
   const Scene* lastScene_ = nullptr;
   std::unordered_map<uint64_t, std::unique_ptr<Site>> sites_;
-  struct TintedCopy;
+  // What a world sprite looked like when last met, and for how long it has held still.
+  struct Still {
+    uint64_t look = 0;   // hash of everything its drawing depends on
+    uint64_t seen = 0;   // frame it was last met
+    int frames = 0;      // frames running with the same look
+    int wait = 0;        // frames it must hold still to join the layer (0: the first wait)
+    bool exact = false;  // last drawn from a picture made at exactly its size, upright
+    uint64_t layerGen = 0, layerLook = 0;  // the layer it was drawn into, with this look
+  };
+  std::unordered_map<uint64_t, Still> still_;  // world sprites by component id
+  // This frame's world_, item by item: drawn from the layer, look (0: draws nothing), box.
+  std::vector<uint8_t> inLayer_;
+  std::vector<uint64_t> looks_;
+  std::vector<SDL_Rect> boxes_;
+  std::vector<SDL_Rect> moving_;  // scratch: boxes of what is drawn live
+  SDL_Texture* layer_ = nullptr;
+  int layerW_ = 0, layerH_ = 0;
+  uint64_t layerBuilt_ = 0;  // frame it was made or last found complete
+  uint64_t layerGen_ = 0;    // counts the layers made
+  size_t layerCount_ = 0;    // sprites in it
+  struct TintedCopy {
+    SDL_Texture* texture = nullptr;
+    uint64_t lastFrame = 0;
+    int streak = 0;  // frames running it was drawn
+  };
   std::unordered_map<uint64_t, TintedCopy> tinted_;  // by picture serial and tint
   size_t tintedBytes_ = 0;
   std::vector<SDL_Vertex> vertices_;
