@@ -44,6 +44,20 @@ std::string FindAssetsDir() {
   return MM_ASSETS_DIR;
 }
 
+// Frame times as the player feels them: from taking the window's events to presenting the
+// frame, without the wait that holds the frame rate. One line per frame, in milliseconds.
+bool WriteFrameTimes(const std::string& path, const std::vector<float>& ms, std::string& error) {
+  std::ofstream out(path, std::ios::trunc);
+  char line[32];
+  for (float v : ms) {
+    std::snprintf(line, sizeof line, "%.3f\n", double(v));
+    out << line;
+  }
+  out.close();
+  if (!out) error = "cannot write '" + path + "'";
+  return bool(out);
+}
+
 int Fail(const std::string& message) {
   std::fprintf(stderr, "mergemill: %s\n", message.c_str());
   return 2;
@@ -154,7 +168,11 @@ int RunMergeMill(int argc, char** argv) {
 
   ScriptPlayer player(std::move(script));
   int status = 0;
+  using Steady = std::chrono::steady_clock;
+  std::vector<float> frameMs;
+  const bool timeFrames = !opt.frameTimesPath.empty();
   while (!engine.hasQuit()) {
+    const Steady::time_point frameStart = timeFrames ? Steady::now() : Steady::time_point{};
     backend->PumpEvents(engine);
     if (engine.services().application->QuitRequested()) engine.RequestQuit();
     if (engine.quitRequested()) {
@@ -166,10 +184,16 @@ int RunMergeMill(int argc, char** argv) {
       // screenshot or dump of a run that did not happen as asked.
       return Fail(opt.scriptPath + ": " + error);
     }
+    const Steady::time_point waitStart = timeFrames ? Steady::now() : Steady::time_point{};
     double dt = backend->NextFrameSeconds(engine);
+    const Steady::time_point waitEnd = timeFrames ? Steady::now() : Steady::time_point{};
     if (opt.seconds) dt = std::min(dt, std::max(0.0, *opt.seconds - engine.time().time));
     if (!engine.paused()) engine.Frame(dt);
     backend->Render(engine);
+    if (timeFrames)
+      frameMs.push_back(std::chrono::duration<float, std::milli>((waitStart - frameStart) +
+                                                                 (Steady::now() - waitEnd))
+                            .count());
     if (opt.seconds && engine.time().time >= *opt.seconds - 1e-9) break;
     if (engine.paused() && backend->headless() && player.done()) {
       // A script that leaves the game paused: a phone would stay asleep; end the run.
@@ -183,6 +207,10 @@ int RunMergeMill(int argc, char** argv) {
   engine.Quit();
   if (!opt.dumpStatePath.empty() && !StateDump::Write(engine, opt.dumpStatePath, error)) {
     std::fprintf(stderr, "mergemill: --dump-state: %s\n", error.c_str());
+    status = 1;
+  }
+  if (timeFrames && !WriteFrameTimes(opt.frameTimesPath, frameMs, error)) {
+    std::fprintf(stderr, "mergemill: --frame-times: %s\n", error.c_str());
     status = 1;
   }
   return status;

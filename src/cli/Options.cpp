@@ -81,6 +81,7 @@ std::string UsageText() {
          "  --dump-state FILE        write a JSON snapshot of the game at exit\n"
          "  --size WxH               window size (default 540x960, at most 4096x4096)\n"
          "  --screenshot FILE        write the last frame as PNG (works without a display)\n"
+         "  --frame-times FILE       write how long each frame took to make, in ms, one a line\n"
          "  --art-sheet FILE         write every picture of the game to one PNG and exit\n";
 }
 
@@ -170,6 +171,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!value(o.screenshotPath)) return std::nullopt;
       if (std::string problem = OutputProblem(o.screenshotPath); !problem.empty()) {
         error = "--screenshot: " + problem;
+        return std::nullopt;
+      }
+    } else if (a == "--frame-times") {
+      if (!value(o.frameTimesPath)) return std::nullopt;
+      if (std::string problem = OutputProblem(o.frameTimesPath); !problem.empty()) {
+        error = "--frame-times: " + problem;
         return std::nullopt;
       }
     } else if (a == "--art-sheet") {

@@ -25,6 +25,7 @@ struct Options {
   int width = 540, height = 960;
   bool sizeGiven = false;
   std::string screenshotPath;
+  std::string frameTimesPath;
   std::string artSheetPath;
 };
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include <cstdio>
@@ -101,6 +102,9 @@ TEST_F(CliTest, BadInputExitsWithTwoNamesItAndWritesNothing) {
       // Outputs and inputs that cannot be what they are asked to be.
       {"--dump-state '" + folder + "'", "is a folder"},
       {"--screenshot '" + folder + "'", "is a folder"},
+      {"--frame-times '" + folder + "'", "is a folder"},
+      {"--frame-times " + (dir / "no/such/dir/times.txt").string(), "--frame-times"},
+      {"--frame-times", "--frame-times"},
       {"--script '" + folder + "'", "--script"},
       // A clock beyond the last date a time stamp can hold.
       {"--script " + farAway, "resume"},
@@ -119,10 +123,10 @@ TEST_F(CliTest, HelpListsEveryFlagAndVersionPrintsTheVersion) {
   EXPECT_EQ(help.code, 0);
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(help.out.rfind("Usage: mergemill [options]\n", 0), 0u) << help.out;
-  for (const char* flag :
-       {"--help", "--version", "--save-dir DIR", "--headless", "--seconds N",
-        "--now YYYY-MM-DDTHH:MM:SS", "--utc-offset", "--seed N", "--script FILE",
-        "--dump-state FILE", "--size WxH", "--screenshot FILE", "--art-sheet FILE"})
+  for (const char* flag : {"--help", "--version", "--save-dir DIR", "--headless", "--seconds N",
+                           "--now YYYY-MM-DDTHH:MM:SS", "--utc-offset", "--seed N", "--script FILE",
+                           "--dump-state FILE", "--size WxH", "--screenshot FILE",
+                           "--frame-times FILE", "--art-sheet FILE"})
     EXPECT_NE(help.out.find(std::string("\n  ") + flag), std::string::npos) << flag;
 
   Result version = RunExe("--version");
@@ -144,6 +148,24 @@ TEST_F(CliTest, HeadlessRunDumpsStateAndKeepsTheSave) {
   EXPECT_NEAR(j["time"].get<double>(), 2.0, 1e-6);
   EXPECT_EQ(j["clock"], "2026-12-23T10:00:02");
   EXPECT_TRUE(fs::exists(dir / "save" / "save.db"));
+}
+
+TEST_F(CliTest, FrameTimesHaveOneLineInMillisecondsPerFrame) {
+  std::string save = (dir / "save").string();
+  std::string times = (dir / "times.txt").string();
+  Result r = RunExe("--headless --seconds 2 --save-dir " + save + " --frame-times " + times);
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::ifstream in(times);
+  std::string line;
+  int frames = 0;
+  while (std::getline(in, line)) {
+    ++frames;
+    size_t used = 0;
+    const double ms = std::stod(line, &used);
+    EXPECT_EQ(used, line.size()) << "line " << frames << ": " << line;
+    EXPECT_TRUE(std::isfinite(ms) && ms >= 0 && ms < 60000) << "line " << frames << ": " << line;
+  }
+  EXPECT_EQ(frames, 60);  // two seconds at 30 frames a second
 }
 
 TEST_F(CliTest, SameSeedAndScriptGiveTheSameDump) {
