@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/GameManager.h"
 #include "factory/AnimationCopperMachine.h"
 #include "factory/AnimationDiamondMachine.h"
 #include "factory/AnimationGoldMachine.h"
@@ -17,6 +18,7 @@
 #include "factory/SpriteGun.h"
 #include "factory/VFXManager.h"
 #include "factory/WorldLayout.h"
+#include "merge/Item.h"
 #include "merge/MachineBuilder.h"
 #include "platform/draw/Animator.h"
 #include "platform/draw/Particles.h"
@@ -257,7 +259,20 @@ void BuildScenery(Scene& _scene, const FactoryFloorParts& _floor, const WorldLay
   for (const char* id : {"icon/cash", "icon/gem", "ui/cell/light", "ui/cell/dark",
                          "ui/cell/highlight", "box/ordinary", "box/golden", "box/money"})
     pictures.push_back({id, {ITEM_WORLD_SIZE, ITEM_WORLD_SIZE}});
+  // The close-up shows the board through a camera of its own size: every tier an item can
+  // reach, as it sits on a cell, and the world's sprites as that camera sees them.
+  const float onBoard = Item::PICTURE_UNITS * Item::BOARD_SIZE;
+  const float closeUp = GameManager::MACHINE_ORTHO_SIZE;
+  for (int m = 0; m < MATERIALS; ++m)
+    for (int t = 0; t < TIERS; ++t)
+      pictures.push_back({"item/" + std::to_string(m) + "/" + std::to_string(t),
+                          {onBoard, onBoard},
+                          PicturePrewarm::Units::World,
+                          closeUp});
+  for (const char* id : {"box/ordinary", "box/golden", "box/money"})
+    pictures.push_back({id, {onBoard, onBoard}, PicturePrewarm::Units::World, closeUp});
   PicturePrewarm::Ask(pictures);
+  PicturePrewarm::AskCamera(closeUp);
 }
 
 }  // namespace mm

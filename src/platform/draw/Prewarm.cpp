@@ -10,6 +10,10 @@ std::vector<PicturePrewarm::Request>& Requests() {
   static std::vector<PicturePrewarm::Request> requests;
   return requests;
 }
+std::vector<float>& Cameras() {
+  static std::vector<float> cameras;
+  return cameras;
+}
 }  // namespace
 
 MM_STATIC_STATE(PicturePrewarm::ResetForTests);
@@ -19,14 +23,27 @@ void PicturePrewarm::Ask(const std::vector<Request>& _requests) {
   all.insert(all.end(), _requests.begin(), _requests.end());
 }
 
+void PicturePrewarm::AskCamera(float _orthographicSize) {
+  if (_orthographicSize > 0) Cameras().push_back(_orthographicSize);
+}
+
+std::vector<float> PicturePrewarm::TakeCameras() {
+  std::vector<float> out;
+  out.swap(Cameras());
+  return out;
+}
+
 std::vector<PicturePrewarm::Request> PicturePrewarm::Take() {
   std::vector<Request> out;
   out.swap(Requests());
   return out;
 }
 
-size_t PicturePrewarm::Pending() { return Requests().size(); }
+size_t PicturePrewarm::Pending() { return Requests().size() + Cameras().size(); }
 
-void PicturePrewarm::ResetForTests() { Requests().clear(); }
+void PicturePrewarm::ResetForTests() {
+  Requests().clear();
+  Cameras().clear();
+}
 
 }  // namespace mm

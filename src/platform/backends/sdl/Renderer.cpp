@@ -668,6 +668,7 @@ void Renderer::Draw(Engine& engine, const GameArea& area) {
     // Lower orders first; equal orders keep hierarchy order (the sort is stable).
     std::stable_sort(world_.begin(), world_.end(),
                      [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    if (!cameraAsks_.empty()) PrewarmForCameras();
     layered = PickLayer();
   }
 
@@ -959,9 +960,34 @@ void Renderer::DrawWorld(bool _layered) {
 void Renderer::TakePrewarmRequests() {
   if (PicturePrewarm::Pending() == 0) return;
   for (const auto& r : PicturePrewarm::Take()) {
-    const float k = r.units == PicturePrewarm::Units::World ? ppu_ : 1.0f;
+    const float k = r.units == PicturePrewarm::Units::Pixels ? 1.0f
+                    : r.cameraSize > 0 ? float(area_.height) / (2 * r.cameraSize)
+                                       : ppu_;
     pictures_.Prewarm(r.picture, std::max(1, Px(r.size.x * k)), std::max(1, Px(r.size.y * k)));
   }
+  cameraAsks_ = PicturePrewarm::TakeCameras();
+}
+
+// The world's sprites at the sizes another camera will show them (their upright pictures; a
+// tiled sprite's tile), asked of the workers once this frame's world is collected.
+void Renderer::PrewarmForCameras() {
+  for (float size : cameraAsks_) {
+    const float k = float(area_.height) / (2 * size);
+    for (const WorldItem& item : world_) {
+      if (item.kind != WorldItem::Sprite) continue;
+      auto* s = static_cast<SpriteRenderer*>(item.component);
+      if (s->picture.empty()) continue;
+      const Vec3 scale = item.object->lossyScale();
+      const Rect& window = s->textureWindow;
+      const float tilesX = window.width > 0 ? window.width : 1;
+      const float tilesY = window.height > 0 ? window.height : 1;
+      const int w = Px(s->size.x * std::fabs(scale.x) * k / tilesX);
+      const int h = Px(s->size.y * std::fabs(scale.y) * k / tilesY);
+      if (w >= 1 && h >= 1 && w <= PictureCache::kMaxSide && h <= PictureCache::kMaxSide)
+        pictures_.Prewarm(s->picture, w, h);
+    }
+  }
+  cameraAsks_.clear();
 }
 
 void Renderer::FinishPrewarm() { pictures_.FinishPrewarm(); }

@@ -123,6 +123,7 @@ class Renderer {
   void RawGeometry(SDL_Texture* texture);
 
   void TakePrewarmRequests();
+  void PrewarmForCameras();
   void CollectWorld(GameObject* object);
   // The world's still layer (see Renderer.cpp): which sprites hold still, the layer drawn
   // from them when that set changes, and the world drawn over it.
@@ -209,6 +210,7 @@ class Renderer {
   };
   std::unordered_map<uint64_t, TintedCopy> tinted_;  // by picture serial and tint
   size_t tintedBytes_ = 0;
+  std::vector<float> cameraAsks_;  // camera sizes to prewarm the world for
   std::vector<SDL_Vertex> vertices_;
   std::vector<WorldItem> world_;   // this frame's world drawables, reused
   std::vector<Affine> rotations_;  // interface rotations by depth during the walk
