@@ -222,6 +222,93 @@ TEST_P(SdlRender, WorldTextParticlesAndRotatedInterface) {
   EXPECT_EQ(ui(90, 690), background) << "a corner of the unturned square is empty";
 }
 
+// A world sprite that has held still is drawn from the renderer's still layer; whatever it
+// does next (moves, turns another colour, goes) shows on the very next frame, and a sprite
+// moving below it in drawing order stays below it.
+TEST_P(SdlRender, StillSpritesChangeOnTheNextFrameAndKeepTheirOrder) {
+  auto [w, h] = GetParam();
+  ASSERT_FALSE(art::Catalogue().empty());
+  Scene& scene = engine_->CreateScene();
+  engine_->camera().orthographicSize = 5;
+  auto square = [&](const char* name, Vec2 pos, int order) {
+    GameObject* o = scene.CreateObject(name);
+    o->transform.localPosition = {pos.x, pos.y, 0};
+    auto* s = o->AddComponent<SpriteRenderer>();
+    s->picture = "#round/4";  // the engine's own plain rounded square, tinted
+    s->size = {4, 4};
+    s->sortingOrder = order;
+    return s;
+  };
+  // A full-screen floor, a still red square on it and a blue one under the square's edge.
+  SpriteRenderer* floor = square("Floor", {0, 0}, -10);
+  floor->size = {12, 12};
+  floor->color = Color::Hex(0x406080);
+  SpriteRenderer* still = square("Still", {1, 1}, 5);
+  still->color = Color::Hex(0xD02020);
+  SpriteRenderer* moving = square("Moving", {-1.5f, 1}, 0);
+  moving->color = Color::Hex(0x2040D0);
+  const float ppu = h / 10.0f;
+  auto at = [&](const sdl::PngImage& png, float x, float y) {
+    return png.At(int(w / 2 + x * ppu), int(h / 2 - y * ppu));
+  };
+  for (int i = 0; i < 40; ++i) {  // long enough for the floor and the red square to settle
+    moving->gameObject()->transform.localPosition = {-1.5f + 0.05f * float(i % 2), 1, 0};
+    engine_->Frame(1.0 / 30);
+    backend_->Render(*engine_);
+  }
+  sdl::PngImage png = Shoot("sdl_still_before_" + std::to_string(w) + ".png");
+  EXPECT_TRUE(Near(at(png, -0.5f, 1), 0xD02020)) << "the still square covers the moving one";
+  EXPECT_TRUE(Near(at(png, -2.5f, 1), 0x2040D0));
+  EXPECT_TRUE(Near(at(png, 0, -3.5f), 0x406080));
+
+  // One frame after each change, the screenshot shows it.
+  auto oneFrame = [&](const std::string& name) {
+    engine_->Frame(1.0 / 30);
+    backend_->Render(*engine_);
+    const std::string path = ::testing::TempDir() + name;
+    std::string error;
+    EXPECT_TRUE(backend_->SaveScreenshot(*engine_, path, &error)) << error;
+    sdl::PngImage shot;
+    EXPECT_TRUE(sdl::LoadPng(path, &shot, &error)) << error;
+    return shot;
+  };
+  still->color = Color::Hex(0x20C040);
+  png = oneFrame("sdl_still_colour_" + std::to_string(w) + ".png");
+  EXPECT_TRUE(Near(at(png, 1, 1), 0x20C040)) << "new colour";
+  still->gameObject()->transform.localPosition = {1, -2.5f, 0};
+  png = oneFrame("sdl_still_moved_" + std::to_string(w) + ".png");
+  EXPECT_TRUE(Near(at(png, 1, -3), 0x20C040)) << "moved to its new place";
+  EXPECT_TRUE(Near(at(png, 1, 2.5f), 0x406080)) << "gone from its old place";
+  still->gameObject()->SetActive(false);
+  png = oneFrame("sdl_still_gone_" + std::to_string(w) + ".png");
+  EXPECT_TRUE(Near(at(png, 1, -3), 0x406080)) << "hidden";
+}
+
+// Input to visible response: a press taken in a frame is drawn in that frame, so the frame
+// presented right after the press shows the button's pressed look.
+TEST_P(SdlRender, APressShowsOnTheFramePresentedAfterIt) {
+  auto [w, h] = GetParam();
+  Scene& scene = engine_->CreateScene();
+  GameObject* canvasObject = scene.CreateObject("Canvas");
+  canvasObject->AddComponent<Canvas>();
+  GameObject* button = UiObject(scene, canvasObject, "Button", {0, 0}, {400, 300});
+  button->AddComponent<Image>()->color = Color::Hex(0xE0E0E0);
+  button->AddComponent<Button>();
+  sdl::PngImage before = Shoot("sdl_press_before_" + std::to_string(w) + ".png");
+  const Vec2 centre{w / 2.0f, h / 2.0f};
+  engine_->inputQueue().Push({InputEvent::Type::PointerDown, centre});
+  engine_->Frame(1.0 / 30);
+  backend_->Render(*engine_);
+  const std::string path = ::testing::TempDir() + "sdl_press_after_" + std::to_string(w) + ".png";
+  std::string error;
+  ASSERT_TRUE(backend_->SaveScreenshot(*engine_, path, &error)) << error;
+  sdl::PngImage after;
+  ASSERT_TRUE(sdl::LoadPng(path, &after, &error)) << error;
+  EXPECT_TRUE(Near(before.At(w / 2, h / 2), 0xE0E0E0));
+  const Rgb pressed = Split(after.At(w / 2, h / 2));
+  EXPECT_NEAR(pressed.r, int(0xE0 * 0.78f), 4) << "darkened while held, one frame after the press";
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, SdlRender,
                          ::testing::Values(std::make_pair(540, 960), std::make_pair(1080, 1920)),
                          [](const auto& info) {
