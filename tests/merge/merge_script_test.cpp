@@ -3,38 +3,19 @@
 // the result into production, and leaves. The save's board string and the state dump show the
 // result.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/prefs/PreferencesStore.h"
-
-namespace fs = std::filesystem;
+#include "support/GameRun.h"
 
 namespace {
 
-class MergeScriptTest : public ::testing::Test {
+class MergeScriptTest : public mm::test::GameRunTest {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("mm_merge_script_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
   int Run(const std::string& _script, double _seconds) {
-    std::ofstream(dir / "script.txt") << _script;
-    const std::string cmd = std::string(MM_MERGEMILL_EXE) + " --headless --seconds " +
-                            std::to_string(_seconds) + " --save-dir " + (dir / "save").string() +
-                            " --script " + (dir / "script.txt").string() + " --dump-state " +
-                            (dir / "dump.json").string() + " >/dev/null 2>&1";
-    const int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return RunGame("save", _script, _seconds);
   }
-  fs::path dir;
 };
 
 }  // namespace
@@ -52,8 +33,6 @@ TEST_F(MergeScriptTest, ADragOnNamedCellsMergesAndTheSavedBoardShowsIt) {
       "61.9 release MergeIron/Production 0\n";
   ASSERT_EQ(Run(script, 63), 0);
 
-  nlohmann::json dump;
-  std::ifstream(dir / "dump.json") >> dump;
   const auto& iron = dump["machines"][0];
   EXPECT_EQ(iron["open"], true);
   EXPECT_EQ(iron["cells"][0]["tier"], -1);
