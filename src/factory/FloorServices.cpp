@@ -35,12 +35,6 @@ void PlaySFX(int _clip) {
   if (engine && engine->services().sound) engine->services().sound->PlayEffect(_clip);
 }
 
-void DesignEvent(const std::string& _name, double _value) {
-  Engine* engine = Engine::Current();
-  if (engine && engine->services().analytics)
-    engine->services().analytics->DesignEvent(_name, _value);
-}
-
 void Notify(const std::string& _message) {
   EventSystemFactory::NotificationEventTrigger(Notification(_message, 0));
 }

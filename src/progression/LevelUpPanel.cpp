@@ -6,10 +6,10 @@
 
 #include "core/Balancing.h"
 #include "core/ConstantsAndData.h"
+#include "core/DesignEvents.h"
 #include "core/EventQueue.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
-#include "platform/engine/Engine.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -76,12 +76,6 @@ void ScaleTo(GameObject* _o, float _s) {
 
 void PlaySFX(int _index) {
   if (AudioMananger::instance) AudioMananger::instance->PlaySFX(_index);
-}
-
-void DesignEvent(const std::string& _name, double _value) {
-  Engine* engine = Engine::Current();
-  if (engine && engine->services().analytics)
-    engine->services().analytics->DesignEvent(_name, _value);
 }
 
 GameObject* Obj(Component* _c) { return _c ? _c->gameObject() : nullptr; }
@@ -230,7 +224,8 @@ void LevelUpPanel::SetupLevelUp(int _newLevelIndex) {
   GrabPerksUnlocked(_newLevelIndex);
 
   for (int level : REPORTED_LEVELS)
-    if (_newLevelIndex == level) DesignEvent("Progression:PlayerLevel " + std::to_string(level), 1);
+    if (_newLevelIndex == level)
+      SendDesignEvent("Progression:PlayerLevel " + std::to_string(level), 1);
 
   if (badge) badge->picture = ItemData::GetPlayerBadge(_newLevelIndex - 1);
 
