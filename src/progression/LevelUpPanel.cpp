@@ -3,13 +3,17 @@
 #include "progression/LevelUpPanel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "core/Balancing.h"
 #include "core/ConstantsAndData.h"
 #include "core/DesignEvents.h"
+#include "core/ErrorEvents.h"
 #include "core/EventQueue.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -136,6 +140,27 @@ void LevelUpPanel::Awake() {
 void LevelUpPanel::Start() {
   ScaleTo(tapToCloseText, 0);
   ScaleTo(newStoreTapText, 0);
+  // Gems a milestone prepared when the game stopped with this panel up: offered now, and out
+  // of the held record in the commit that puts them on the claim panel.
+  if (!PlayerPrefs::HasKey(HELD_GEMS_KEY)) return;
+  const double held = SaveData::SaveGetDouble(HELD_GEMS_KEY);
+  PlayerPrefs::HoldCommits();
+  SaveData::SaveSet(HELD_GEMS_KEY, 0.0);
+  if (std::isfinite(held) && held > 0 && held <= MAX_HELD_GEMS) {
+    Reward reward;
+    reward.SetupReward(RewardType::Gems, held, false);
+    HandOver(reward, Action());
+  } else if (held != 0) {
+    SendErrorEvent(ErrorSeverity::Error, std::string("Held level-up gems were ") +
+                                             std::to_string(held) + ", read as none");
+  }
+  PlayerPrefs::ReleaseCommits();
+  PlayerPrefs::Save();
+}
+
+void LevelUpPanel::KeepHeldGems() {
+  SaveData::SaveSet(HELD_GEMS_KEY, cashedReward ? cashedReward->Amount() : 0.0);
+  SaveData::SaveGame();
 }
 
 void LevelUpPanel::OnDestroy() {
@@ -168,6 +193,7 @@ void LevelUpPanel::OnApplicationQuit() {
     paidMilestoneLevel_ = std::max(paidMilestoneLevel_, cashedRewardLevel_);
   }
   if (gems <= 0) return;
+  SaveData::SaveSet(HELD_GEMS_KEY, 0.0);
   // Straight to the balance (no claim panel, no shower): the quit's flush follows.
   Reward now;
   now.SetupReward(RewardType::Gems, gems, false);
@@ -283,6 +309,7 @@ void LevelUpPanel::TriggerLevelUp() {
       cashedReward = reward;
     }
     cashedRewardLevel_ = level;
+    KeepHeldGems();
   }
 
   PlaySFX(SFX_LEVEL_UP);
@@ -362,6 +389,9 @@ void LevelUpPanel::ClosePanel() {
     Reward reward = *cashedReward;
     cashedReward.reset();
     paidMilestoneLevel_ = std::max(paidMilestoneLevel_, cashedRewardLevel_);
+    // The held record goes in the commit that hands the gems on.
+    PlayerPrefs::HoldCommits();
+    SaveData::SaveSet(HELD_GEMS_KEY, 0.0);
     const int machine = MachineUnlockedAt(newLevel);
     if (machine > 0) {
       machineGoToIndex = machine;
@@ -370,6 +400,8 @@ void LevelUpPanel::ClosePanel() {
     } else {
       HandOver(reward, Action());
     }
+    PlayerPrefs::ReleaseCommits();
+    PlayerPrefs::Save();
   }
 
   pulse_.Kill();
