@@ -9,8 +9,10 @@ Three jobs, one file:
             the game and the simulation read the JSON, not this file.
   embed     writes src/core/GameDataDefaults.cpp: the shipped JSON texts compiled into the game,
             so that it works without its data folder. A test checks that the copy matches.
-  simulate  plays a new player through the shipped JSON on a regular schedule and prints the
-            pacing table of docs/economy.md.
+  simulate  (the default) plays a new player of six short visits a day through the shipped
+            data and the game's rules (offline offers, quests, gems and time warps, cog upgrades,
+            earning boosts, prestige) and prints the tables of docs/economy.md; a few seconds.
+  variants  the same player with one thing changed at a time: the sensitivity table.
 
 Only the standard library is used.
 """
