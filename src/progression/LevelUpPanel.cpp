@@ -6,10 +6,10 @@
 
 #include "core/Balancing.h"
 #include "core/ConstantsAndData.h"
+#include "core/DesignEvents.h"
 #include "core/EventQueue.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
-#include "platform/engine/Engine.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -76,12 +76,6 @@ void ScaleTo(GameObject* _o, float _s) {
 
 void PlaySFX(int _index) {
   if (AudioMananger::instance) AudioMananger::instance->PlaySFX(_index);
-}
-
-void DesignEvent(const std::string& _name, double _value) {
-  Engine* engine = Engine::Current();
-  if (engine && engine->services().analytics)
-    engine->services().analytics->DesignEvent(_name, _value);
 }
 
 GameObject* Obj(Component* _c) { return _c ? _c->gameObject() : nullptr; }
@@ -155,21 +149,19 @@ void LevelUpPanel::HandOver(Reward _reward, Action _onComplete) {
     _reward.GiveReward(_onComplete);  // no claim panel here: granted at once
     return;
   }
-  // The claim panel shows the gems and grants them on claim; until then they count as
-  // waiting here, so that a quit before the claim still pays them.
-  const double amount = _reward.Amount();
-  gemsAwaitingClaim_ += amount;
+  // The claim panel shows the gems, keeps them in the save until claimed and grants them on
+  // claim: a kill before the claim offers them again at the next start.
   _reward.claim = false;
   _reward.animate = true;
-  ClaimPanelUI::instance->SetupClaimPanel(_reward, _onComplete, [amount] {
-    if (instance)
-      instance->gemsAwaitingClaim_ = std::max(0.0, instance->gemsAwaitingClaim_ - amount);
-  });
+  _reward.source = ClaimSource::LevelUp;
+  ClaimPanelUI::instance->SetupClaimPanel(_reward, _onComplete);
 }
 
 void LevelUpPanel::OnApplicationQuit() {
-  double gems = gemsAwaitingClaim_;
-  gemsAwaitingClaim_ = 0;
+  // An orderly quit pays the gems still waiting on the claim panel (and takes them out of
+  // its save in the same commit).
+  if (ClaimPanelUI::instance) ClaimPanelUI::instance->SettleAtQuit(ClaimSource::LevelUp);
+  double gems = 0;
   if (cashedReward) {
     gems += cashedReward->Amount();
     cashedReward.reset();
@@ -230,7 +222,8 @@ void LevelUpPanel::SetupLevelUp(int _newLevelIndex) {
   GrabPerksUnlocked(_newLevelIndex);
 
   for (int level : REPORTED_LEVELS)
-    if (_newLevelIndex == level) DesignEvent("Progression:PlayerLevel " + std::to_string(level), 1);
+    if (_newLevelIndex == level)
+      SendDesignEvent("Progression:PlayerLevel " + std::to_string(level), 1);
 
   if (badge) badge->picture = ItemData::GetPlayerBadge(_newLevelIndex - 1);
 

@@ -143,7 +143,8 @@ class LevelUpPanel : public ComponentT<LevelUpPanel>,
   void Start() override;
   void Update() override;
   // Milestone gems still held back, or waiting on the claim panel, are granted as the game
-  // quits: the level they belong to is already saved, and no later start shows them again.
+  // quits: the level they belong to is already saved, and no later start shows the panel
+  // again. (Gems on the claim panel are also in its save, for a game that dies instead.)
   void OnApplicationQuit() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "LevelUpPanel"; }
@@ -169,10 +170,9 @@ class LevelUpPanel : public ComponentT<LevelUpPanel>,
   bool storeCloseUnlocked_ = false;
   bool backRequested_ = false;
   bool registered_ = false;
-  int paidMilestoneLevel_ = 0;    // the highest level whose milestone gems were handed over
-  int cashedRewardLevel_ = 0;     // the level the prepared gems belong to
-  int storeLevel_ = 0;            // the level the new-store popup was set up for
-  double gemsAwaitingClaim_ = 0;  // handed to the claim panel and not claimed yet
+  int paidMilestoneLevel_ = 0;  // the highest level whose milestone gems were handed over
+  int cashedRewardLevel_ = 0;   // the level the prepared gems belong to
+  int storeLevel_ = 0;          // the level the new-store popup was set up for
 };
 
 }  // namespace mm
