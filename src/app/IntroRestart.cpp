@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/SceneIndex.h"
+#include "core/DesignEvents.h"
 #include "core/SaveData.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -23,8 +24,7 @@ void IntroRestart::OnApplicationPause(bool _paused) {
   // Only the return counts: a pause alone keeps the save, in case the player comes back.
   if (_paused || !LeavingDuringIntro()) return;
   Engine* engine = Engine::Current();
-  engine->services().analytics->DesignEvent("Tutorial:Stage" +
-                                            std::to_string(INTRO_TUTORIAL_STAGE) + " Paused");
+  SendDesignEvent("Tutorial:Stage" + std::to_string(INTRO_TUTORIAL_STAGE) + " Paused");
   PlayerPrefs::DeleteAll();
   SaveData::SaveGame();
   engine->LoadScene(kSplashSceneIndex);

@@ -5,6 +5,7 @@
 
 #include "core/Balancing.h"
 #include "core/ConstantsAndData.h"
+#include "core/DesignEvents.h"
 #include "core/EventSystemFactory.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
@@ -88,9 +89,9 @@ void Extractor::UpdateData(int _levelsUpgraded) {
   extractorLevel = static_cast<int>(std::clamp<long long>(raised, 0, top));
   if (extractorLevel > 0 && extractorLevel <= 10 * LEVELS_PER_TIER &&
       extractorLevel % LEVELS_PER_TIER == 0)
-    floor::DesignEvent("Progression:" + ConstantsAndData::ReturnMaterialName(machineID) +
-                           "ExctractorLevel " + std::to_string(extractorLevel),
-                       1);
+    SendDesignEvent("Progression:" + ConstantsAndData::ReturnMaterialName(machineID) +
+                        "ExctractorLevel " + std::to_string(extractorLevel),
+                    1);
   SaveData::SaveSet(SaveKey(machineID), extractorLevel);
 }
 

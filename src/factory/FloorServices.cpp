@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/time/Time.h"
+#include "progression/PrestigeSystem.h"
 #include "ui/UIMain.h"
 
 namespace mm::floor {
@@ -23,21 +24,15 @@ void TriggerCoinBuyPS() {
 void ResetForTests() { triggerCoinBuyPS = nullptr; }
 
 int PrestigeCount(int _line) {
-  static const char* const KEYS[] = {"iron_prestige", "copper_prestige", "gold_prestige",
-                                     "diamond_prestige"};
   if (_line < 0 || _line > 3) return 0;
-  return std::max(0, SaveData::SaveGetInt(KEYS[_line]));
+  // The running count, or the saved one read with the same clamp, so a damaged count can
+  // never price the drill out of reach.
+  return PrestigeSystem::PrestigeOrSaved(_line);
 }
 
 void PlaySFX(int _clip) {
   Engine* engine = Engine::Current();
   if (engine && engine->services().sound) engine->services().sound->PlayEffect(_clip);
-}
-
-void DesignEvent(const std::string& _name, double _value) {
-  Engine* engine = Engine::Current();
-  if (engine && engine->services().analytics)
-    engine->services().analytics->DesignEvent(_name, _value);
 }
 
 void Notify(const std::string& _message) {

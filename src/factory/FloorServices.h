@@ -24,7 +24,6 @@ inline constexpr int SOUND_CLOSE = 2;
 inline constexpr int SOUND_OPEN = 7;
 
 void PlaySFX(int _clip);
-void DesignEvent(const std::string& _name, double _value);
 // A short message for the player, shown at once.
 void Notify(const std::string& _message);
 // Another screen or panel is up, so world taps do nothing.

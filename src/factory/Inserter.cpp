@@ -7,6 +7,7 @@
 
 #include "core/Balancing.h"
 #include "core/ConstantsAndData.h"
+#include "core/DesignEvents.h"
 #include "core/EventSystemFactory.h"
 #include "core/SaveData.h"
 #include "factory/BeltPorts.h"
@@ -179,9 +180,9 @@ void Inserter::Upgrade() {
   if (AtMaxLevel()) return;
   level += 1;
   if (level == 10 || level == 50 || level == 100)
-    floor::DesignEvent("Progression:" + ConstantsAndData::ReturnMaterialName(id) +
-                           "InserterLevel " + std::to_string(level),
-                       1);
+    SendDesignEvent("Progression:" + ConstantsAndData::ReturnMaterialName(id) + "InserterLevel " +
+                        std::to_string(level),
+                    1);
   SaveData::SaveSet(SaveKey(id), level);
   GetCurrentPrice();
   if (InGameFTUE::IsTutorialActive(-1)) {

@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "core/ConstantsAndData.h"
+#include "core/DesignEvents.h"
 #include "core/SaveData.h"
 #include "merge/ControlerHooks.h"
 #include "merge/Item.h"
 #include "merge/MergeHooks.h"
 #include "merge/MergeMachine2.h"
 #include "merge/MergeSlot.h"
-#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "progression/PlayerStats.h"
 #include "tutorial/InGameFTUE.h"
@@ -20,11 +20,6 @@ namespace mm {
 namespace {
 constexpr const char* BOUGHT_INDEX_KEY = "player_merge_bought_index";
 constexpr int MULTI_DROP_PLAYER_LEVEL = 5;
-
-void DesignEvent(const std::string& _name) {
-  if (Engine* engine = Engine::Current())
-    if (engine->services().analytics) engine->services().analytics->DesignEvent(_name);
-}
 
 int MultiDropAmount(int _levelsAbove) {
   if (_levelsAbove <= 4) return 4;
@@ -64,7 +59,7 @@ void MergeMachine2::GenerateNewItemShop(int _itemTier) {
     PlayerStats::showAdvertButtonCounter += 1;
     if (PlayerStats::showAdvertButtonCounter >= ConstantsAndData::SHOP_RV_AMOUNT) {
       PlayerStats::showAdvertButtonShop = true;
-      DesignEvent("Monetisation: Merge Machine advert in shop offerd");
+      SendDesignEvent("Monetisation: Merge Machine advert in shop offerd");
       PlayerStats::showAdvertButtonCounter = 0;
     }
   }

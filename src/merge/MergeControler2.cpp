@@ -8,6 +8,7 @@
 #include "core/CameraSizing.h"
 #include "core/ConstantsAndData.h"
 #include "core/Currency.h"
+#include "core/DesignEvents.h"
 #include "core/EventSystemFactory.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
@@ -45,11 +46,6 @@ void Vibrate() {
   if (Engine* engine = Engine::Current())
     if (engine->services().haptics && engine->services().haptics->IsEnabled())
       engine->services().haptics->Play(HapticPattern::LightImpact);
-}
-
-void DesignEvent(const std::string& _name, double _value) {
-  if (Engine* engine = Engine::Current())
-    if (engine->services().analytics) engine->services().analytics->DesignEvent(_name, _value);
 }
 
 bool Restricts() { return InGameFTUE::IsTutorialComponentDisabled(-1); }
@@ -542,9 +538,9 @@ void MergeControler2::AnimateToMerge(Item* _carryItem, Item* _slotItem, MergeSlo
   const int tier = _slotItem->tier;
   if (!newItemSafety && PlayerStats::DiscoveredNewItemCheckOnly(m, tier + 1)) {
     if (tier == 4 || tier == 9 || tier == 14 || tier == 19 || tier == 24)
-      DesignEvent("Progression : Item Discovered " + ConstantsAndData::ReturnMaterialName(m) +
-                      std::to_string(tier + 1),
-                  1);
+      SendDesignEvent("Progression : Item Discovered " + ConstantsAndData::ReturnMaterialName(m) +
+                          std::to_string(tier + 1),
+                      1);
     // All discovered once the material's top tier is made, whatever the chain's length.
     const int top = std::min(ItemData::GetLastItemIndex(m) - 1, ItemData::GetItemLenght(m));
     if (tier + 1 >= top && ControlerHooks::setupInfoText) {

@@ -9,9 +9,11 @@
 #include "core/Balancing.h"
 #include "core/CameraSizing.h"
 #include "core/ConstantsAndData.h"
+#include "core/ErrorEvents.h"
 #include "core/EventSystemFactory.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
+#include "merge/DropQueueSave.h"
 #include "merge/Item.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MachineShopRules.h"
@@ -22,6 +24,7 @@
 #include "platform/draw/Sprite.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
 #include "progression/PlayerStats.h"
@@ -75,6 +78,7 @@ std::string MergeMachine2::BoardKey() const { return "player_merge_" + std::to_s
 std::string MergeMachine2::WrapperKey() const { return BoardKey() + "_boxed"; }
 std::string MergeMachine2::LevelKey() const { return BoardKey() + "_level"; }
 std::string MergeMachine2::BoughtKey() const { return BoardKey() + "_boughtIndex"; }
+std::string MergeMachine2::DropsKey() const { return BoardKey() + "_drops"; }
 
 // ---------------------------------------------------------------- lifecycle
 
@@ -123,6 +127,7 @@ void MergeMachine2::Start() {
   if (!mergeControler) mergeControler = MergeControler2::instance;
   machineLevel = std::max(0, SaveData::SaveGetInt(LevelKey()));
   SetupMachine();
+  LoadDropQueues();
   dropsBeforeCoinBox = Random::Range(ConstantsAndData::RV_COIN_BOX_AMOUNT_MIN,
                                      ConstantsAndData::RV_COIN_BOX_AMOUNT_MAX);
 }
@@ -528,14 +533,52 @@ bool MergeMachine2::AnyDropQueued() const {
   return !goldenBoxes.empty() || !multiQueue.empty() || !moneyBoxes.empty();
 }
 
+void MergeMachine2::SaveDropQueues(bool _flush) {
+  DropQueues queues;
+  for (const ItemRecord& r : moneyBoxes) queues.moneyBoxes.push_back(r.tier);
+  for (const ItemRecord& r : goldenBoxes) queues.goldenBoxes.push_back(r.tier);
+  for (const ItemRecord& r : multiQueue) queues.multiQueue.push_back(r.tier);
+  SaveData::SaveSet(DropsKey(), DropQueueSave::Encode(queues));
+  if (_flush) SaveData::SaveGame();
+}
+
+void MergeMachine2::LoadDropQueues() {
+  // Saves from before the queues were kept have no key: nothing waits.
+  if (!PlayerPrefs::HasKey(DropsKey())) return;
+  int skipped = 0;
+  const int last = ItemData::GetItemLenght(machineID);  // the chain's last tier
+  const DropQueues saved =
+      DropQueueSave::Decode(SaveData::SaveGetString(DropsKey()), last > 0 ? last + 1 : 0, skipped);
+  if (skipped > 0)
+    SendErrorEvent(ErrorSeverity::Error, "Drop queue of machine " + std::to_string(machineID) +
+                                             ": " + std::to_string(skipped) +
+                                             " unreadable entries left out");
+  moneyBoxes.clear();
+  goldenBoxes.clear();
+  multiQueue.clear();
+  // One money box at a time: one already on the board keeps a saved one from joining it.
+  bool moneyBoxOnBoard = false;
+  for (int c = 0; c < CellCount(); ++c) {
+    const Item* item = slots[static_cast<size_t>(c)]->slotItem;
+    if (item && item->isMoneyBox) moneyBoxOnBoard = true;
+  }
+  if (!moneyBoxOnBoard)
+    for (int tier : saved.moneyBoxes) moneyBoxes.push_back({machineID, tier});
+  for (int tier : saved.goldenBoxes) goldenBoxes.push_back({machineID, tier});
+  for (int tier : saved.multiQueue) multiQueue.push_back({machineID, tier});
+  if (skipped > 0 || (moneyBoxOnBoard && !saved.moneyBoxes.empty())) SaveDropQueues();
+}
+
 void MergeMachine2::GiveGoldenBoxes(int _tier, int _amount) {
   for (int n = 0; n < _amount; ++n) goldenBoxes.push_back({machineID, _tier});
+  SaveDropQueues();
   if (MergeControler2* c = mergeControler ? mergeControler : MergeControler2::instance)
     c->CloseItemShop(true);
 }
 
 void MergeMachine2::GiveMultiDrop(int _tier, int _amount) {
   for (int n = 0; n < _amount; ++n) multiQueue.push_back({machineID, _tier});
+  SaveDropQueues();
   if (MergeControler2* c = mergeControler ? mergeControler : MergeControler2::instance)
     c->CloseItemShop(true);
 }
@@ -548,6 +591,7 @@ void MergeMachine2::GiveMoneyBox() {
     if (item && item->isMoneyBox) return;
   }
   moneyBoxes.push_back({machineID, 1});
+  SaveDropQueues();
 }
 
 void MergeMachine2::BoxDropTimer() {
@@ -579,6 +623,8 @@ void MergeMachine2::BoxDropTimer() {
       } else {
         slot->HideItems();
       }
+      // The landed item leaves its queue in the same save that puts it on the board.
+      SaveDropQueues(false);
       RefreshSaveData();
     }
   }

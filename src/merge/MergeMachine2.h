@@ -96,11 +96,12 @@ class MergeMachine2 : public ComponentT<MergeMachine2>,
   // Production: the copies shown leaving the production slots in the view.
   std::vector<ObjectRef> productionSlotsBelt;
 
-  // Save keys: "player_merge_" + N, + "_boxed", + "_level", + "_boughtIndex".
+  // Save keys: "player_merge_" + N, + "_boxed", + "_level", + "_boughtIndex", + "_drops".
   std::string BoardKey() const;
   std::string WrapperKey() const;
   std::string LevelKey() const;
   std::string BoughtKey() const;
+  std::string DropsKey() const;
 
   // ---- machine ----
   bool MergeDisabled() const;
@@ -127,6 +128,11 @@ class MergeMachine2 : public ComponentT<MergeMachine2>,
   void GiveMoneyBox();
   void BoxDropTimer();
   bool AnyDropQueued() const;
+  // The waiting drops go into the save whenever a queue changes, with the change that caused
+  // it (the payment or the claim); `_flush` false when the caller's own save follows.
+  void SaveDropQueues(bool _flush = true);
+  // Reads them back at set-up; an unreadable entry is left out and reported.
+  void LoadDropQueues();
 
   // ---- shop ----
   // Delivers a bought item (or queues the advert purchase) and counts it toward the offers.

@@ -1,7 +1,7 @@
 // MergePrompts: the tap-bonus prompt. See MergePrompts.h.
 #include "merge/MergePrompts.h"
 
-#include "platform/engine/Engine.h"
+#include "core/DesignEvents.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
@@ -39,9 +39,7 @@ void MergePrompts::ActivateNotification(bool _flag, PromptType _type) {
       bounce_.Append(Tweens::Scale(p, 1.1f, 0.35f)).SetLoops(-1, LoopType::Yoyo);
     });
     if (promptImage) promptImage->gameObject()->transform.localScale = Vec3{0.8f, 0.8f, 1};
-    if (UIMain::instance && UIMain::instance->IsAnyInterfaceOpen())
-      if (Engine* engine = Engine::Current())
-        if (engine->services().analytics) engine->services().analytics->DesignEvent(SEEN_EVENT, 1);
+    if (UIMain::instance && UIMain::instance->IsAnyInterfaceOpen()) SendDesignEvent(SEEN_EVENT, 1);
     notifActive = true;
     return;
   }

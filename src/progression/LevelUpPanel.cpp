@@ -3,13 +3,17 @@
 #include "progression/LevelUpPanel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "core/Balancing.h"
 #include "core/ConstantsAndData.h"
+#include "core/DesignEvents.h"
+#include "core/ErrorEvents.h"
 #include "core/EventQueue.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
-#include "platform/engine/Engine.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -78,12 +82,6 @@ void PlaySFX(int _index) {
   if (AudioMananger::instance) AudioMananger::instance->PlaySFX(_index);
 }
 
-void DesignEvent(const std::string& _name, double _value) {
-  Engine* engine = Engine::Current();
-  if (engine && engine->services().analytics)
-    engine->services().analytics->DesignEvent(_name, _value);
-}
-
 GameObject* Obj(Component* _c) { return _c ? _c->gameObject() : nullptr; }
 
 void Show(GameObject* _o, bool _on) {
@@ -142,6 +140,27 @@ void LevelUpPanel::Awake() {
 void LevelUpPanel::Start() {
   ScaleTo(tapToCloseText, 0);
   ScaleTo(newStoreTapText, 0);
+  // Gems a milestone prepared when the game stopped with this panel up: offered now, and out
+  // of the held record in the commit that puts them on the claim panel.
+  if (!PlayerPrefs::HasKey(HELD_GEMS_KEY)) return;
+  const double held = SaveData::SaveGetDouble(HELD_GEMS_KEY);
+  PlayerPrefs::HoldCommits();
+  SaveData::SaveSet(HELD_GEMS_KEY, 0.0);
+  if (std::isfinite(held) && held > 0 && held <= MAX_HELD_GEMS) {
+    Reward reward;
+    reward.SetupReward(RewardType::Gems, held, false);
+    HandOver(reward, Action());
+  } else if (held != 0) {
+    SendErrorEvent(ErrorSeverity::Error, std::string("Held level-up gems were ") +
+                                             std::to_string(held) + ", read as none");
+  }
+  PlayerPrefs::ReleaseCommits();
+  PlayerPrefs::Save();
+}
+
+void LevelUpPanel::KeepHeldGems() {
+  SaveData::SaveSet(HELD_GEMS_KEY, cashedReward ? cashedReward->Amount() : 0.0);
+  SaveData::SaveGame();
 }
 
 void LevelUpPanel::OnDestroy() {
@@ -155,27 +174,26 @@ void LevelUpPanel::HandOver(Reward _reward, Action _onComplete) {
     _reward.GiveReward(_onComplete);  // no claim panel here: granted at once
     return;
   }
-  // The claim panel shows the gems and grants them on claim; until then they count as
-  // waiting here, so that a quit before the claim still pays them.
-  const double amount = _reward.Amount();
-  gemsAwaitingClaim_ += amount;
+  // The claim panel shows the gems, keeps them in the save until claimed and grants them on
+  // claim: a kill before the claim offers them again at the next start.
   _reward.claim = false;
   _reward.animate = true;
-  ClaimPanelUI::instance->SetupClaimPanel(_reward, _onComplete, [amount] {
-    if (instance)
-      instance->gemsAwaitingClaim_ = std::max(0.0, instance->gemsAwaitingClaim_ - amount);
-  });
+  _reward.source = ClaimSource::LevelUp;
+  ClaimPanelUI::instance->SetupClaimPanel(_reward, _onComplete);
 }
 
 void LevelUpPanel::OnApplicationQuit() {
-  double gems = gemsAwaitingClaim_;
-  gemsAwaitingClaim_ = 0;
+  // An orderly quit pays the gems still waiting on the claim panel (and takes them out of
+  // its save in the same commit).
+  if (ClaimPanelUI::instance) ClaimPanelUI::instance->SettleAtQuit(ClaimSource::LevelUp);
+  double gems = 0;
   if (cashedReward) {
     gems += cashedReward->Amount();
     cashedReward.reset();
     paidMilestoneLevel_ = std::max(paidMilestoneLevel_, cashedRewardLevel_);
   }
   if (gems <= 0) return;
+  SaveData::SaveSet(HELD_GEMS_KEY, 0.0);
   // Straight to the balance (no claim panel, no shower): the quit's flush follows.
   Reward now;
   now.SetupReward(RewardType::Gems, gems, false);
@@ -230,7 +248,8 @@ void LevelUpPanel::SetupLevelUp(int _newLevelIndex) {
   GrabPerksUnlocked(_newLevelIndex);
 
   for (int level : REPORTED_LEVELS)
-    if (_newLevelIndex == level) DesignEvent("Progression:PlayerLevel " + std::to_string(level), 1);
+    if (_newLevelIndex == level)
+      SendDesignEvent("Progression:PlayerLevel " + std::to_string(level), 1);
 
   if (badge) badge->picture = ItemData::GetPlayerBadge(_newLevelIndex - 1);
 
@@ -290,6 +309,7 @@ void LevelUpPanel::TriggerLevelUp() {
       cashedReward = reward;
     }
     cashedRewardLevel_ = level;
+    KeepHeldGems();
   }
 
   PlaySFX(SFX_LEVEL_UP);
@@ -369,6 +389,9 @@ void LevelUpPanel::ClosePanel() {
     Reward reward = *cashedReward;
     cashedReward.reset();
     paidMilestoneLevel_ = std::max(paidMilestoneLevel_, cashedRewardLevel_);
+    // The held record goes in the commit that hands the gems on.
+    PlayerPrefs::HoldCommits();
+    SaveData::SaveSet(HELD_GEMS_KEY, 0.0);
     const int machine = MachineUnlockedAt(newLevel);
     if (machine > 0) {
       machineGoToIndex = machine;
@@ -377,6 +400,8 @@ void LevelUpPanel::ClosePanel() {
     } else {
       HandOver(reward, Action());
     }
+    PlayerPrefs::ReleaseCommits();
+    PlayerPrefs::Save();
   }
 
   pulse_.Kill();

@@ -68,6 +68,13 @@ class LevelUpPanel : public ComponentT<LevelUpPanel>,
   static LevelUpPanel* instance;
 
   static constexpr int MILESTONE_GEMS = 3;
+  // Milestone gems prepared while the panel shows, kept in the save until they reach the claim
+  // panel (which keeps them from then on): a kill while the panel is up offers them at the
+  // next start instead of losing them.
+  static constexpr const char* HELD_GEMS_KEY = "levelup_gems_held";
+  // More than any one showing can gather (a few milestones reached while it is up); a saved
+  // amount above it is damage, not gems.
+  static constexpr double MAX_HELD_GEMS = 10 * MILESTONE_GEMS;
   static constexpr float UNLOCK_DELAY = 1.5f;
   static constexpr float OFF_BAR_X = 200;
   static constexpr int SFX_REVEAL = 1;
@@ -143,7 +150,8 @@ class LevelUpPanel : public ComponentT<LevelUpPanel>,
   void Start() override;
   void Update() override;
   // Milestone gems still held back, or waiting on the claim panel, are granted as the game
-  // quits: the level they belong to is already saved, and no later start shows them again.
+  // quits: the level they belong to is already saved, and no later start shows the panel
+  // again. (Gems on the claim panel are also in its save, for a game that dies instead.)
   void OnApplicationQuit() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "LevelUpPanel"; }
@@ -158,6 +166,7 @@ class LevelUpPanel : public ComponentT<LevelUpPanel>,
   void PlaceBarBeam(int _label);
   void ArrangePerkRow();
   void HandOver(Reward _reward, Action _onComplete);
+  void KeepHeldGems();  // writes the prepared gems to the held record, committed at once
   Sequence badgeSeq_;
   Sequence unlockSeq_;
   Sequence storeSeq_;
@@ -169,10 +178,9 @@ class LevelUpPanel : public ComponentT<LevelUpPanel>,
   bool storeCloseUnlocked_ = false;
   bool backRequested_ = false;
   bool registered_ = false;
-  int paidMilestoneLevel_ = 0;    // the highest level whose milestone gems were handed over
-  int cashedRewardLevel_ = 0;     // the level the prepared gems belong to
-  int storeLevel_ = 0;            // the level the new-store popup was set up for
-  double gemsAwaitingClaim_ = 0;  // handed to the claim panel and not claimed yet
+  int paidMilestoneLevel_ = 0;  // the highest level whose milestone gems were handed over
+  int cashedRewardLevel_ = 0;   // the level the prepared gems belong to
+  int storeLevel_ = 0;          // the level the new-store popup was set up for
 };
 
 }  // namespace mm

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/DesignEvents.h"
 #include "core/SaveData.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -31,12 +32,6 @@ constexpr double REWARD_SECONDS_DIVISOR = 30;
 // The spread of the reward form is the single-precision 0.2, widened.
 constexpr double REWARD_SPREAD = static_cast<double>(0.2f);
 constexpr int ANY_TUTORIAL = -1;
-
-void DesignEvent(const std::string& _name, double _value) {
-  Engine* engine = Engine::Current();
-  if (engine && engine->services().analytics)
-    engine->services().analytics->DesignEvent(_name, _value);
-}
 
 // The typical purchase price, or the stand-in when the save has none worth using.
 double PurchasePrice(double _fallback) {
@@ -173,7 +168,7 @@ bool OfflineEarnings::ClaimOffer(OfflineClaim _how) {
       ClearSavedOffer();
       if (instance) instance->handedToClaim_ = false;
     });
-    DesignEvent("Monetisation:OfflineEarning:Ad", 1);
+    SendDesignEvent("Monetisation:OfflineEarning:Ad", 1);
     return true;
   }
   const double amount = _how == OfflineClaim::Advert ? o.AmountWithAdvert() : o.amount;
@@ -185,9 +180,9 @@ bool OfflineEarnings::ClaimOffer(OfflineClaim _how) {
   ClearSavedOffer();
   PlayerPrefs::ReleaseCommits();
   SaveData::SaveGame();
-  DesignEvent(_how == OfflineClaim::Advert ? "Monetisation:OfflineEarning:Ad"
-                                           : "Monetisation:OfflineEarning:Close",
-              1);
+  SendDesignEvent(_how == OfflineClaim::Advert ? "Monetisation:OfflineEarning:Ad"
+                                               : "Monetisation:OfflineEarning:Close",
+                  1);
   return true;
 }
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/ConstantsAndData.h"
+#include "core/DesignEvents.h"
 #include "core/ErrorEvents.h"
 #include "core/SaveData.h"
-#include "platform/engine/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/StaticState.h"
 #include "progression/ProgressionHooks.h"
@@ -44,11 +44,6 @@ double BaseCost(int _line) {
   }
 }
 
-void DesignEvent(const std::string& _name, double _value) {
-  Engine* engine = Engine::Current();
-  if (engine && engine->services().analytics)
-    engine->services().analytics->DesignEvent(_name, _value);
-}
 }  // namespace
 
 int PrestigeSystem::ReadSavedCount(int _machine) {
@@ -125,8 +120,8 @@ void PrestigeSystem::PrestigeMachine(int _index) {
       SECONDS_PER_DAY;
   if (count == 0)
     QuestManager::QuestProgressEventTrigger(QUEST_KIND_ACHIEVEMENT, FIRST_PRESTIGE_QUEST + line, 1);
-  DesignEvent(std::string("Prestige: player prestige ") + EVENT_NAMES[line], 1);
-  DesignEvent(std::string("Prestige: ") + EVENT_NAMES[line], days);
+  SendDesignEvent(std::string("Prestige: player prestige ") + EVENT_NAMES[line], 1);
+  SendDesignEvent(std::string("Prestige: ") + EVENT_NAMES[line], days);
   ++count;
   const size_t m = static_cast<size_t>(line);
   // The reset lists may be empty for a line whose parts are not in the scene.

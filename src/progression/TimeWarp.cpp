@@ -7,10 +7,10 @@
 #include "ads/Adverts.h"
 #include "ads/RvTimer.h"
 #include "core/Currency.h"
+#include "core/DesignEvents.h"
 #include "core/ErrorEvents.h"
 #include "core/EventSystemFactory.h"
 #include "core/SaveData.h"
-#include "platform/engine/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -24,12 +24,6 @@
 namespace mm {
 
 namespace {
-void DesignEvent(const std::string& _name, double _value) {
-  Engine* engine = Engine::Current();
-  if (engine && engine->services().analytics)
-    engine->services().analytics->DesignEvent(_name, _value);
-}
-
 void SetOwed(double _amount) { SaveData::SaveSet(TimeWarp::OWED_KEY, _amount > 0 ? _amount : 0.0); }
 }  // namespace
 
@@ -91,7 +85,7 @@ void TimeWarp::GemButton(int _index) {
   if (Restricted()) return;
   // One warp at a time: a second tap, or a tap while the claim panel comes up, buys nothing.
   if (OwedCash() > 0) return;
-  DesignEvent("Monetisation:TimeWarp:Gem", 1);
+  SendDesignEvent("Monetisation:TimeWarp:Gem", 1);
   if (_index < 0 || _index >= OFFER_COUNT) return;
   const int price = GEM_PRICES[static_cast<size_t>(_index)];
   if (!Currency::CanAfford(CurrencyType::Gems, price)) {
@@ -122,7 +116,7 @@ void TimeWarp::AdvertButton() {
 }
 
 void TimeWarp::AdvertAwardTimeWarp() {
-  DesignEvent("Monetisation:TimeWarp:Ad", 1);
+  SendDesignEvent("Monetisation:TimeWarp:Ad", 1);
   const double amount = WarpAmount(ADVERT_SECONDS);
   // The day's use of the button and the cash it earned are saved together.
   PlayerPrefs::HoldCommits();

@@ -1,6 +1,7 @@
 // ClaimPanelUI: pending rewards, the claim guard and the close routine. See ClaimPanelUI.h.
 #include "rewards/ClaimPanelUI.h"
 
+#include <string>
 #include <utility>
 
 #include "core/ErrorEvents.h"
@@ -11,6 +12,7 @@
 #include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
+#include "rewards/SavedClaims.h"
 #include "ui/AudioMananger.h"
 #include "ui/PanelOpener.h"
 
@@ -35,6 +37,56 @@ Vec3 WorldOfButton(const Button* _button) {
 void ClaimPanelUI::Awake() {
   instance = this;
   if (claimButton) claimButton->AddListener([this] { ClaimReward(); });
+}
+
+void ClaimPanelUI::Start() { RestoreSaved(); }
+
+void ClaimPanelUI::RestoreSaved() {
+  if (!PlayerPrefs::HasKey(SavedClaims::KEY)) return;
+  int skipped = 0;
+  const std::vector<SavedClaim> saved =
+      SavedClaims::Decode(SaveData::SaveGetString(SavedClaims::KEY), skipped);
+  if (skipped > 0)
+    SendErrorEvent(ErrorSeverity::Error,
+                   "Saved claims: " + std::to_string(skipped) + " unreadable entries left out");
+  for (const SavedClaim& c : saved) {
+    Pending p;
+    p.reward.SetupReward(c.kind, c.amount, false);
+    p.reward.animate = true;
+    p.reward.source = c.source;
+    p.kept = true;
+    Enqueue(std::move(p), false);
+  }
+  if (skipped > 0) {
+    WriteKept();
+    SaveData::SaveGame();
+  }
+}
+
+void ClaimPanelUI::WriteKept() {
+  std::vector<SavedClaim> kept;
+  for (const Pending& p : pending_)
+    if (p.kept && !p.granted) kept.push_back({p.reward.Type(), p.reward.Amount(), p.reward.source});
+  SaveData::SaveSet(SavedClaims::KEY, SavedClaims::Encode(kept));
+}
+
+double ClaimPanelUI::SettleAtQuit(ClaimSource _source) {
+  double worth = 0;
+  bool any = false;
+  PlayerPrefs::HoldCommits();
+  for (Pending& p : pending_) {
+    if (!p.kept || p.granted || p.reward.source != _source) continue;
+    p.granted = true;
+    any = true;
+    worth += p.reward.Amount();
+    Reward now = p.reward;
+    now.animate = false;  // no shower at a quit: straight to the balance
+    now.GiveReward2();
+  }
+  if (any) WriteKept();
+  PlayerPrefs::ReleaseCommits();
+  if (any) PlayerPrefs::Save();
+  return worth;
 }
 
 void ClaimPanelUI::Update() {
@@ -79,7 +131,16 @@ void ClaimPanelUI::Enqueue(Pending _pending, bool _namedSecondForm) {
   // A reward waiting here is granted only by the claim button; its own claim flag must not
   // send it round again.
   _pending.reward.claim = false;
+  // Offered now, claimed perhaps much later: unless its giver keeps a record of its own,
+  // the claim goes into the save at once (a restored one is there already).
+  const bool keepNow =
+      !_pending.kept && !_pending.saveWithGrant && SavedClaims::Keeps(_pending.reward.Type());
+  if (keepNow) _pending.kept = true;
   pending_.push_back(std::move(_pending));
+  if (keepNow) {
+    WriteKept();
+    SaveData::SaveGame();
+  }
   // One opening in the queue at a time: a claim set up while another waits is shown after
   // it, by the close routine, instead of replacing it.
   if (pending_.size() == 1) {
@@ -132,8 +193,12 @@ void ClaimPanelUI::ClaimReward() {
   // commit, flushed at once: a quit right after the tap keeps both, a quit before keeps
   // neither and the reward is offered again.
   PlayerPrefs::HoldCommits();
-  toGive.GiveReward2();
-  if (head.saveWithGrant) head.saveWithGrant();
+  if (!head.granted) {
+    head.granted = true;
+    toGive.GiveReward2();
+    if (head.saveWithGrant) head.saveWithGrant();
+    if (head.kept) WriteKept();
+  }
   PlayerPrefs::ReleaseCommits();
   PlayerPrefs::Save();
   ClosePanel();

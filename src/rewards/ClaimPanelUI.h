@@ -5,9 +5,14 @@
 // tap, or a tap while the panel closes, does nothing), and a giver that must save something
 // with the gain (a quest's claimed flag) passes it as `_saveWithGrant`, which runs in the same
 // commit as the grant — a quit before the press leaves the reward unclaimed and still offered.
-// Claims set up while one is pending wait behind it, each shown and granted in turn.
-// Owns: the pending rewards and the close routine. Relies on: Reward, PanelOpener,
-// EventQueue, AudioMananger, the tutorial starter, ErrorEvents.
+// A giver without a record of its own (the money box, the level-up gems) has its claim kept
+// by the panel: saved when offered (SavedClaims), rewritten without it in the commit of the
+// grant, and offered again at the next start, so a kill in between loses nothing and pays
+// nothing twice. Claims set up while one is pending wait behind it, each shown and granted in
+// turn.
+// Owns: the pending rewards, their saved copy and the close routine. Relies on: Reward,
+// SavedClaims, SaveData, PanelOpener, EventQueue, AudioMananger, the tutorial starter,
+// ErrorEvents.
 #pragma once
 #include <deque>
 #include <functional>
@@ -52,7 +57,8 @@ class ClaimPanelUI : public ComponentT<ClaimPanelUI> {
   bool blockButton = false;
 
   // Shows `_reward` when its turn comes; claim grants it. `_onClaimPressed` runs after the
-  // panel has closed; `_saveWithGrant` runs with the grant, in the same commit.
+  // panel has closed; `_saveWithGrant` runs with the grant, in the same commit. A giver that
+  // passes `_saveWithGrant` keeps its own record of the claim; without one the panel saves it.
   void SetupClaimPanel(const Reward& _reward);
   void SetupClaimPanel(const Reward& _reward, Action _onClaimPressed);
   void SetupClaimPanel(const Reward& _reward, Action _onClaimPressed,
@@ -62,6 +68,11 @@ class ClaimPanelUI : public ComponentT<ClaimPanelUI> {
   void OpenPanel();
   void ClaimReward();  // the claim button
   void ClosePanel();
+
+  // Grants now, in one commit with their removal from the save, the kept claims of
+  // `_source` not yet claimed, and returns what they were worth; the caller credits nothing
+  // itself. For a giver that pays its waiting rewards at an orderly quit.
+  double SettleAtQuit(ClaimSource _source);
 
   // The tutorial a player level starts when its claim closes, -1 for none.
   static int TutorialForLevel(int _playerLevel);
@@ -76,6 +87,7 @@ class ClaimPanelUI : public ComponentT<ClaimPanelUI> {
   }
 
   void Awake() override;
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "ClaimPanelUI"; }
@@ -87,8 +99,14 @@ class ClaimPanelUI : public ComponentT<ClaimPanelUI> {
     Reward reward;
     Action onClaimPressed;
     std::function<void()> saveWithGrant;
+    bool kept = false;     // in the saved list until granted
+    bool granted = false;  // granted already (claimed, or settled at a quit)
   };
   void Enqueue(Pending _pending, bool _namedSecondForm);
+  // The claims offered in an earlier session and never claimed.
+  void RestoreSaved();
+  // Rewrites the saved list from the kept claims not yet granted (the caller flushes).
+  void WriteKept();
   void ShowHead();
   Routine CloseRoutine();
   std::deque<Pending> pending_;

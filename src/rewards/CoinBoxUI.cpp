@@ -30,6 +30,7 @@ void CoinBoxUI::TriggerCoinBoxPanel() {
                             ? RewardGrants::grabOfflineEarningsAmount(OFFER_SECONDS)
                             : 0;
   toGive.SetupReward(RewardType::Coins, amount, true);
+  toGive.source = ClaimSource::MoneyBox;
   if (coinAmount) coinAmount->text = Currency::ReturnCurrencySuffix(amount);
   offering_ = true;
   if (EventQueue::instance)

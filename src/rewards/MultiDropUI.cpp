@@ -4,9 +4,9 @@
 
 #include "ads/Adverts.h"
 #include "core/Currency.h"
+#include "core/DesignEvents.h"
 #include "core/EventQueue.h"
 #include "core/ItemData.h"
-#include "platform/engine/Engine.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
@@ -23,12 +23,7 @@ MM_STATIC_STATE(MultiDropUI::ResetForTests);
 
 MultiDropUI* MultiDropUI::instance = nullptr;
 
-namespace {
-void DesignEvent(const std::string& _name) {
-  if (Engine* engine = Engine::Current())
-    if (engine->services().analytics) engine->services().analytics->DesignEvent(_name, 1);
-}
-}  // namespace
+namespace {}  // namespace
 
 void MultiDropUI::Awake() {
   // The sale offer is the one the machines reach; the golden twin has no opener.
@@ -83,7 +78,7 @@ void MultiDropUI::TriggerMultiDrop() {
 void MultiDropUI::OpenPanel() {
   showing_ = true;
   if (panelOpener) panelOpener->OpenPanel();
-  DesignEvent(EventName(variant_, "Seen"));
+  SendDesignEvent(EventName(variant_, "Seen"), 1);
   if (UIMain::instance) UIMain::instance->BringTopBarForward(false);
   StartCoroutine(CloseLock());
 }
@@ -111,7 +106,7 @@ void MultiDropUI::GemButton() {
     CashRedirectUI::Redirect();
     return;
   }
-  DesignEvent(EventName(variant_, "Gem"));
+  SendDesignEvent(EventName(variant_, "Gem"), 1);
   GiveItems();
 }
 
@@ -122,7 +117,7 @@ void MultiDropUI::AdvertButton() {
 
 void MultiDropUI::AdvertSeen() {
   if (!offered_ || closeing) return;
-  DesignEvent(EventName(variant_, "Ad"));
+  SendDesignEvent(EventName(variant_, "Ad"), 1);
   GiveItems();
 }
 

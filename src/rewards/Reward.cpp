@@ -18,15 +18,13 @@ bool KnownType(RewardType _type) {
          value <= static_cast<int>(RewardType::Spin);
 }
 
-void CreditOrShower(CurrencyType _currency, void (*_shower)(Vec3, double), bool _animate,
-                    Vec3 _from, double _amount) {
-  // Without a shower to carry it the amount is credited at once: a reward is never lost
-  // for want of an effect.
-  if (_animate && _shower) {
-    _shower(_from, _amount);
-    return;
-  }
+void CreditAndShow(CurrencyType _currency, void (*_shower)(Vec3, double), bool _animate, Vec3 _from,
+                   double _amount) {
+  // The balance holds the amount from the moment of the grant, in the grant's own commit: a
+  // game killed while the shower flies keeps it. The shower only shows it arriving, so it
+  // carries nothing of its own to credit when it lands.
   Currency::AddCurrency(_currency, _amount);
+  if (_animate && _shower) _shower(_from, 0);
 }
 
 void MissingDoor(const char* _what) {
@@ -41,6 +39,7 @@ void Reward::SetupReward(RewardType _theType, double _amount, Vec3 _animateFrom,
   animate = true;
   claim = _claimPanel;
   slotMachine = nullptr;
+  source = ClaimSource::Unknown;
 }
 
 void Reward::SetupReward(RewardType _theType, double _amount, bool _claimPanel) {
@@ -49,6 +48,7 @@ void Reward::SetupReward(RewardType _theType, double _amount, bool _claimPanel) 
   animate = false;
   claim = _claimPanel;
   slotMachine = nullptr;
+  source = ClaimSource::Unknown;
 }
 
 void Reward::SetupReward(RewardType _theType, double _amount, bool _claimPanel,
@@ -96,11 +96,11 @@ void Reward::GiveReward2() const {
   switch (rewardType) {
     case RewardType::Coins:
       if (usableAmount)
-        CreditOrShower(CurrencyType::Money, RewardGrants::coinShower, animate, animFrom, amount);
+        CreditAndShow(CurrencyType::Money, RewardGrants::coinShower, animate, animFrom, amount);
       break;
     case RewardType::Gems:
       if (usableAmount)
-        CreditOrShower(CurrencyType::Gems, RewardGrants::gemShower, animate, animFrom, amount);
+        CreditAndShow(CurrencyType::Gems, RewardGrants::gemShower, animate, animFrom, amount);
       break;
     case RewardType::Cogs: Currency::AddCurrency(CurrencyType::Cogs, amount); break;
     case RewardType::GoldenBoxes: {

@@ -18,7 +18,7 @@ namespace mm {
 class SlotMachineLink;
 
 // What a reward gives. The values index the currency icon table (see RewardGraphic), so
-// they are fixed; they are never saved.
+// they are fixed; a claim waiting on the claim panel saves them.
 enum class RewardType : int32_t {
   Coins = 0,
   Gems = 1,
@@ -32,6 +32,18 @@ enum class RewardType : int32_t {
   Spin = 9
 };
 
+// Who offered a reward that waits on the claim panel; saved with the claim (so the values
+// are fixed) to say where a claim offered again at start came from.
+enum class ClaimSource : int32_t {
+  Unknown = 0,
+  MoneyBox = 1,
+  LevelUp = 2,
+  Quest = 3,
+  OfflineEarnings = 4,
+  TimeWarp = 5,
+  LAST = TimeWarp
+};
+
 class Reward {
  public:
   static constexpr int GOLDEN_BOX_COUNT = 4;
@@ -43,6 +55,7 @@ class Reward {
   Vec3 animFrom;         // where the shower starts
   bool claim = false;    // show the claim panel first
   SlotMachineLink* slotMachine = nullptr;
+  ClaimSource source = ClaimSource::Unknown;  // set by the giver after SetupReward
 
   // Animated from `_animateFrom`.
   void SetupReward(RewardType _theType, double _amount, Vec3 _animateFrom, bool _claimPanel);

@@ -2,9 +2,9 @@
 // merge machines (golden boxes), the earning boost, the battery dispenser, the spins and the
 // currency showers — and the offline-earnings price the cash prizes are counted in. Each part plugs
 // its operation in when it exists. While a door is empty the grant falls back to what keeps the
-// player whole: a shower credits its amount at once; the other kinds are reported as an error event
-// and given nothing (there is nowhere to put them). Owns: the hook pointers (no targets). Relies
-// on: nothing.
+// player whole: cash and gems are credited without a shower; the other kinds are reported as an
+// error event and given nothing (there is nowhere to put them). Owns: the hook pointers (no
+// targets). Relies on: nothing.
 #pragma once
 #include "platform/math/Vec.h"
 
@@ -12,7 +12,8 @@ namespace mm {
 
 struct RewardGrants {
   // VFXManager::TriggerCoinShower / TriggerGemShower: sprites fly from `_from` to the top bar
-  // and credit `_amount` when they land (or at pause and quit, whichever comes first).
+  // and credit `_amount` when they land. A reward credits its cash and gems itself, at the
+  // grant, and sends the shower with nothing to credit, only to show them arriving.
   static void (*coinShower)(Vec3 _from, double _amount);
   static void (*gemShower)(Vec3 _from, double _amount);
   // MachineAccessPoint::HighestMachineIndex and that machine's level (-1: no machine).

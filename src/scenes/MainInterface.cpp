@@ -151,6 +151,14 @@ void BuildMenus(Scene& scene, UIMain& ui) {
   MakeMenu(folder, "Shop", "Shop", "ui/nav/shop");
   MakeMenu(folder, "SlotMachine", "Slot Machine", "reward/10");
   MakeMenu(folder, "Extractor", "Extractor", "ui/nav/upgrades");
+  // Screens whose machines arrive in a coming update say so instead of standing empty.
+  if (GameObject* boost = folder->Find("BoostMenu/Backdrop/Boost"))
+    kit::ComingSoon(boost, {0, -60}, "reward/6", "Batteries coming soon",
+                    "Collect boost batteries and load them to run the whole factory faster.");
+  if (GameObject* slots = folder->Find("SlotMachineMenu/Backdrop/SlotMachine"))
+    kit::ComingSoon(
+        slots, {0, -60}, "reward/10", "Slot machine coming soon",
+        "Spin for coins, gems and batteries. The slot machine opens in a coming update.");
 }
 
 void BuildNavigation(Scene& scene, UIMain& ui, SettingsPopup* settings) {

@@ -359,16 +359,8 @@ void BuildCollection(GameObject* _drawer, PlayerProfileSetup* _profile) {
 }
 
 void BuildCompetition(GameObject* _drawer) {
-  GameObject* card = Card(_drawer, "ComingSoon", "", {0, 80}, {800, 620});
-  kit::Panel(card, "Glow", Color::Hex(0xFFE08A, 0.6f), kMid, {0, 110}, {300, 300}, 150)
-      ->raycastTarget = false;
-  kit::Picture(card, "Trophy", "item/2/21", kMid, {0, 110}, {240, 240})->preserveAspect = true;
-  Bold(kit::Label(card, "Title", "Competition coming soon", 54, kMid, {0, -95}, {760, 80}, kInk),
-       false);
-  kit::Label(card, "Text",
-             "Race other factories for weekly prizes. The league opens in a coming "
-             "update.",
-             36, kMid, {0, -200}, {700, 120}, kInkSoft);
+  kit::ComingSoon(_drawer, {0, 80}, "item/2/21", "Competition coming soon",
+                  "Race other factories for weekly prizes. The league opens in a coming update.");
 }
 }  // namespace
 

@@ -72,4 +72,20 @@ mm::Button* TextButton(GameObject* parent, const std::string& name, const std::s
   return b;
 }
 
+GameObject* ComingSoon(GameObject* parent, Vec2 pos, const std::string& picture,
+                       const std::string& title, const std::string& text) {
+  const Vec2 mid{0.5f, 0.5f};
+  GameObject* card =
+      Panel(parent, "ComingSoon", Color::Hex(0xFFFFFF, 0.92f), mid, pos, {800, 620}, 30)
+          ->gameObject();
+  Panel(card, "Glow", Color::Hex(0xFFE08A, 0.6f), mid, {0, 110}, {300, 300}, 150)->raycastTarget =
+      false;
+  Picture(card, "Picture", picture, mid, {0, 110}, {240, 240})->preserveAspect = true;
+  mm::Text* heading =
+      Label(card, "Title", title, 54, mid, {0, -95}, {760, 80}, Color::Hex(0x2A2238));
+  heading->bold = true;
+  Label(card, "Text", text, 36, mid, {0, -200}, {700, 120}, Color::Hex(0x5A5070));
+  return card;
+}
+
 }  // namespace mm::kit

@@ -28,6 +28,10 @@ mm::Text* Label(GameObject* parent, const std::string& name, const std::string& 
 mm::Button* TextButton(GameObject* parent, const std::string& name, const std::string& picture,
                        const std::string& text, Vec2 anchor, Vec2 pos, Vec2 size,
                        std::function<void()> onClick);
+// A card telling the player a screen's contents arrive in a coming update: a glowing picture, a
+// title and a line of text, centred at `pos` in `parent`.
+GameObject* ComingSoon(GameObject* parent, Vec2 pos, const std::string& picture,
+                       const std::string& title, const std::string& text);
 
 }  // namespace kit
 }  // namespace mm

@@ -13,7 +13,6 @@
 
 namespace mm::sound {
 
-using audio::AddRoom;
 using audio::Clip;
 using audio::Env;
 using audio::Hz;
@@ -166,10 +165,10 @@ MusicInfo MusicLayout() {
   return {kBpm, kBars, beat * 4 * kBars};
 }
 
-Clip SynthesizeMusic() {
-  const MusicInfo layout = MusicLayout();
+// Placed afresh on every window the loop is made in: the looseness below comes from a
+// generator seeded here, so every window hears the same performance.
+void PlaceMusic(Mix& mix) {
   const double beat = 60.0 / kBpm, eighth = beat / 2, bar = beat * 4;
-  Mix mix(layout.frames, true);
   Random feel(2024);
   // A few milliseconds of looseness and a little velocity wander keep the loop from sounding
   // like a machine; the seed keeps it the same every time.
@@ -229,9 +228,10 @@ Clip SynthesizeMusic() {
                 Env{0.3f, 0.8f, 0.7f, 0.3f}, bar - 0.25, 0.035f, 0.0f);
     }
   }
-  AddRoom(mix, 0.8f, 0.4f, 0.18f);
-  // Background: about 9 dB under full scale at its loudest, so effects sit clearly on top.
-  return mix.Finish(0.35f);
+}
+
+Clip SynthesizeMusic(const std::atomic<bool>* stop) {
+  return audio::RenderLoop(MusicLayout().frames, PlaceMusic, kMusicRoom, kMusicPeak, stop);
 }
 
 }  // namespace mm::sound

@@ -360,6 +360,9 @@ class GameSoundBank final : public ISoundBank {
   Clip SynthesizeEffect(int index) const override { return sound::SynthesizeEffect(index); }
   MusicInfo MusicLayout() const override { return sound::MusicLayout(); }
   Clip SynthesizeMusic() const override { return sound::SynthesizeMusic(); }
+  Clip SynthesizeMusicStoppable(const std::atomic<bool>& stop) const override {
+    return sound::SynthesizeMusic(&stop);
+  }
 };
 
 }  // namespace

@@ -18,49 +18,15 @@
 #include <string>
 
 #include "platform/prefs/PreferencesStore.h"
+#include "support/GameRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-struct Result {
-  int code;
-  std::string err;
-  std::string out;
-};
+using Result = mm::test::ExeResult;
+Result RunExe(const std::string& _args) { return mm::test::RunMergemill(_args); }
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path);
-  std::string text((std::istreambuf_iterator<char>(in)), {});
-  fs::remove(path);
-  return text;
-}
-
-Result RunExe(const std::string& args) {
-  const std::string stem = fs::temp_directory_path() / ("mm_cli_" + std::to_string(::getpid()));
-  const std::string errFile = stem + ".err", outFile = stem + ".out";
-  std::string cmd = std::string(MM_MERGEMILL_EXE) + " " + args + " >" + outFile + " 2>" + errFile;
-  int status = std::system(cmd.c_str());
-  std::string err = Slurp(errFile);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err, Slurp(outFile)};
-}
-
-class CliTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("mm_cli_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string Write(const std::string& name, const std::string& text) {
-    std::string p = dir / name;
-    std::ofstream(p) << text;
-    return p;
-  }
-  fs::path dir;
-};
+class CliTest : public mm::test::GameRunTest {};
 }  // namespace
 
 TEST_F(CliTest, BadInputExitsWithTwoNamesItAndWritesNothing) {

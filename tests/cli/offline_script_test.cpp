@@ -3,46 +3,25 @@
 // OfflineEarnings/Advert (tapped twice), watched to the end and claimed (tapped twice), is paid
 // the offer, or its multiple, exactly once, and leaves nothing offered.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
-namespace fs = std::filesystem;
+#include "support/GameRun.h"
 
 namespace {
 
-class OfflineScriptTest : public ::testing::Test {
+class OfflineScriptTest : public mm::test::GameRunTest {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("mm_offline_script_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    GameRunTest::SetUp();
     // A first start makes the save the runs below begin from.
     ASSERT_EQ(Run("base", "", 1), 0);
   }
-  void TearDown() override { fs::remove_all(dir); }
-
   // A run on a copy of the base save; its dump is read into `dump`.
   int Run(const std::string& _name, const std::string& _script, double _seconds) {
-    const fs::path save = dir / (_name + "_save");
-    if (_name != "base") fs::copy(dir / "base_save", save, fs::copy_options::recursive);
-    std::ofstream(dir / "script.txt") << _script;
-    const std::string cmd = std::string(MM_MERGEMILL_EXE) +
-                            " --headless --seed 7 --now 2026-12-23T10:00:00 --seconds " +
-                            std::to_string(_seconds) + " --save-dir " + save.string() +
-                            " --script " + (dir / "script.txt").string() + " --dump-state " +
-                            (dir / "dump.json").string() + " >/dev/null 2>&1";
-    const int status = std::system(cmd.c_str());
-    dump = nlohmann::json();
-    std::ifstream(dir / "dump.json") >> dump;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (_name != "base") CopySave("base_save", _name + "_save");
+    return RunGame(_name + "_save", _script, _seconds, "--seed 7 --now 2026-12-23T10:00:00");
   }
-  nlohmann::json dump;
-  fs::path dir;
 };
 
 constexpr const char* AWAY = "1.0 pause\n1.0 resume 3600\n";

@@ -4,17 +4,10 @@
 // it once (tapped twice) and counts one use of the day; closed early with Advert/Close it pays
 // nothing, offers nothing and counts no use.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
-namespace fs = std::filesystem;
+#include "support/GameRun.h"
 
 namespace {
 
@@ -23,44 +16,23 @@ constexpr const char* OPEN_AND_WATCH =
     "2.0 tap TimeWarpBox/Warp10m/Buy\n"
     "2.1 tap TimeWarpBox/Warp10m/Buy\n";
 
-class TimeWarpAdvertScript : public ::testing::Test {
+class TimeWarpAdvertScript : public mm::test::GameRunTest {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("mm_warp_advert_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    GameRunTest::SetUp();
     ASSERT_EQ(Run("base", "", 1), 0);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((dir / "base_save" / "save.db").c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 12 WHERE key = 'player_level'", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    EditSave("base_save", "UPDATE prefs SET value = 12 WHERE key = 'player_level'");
   }
-  void TearDown() override { fs::remove_all(dir); }
-
   // A run on a copy of the base save, at the base run's clock (no time away, no pop-ups).
   int Run(const std::string& _name, const std::string& _script, double _seconds) {
-    const fs::path save = dir / (_name + "_save");
-    if (_name != "base") fs::copy(dir / "base_save", save, fs::copy_options::recursive);
-    std::ofstream(dir / "script.txt") << _script;
-    const std::string cmd = std::string(MM_MERGEMILL_EXE) +
-                            " --headless --seed 7 --now 2026-12-23T10:00:00 --seconds " +
-                            std::to_string(_seconds) + " --save-dir " + save.string() +
-                            " --script " + (dir / "script.txt").string() + " --dump-state " +
-                            (dir / "dump.json").string() + " >/dev/null 2>&1";
-    const int status = std::system(cmd.c_str());
-    dump = nlohmann::json();
-    std::ifstream(dir / "dump.json") >> dump;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (_name != "base") CopySave("base_save", _name + "_save");
+    return RunGame(_name + "_save", _script, _seconds, "--seed 7 --now 2026-12-23T10:00:00");
   }
   int UsesToday() const {
     for (const auto& b : dump["adverts"]["buttons"])
       if (b["saveId"] == "3_") return b["usesToday"].get<int>();
     return -1;
   }
-  nlohmann::json dump;
-  fs::path dir;
 };
 
 }  // namespace

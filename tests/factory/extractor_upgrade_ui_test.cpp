@@ -89,6 +89,22 @@ TEST_F(ExtractorUpgradeUITest, PricesGrowFromEachLinesBaseAndRiseAfterAPrestige)
         << c.line << " " << c.level << " " << c.prestige;
 }
 
+TEST_F(ExtractorUpgradeUITest, TheSavedPrestigeCountPricesTheDrillWithinItsBounds) {
+  Extractor* drill = AddDrill(1, 20);
+  const struct {
+    int saved;
+    int pricedAs;
+  } cases[] = {{2, 2}, {-7, 0}, {2000000000, 999}};
+  for (const auto& c : cases) {
+    SaveData::SaveSet("copper_prestige", c.saved);
+    panel->OpenInterface(drill);
+    EXPECT_DOUBLE_EQ(panel->amount, ExtractorUpgradeUI::CostPerUpgrade(1, 21, c.pricedAs))
+        << c.saved;
+    panel->CloseInterface();
+    engine().Frame(1);
+  }
+}
+
 TEST_F(ExtractorUpgradeUITest, AmountButtonsPriceTheirLevelsAndMaxCountsWhatTheCashPays) {
   Extractor* drill = AddDrill(0, 20);
   panel->OpenInterface(drill);

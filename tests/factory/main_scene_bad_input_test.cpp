@@ -67,9 +67,11 @@ TEST_F(MainSceneBadInputTest, LevelsSavedOutOfRangeAreClampedAndTheFactoryRunsOn
     Run(60);
     if (HasFatalFailure()) return;
     const Belt* belt = Named<Belt>("ExtractorBeltIron");
-    for (const BeltItem* w : belt->waypoints)
-      if (w->Holds() && c.drill == topDrill)
+    for (const BeltItem* w : belt->waypoints) {
+      if (w->Holds() && c.drill == topDrill) {
         EXPECT_EQ(w->beltItem->GoodTier(), ItemData::GetItemLenght(0) - 1);
+      }
+    }
   }
 }
 

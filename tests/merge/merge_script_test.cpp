@@ -1,59 +1,49 @@
 // The game from the outside: a headless run opens the Iron machine with a tap on its name,
 // merges the two goods the belt brought by a press, a move and a release on named cells, puts
 // the result into production, and leaves. The save's board string and the state dump show the
-// result.
+// result; left running with the merge view closed, the copies ride to the shop and are sold, and
+// the top bar shows the cash they earned.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <cmath>
 #include <string>
 
 #include "platform/prefs/PreferencesStore.h"
-
-namespace fs = std::filesystem;
+#include "support/GameRun.h"
 
 namespace {
 
-class MergeScriptTest : public ::testing::Test {
+class MergeScriptTest : public mm::test::GameRunTest {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("mm_merge_script_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
   int Run(const std::string& _script, double _seconds) {
-    std::ofstream(dir / "script.txt") << _script;
-    const std::string cmd = std::string(MM_MERGEMILL_EXE) + " --headless --seconds " +
-                            std::to_string(_seconds) + " --save-dir " + (dir / "save").string() +
-                            " --script " + (dir / "script.txt").string() + " --dump-state " +
-                            (dir / "dump.json").string() + " >/dev/null 2>&1";
-    const int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return RunGame("save", _script, _seconds);
   }
-  fs::path dir;
 };
 
 }  // namespace
 
-TEST_F(MergeScriptTest, ADragOnNamedCellsMergesAndTheSavedBoardShowsIt) {
-  // The Iron drill mines a boxed tier-0 good every 20 s and the belt carries it in; two have
-  // landed and opened themselves by 60 s.
-  const std::string script =
-      "5.0 tap MergeIron\n"
-      "60.0 press MergeIron/Slot 0\n"
-      "60.2 move MergeIron/Slot 1\n"
-      "60.4 release MergeIron/Slot 1\n"
-      "61.5 press MergeIron/Slot 1\n"
-      "61.7 move MergeIron/Production 0\n"
-      "61.9 release MergeIron/Production 0\n";
-  ASSERT_EQ(Run(script, 63), 0);
+namespace {
+// The Iron drill mines a boxed tier-0 good every 20 s and the belt carries it in; two have
+// landed and opened themselves by 60 s.
+constexpr const char* MERGE_AND_PRODUCE =
+    "5.0 tap MergeIron\n"
+    "60.0 press MergeIron/Slot 0\n"
+    "60.2 move MergeIron/Slot 1\n"
+    "60.4 release MergeIron/Slot 1\n"
+    "61.5 press MergeIron/Slot 1\n"
+    "61.7 move MergeIron/Production 0\n"
+    "61.9 release MergeIron/Production 0\n";
 
-  nlohmann::json dump;
-  std::ifstream(dir / "dump.json") >> dump;
+std::string TextOf(const nlohmann::json& _dump, const std::string& _name) {
+  for (const auto& t : _dump["texts"])
+    if (t["name"] == _name) return t["text"];
+  return "<not shown>";
+}
+}  // namespace
+
+TEST_F(MergeScriptTest, ADragOnNamedCellsMergesAndTheSavedBoardShowsIt) {
+  ASSERT_EQ(Run(MERGE_AND_PRODUCE, 63), 0);
+
   const auto& iron = dump["machines"][0];
   EXPECT_EQ(iron["open"], true);
   EXPECT_EQ(iron["cells"][0]["tier"], -1);
@@ -67,4 +57,16 @@ TEST_F(MergeScriptTest, ADragOnNamedCellsMergesAndTheSavedBoardShowsIt) {
   EXPECT_EQ(board.substr(0, 4), "0002") << "cell 0 emptied, cell 1 holds tier 1 (its ghost)";
   EXPECT_EQ(board.substr(36 * 2, 2), "02") << "the production slot is saved too";
   EXPECT_EQ(store->GetInt("player_merge_0_level", -1), 1) << "a new tier levels the machine";
+}
+
+TEST_F(MergeScriptTest, ProducedCopiesAreSoldAndTheTopBarShowsTheCash) {
+  ASSERT_EQ(Run(std::string(MERGE_AND_PRODUCE) + "62.5 tap MergeView/Close\n", 120), 0);
+  EXPECT_EQ(dump["machines"][0]["open"], false);
+  const double earned = dump["save"]["allTimeEarnings"].get<double>();
+  EXPECT_GT(earned, 0) << "copies of the tier-1 good reached the shop and were sold";
+  EXPECT_DOUBLE_EQ(dump["save"]["cash"].get<double>(), 20000 + earned);
+  const long shown = std::lround(dump["save"]["cash"].get<double>());
+  std::string digits = std::to_string(shown);
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
+  EXPECT_EQ(TextOf(dump, "TopBarCanvas/TopBar/Cash/Amount"), digits);
 }

@@ -5,6 +5,7 @@
 // flight, the level's tutorial, the new-store popup and the perk cards and their file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -191,6 +192,35 @@ TEST_F(LevelUpTest, AQuitWhileTheMilestonePanelShowsStillPaysItsGemsOnce) {
   EXPECT_DOUBLE_EQ(Currency::currentGems, gems + 3);
   EXPECT_DOUBLE_EQ(store().GetDouble("currency_gems", 0), gems + 3);
   EXPECT_FALSE(panel().cashedReward);
+}
+
+TEST_F(LevelUpTest, AKillWhileTheMilestonePanelShowsOffersItsGemsOnceAtTheNextStart) {
+  const double gems = Currency::currentGems;
+  LevelTo(4, 5);
+  Seconds(0.5);
+  ASSERT_TRUE(panel().IsShowing());
+  Build();  // the game died: no quit path ran
+  Seconds(0.5);
+  ASSERT_TRUE(ClaimPanelUI::instance->IsShowing());
+  EXPECT_EQ(ClaimPanelUI::instance->toGive.Type(), RewardType::Gems);
+  EXPECT_DOUBLE_EQ(ClaimPanelUI::instance->toGive.Amount(), 3);
+  ClaimPanelUI::instance->ClaimReward();
+  Seconds(2);
+  EXPECT_DOUBLE_EQ(store().GetDouble("currency_gems", 0), gems + 3);
+  Build();  // and again: nothing is offered twice
+  Seconds(0.5);
+  EXPECT_FALSE(ClaimPanelUI::instance->IsShowing());
+  EXPECT_DOUBLE_EQ(store().GetDouble("currency_gems", 0), gems + 3);
+}
+
+TEST_F(LevelUpTest, DamagedHeldGemsAreReadAsNone) {
+  for (double held : {-3.0, 1e9, std::nan("")}) {
+    SaveData::SaveSet(LevelUpPanel::HELD_GEMS_KEY, held);
+    Build();
+    Seconds(0.5);
+    EXPECT_FALSE(ClaimPanelUI::instance->IsShowing()) << held;
+    EXPECT_DOUBLE_EQ(store().GetDouble(LevelUpPanel::HELD_GEMS_KEY, -1), 0) << held;
+  }
 }
 
 TEST_F(LevelUpTest, AQuitWithTheGemsStillOnTheClaimPanelPaysThem) {

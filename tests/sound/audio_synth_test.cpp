@@ -1,16 +1,19 @@
 // The game's sound: every effect clip is audible, as long as it should be, clean at both ends,
 // with headroom left for mixing, and the same every time; the music loop has its promised
-// length, meets itself without a step, never drops out and sits below the effects; registering
-// installs a bank that hands the mixer these same clips.
+// length, meets itself without a step, never drops out, sits below the effects and, made a
+// window at a time, is still the whole loop mixed in float; registering installs a bank that
+// hands the mixer these same clips.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/audio/SoundBankHook.h"
+#include "platform/audio/SoundKit.h"
 #include "sound/Music.h"
 #include "sound/SoundBank.h"
 
@@ -178,6 +181,27 @@ TEST_F(MusicLoop, PlaysThroughoutAndStaysBelowTheEffects) {
 }
 
 TEST_F(MusicLoop, IsTheSameEveryTime) { EXPECT_TRUE(SynthesizeMusic().samples == Music().samples); }
+
+// Made a window at a time, the loop still sounds as the whole loop mixed in float: no sample
+// is a whole step of 16 bits away from it.
+TEST_F(MusicLoop, IsTheWholeLoopMixedInFloatWithinOneStep) {
+  audio::Mix whole(MusicLayout().frames, true);
+  PlaceMusic(whole);
+  audio::AddRoom(whole, kMusicRoom.size, kMusicRoom.damp, kMusicRoom.wet);
+  const float scale = kMusicPeak * 32767.0f / whole.Loudest();
+  const Clip& m = Music();
+  double worst = 0;
+  for (std::size_t i = 0; i < whole.Frames(); ++i) {
+    worst = std::max(worst, std::fabs(m.samples[2 * i] - double(whole.Left()[i] * scale)));
+    worst = std::max(worst, std::fabs(m.samples[2 * i + 1] - double(whole.Right()[i] * scale)));
+  }
+  EXPECT_LT(worst, 1.0);
+}
+
+TEST(MusicMaking, StopsWhenAskedAndGivesNothing) {
+  const std::atomic<bool> stop{true};
+  EXPECT_TRUE(SynthesizeMusic(&stop).samples.empty());
+}
 
 TEST(GameSound, RegisteringInstallsTheBankOfTheseClips) {
   const audio::ISoundBank* before = audio::InstalledSoundBank();

@@ -4,6 +4,7 @@
 // (on its worker thread). With no bank installed the mixer has nothing to play and runs silent.
 // Owns: nothing (the installed bank is borrowed). Relies on: Clip.
 #pragma once
+#include <atomic>
 #include <cstddef>
 
 #include "platform/audio/Clip.h"
@@ -30,6 +31,11 @@ class ISoundBank {
   virtual MusicInfo MusicLayout() const = 0;
   // The loop's last frame runs seamlessly into its first.
   virtual Clip SynthesizeMusic() const = 0;
+  // The same, but a bank that makes its loop in steps may give up (an empty clip) once `stop`
+  // is set, so a sound closing while the loop is being made need not wait for all of it.
+  virtual Clip SynthesizeMusicStoppable(const std::atomic<bool>& /*stop*/) const {
+    return SynthesizeMusic();
+  }
 };
 
 // The bank sounds opened from now on make their clips from (null: none, they stay silent).

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -226,9 +228,19 @@ constexpr std::size_t kMaxPartials = 6;
 }  // namespace
 
 // --- The mix -----------------------------------------------------------------------------
+Mix::Mix(std::size_t loopFrames, std::size_t start, std::size_t frames)
+    : l_(frames, 0.0f), r_(frames, 0.0f), loop_(true), loopFrames_(loopFrames), start_(start) {}
+
+void Mix::MoveWindow(std::size_t start, std::size_t frames) {
+  l_.assign(frames, 0.0f);
+  r_.assign(frames, 0.0f);
+  start_ = start;
+}
+
 void Mix::Add(const Tone& t) {
   EnvGen env(t.env, t.length);
   const std::size_t n = env.Frames();
+  if (!Reaches(t.at, n)) return;
   Scratch(n);
   const auto& table = SineTable();
   double freq = t.freq;
@@ -288,6 +300,7 @@ void Mix::Add(const Tone& t) {
 void Mix::Add(const Noise& z) {
   EnvGen env(z.env, z.length);
   const std::size_t n = env.Frames();
+  if (!Reaches(z.at, n)) return;
   Scratch(n);
   Random rng(z.seed);
   Svf svf;
@@ -308,6 +321,7 @@ void Mix::Add(const Noise& z) {
 void Mix::Add(double at, double freq, std::initializer_list<Partial> partials, float attack,
               float gain, float pan, double seconds) {
   const std::size_t n = Audible(at, std::max<std::size_t>(2, ToFrames(seconds)));
+  if (!Reaches(at, n)) return;
   const std::vector<float>* cached = Cached(freq, partials, {attack, float(seconds)}, n);
   if (!cached) {
     Partials(n, freq, partials);
@@ -325,6 +339,7 @@ void Mix::Add(double at, double freq, std::initializer_list<Partial> partials, c
               double length, float gain, float pan) {
   EnvGen shape(env, length);
   const std::size_t n = Audible(at, shape.Frames());
+  if (!Reaches(at, n)) return;
   const std::vector<float>* cached =
       Cached(freq, partials, {env.attack, env.decay, env.sustain, env.release, float(length)}, n);
   if (!cached) {
@@ -343,7 +358,7 @@ void Mix::AddFrom(const Mix& other, float gain) {
   }
 }
 
-Clip Mix::Finish(float peak) const {
+float Mix::Loudest() const {
   const std::size_t n = Frames();
   float top = 1e-9f;
   for (const std::vector<float>* side : {&l_, &r_}) {
@@ -355,14 +370,24 @@ Clip Mix::Finish(float peak) const {
     for (; i < n; ++i) top = std::max(top, std::fabs((*side)[i]));
     top = std::max({top, block[0], block[1], block[2], block[3]});
   }
-  const float scale = peak * 32767.0f / top;
-  Clip clip;
-  clip.samples.resize(n * 2);
-  int16_t* out = clip.samples.data();
+  return top;
+}
+
+void Mix::QuantizeInto(float scale, int16_t* out) const {
+  const std::size_t n = Frames();
   for (std::size_t i = 0; i < n; ++i) {
     out[2 * i] = Quantize(l_[i] * scale);
     out[2 * i + 1] = Quantize(r_[i] * scale);
   }
+}
+
+Clip Mix::Finish(float peak) const {
+  const std::size_t n = Frames();
+  const float scale = peak * 32767.0f / Loudest();
+  Clip clip;
+  clip.samples.resize(n * 2);
+  int16_t* out = clip.samples.data();
+  QuantizeInto(scale, out);
   if (!loop_) {
     const std::size_t fadeIn = std::min(n / 4, ToFrames(0.001));
     // The end eases out over its last tenth (at least 12 ms) on a cosine, so whatever still
@@ -485,12 +510,25 @@ std::size_t Mix::Audible(double at, std::size_t n) const {
   return start >= Frames() ? 2 : std::max<std::size_t>(2, std::min(n, Frames() - start));
 }
 
+// Whether a sound of n frames at `at` lands anywhere in a window; a sound that misses it is
+// not made at all, which is what keeps a loop made window by window cheap.
+bool Mix::Reaches(double at, std::size_t n) const {
+  if (!Windowed()) return true;
+  if (n >= loopFrames_) return true;
+  const std::size_t start = ToFrames(at) % loopFrames_;
+  const std::size_t end = start_ + Frames();
+  if (start < end && start + n > start_) return true;
+  // The part that wraps past the loop point to its start.
+  return start + n > loopFrames_ && start_ < start + n - loopFrames_;
+}
+
 // Music plays the same few notes again and again: a loop keeps each rendered note by its
 // recipe and places copies of it, so most of a tune costs only the placing. One-shot mixes
-// render afresh.
+// render afresh, and so does a window: its loop's notes would take more memory than working
+// a window at a time saves.
 const std::vector<float>* Mix::Cached(double freq, std::initializer_list<Partial> partials,
                                       std::initializer_list<float> shape, std::size_t n) {
-  if (!loop_) return nullptr;
+  if (!loop_ || Windowed()) return nullptr;
   key_.assign({freq, double(n)});
   for (const Partial& p : partials)
     key_.insert(key_.end(), {double(p.ratio), double(p.gain), double(p.decay)});
@@ -500,7 +538,7 @@ const std::vector<float>* Mix::Cached(double freq, std::initializer_list<Partial
 }
 
 const std::vector<float>* Mix::Keep(std::size_t n) {
-  if (!loop_) return nullptr;
+  if (!loop_ || Windowed()) return nullptr;
   auto& kept = notes_[key_];
   kept.assign(scratch_.begin(), scratch_.begin() + std::ptrdiff_t(n));
   return &kept;
@@ -518,12 +556,18 @@ void Mix::Place(double at, const float* mono, std::size_t n, float gain, float p
   if (!size) return;
   std::size_t start = ToFrames(at);
   if (loop_) {
-    start %= size;
+    // Each stretch up to the loop point, then on from the loop's start; of each, only what
+    // falls in the frames held (all of them, but for a window).
+    start %= loopFrames_;
+    const std::size_t first = start_, end = start_ + size;
     std::size_t done = 0;
     while (done < n) {
-      const std::size_t run = std::min(n - done, size - start);
-      MulAdd(l_.data() + start, mono + done, gl, run);
-      MulAdd(r_.data() + start, mono + done, gr, run);
+      const std::size_t run = std::min(n - done, loopFrames_ - start);
+      const std::size_t lo = std::max(start, first), hi = std::min(start + run, end);
+      if (lo < hi) {
+        MulAdd(l_.data() + (lo - first), mono + done + (lo - start), gl, hi - lo);
+        MulAdd(r_.data() + (lo - first), mono + done + (lo - start), gr, hi - lo);
+      }
       done += run;
       start = 0;
     }
@@ -537,34 +581,100 @@ void Mix::Place(double at, const float* mono, std::size_t n, float gain, float p
 
 // --- Stereo processors on a mix ------------------------------------------------------
 
-// Feeds the room pairs of frames (their average) and adds its answer back, drawn between
-// its half-rate frames. A loop is first fed its last three seconds, so the room is already
-// ringing with the end of the loop when the start plays.
+namespace {
+
+// The room run over a mix, or over the windows of a loop one after another, as one sound: it
+// is fed pairs of frames (their average) and its answer is added back, drawn between its
+// half-rate frames.
+class RoomPass {
+ public:
+  RoomPass(float size, float damp, float wet)
+      : room_(std::make_unique<Room>(size, damp)), wet_(wet) {}
+
+  // Feeds pairs from `fromPair` on without adding the room to them: the warm-up.
+  void Listen(Mix& mix, std::size_t fromPair) {
+    const float* l = mix.Left();
+    const float* r = mix.Right();
+    for (std::size_t j = fromPair; j < mix.Frames() / 2; ++j)
+      room_->Run(Send(l, r, j), lastL_, lastR_);
+  }
+
+  void Apply(Mix& mix) {
+    float* l = mix.Left();
+    float* r = mix.Right();
+    for (std::size_t j = 0; j < mix.Frames() / 2; ++j) {
+      float wl, wr;
+      room_->Run(Send(l, r, j), wl, wr);
+      // The frame between two room frames gets their mean.
+      l[2 * j] += wet_ * 0.5f * (lastL_ + wl);
+      r[2 * j] += wet_ * 0.5f * (lastR_ + wr);
+      l[2 * j + 1] += wet_ * wl;
+      r[2 * j + 1] += wet_ * wr;
+      lastL_ = wl;
+      lastR_ = wr;
+    }
+  }
+
+ private:
+  static float Send(const float* l, const float* r, std::size_t j) {
+    return 0.25f * (l[2 * j] + l[2 * j + 1] + r[2 * j] + r[2 * j + 1]);
+  }
+  std::unique_ptr<Room> room_;
+  float wet_;
+  float lastL_ = 0, lastR_ = 0;
+};
+
+// The pairs a loop's room is warmed with: its last three seconds.
+std::size_t WarmPairs(std::size_t pairs) { return std::min(pairs, ToFrames(3.0) / 2); }
+
+}  // namespace
+
+// A loop is first fed its last three seconds, so the room is already ringing with the end of
+// the loop when the start plays.
 void AddRoom(Mix& mix, float size, float damp, float wet) {
-  auto room = std::make_unique<Room>(size, damp);
-  float* l = mix.Left();
-  float* r = mix.Right();
   const std::size_t pairs = mix.Frames() / 2;
   if (pairs == 0) return;
-  auto send = [&](std::size_t j) {
-    return 0.25f * (l[2 * j] + l[2 * j + 1] + r[2 * j] + r[2 * j + 1]);
+  RoomPass room(size, damp, wet);
+  if (mix.Loops()) room.Listen(mix, pairs - WarmPairs(pairs));
+  room.Apply(mix);
+}
+
+// Two passes over the windows, each warming the room first as AddRoom does: the first finds
+// the loudest moment, the second writes the clip at the scale it gives. Windows start on even
+// frames, so the room's pairs are the same ones as on the whole loop, and the sounds of every
+// frame are added in the score's order: the clip comes out as the whole mix would give it.
+Clip RenderLoop(std::size_t frames, const std::function<void(Mix&)>& score, RoomSettings room,
+                float peak, const std::atomic<bool>* stop, std::size_t window) {
+  if (frames == 0) return {};
+  window = std::max<std::size_t>(2, window & ~std::size_t(1));
+  const std::size_t pairs = frames / 2;
+  const std::size_t warmFrom = 2 * (pairs - WarmPairs(pairs));
+  Mix mix(frames, 0, std::min(window, frames));
+  auto pass = [&](auto&& use) {
+    RoomPass roomPass(room.size, room.damp, room.wet);
+    for (std::size_t at = warmFrom; at < 2 * pairs; at += window) {
+      if (stop && stop->load(std::memory_order_relaxed)) return false;
+      mix.MoveWindow(at, std::min(window, 2 * pairs - at));
+      score(mix);
+      roomPass.Listen(mix, 0);
+    }
+    for (std::size_t at = 0; at < frames; at += window) {
+      if (stop && stop->load(std::memory_order_relaxed)) return false;
+      mix.MoveWindow(at, std::min(window, frames - at));
+      score(mix);
+      if (pairs) roomPass.Apply(mix);
+      use(at);
+    }
+    return true;
   };
-  float lastL = 0, lastR = 0;
-  if (mix.Loops()) {
-    const std::size_t warm = std::min(pairs, ToFrames(3.0) / 2);
-    for (std::size_t j = pairs - warm; j < pairs; ++j) room->Run(send(j), lastL, lastR);
-  }
-  for (std::size_t j = 0; j < pairs; ++j) {
-    float wl, wr;
-    room->Run(send(j), wl, wr);
-    // The frame between two room frames gets their mean.
-    l[2 * j] += wet * 0.5f * (lastL + wl);
-    r[2 * j] += wet * 0.5f * (lastR + wr);
-    l[2 * j + 1] += wet * wl;
-    r[2 * j + 1] += wet * wr;
-    lastL = wl;
-    lastR = wr;
-  }
+  float top = 1e-9f;
+  if (!pass([&](std::size_t) { top = std::max(top, mix.Loudest()); })) return {};
+  const float scale = peak * 32767.0f / top;
+  Clip clip;
+  clip.samples.resize(frames * 2);
+  if (!pass([&](std::size_t at) { mix.QuantizeInto(scale, clip.samples.data() + 2 * at); }))
+    return {};
+  return clip;
 }
 
 void AddEcho(Mix& mix, double delay, float feedback, float wet) {

@@ -3,14 +3,18 @@
 // and held bodies of sine partials, a float stereo mix that can loop seamlessly, a ping-pong
 // echo and a small room reverb. Voices render mono into a scratch buffer and are placed, panned,
 // on the mix; a finished mix is scaled to its designed peak and turned into a 16-bit clip.
+// A long loop is made a window at a time (RenderLoop), so only its 16-bit clip is ever held
+// whole: in float a music loop would take twice the memory of the clip, and more for its notes.
 // Deterministic to the bit for a given build: the only randomness is a seeded xorshift, and no
 // library distribution.
 // Owns: the mix buffers and their scratch. Relies on: Clip and the standard library only.
 #pragma once
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <vector>
@@ -94,14 +98,25 @@ struct Partial {
 };
 
 // Float stereo mix. A looping mix (a music loop) wraps whatever runs past its end back to its
-// start, which is what makes the loop point seamless.
+// start, which is what makes the loop point seamless. A window of a loop holds only some of its
+// frames: sounds are placed on it as on the whole loop, and only what falls in the window is
+// made and kept.
 class Mix {
  public:
-  Mix(std::size_t frames, bool loop) : l_(frames, 0.0f), r_(frames, 0.0f), loop_(loop) {}
+  Mix(std::size_t frames, bool loop)
+      : l_(frames, 0.0f), r_(frames, 0.0f), loop_(loop), loopFrames_(frames) {}
   explicit Mix(double seconds) : Mix(ToFrames(seconds), false) {}
+  // Frames [start, start + frames) of a loop `loopFrames` long.
+  Mix(std::size_t loopFrames, std::size_t start, std::size_t frames);
 
+  // The frames this mix holds (a window's own, not its loop's).
   std::size_t Frames() const { return l_.size(); }
   bool Loops() const { return loop_; }
+  // The first frame held, counted on the whole loop (0 but for a window).
+  std::size_t Start() const { return start_; }
+  std::size_t LoopFrames() const { return loopFrames_; }
+  // Moves a window to other frames of its loop and clears it, keeping its storage.
+  void MoveWindow(std::size_t start, std::size_t frames);
   float* Left() { return l_.data(); }
   float* Right() { return r_.data(); }
 
@@ -114,8 +129,9 @@ class Mix {
   void Add(double at, double freq, std::initializer_list<Partial> partials, const Env& env,
            double length, float gain, float pan);
 
-  // Runs a stereo processor over the whole mix. A loop first feeds the processor its last
-  // `warm` frames, so echoes and room tail from the end of the loop sound at its start.
+  // Runs a stereo processor over the whole mix (not over a window: the processor would not
+  // hear the rest of its loop). A loop first feeds the processor its last `warm` frames, so
+  // echoes and room tail from the end of the loop sound at its start.
   template <class Processor>
   void Process(Processor& p, std::size_t warm) {
     const std::size_t n = Frames();
@@ -135,6 +151,10 @@ class Mix {
   // fade out so the device never sees a step; a loop keeps its ends as they are (they meet
   // each other).
   Clip Finish(float peak) const;
+  // The largest magnitude on either side (never below a tiny floor, so it can divide).
+  float Loudest() const;
+  // Frames() interleaved 16-bit frames of the mix times `scale`, into `out`.
+  void QuantizeInto(float scale, int16_t* out) const;
 
  private:
   static float OnePole(float hz);
@@ -147,6 +167,8 @@ class Mix {
   void RunBank(Resonator* bank, std::size_t active, std::size_t from, std::size_t to);
 
   std::size_t Audible(double at, std::size_t n) const;
+  bool Reaches(double at, std::size_t n) const;
+  bool Windowed() const { return loop_ && (start_ != 0 || l_.size() != loopFrames_); }
   const std::vector<float>* Cached(double freq, std::initializer_list<Partial> partials,
                                    std::initializer_list<float> shape, std::size_t n);
   const std::vector<float>* Keep(std::size_t n);
@@ -156,6 +178,8 @@ class Mix {
   std::vector<float> l_, r_;
   std::vector<float> scratch_;
   bool loop_;
+  std::size_t loopFrames_;
+  std::size_t start_ = 0;
   std::map<std::vector<double>, std::vector<float>> notes_;
   std::vector<double> key_;
 };
@@ -164,6 +188,25 @@ class Mix {
 // combs' feedback, `damp` how fast the tail darkens, `wet` how much of it comes back. A loop
 // is first fed its last three seconds, so the room already rings at its start.
 void AddRoom(Mix& mix, float size, float damp, float wet);
+
+struct RoomSettings {
+  float size, damp, wet;
+};
+
+// Frames a loop is made in at a time: 6 s, 2 MiB of float stereo. A sound that crosses from
+// one window into the next is made for each of them, so smaller windows cost more time: at
+// half this a music loop takes an eighth longer to make, at a quarter a third longer.
+inline constexpr std::size_t kLoopWindowFrames = std::size_t(1) << 18;
+
+// A loop of `frames` made a window at a time: the same clip, to well within one step of 16
+// bits, as placing the score on a whole looping mix, adding the room and finishing it at
+// `peak`, but only one window is ever held in float. `score` places every sound of the loop
+// on the mix it is given; it is called once for each window, twice over (once to find the
+// loudest moment, once to write the clip), and must place the same sounds each time.
+// `stop` (may be null) is looked at between windows: once set, the result is an empty clip.
+Clip RenderLoop(std::size_t frames, const std::function<void(Mix&)>& score, RoomSettings room,
+                float peak, const std::atomic<bool>* stop = nullptr,
+                std::size_t window = kLoopWindowFrames);
 
 // A ping-pong echo `delay` seconds behind, each repeat `feedback` times softer, duller and on
 // the other side. A loop is first fed its last four seconds.

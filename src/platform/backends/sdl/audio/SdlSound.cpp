@@ -65,6 +65,8 @@ struct SdlSound::Impl {
 
   // Read on the worker; set before it starts.
   const audio::ISoundBank* bank = nullptr;
+  // Set when the sound closes: the worker leaves what it has not made yet.
+  std::atomic<bool> stopWorker{false};
 
   // Main thread only.
   bool open = false;
@@ -111,6 +113,7 @@ struct SdlSound::Impl {
   }
 
   void Close() {
+    stopWorker.store(true);
     if (worker.joinable()) worker.join();
     if (open) {
       Mix_HookMusic(nullptr, nullptr);  // waits out a running hook
@@ -127,19 +130,22 @@ struct SdlSound::Impl {
   }
 
   // Worker thread: effects first (they are short and wanted soon), then the music. Without a
-  // bank there is nothing to make: the sound is ready at once and plays nothing.
+  // bank there is nothing to make: the sound is ready at once and plays nothing. A sound
+  // closed meanwhile stops between clips (and the music between its steps), so quitting
+  // early never waits for the whole set.
   void Synthesize() {
     std::vector<audio::Clip> made;
     const int count = bank ? bank->EffectCount() : 0;
     made.reserve(std::size_t(std::max(0, count)));
-    for (int i = 0; i < count; ++i) made.push_back(bank->SynthesizeEffect(i));
+    for (int i = 0; i < count && !stopWorker.load(); ++i) made.push_back(bank->SynthesizeEffect(i));
     {
       std::lock_guard lock(readyMutex);
       effects = std::move(made);
       effectsReady.store(true, std::memory_order_release);
     }
     readyChanged.notify_all();
-    audio::Clip loop = bank ? bank->SynthesizeMusic() : audio::Clip{};
+    audio::Clip loop =
+        bank && !stopWorker.load() ? bank->SynthesizeMusicStoppable(stopWorker) : audio::Clip{};
     {
       std::lock_guard lock(readyMutex);
       music = std::move(loop);
