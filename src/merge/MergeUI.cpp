@@ -238,9 +238,15 @@ void MergeUI::CloseUI() {
 // ---------------------------------------------------------------- progress bar
 
 std::string MergeUI::ProgressText(float _perc, int _machineIndex, int _machineLevel) {
-  const int shown = static_cast<int>(std::lround(_perc * 100.0f));
-  return std::to_string(shown) + "% to " + ConstantsAndData::ReturnMaterialName(_machineIndex) +
-         " lvl " + std::to_string(_machineLevel + 2);
+  const std::string next = ConstantsAndData::ReturnMaterialName(_machineIndex) + " lvl " +
+                           std::to_string(_machineLevel + 2);
+  // A full bar means the board is worth one item of the next tier, not that the machine has
+  // it: two first items fill the first level's bar before any merge. The level comes with the
+  // merge that makes that item, so a full bar asks for it, and no share short of full reads as
+  // 100% (0.996 rounds up).
+  if (_perc >= 1) return "Merge to reach " + next;
+  const int shown = std::min(99, static_cast<int>(std::lround(std::max(0.0f, _perc) * 100.0f)));
+  return std::to_string(shown) + "% to " + next;
 }
 
 std::string MergeUI::TitleText(int _machineIndex, int _machineLevel) {

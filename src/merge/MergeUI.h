@@ -115,7 +115,8 @@ class MergeUI : public ComponentT<MergeUI> {
   // What the direct-buy button shows now: the price of the fixed tier at its saved count.
   double DirectBuyPrice() const;
   bool DirectBuyAffordable() const;
-  // "<p>% to <material> lvl <L + 2>".
+  // "<p>% to <material> lvl <L + 2>", p at most 99; a full bar reads
+  // "Merge to reach <material> lvl <L + 2>".
   static std::string ProgressText(float _perc, int _machineIndex, int _machineLevel);
   // "<material> Merge Machine Lv.<L + 1>".
   static std::string TitleText(int _machineIndex, int _machineLevel);

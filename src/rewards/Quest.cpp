@@ -29,7 +29,7 @@ void Quest::Start() {
   if (rewardToGive == RewardType::Coins && useOfflineEarnings) {
     rewardAmount = OfflineAmount();
     rewardAmountOffline = rewardAmount;
-    if (appearance) appearance->SetupCard(questText, rewardAmount);
+    if (appearance) appearance->SetupCard(questText, DisplayReward());
   }
 }
 
@@ -64,7 +64,7 @@ double Quest::ShownAmount() { return DisplayReward().Amount(); }
 
 void Quest::RefreshCard(const Reward& _shown) {
   if (!appearance) return;
-  appearance->SetupCard(questText, _shown.Amount(), _shown.RewardGraphic());
+  appearance->SetupCard(questText, _shown);
   appearance->UpdateProgression(curr, total);
 }
 

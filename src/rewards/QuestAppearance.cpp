@@ -8,16 +8,31 @@
 
 namespace mm {
 
-void QuestAppearance::SetupCard(const std::string& _title, double _rewardAmount) {
-  if (questText1) questText1->text = _title;
-  if (questText2) questText2->text = _title;
-  if (questButtonText) questButtonText->text = "x" + Currency::ReturnCurrencySuffix(_rewardAmount);
+std::string QuestAppearance::ButtonText(RewardType _type, double _amount) {
+  switch (_type) {
+    // A cash prize with an "x" before it read as a count of coins ("x11"); amounts of a
+    // currency read as they do on the balances and prices beside them.
+    case RewardType::Coins:
+    case RewardType::Gems:
+    case RewardType::Cogs: return Currency::ReturnCurrencySuffix(_amount);
+    // These grant a fixed number whatever the card's amount says: show what is granted.
+    case RewardType::GoldenBoxes: return "x4";
+    case RewardType::Spin: return "x3";
+    case RewardType::Battery: return "x1";
+    // One boost: sales are worth five times as much for two minutes.
+    case RewardType::IncomeMultiplier: return "x5";
+    case RewardType::TimeWarp:
+    case RewardType::mergeTile:
+    case RewardType::productionSlot: break;
+  }
+  return "x" + Currency::ReturnCurrencySuffix(_amount);
 }
 
-void QuestAppearance::SetupCard(const std::string& _title, double _rewardAmount,
-                                const std::string& _rewardSprite) {
-  SetupCard(_title, _rewardAmount);
-  if (questRewardImage) questRewardImage->picture = _rewardSprite;
+void QuestAppearance::SetupCard(const std::string& _title, const Reward& _shown) {
+  if (questText1) questText1->text = _title;
+  if (questText2) questText2->text = _title;
+  if (questButtonText) questButtonText->text = ButtonText(_shown.Type(), _shown.Amount());
+  if (questRewardImage) questRewardImage->picture = _shown.RewardGraphic();
 }
 
 float QuestAppearance::FillInset(double _curr, double _total) {

@@ -1,11 +1,12 @@
 // QuestAppearance: the view of one quest card — its title (twice, the second a shadow), the
 // progress bar and its text, the reward icon and amount, and the claim button.
 // Owns: nothing (it writes into the card's texts and images). Relies on: Currency (short
-// amounts).
+// amounts), Reward (the kind and its icon).
 #pragma once
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "rewards/Reward.h"
 
 namespace mm {
 
@@ -29,8 +30,13 @@ class QuestAppearance : public ComponentT<QuestAppearance> {
   RectTransform* fillBarRect = nullptr;
   Button* rewardButton = nullptr;
 
-  void SetupCard(const std::string& _title, double _rewardAmount);
-  void SetupCard(const std::string& _title, double _rewardAmount, const std::string& _rewardSprite);
+  // Titles, the reward's icon and its line on the claim button.
+  void SetupCard(const std::string& _title, const Reward& _shown);
+
+  // The claim button's line for a reward: a currency reads as an amount of it, in the short
+  // form every balance and price uses ("500", "1.2K"); a kind that comes in pieces reads as
+  // the count it grants ("x4" golden boxes, "x3" spins, "x5" income).
+  static std::string ButtonText(RewardType _type, double _amount);
   void UpdateProgression(double _curr, double _total);
   void SetButtonState(bool _flag);
 

@@ -1,5 +1,5 @@
-// The main scene's interface, built in code. Canvases, bottom to top: the settings cog and
-// perk badges (190), the menus (200),
+// The main scene's interface, built in code. Canvases, bottom to top: the perk badges (190;
+// the settings cog beside them until the top bar takes it into its band), the menus (200),
 // the navigation bar with the back and settings buttons (205, so the bar stays usable over a
 // menu; the top bar sits at 211), the pop-ups (250, over everything but a top bar brought
 // forward to 260) and the notifications (300). Every panel is a PanelOpener: the object, its
@@ -26,6 +26,7 @@
 #include "ui/NotchSupport.h"
 #include "ui/PanelOpener.h"
 #include "ui/SatisfyingButton.h"
+#include "ui/SettingsButtonPresence.h"
 #include "ui/SettingsPopup.h"
 #include "ui/TermsAndConditionLink.h"
 #include "ui/UIMain.h"
@@ -184,17 +185,27 @@ void BuildNavigation(Scene& scene, UIMain& ui, SettingsPopup* settings) {
   back->AddComponent<SatisfyingButton>();
   ui.backButton = backRect;
 
-  // The settings cog and the two perk badges hang under the top bar's corners, below the
-  // menus, which cover them.
+  // The two perk badges hang under the top bar's left corner, below the menus, which cover
+  // them.
   GameObject* hud = kit::Stretch(kit::Canvas(scene, "HudCanvas", HUD_ORDER), "SafeArea");
   hud->AddComponent<NotchSupport>();
-  GameObject* cog = kit::Rect(hud, "SettingsButton", kTopRight, {-96, -330}, {124, 124});
+  // The settings cog sits in the top bar's band, between the income and the gems, where it
+  // covers nothing of the world; the top bar takes it in when it is built (until then, and in
+  // scenes without a top bar, it keeps its own canvas at the same place). It shows only while
+  // it can act: not under an open screen, not while the merge view is up.
+  GameObject* cogCanvas = kit::Stretch(kit::Canvas(scene, "SettingsCanvas", HUD_ORDER), "SafeArea");
+  cogCanvas->AddComponent<NotchSupport>();
+  GameObject* cogHolder = kit::Rect(cogCanvas, SETTINGS_HOLDER, kTopLeft, SETTINGS_AT, {0, 0});
+  GameObject* cog = kit::Rect(cogHolder, "SettingsButton", kMid, {0, 0}, {84, 84});
   auto* cogBack = cog->AddComponent<Image>();
   cogBack->color = Color::Hex(0x3B6FB6);
-  cogBack->cornerRadius = 62;
-  kit::Picture(cog, "Icon", "ui/nav/settings", kMid, {0, 0}, {96, 96});
+  cogBack->cornerRadius = 42;
+  kit::Picture(cog, "Icon", "ui/nav/settings", kMid, {0, 0}, {64, 64});
   cog->AddComponent<Button>()->AddListener([settings] { settings->OpenInterface(); });
   cog->AddComponent<SatisfyingButton>();
+  auto* presence = cogHolder->AddComponent<SettingsButtonPresence>();
+  presence->button = cog;
+  presence->coverNames = {"MergeView"};
 
   auto perk = [&](const std::string& name, const std::string& icon, float y, Text** timer,
                   Text** under) {

@@ -144,7 +144,7 @@ Quest* Card(GameObject* _list, const std::string& _name, const QuestCard& _card,
   // The card shows its reward before any progress.
   Reward shown;
   shown.SetupReward(_card.reward, _card.amount, false);
-  look->SetupCard(_card.title, _card.amount, shown.RewardGraphic());
+  look->SetupCard(_card.title, shown);
   look->UpdateProgression(0, _card.goal);
   return quest;
 }

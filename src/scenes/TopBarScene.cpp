@@ -1,13 +1,15 @@
 // The top bar, built in code. A dark band across the top of the screen: on the left the
 // player's badge with the level in a disc, the title over the experience bar (a white lead
 // under a green fill) and the income pill; on the right the cash and gem pills. The
-// settings cog hangs just under the band's right end, the perk badges under its left.
+// settings cog sits between the income and the gem pills; the perk badges hang under the
+// band's left end.
 // Texts that change often are plain (not outlined): tinting a plain text costs nothing, and a
 // new string is composed once, not twice.
 #include "scenes/TopBarScene.h"
 
 #include "platform/scene/Scene.h"
 #include "progression/TopBar.h"
+#include "scenes/MainInterface.h"
 #include "scenes/SceneKit.h"
 #include "ui/NotchSupport.h"
 #include "ui/UIMain.h"
@@ -118,6 +120,14 @@ void BuildTopBar(Scene& _scene) {
   GameObject* alert = kit::Rect(root, "Alert", kTopLeft, {182, -42}, {62, 62});
   kit::Picture(alert, "Icon", "ui/badge/alert", kMid, {0, 0}, {62, 62})->raycastTarget = false;
   alert->SetActive(false);
+
+  // The settings cog, built with the settings, moves into the band: drawn with the bar, over
+  // it, and covering nothing of the world.
+  if (GameObject* cog = _scene.Find(SETTINGS_HOLDER)) {
+    GameObject* ownCanvas = cog->parent() ? cog->parent()->parent() : nullptr;
+    cog->SetParent(root);
+    if (ownCanvas && ownCanvas->name == "SettingsCanvas") _scene.Destroy(ownCanvas);
+  }
 
   auto* bar = root->AddComponent<TopBar>();
   bar->moneyText = cash;

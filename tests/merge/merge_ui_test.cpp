@@ -79,9 +79,34 @@ class MergeView : public MachineTest {
 };
 
 TEST_F(MergeView, ProgressTextRoundsAndNamesTheLevelAfterNext) {
-  EXPECT_EQ(MergeUI::ProgressText(0.494f, 0, 3), "49% to Iron lvl 5");
-  EXPECT_EQ(MergeUI::ProgressText(0.496f, 1, 0), "50% to Copper lvl 2");
+  struct Case {
+    float perc;
+    int machine, level;
+    const char* text;
+  } cases[] = {
+      {0.494f, 0, 3, "49% to Iron lvl 5"},
+      {0.496f, 1, 0, "50% to Copper lvl 2"},
+      {0, 2, 5, "0% to Gold lvl 7"},
+      // Short of full never reads as done; full asks for the merge that brings the level.
+      {0.996f, 3, 1, "99% to Diamond lvl 3"},
+      {1, 0, 0, "Merge to reach Iron lvl 2"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MergeUI::ProgressText(c.perc, c.machine, c.level), c.text) << c.perc;
   EXPECT_EQ(MergeUI::TitleText(2, 4), "Gold Merge Machine Lv.5");
+}
+
+TEST_F(MergeView, TwoFirstItemsOnAFreshBoardAskForTheMergeRatherThanClaimAFullLevel) {
+  MergeMachine2* iron = Start(0);
+  Open(iron);
+  Put(iron, 0, 0);
+  Put(iron, 1, 0);
+  ASSERT_EQ(iron->machineLevel, 0);
+  ASSERT_FLOAT_EQ(iron->GetBoardProgress(), 1);  // the rule: worth one item of the next tier
+  ui->UpdateProgressBar(true, 0, iron->machineLevel);
+  EXPECT_EQ(ui->progressTexts[0]->text, "Merge to reach Iron lvl 2");
+  EXPECT_TRUE(ui->beam->activeSelf());
+  EXPECT_FLOAT_EQ(ui->progressFill->fillAmount, 1);
 }
 
 TEST_F(MergeView, OpeningShowsTheMachineAndItsCurrentAndNextItem) {

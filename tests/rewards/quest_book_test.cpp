@@ -89,7 +89,7 @@ TEST_F(QuestBook, MergesCountIntoTheCardAndTheRecord) {
   EXPECT_EQ(RecordField(0, QuestManager::PROGRESS_POSITION, 32), 2);
   EXPECT_EQ(Daily(0).appearance->questBarText->text, "2/5");
   EXPECT_FALSE(Daily(0).appearance->rewardButton->interactable);
-  EXPECT_EQ(Daily(0).appearance->questButtonText->text, "x100");
+  EXPECT_EQ(Daily(0).appearance->questButtonText->text, "100");  // cash reads as cash
 }
 
 TEST_F(QuestBook, ProgressStopsAtTheGoalAndOpensTheClaimButton) {
@@ -313,7 +313,28 @@ TEST_F(QuestBook, ACashPrizePricedInPlayTimePaysWhatTheCardShows) {
   Seconds(0.5);
   Panel().ClaimReward();
   Seconds(1.5);
-  EXPECT_EQ("x" + Currency::ReturnCurrencySuffix(Currency::currentCash - cash), shown);
+  EXPECT_EQ(Currency::ReturnCurrencySuffix(Currency::currentCash - cash), shown);
+}
+
+TEST(QuestCardLook, EachRewardKindReadsAsWhatItGrantsOnTheClaimButton) {
+  struct Case {
+    RewardType type;
+    double amount;
+    const char* text;
+  } cases[] = {
+      {RewardType::Coins, 500, "500"},  // an amount of cash, as the balances read
+      {RewardType::Coins, 1234567, "1,235k"},
+      {RewardType::Gems, 3, "3"},
+      {RewardType::Cogs, 10, "10"},
+      // Fixed grants show what is granted, whatever the card's amount.
+      {RewardType::GoldenBoxes, 1, "x4"},
+      {RewardType::Spin, 1, "x3"},
+      {RewardType::Battery, 2, "x1"},
+      {RewardType::IncomeMultiplier, 1, "x5"},
+      {RewardType::TimeWarp, 2, "x2"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(QuestAppearance::ButtonText(c.type, c.amount), c.text) << int(c.type);
 }
 
 TEST(QuestCardsFile, TheGameBookHasTheIdsTheGameRaises) {

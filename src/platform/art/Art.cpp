@@ -17,6 +17,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/art/ArtKit.h"
 #include "platform/art/ArtRegistry.h"
 
 namespace mm::art {
@@ -75,7 +76,14 @@ const Book& TheBook() {
   return *s.current.load(std::memory_order_relaxed);
 }
 
+// The drawing an id names, and whether it is wanted in the air (see Airborne).
+bool IsAirborne(std::string_view id) { return id.ends_with(AIRBORNE_SUFFIX); }
+std::string_view Grounded(std::string_view id) {
+  return IsAirborne(id) ? id.substr(0, id.size() - AIRBORNE_SUFFIX.size()) : id;
+}
+
 const PictureDef* Find(std::string_view id) {
+  id = Grounded(id);
   const Book& b = TheBook();
   auto it = b.byId.find(id);
   return it == b.byId.end() ? nullptr : &b.defs[it->second];
@@ -93,6 +101,11 @@ void DrawInto(cairo_surface_t* surface, const PictureDef& def, int width, int he
 }
 
 }  // namespace
+
+std::string Airborne(std::string_view id) {
+  if (IsAirborne(id)) return std::string(id);
+  return std::string(id) + std::string(AIRBORNE_SUFFIX);
+}
 
 void AddPictureSource(PictureSource _source) {
   if (!_source) return;
@@ -127,7 +140,12 @@ bool Render(std::string_view id, int width, int height, uint32_t* pixels, int st
   cairo_surface_t* surface =
       cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, width, height, strideBytes);
   bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-  if (ok) DrawInto(surface, *def, width, height);
+  if (ok && IsAirborne(id)) {
+    const kit::NoGroundShadows inTheAir;
+    DrawInto(surface, *def, width, height);
+  } else if (ok) {
+    DrawInto(surface, *def, width, height);
+  }
   cairo_surface_destroy(surface);
   return ok;
 }

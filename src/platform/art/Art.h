@@ -23,6 +23,13 @@ float Aspect(std::string_view id);  // 1 for an unknown id
 // layout, `strideBytes` per row), cleared first. An unknown id draws nothing and returns false.
 bool Render(std::string_view id, int width, int height, uint32_t* pixels, int strideBytes);
 
+// A picture in the air has no ground under it. `Airborne(id)` names the same drawing without
+// the soft ground shadows (kit::DropShadow) it casts when standing: what flying bits, such as
+// the coins of a purchase burst, show. Turned with the picture, a ground shadow is a dark
+// streak beside it. The name works wherever an id does (Has, Aspect, Render).
+inline constexpr std::string_view AIRBORNE_SUFFIX = "@air";
+std::string Airborne(std::string_view id);
+
 // Writes every picture of the catalogue, labelled, into one contact-sheet PNG.
 bool WriteArtSheet(const std::string& pngPath, int cellPx, std::string* error);
 

@@ -404,7 +404,15 @@ void PaintStamp(cairo_t* cr, int kind, Rgb c, double cx, double cy, double rx, d
 
 }  // namespace
 
+namespace {
+thread_local bool groundShadowsOff = false;
+}  // namespace
+
+NoGroundShadows::NoGroundShadows() : was_(groundShadowsOff) { groundShadowsOff = true; }
+NoGroundShadows::~NoGroundShadows() { groundShadowsOff = was_; }
+
 void DropShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+  if (groundShadowsOff) return;
   PaintStamp(cr, STAMP_SHADOW, SHADOW, cx, cy, rx, ry, alpha, 0.35);
 }
 

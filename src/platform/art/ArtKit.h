@@ -140,6 +140,18 @@ void ShadeUnion(cairo_t* cr, const Finish& f, Rect box, double gloss = 1, double
 
 // A soft oval shadow on the ground under an object.
 void DropShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.28);
+// While one lives, DropShadow draws nothing on this thread: the picture being drawn is in the
+// air (art::Airborne). Per thread, since pictures are also drawn on loader threads.
+class NoGroundShadows {
+ public:
+  NoGroundShadows();
+  ~NoGroundShadows();
+  NoGroundShadows(const NoGroundShadows&) = delete;
+  NoGroundShadows& operator=(const NoGroundShadows&) = delete;
+
+ private:
+  bool was_;
+};
 // A radial glow of colour `c`, fading to nothing at radius r.
 void Glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha = 0.6);
 // A four-point sparkle (a glint on polished things).

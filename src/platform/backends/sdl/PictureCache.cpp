@@ -440,7 +440,7 @@ CachedPicture* PictureCache::MakeTurned(std::string_view id, int width, int heig
   const int bh = std::max(1, int(std::ceil(width * sn + height * cs - 1e-6)));
   std::vector<uint32_t> out(size_t(bw) * bh, 0);
   cairo_surface_t* src =
-      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(scratch_.data()),
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(upright.data()),
                                           CAIRO_FORMAT_ARGB32, width, height, width * 4);
   cairo_surface_t* dst = cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(out.data()), CAIRO_FORMAT_ARGB32, bw, bh, bw * 4);

@@ -27,6 +27,8 @@ constexpr int kStableFrames = 2;
 constexpr double kRemakeBudgetMs = 6.0;
 // Pictures above this many pixels are never drawn inside a frame when workers can.
 constexpr int64_t kLargePicturePixels = 512 * 512;
+// Particles turn in steps of this many degrees.
+constexpr float PARTICLE_TURN_DEGREES = 10;
 // Time per frame for uploading pictures the prewarm workers finished.
 constexpr double kPrewarmUploadMs = 2.0;
 // Sites not drawn for this many frames are forgotten.
@@ -1092,9 +1094,13 @@ void Renderer::DrawParticles(const WorldItem& item) {
   const auto& list = ps->particles();
   if (list.empty()) return;
   // A picture the art does not have still shows as a soft spark rather than nothing.
-  // The engine's own shapes ("#spark", "#dot") are made by the cache itself.
+  // The engine's own shapes ("#spark", "#dot") are made by the cache itself. Art is drawn in
+  // the air: a particle has no ground under it, and a ground shadow turned with the picture
+  // showed as a dark streak beside it.
   const bool own = !ps->picture.empty() && ps->picture[0] == '#';
-  const std::string& picture = own || art::Has(ps->picture) ? ps->picture : std::string(kDotId);
+  const std::string picture = own                     ? ps->picture
+                              : art::Has(ps->picture) ? art::Airborne(ps->picture)
+                                                      : kDotId;
   const float aspect = art::Aspect(picture);
   // One texture at the largest size a particle reaches; each particle is a scaled copy.
   const float maxUnits = std::max(ps->startSize, ps->endSize);
@@ -1110,11 +1116,11 @@ void Renderer::DrawParticles(const WorldItem& item) {
                  area_.height / 2.0f + (p.position.y - camera_.y) * ppu_};
     pl.height = size * ppu_;
     pl.width = pl.height * aspect;
-    // Particles are drawn upright: at their size and speed a turn does not show, and the
-    // copy stays the cheapest the renderer has.
-    pl.angle = 0;
+    // Small and quick: turns in steps of PARTICLE_TURN_DEGREES look smooth, and keep the
+    // turned copies of a picture few (made once each, then copied upright).
+    pl.angle = std::round(p.rotation / PARTICLE_TURN_DEGREES) * PARTICLE_TURN_DEGREES;
     if (pl.width < 0.5f || !Visible(pl)) continue;
-    CopyPicture(*pic, pl, p.color);
+    DrawPicture(picture, *pic, pl, p.color);
   }
 }
 
