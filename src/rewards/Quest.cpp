@@ -13,6 +13,8 @@
 namespace mm {
 
 namespace {
+// The typical purchase price, written by the income estimate.
+constexpr const char* PURCHASE_PRICE_KEY = "player_board_purchasePrice";
 // A progress that is not a number counts as none; one below zero as zero.
 double Sane(double _value) { return std::isnan(_value) || _value < 0 ? 0 : _value; }
 }  // namespace
@@ -43,15 +45,34 @@ int Quest::SecondsToGive(int _playerLevel) {
 
 int Quest::SecondsToGive() const { return SecondsToGive(SaveData::SaveGetInt("player_level")); }
 
-double Quest::OfflineAmount() const {
+double Quest::OfflineAmount() {
   // Without the offline earnings the card keeps the amount it was given.
   if (!RewardGrants::grabOfflineEarningsAmount) return rewardAmount;
+  // Before the income estimate first runs (half a second into a new player's first game) the
+  // typical purchase price is unknown and its stand-in of 2 prices ten minutes of play at a
+  // few coins: such a price is remembered as provisional.
+  pricedOnStandIn_ = !(SaveData::SaveGetDouble(PURCHASE_PRICE_KEY) > 0);
   return RewardGrants::grabOfflineEarningsAmount(static_cast<double>(SecondsToGive()));
+}
+
+void Quest::RepriceIfPricedOnStandIn() {
+  if (!pricedOnStandIn_ || rewardToGive != RewardType::Coins || !useOfflineEarnings) return;
+  if (!(SaveData::SaveGetDouble(PURCHASE_PRICE_KEY) > 0)) return;
+  rewardAmount = OfflineAmount();
+  rewardAmountOffline = rewardAmount;
+}
+
+void Quest::OnEnable() {
+  // The quest book opening shows the prize as it is now worth.
+  if (!pricedOnStandIn_ || !appearance) return;
+  RepriceIfPricedOnStandIn();
+  RefreshCard(DisplayReward());
 }
 
 Reward Quest::DisplayReward() {
   Reward shown;
   if (rewardToGive == RewardType::Coins && useOfflineEarnings) {
+    RepriceIfPricedOnStandIn();
     if (rewardAmountOffline <= 0) rewardAmountOffline = rewardAmount;
     shown.SetupReward(RewardType::Coins, rewardAmountOffline, false);
   } else {

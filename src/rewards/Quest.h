@@ -56,11 +56,16 @@ class Quest : public ComponentT<Quest> {
   void Show();
 
   void Start() override;
+  void OnEnable() override;
   const char* TypeName() const override { return "Quest"; }
 
  private:
   void FindView();
-  double OfflineAmount() const;
+  double OfflineAmount();
+  // Prices a cash prize again when it was priced before the factory knew its typical purchase
+  // price (a new player's first frames).
+  void RepriceIfPricedOnStandIn();
+  bool pricedOnStandIn_ = false;
   Reward DisplayReward();
   void RefreshCard(const Reward& _shown);
 };

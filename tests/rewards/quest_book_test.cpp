@@ -316,6 +316,31 @@ TEST_F(QuestBook, ACashPrizePricedInPlayTimePaysWhatTheCardShows) {
   EXPECT_EQ(Currency::ReturnCurrencySuffix(Currency::currentCash - cash), shown);
 }
 
+TEST_F(QuestBook, ACashPrizePricedBeforeTheFactoryKnewItsPricesIsPricedAgainOnceItDoes) {
+  // A quarter of the typical purchase price per second, as the offline earnings price play.
+  RewardGrants::grabOfflineEarningsAmount = [](double _seconds) {
+    const double p = SaveData::SaveGetDouble("player_board_purchasePrice");
+    return _seconds * (p > 0 ? p : 2) * 0.25;
+  };
+  SaveData::SaveSet("player_board_purchasePrice", 0.0);  // a new player's first frames
+  Restart();
+  EXPECT_DOUBLE_EQ(Achievement(3).ShownAmount(), 600 * 2 * 0.25);
+  SaveData::SaveSet("player_board_purchasePrice", 3500.0);  // the income estimate has run
+  OpenBook();
+  const std::string shown = Achievement(3).appearance->questButtonText->text;
+  EXPECT_EQ(shown, Currency::ReturnCurrencySuffix(600 * 3500 * 0.25));
+  // Priced on a known price, a card keeps its figure.
+  SaveData::SaveSet("player_board_purchasePrice", 9000.0);
+  Report(1, 3, 1);
+  EXPECT_EQ(Achievement(3).appearance->questButtonText->text, shown);
+  const double cash = Currency::currentCash;
+  Achievement(3).PressClaimReward();
+  Seconds(0.5);
+  Panel().ClaimReward();
+  Seconds(1.5);
+  EXPECT_EQ(Currency::ReturnCurrencySuffix(Currency::currentCash - cash), shown);
+}
+
 TEST(QuestCardLook, EachRewardKindReadsAsWhatItGrantsOnTheClaimButton) {
   struct Case {
     RewardType type;
