@@ -190,6 +190,33 @@ TEST(EngineScenes, BackgroundLoadWakesTheNewSceneAfterTheMinimumTime) {
   EXPECT_LT(oldGone, newAwake);  // the old scene goes before the new one wakes
 }
 
+// The backend draws between frames: the first picture of a scene swapped in behind the
+// loading screen must show it started (a panel hidden in Start showed for one frame).
+TEST(EngineScenes, ASceneSwappedInIsStartedBeforeTheFrameThatSwapsItEnds) {
+  Engine engine;
+  engine.RegisterScene(0, "Splash",
+                       [](Scene& s) { s.CreateObject("Old")->AddComponent<Probe>("old"); });
+  engine.RegisterScene(1, "MainScene", [](Scene& s) {
+    s.CreateObject("A")->AddComponent<Probe>("a");
+    s.CreateObject("B")->AddComponent<Probe>("b");
+  });
+  engine.LoadScene(0);
+  engine.Frame(0);
+  engine.Frame(1.0 / 30);
+  engine.LoadSceneAsync(1);
+  gLog.clear();
+  for (int i = 0; i < 10 && engine.activeScene()->name() != "MainScene"; ++i)
+    engine.Frame(1.0 / 30);
+  ASSERT_EQ(engine.activeScene()->name(), "MainScene");
+  EXPECT_EQ(gLog,
+            (std::vector<std::string>{"old:OnDisable", "old:OnDestroy", "a:Awake", "a:OnEnable",
+                                      "b:Awake", "b:OnEnable", "a:Start", "b:Start"}));
+  EXPECT_EQ(gUpdates["a"], 0);  // its first Update is the next frame's, as always
+  engine.Frame(1.0 / 30);
+  EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "a:Start"), 1);
+  EXPECT_EQ(gUpdates["a"], 1);
+}
+
 TEST(EngineLifecycle, PauseResumeAndQuitReachComponentsAndMoveTheClock) {
   struct Life : ComponentT<Life> {
     std::vector<std::string>* log;

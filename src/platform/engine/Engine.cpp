@@ -178,6 +178,13 @@ void Engine::ProcessSceneLoads() {
     asyncOp_->progress = 1;
     asyncOp_->isDone = true;
     activate(std::move(loading_));
+    // A scene swapped in behind a loading screen gets its Starts now, at the end of the
+    // frame that swapped it in, rather than at the top of the next: the backend draws after
+    // Frame returns, and the first picture after the loading screen must be the scene as
+    // its Starts leave it (panels hidden, camera sized), not the moment between Awake and
+    // Start. Awake of all still comes before Start of all. (A scene loaded at once keeps the
+    // plain order: whoever loaded it may still set it up before its first frame.)
+    if (active_) active_->RunStarts();
   }
 }
 
