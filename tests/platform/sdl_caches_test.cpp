@@ -2,7 +2,8 @@
 // upright picture turned (a quarter turn exactly, other steps as SDL's own rotation would draw
 // them, within a few levels), angles fold onto their steps, a live number has the pixels of the
 // same text made whole and is composed again only when it changes, and pictures asked for ahead are
-// made by the workers and uploaded without drawing in the frame.
+// made by the workers and uploaded without drawing in the frame, with the pixels a picture made
+// in the frame has; the world another camera will show is asked for from the scene on show.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -11,7 +12,12 @@
 
 #include "art/GameArt.h"
 #include "platform/backends/sdl/PictureCache.h"
+#include "platform/backends/sdl/Renderer.h"
 #include "platform/backends/sdl/TextCache.h"
+#include "platform/draw/Prewarm.h"
+#include "platform/draw/Sprite.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/GameObject.h"
 
 namespace mm::sdl {
 namespace {
@@ -204,6 +210,58 @@ TEST_F(SdlCaches, PicturesAskedForAheadAreMadeByTheWorkers) {
   for (const char* id : ids)
     EXPECT_NE(cache.Find(id, 120, 120, PictureLook::Normal), nullptr) << id;
   EXPECT_DOUBLE_EQ(cache.drawMsThisFrame(), 0);  // drawn elsewhere, only uploaded here
+}
+
+// The workers straighten the pixels as well: what they upload must show as the picture made
+// in the frame does, soft edges and opaque middles alike.
+TEST_F(SdlCaches, APictureMadeAheadShowsAsOneMadeInTheFrame) {
+  PictureCache& ahead = Pictures();
+  PictureCache here(renderer_, 64u << 20);
+  for (const char* id : {"item/0/3", "ui/cell/light"}) {
+    ahead.Prewarm(id, 96, 96);
+    ahead.FinishPrewarm();
+    CachedPicture* a = ahead.Find(id, 96, 96, PictureLook::Normal);
+    CachedPicture* b = here.Make(id, 96, 96, PictureLook::Normal);
+    ASSERT_NE(a, nullptr) << id;
+    ASSERT_NE(b, nullptr) << id;
+    EXPECT_EQ(a->opaque, b->opaque) << id;
+    Show(a->texture, 96, 96);
+    const std::vector<uint32_t> made = Grab(96, 96);
+    Show(b->texture, 96, 96);
+    EXPECT_EQ(made, Grab(96, 96)) << id;
+  }
+}
+
+// A scene being loaded asks, as it is built, for its world as the close-up camera will show
+// it; while it loads, the world on show is the loading screen's. The asks must be answered
+// with the new scene's sprites once it is on show.
+TEST_F(SdlCaches, TheCloseUpAskedByALoadingSceneIsMadeFromThatScenesWorld) {
+  PicturePrewarm::ResetForTests();
+  EngineConfig config;
+  config.minimumLoadSeconds = 0.1;  // a few frames of the loading screen
+  Engine engine(std::move(config));
+  engine.camera().orthographicSize = 4;
+  engine.RegisterScene(0, "Splash", [](Scene& s) {
+    s.CreateObject("Wheel")->AddComponent<SpriteRenderer>()->picture = "item/0/1";
+  });
+  engine.RegisterScene(1, "Main", [](Scene& s) {
+    s.CreateObject("Machine")->AddComponent<SpriteRenderer>()->picture = "item/0/5";
+    PicturePrewarm::AskCamera(2);
+  });
+  Renderer renderer(renderer_, MM_ASSETS_DIR "/fonts");
+  const GameArea area{0, 0, kSide, kSide};
+  engine.LoadScene(0);
+  engine.Frame(0);
+  engine.LoadSceneAsync(1);
+  for (int i = 0; i < 8; ++i) {
+    engine.Frame(1.0 / 30);
+    renderer.Draw(engine, area);
+  }
+  ASSERT_EQ(engine.activeScene()->name(), "Main");
+  renderer.FinishPrewarm();
+  // One world unit through a camera of half-height 2 on a 256-pixel screen: 64 pixels.
+  EXPECT_NE(renderer.pictures().Find("item/0/5", 64, 64, PictureLook::Normal), nullptr);
+  EXPECT_EQ(renderer.pictures().Find("item/0/1", 64, 64, PictureLook::Normal), nullptr);
 }
 
 }  // namespace

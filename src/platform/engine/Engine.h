@@ -64,6 +64,8 @@ class Engine : public Runtime {
   void LoadScene(int buildIndex);  // replaces the active scene at the end of this frame
   AsyncOperation* LoadSceneAsync(int buildIndex);
   Scene* activeScene() const override { return active_.get(); }
+  // The scene a background load has built and not yet swapped in (asleep), if any.
+  Scene* stagedScene() const { return loading_.get(); }
   // A scene built directly (tests); becomes the active scene at once.
   Scene& CreateScene(std::string name = "Test", int buildIndex = -1);
   GameObject* FindObject(uint64_t id) const override;

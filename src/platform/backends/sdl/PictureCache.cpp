@@ -175,8 +175,9 @@ struct PictureCache::Pool {
   struct Done {
     std::string id;
     int w, h;
-    std::vector<uint32_t> pixels;
+    std::vector<uint32_t> pixels;  // straight (unpremultiplied), ready to upload
     bool ok;
+    bool opaque;
   };
   static constexpr int kThreads = 3;
   std::mutex mutex;
@@ -197,8 +198,11 @@ struct PictureCache::Pool {
       jobs.pop_front();
       ++busy;
       lock.unlock();
-      Done d{job.id, job.w, job.h, std::vector<uint32_t>(size_t(job.w) * job.h, 0), false};
+      Done d{job.id, job.w, job.h, std::vector<uint32_t>(size_t(job.w) * job.h, 0), false, false};
       d.ok = art::Render(d.id, d.w, d.h, d.pixels.data(), d.w * 4);
+      // Straightened here too: on a full-screen picture that is milliseconds the frame that
+      // uploads it no longer spends.
+      if (d.ok) d.opaque = Unpremultiply(d.pixels.data(), d.w, d.h, d.w * 4);
       lock.lock();
       --busy;
       done.push_back(std::move(d));
@@ -230,7 +234,7 @@ PictureCache::~PictureCache() {
   Clear();
 }
 
-void PictureCache::Prewarm(std::string_view id, int width, int height) {
+void PictureCache::Prewarm(std::string_view id, int width, int height, Need need) {
   if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return;
   if (!art::Has(id) || Find(id, width, height, PictureLook::Normal)) return;
   if (!pool_) pool_ = std::make_unique<Pool>();
@@ -238,9 +242,25 @@ void PictureCache::Prewarm(std::string_view id, int width, int height) {
   {
     std::lock_guard lock(pool.mutex);
     const std::string key = AskKey(id, width, height);
-    if (std::find(pool.asked.begin(), pool.asked.end(), key) != pool.asked.end()) return;
+    if (std::find(pool.asked.begin(), pool.asked.end(), key) != pool.asked.end()) {
+      // Asked ahead and still waiting, and now a frame needs it: to the front.
+      if (need == Need::Urgent) {
+        auto queued = std::find_if(pool.jobs.begin(), pool.jobs.end(), [&](const Pool::Job& j) {
+          return j.w == width && j.h == height && j.id == id;
+        });
+        if (queued != pool.jobs.end() && queued != pool.jobs.begin()) {
+          Pool::Job job = std::move(*queued);
+          pool.jobs.erase(queued);
+          pool.jobs.push_front(std::move(job));
+        }
+      }
+      return;
+    }
     pool.asked.push_back(key);
-    pool.jobs.push_back({std::string(id), width, height});
+    if (need == Need::Urgent)
+      pool.jobs.push_front({std::string(id), width, height});
+    else
+      pool.jobs.push_back({std::string(id), width, height});
     if (pool.threads.empty())
       for (int i = 0; i < Pool::kThreads; ++i) pool.threads.emplace_back([&pool] { pool.Work(); });
   }
@@ -271,7 +291,7 @@ void PictureCache::UploadPrewarmed(double budgetMs) {
     if (d.ok && !Find(d.id, d.w, d.h, PictureLook::Normal)) {
       // Uploads do not count as this frame's drawing: the drawing was done elsewhere.
       const double before = drawMs_;
-      Upload(d.id, d.w, d.h, PictureLook::Normal, d.pixels.data(), NowMs());
+      UploadStraight(d.id, d.w, d.h, PictureLook::Normal, d.pixels.data(), d.opaque, NowMs());
       drawMs_ = before;
     }
     if (NowMs() - started >= budgetMs) return;
@@ -365,8 +385,15 @@ CachedPicture* PictureCache::Make(std::string_view id, int width, int height, Pi
 CachedPicture* PictureCache::Upload(std::string_view id, int width, int height, PictureLook look,
                                     uint32_t* pixels, double started) {
   const int stride = width * 4;
-  bool opaque = Unpremultiply(pixels, width, height, stride);
+  const bool opaque = Unpremultiply(pixels, width, height, stride);
   if (look == PictureLook::Grey) MakeGrey(pixels, width, height, stride);
+  return UploadStraight(id, width, height, look, pixels, opaque, started);
+}
+
+CachedPicture* PictureCache::UploadStraight(std::string_view id, int width, int height,
+                                            PictureLook look, const uint32_t* pixels, bool opaque,
+                                            double started) {
+  const int stride = width * 4;
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) return nullptr;

@@ -96,7 +96,9 @@ class PictureCache {
                             const Turn& turn, int reach);
 
   // Draws the picture at this size on a worker thread (nothing if it is made or asked for).
-  void Prewarm(std::string_view id, int width, int height);
+  // An urgent one (a frame is showing a stand-in for it) goes ahead of those asked ahead.
+  enum class Need : uint8_t { Ahead, Urgent };
+  void Prewarm(std::string_view id, int width, int height, Need need = Need::Ahead);
   // Uploads pictures the workers finished, for at most `budgetMs` of this frame.
   void UploadPrewarmed(double budgetMs);
   // Waits for every picture asked for and uploads them all.
@@ -126,6 +128,9 @@ class PictureCache {
   // Straightens, greys if asked and uploads premultiplied pixels as a new texture.
   CachedPicture* Upload(std::string_view id, int width, int height, PictureLook look,
                         uint32_t* pixels, double startedMs);
+  // Uploads pixels already straightened (by Unpremultiply, which said whether all are opaque).
+  CachedPicture* UploadStraight(std::string_view id, int width, int height, PictureLook look,
+                                const uint32_t* pixels, bool opaque, double startedMs);
 
   struct Pool;
   std::unique_ptr<Pool> pool_;

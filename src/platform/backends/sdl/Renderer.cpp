@@ -172,7 +172,7 @@ CachedPicture* Renderer::MakeOrAsk(const std::string& id, int w, int h, PictureL
   const bool large = int64_t(w) * h > kLargePicturePixels;
   if (!workers || (!large && pictures_.drawMsThisFrame() < kRemakeBudgetMs))
     return pictures_.Make(id, w, h, look);
-  pictures_.Prewarm(id, w, h);
+  pictures_.Prewarm(id, w, h, PictureCache::Need::Urgent);
   return nullptr;
 }
 
@@ -670,7 +670,6 @@ void Renderer::Draw(Engine& engine, const GameArea& area) {
     // Lower orders first; equal orders keep hierarchy order (the sort is stable).
     std::stable_sort(world_.begin(), world_.end(),
                      [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
-    if (!cameraAsks_.empty()) PrewarmForCameras();
     layered = PickLayer();
   }
 
@@ -712,6 +711,10 @@ void Renderer::Draw(Engine& engine, const GameArea& area) {
 
   SDL_RenderSetClipRect(renderer_, nullptr);
   recording_ = false;
+  // The world another camera will show is asked for once this frame has asked for what it
+  // lacks itself, so that those pictures come first. A scene still being loaded asks as it
+  // is built, and its world is not the one on show yet: its asks wait until it is.
+  if (scene && !cameraAsks_.empty() && !engine.stagedScene()) PrewarmForCameras();
   pictures_.EndFrame();
   texts_.EndFrame();
   // Forget the sizes of drawables that are gone, and what no longer draws.
@@ -967,7 +970,7 @@ void Renderer::TakePrewarmRequests() {
                                        : ppu_;
     pictures_.Prewarm(r.picture, std::max(1, Px(r.size.x * k)), std::max(1, Px(r.size.y * k)));
   }
-  cameraAsks_ = PicturePrewarm::TakeCameras();
+  for (float size : PicturePrewarm::TakeCameras()) cameraAsks_.push_back(size);
 }
 
 // The world's sprites at the sizes another camera will show them (their upright pictures; a
