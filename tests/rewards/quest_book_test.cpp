@@ -35,7 +35,9 @@ const char* BOOK = R"({
     {"id": 1, "title": "Discover 9 items", "goal": 9, "reward": "Cogs", "amount": 10},
     {"id": 2, "title": "Earn 3B", "goal": 3e9, "reward": "Gems", "amount": 1},
     {"id": 3, "title": "Prestige", "goal": 1, "reward": "Coins", "amount": 7,
-     "offlineEarnings": true}
+     "offlineEarnings": true},
+    {"id": 4, "title": "Reach the top 5", "goal": 1, "reward": "Gems", "amount": 9,
+     "comingSoon": true}
   ]
 })";
 
@@ -316,6 +318,22 @@ TEST_F(QuestBook, ACashPrizePricedInPlayTimePaysWhatTheCardShows) {
   EXPECT_EQ(Currency::ReturnCurrencySuffix(Currency::currentCash - cash), shown);
 }
 
+TEST_F(QuestBook, AQuestOfAMachineStillToComeSaysSoAndCannotBeClaimed) {
+  OpenBook();
+  const QuestAppearance& look = *Achievement(4).appearance;
+  EXPECT_EQ(look.questBarText->text, "Coming soon");
+  Report(1, 4, 1);  // even a report of its goal
+  EXPECT_EQ(look.questBarText->text, "Coming soon");
+  EXPECT_FALSE(look.rewardButton->interactable);
+  EXPECT_FALSE(Achievement(4).Completed());
+  const double gems = Currency::currentGems;
+  Achievement(4).PressClaimReward();
+  Seconds(1);
+  EXPECT_FALSE(Panel().IsShowing());
+  EXPECT_DOUBLE_EQ(Currency::currentGems, gems);
+  EXPECT_EQ(Daily(2).appearance->questBarText->text, "0/3") << "the others show their progress";
+}
+
 TEST_F(QuestBook, ACashPrizePricedBeforeTheFactoryKnewItsPricesIsPricedAgainOnceItDoes) {
   // A quarter of the typical purchase price per second, as the offline earnings price play.
   RewardGrants::grabOfflineEarningsAmount = [](double _seconds) {
@@ -399,6 +417,10 @@ TEST(QuestCardsFile, ABadBookIsRefusedWhole) {
       {R"({"daily": [)" + daily3 +
            R"(,{"id":3,"title":"d","goal":1,"reward":"Gems","amount":-2}], "achievements": []})",
        "\"amount\" must be a number of 0 or more"},
+      {R"({"daily": [)" + daily3 +
+           R"(,{"id":3,"title":"d","goal":1,"reward":"Gems","amount":1,"comingSoon":1}],)"
+           R"( "achievements": []})",
+       "\"comingSoon\" must be true or false"},
   };
   for (const Case& c : cases) {
     QuestCards cards;
