@@ -7,6 +7,9 @@
 #include <string>
 
 #include "ads/RvTimer.h"
+#include "factory/FactoryShop.h"
+#include "factory/VFXManager.h"
+#include "platform/draw/Particles.h"
 #include "platform/scene/Scene.h"
 #include "progression/EarningBoostManager.h"
 #include "progression/TimeWarp.h"
@@ -65,6 +68,15 @@ Card MakeCard(GameObject* _box, int _row, const std::string& _name, const std::s
 void BuildTimeWarp(Scene& _scene) {
   if (GameObject* managers = _scene.Find("GameManager"))
     managers->AddComponent<EarningBoostManager>();
+  // While the boost runs, golden sparks rise over the factory shop, where the sales land.
+  EarningBoostManager::triggerEarningPS = [](bool _on) {
+    VFXManager* vfx = VFXManager::instance;
+    if (!vfx || !vfx->earningsMult1) return;
+    if (FactoryShop::instance)
+      vfx->earningsMult1->gameObject()->SetPosition(
+          FactoryShop::instance->gameObject()->position());
+    vfx->TriggerEarningPS(_on);
+  };
 
   GameObject* shop = _scene.Find("MenuCanvas/Menus/ShopMenu/Backdrop/Shop");
   if (!shop) return;
