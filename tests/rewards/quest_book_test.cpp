@@ -75,6 +75,15 @@ class QuestBook : public InterfaceTest {
     return SaveData::SaveGetString(QuestManager::DAILY_KEY).at(size_t(_id));
   }
   ClaimPanelUI& Panel() { return *ClaimPanelUI::instance; }
+  // Claims achievement `_id` through the claim panel and returns the cash it paid.
+  double ClaimAchievementCash(int _id) {
+    const double cash = Currency::currentCash;
+    Achievement(_id).PressClaimReward();
+    Seconds(0.5);
+    Panel().ClaimReward();
+    Seconds(1.5);
+    return Currency::currentCash - cash;
+  }
   // Claims daily quest 0 from its card and waits for the claim panel to open.
   void ClaimFromCard(const std::string& _card) {
     ASSERT_TRUE(Tap("Quests/" + _card + "/Claim"));
@@ -310,12 +319,7 @@ TEST_F(QuestBook, ACashPrizePricedInPlayTimePaysWhatTheCardShows) {
   Report(1, 3, 1);
   Manager().UpdateQuestPanel();  // priced again while the card already shows its figure
   const std::string shown = Achievement(3).appearance->questButtonText->text;
-  const double cash = Currency::currentCash;
-  Achievement(3).PressClaimReward();
-  Seconds(0.5);
-  Panel().ClaimReward();
-  Seconds(1.5);
-  EXPECT_EQ(Currency::ReturnCurrencySuffix(Currency::currentCash - cash), shown);
+  EXPECT_EQ(Currency::ReturnCurrencySuffix(ClaimAchievementCash(3)), shown);
 }
 
 TEST_F(QuestBook, AQuestOfAMachineStillToComeSaysSoAndCannotBeClaimed) {
@@ -351,12 +355,7 @@ TEST_F(QuestBook, ACashPrizePricedBeforeTheFactoryKnewItsPricesIsPricedAgainOnce
   SaveData::SaveSet("player_board_purchasePrice", 9000.0);
   Report(1, 3, 1);
   EXPECT_EQ(Achievement(3).appearance->questButtonText->text, shown);
-  const double cash = Currency::currentCash;
-  Achievement(3).PressClaimReward();
-  Seconds(0.5);
-  Panel().ClaimReward();
-  Seconds(1.5);
-  EXPECT_EQ(Currency::ReturnCurrencySuffix(Currency::currentCash - cash), shown);
+  EXPECT_EQ(Currency::ReturnCurrencySuffix(ClaimAchievementCash(3)), shown);
 }
 
 TEST(QuestCardLook, EachRewardKindReadsAsWhatItGrantsOnTheClaimButton) {
