@@ -30,7 +30,7 @@ if ! DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1; then
 fi
 
 DISPLAY=$display SDL_AUDIODRIVER=dummy "$bin" --size "$size" --save-dir "$save/save" \
-  --seconds 28 --script "$here/session-core-loop.txt" --frame-times "$out"
+  --seconds 32 --script "$here/session-core-loop.txt" --frame-times "$out"
 tail -n +31 "$out" | sort -g | awk -v size="$size" '
   { v[NR] = $1; if ($1 > 33) ++over }
   END {

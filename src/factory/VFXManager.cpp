@@ -140,6 +140,7 @@ const EffectLook ELECTRIC{"#spark", Color::Hex(0xA8F0FF),
                           60,       0.35f,
                           0,        false,
                           262};
+// One puff: a burst and a second of stream, then it drifts away.
 const EffectLook CLOUD{"#dot", Color{1, 1, 1, 0.85f},
                        8,      1.4f,
                        2.2f,   0.1f,
@@ -147,7 +148,7 @@ const EffectLook CLOUD{"#dot", Color{1, 1, 1, 0.85f},
                        2.4f,   360,
                        90,     0,
                        5,      1.2f,
-                       0,      true,
+                       0,      false,
                        240};
 const EffectLook EARNING{"#spark", Color::Hex(0xFFD34D),
                          4,        0.36f,

@@ -85,13 +85,14 @@ double Quest::ShownAmount() { return DisplayReward().Amount(); }
 
 void Quest::RefreshCard(const Reward& _shown) {
   if (!appearance) return;
+  appearance->comingSoon = comingSoon;
   appearance->SetupCard(questText, _shown);
   appearance->UpdateProgression(curr, total);
 }
 
 void Quest::AddProgress(QuestManager* _manager, double _amount) {
   if (!appearance) Start();
-  if (curr >= total) return;
+  if (curr >= total || comingSoon) return;
   curr = std::min(curr + Sane(_amount), total);
   questManager = _manager;
   RefreshCard(DisplayReward());
@@ -135,7 +136,7 @@ void Quest::Show() { gameObject()->SetActive(true); }
 void Quest::PressClaimReward() {
   // Guarded here and not by the button's look: a card that has no manager yet, is not
   // complete, or already waits on the claim panel claims nothing.
-  if (!questManager || !completed || claimPending || Hidden()) return;
+  if (!questManager || !completed || claimPending || Hidden() || comingSoon) return;
   if (dailyReset)
     questManager->ClaimDailyReward(questID);
   else

@@ -26,6 +26,8 @@ class Quest : public ComponentT<Quest> {
   double rewardAmount = 0;
   double rewardAmountOffline = 0;
   bool useOfflineEarnings = false;
+  // The goal belongs to a machine still to arrive: no progress counts and nothing is claimed.
+  bool comingSoon = false;
 
   // State.
   bool completed = false;

@@ -43,10 +43,11 @@ float QuestAppearance::FillInset(double _curr, double _total) {
 
 void QuestAppearance::UpdateProgression(double _curr, double _total) {
   if (questBarText)
-    questBarText->text =
-        Currency::ReturnCurrencySuffix(_curr) + "/" + Currency::ReturnCurrencySuffix(_total);
+    questBarText->text = comingSoon ? COMING_SOON_TEXT
+                                    : Currency::ReturnCurrencySuffix(_curr) + "/" +
+                                          Currency::ReturnCurrencySuffix(_total);
   if (!fillBarRect) return;
-  const float inset = FillInset(_curr, _total);
+  const float inset = comingSoon ? FillInset(0, 1) : FillInset(_curr, _total);
   fillBarRect->anchorMin = {0, 0};
   fillBarRect->anchorMax = {1, 1};
   fillBarRect->anchoredPosition = {-inset / 2, fillBarRect->anchoredPosition.y};
@@ -54,7 +55,7 @@ void QuestAppearance::UpdateProgression(double _curr, double _total) {
 }
 
 void QuestAppearance::SetButtonState(bool _flag) {
-  if (rewardButton) rewardButton->interactable = _flag;
+  if (rewardButton) rewardButton->interactable = _flag && !comingSoon;
 }
 
 }  // namespace mm

@@ -29,6 +29,9 @@ class QuestAppearance : public ComponentT<QuestAppearance> {
   Image* questRewardImage = nullptr;
   RectTransform* fillBarRect = nullptr;
   Button* rewardButton = nullptr;
+  // A card whose goal cannot be reached yet: "Coming soon" on an empty bar, no claim.
+  bool comingSoon = false;
+  static constexpr const char* COMING_SOON_TEXT = "Coming soon";
 
   // Titles, the reward's icon and its line on the claim button.
   void SetupCard(const std::string& _title, const Reward& _shown);

@@ -63,6 +63,13 @@ bool ReadList(const nlohmann::json& _list, const char* _name, std::vector<QuestC
       }
       card.useOfflineEarnings = row["offlineEarnings"].get<bool>();
     }
+    if (row.contains("comingSoon")) {
+      if (!row["comingSoon"].is_boolean()) {
+        _error = where + ": \"comingSoon\" must be true or false";
+        return false;
+      }
+      card.comingSoon = row["comingSoon"].get<bool>();
+    }
     _out.push_back(card);
   }
   return true;

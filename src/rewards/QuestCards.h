@@ -21,6 +21,9 @@ struct QuestCard {
   RewardType reward = RewardType::Coins;
   double amount = 0;
   bool useOfflineEarnings = false;
+  // The card's goal comes from a machine still to arrive (the slot machine, the batteries,
+  // the league): it shows "Coming soon" in place of its progress and cannot be claimed.
+  bool comingSoon = false;
 };
 
 struct QuestCards {

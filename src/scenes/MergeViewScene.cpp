@@ -17,6 +17,7 @@
 #include "merge/MachineSideNav.h"
 #include "merge/MergeCashText.h"
 #include "merge/MergeControler2.h"
+#include "merge/MergeHooks.h"
 #include "merge/MergePrompts.h"
 #include "merge/MergeUI.h"
 #include "merge/ProdSlotSetup.h"
@@ -24,6 +25,8 @@
 #include "merge/ShopItem.h"
 #include "merge/ShopManager.h"
 #include "platform/scene/Scene.h"
+#include "rewards/InfoMessageUI.h"
+#include "rewards/NewItemPanel.h"
 #include "rewards/NotificationSlot.h"
 #include "scenes/SceneKit.h"
 #include "ui/OpenInterfaceQuery.h"
@@ -263,6 +266,30 @@ class ItemShopMark : public ComponentT<ItemShopMark>, public OpenInterfaceQuery 
   }
   const char* TypeName() const override { return "ItemShopMark"; }
 };
+void StrikeNewItemSafetyOff() {
+  if (MergeControler2::instance) MergeControler2::instance->ResetNewItemSafety();
+}
+
+// The board's calls out to the interface built beside it: a merge that makes a new tier opens
+// the new item panel (which hands the machine's new-item guard back when it closes, and drops
+// the board's pending release when it opens), the last tier of a chain shows the information
+// message, and a prestige closes every menu.
+void ConnectInterface(Scene& _scene) {
+  ControlerHooks::setupNewItem = [](int _machine, int _tier) {
+    if (NewItemPanel::instance) NewItemPanel::instance->SetupNewItem(_machine, _tier);
+  };
+  ControlerHooks::setupInfoText = [](const char* _text) {
+    if (InfoMessageUI::instance) InfoMessageUI::instance->SetupInfoText(_text);
+  };
+  MergeHooks::closeAllMenus = [] {
+    if (UIMain::instance) UIMain::instance->CloseAllMenus();
+  };
+  GameObject* panelObject = _scene.Find("NewItemPopup");
+  if (auto* panel = panelObject ? panelObject->GetComponent<NewItemPanel>() : nullptr) {
+    panel->resetNewItemSafetyEvent.Add(Listener<>::Of(&StrikeNewItemSafetyOff));
+    panel->cancelUpEvent.Add(Listener<>::Of(&MergeControler2::CancleUpEvent));
+  }
+}
 }  // namespace
 
 void BuildMergeView(Scene& scene) {
@@ -370,6 +397,7 @@ void BuildMergeView(Scene& scene) {
   ControlerHooks::isPopupOpen = [] { return UIMain::instance && UIMain::instance->IsPopupOpen(); };
   controler->shopInterface = shop;
   canvas->SetActive(false);
+  ConnectInterface(scene);
 }
 
 }  // namespace mm

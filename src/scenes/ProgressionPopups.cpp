@@ -8,11 +8,15 @@
 
 #include "core/ConstantsAndData.h"
 #include "factory/FactoryShop.h"
+#include "factory/VFXManager.h"
+#include "merge/MachineAccessPoint.h"
 #include "merge/MergeControler2.h"
+#include "merge/MergeMachine2.h"
 #include "platform/scene/Scene.h"
 #include "progression/LevelUpPanel.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/OfflineEarningsUI.h"
+#include "progression/TopBar.h"
 #include "rewards/BeamSpin.h"
 #include "rewards/UIParticleBurst.h"
 #include "scenes/SceneKit.h"
@@ -343,6 +347,20 @@ void BuildProgressionPopups(Scene& scene) {
 
 void LinkProgressionPopups(Scene& /*scene*/) {
   LevelUpHooks::cancelUpEvent = &MergeControler2::CancleUpEvent;
+  // A new level may bring a new badge to the top bar.
+  LevelUpHooks::updatePlayerBadge = [] {
+    if (TopBar::instance) TopBar::instance->UpdatePlayerBadge();
+  };
+  // A level that opens a machine puffs a cloud over it.
+  LevelUpHooks::cloud = [](int _machine) {
+    MachineAccessPoint* machines = MachineAccessPoint::instance;
+    if (!VFXManager::instance || !machines || _machine < 0 ||
+        _machine >= static_cast<int>(machines->machines.size()) ||
+        !machines->machines[static_cast<size_t>(_machine)])
+      return;
+    VFXManager::instance->Cloud(
+        machines->machines[static_cast<size_t>(_machine)]->gameObject()->position(), true);
+  };
   LevelUpHooks::isShopUpgradeLevel = &IsShopUpgradeLevel;
   LevelUpHooks::shopSpriteIndex = &FactoryShop::GetSpriteIndex;
   LevelUpHooks::changeShopAppearence = &ChangeShopAppearence;

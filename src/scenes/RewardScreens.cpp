@@ -140,10 +140,12 @@ Quest* Card(GameObject* _list, const std::string& _name, const QuestCard& _card,
   quest->rewardToGive = _card.reward;
   quest->rewardAmount = _card.amount;
   quest->useOfflineEarnings = _card.useOfflineEarnings;
+  quest->comingSoon = _card.comingSoon;
   claim->AddListener([quest] { quest->PressClaimReward(); });
   // The card shows its reward before any progress.
   Reward shown;
   shown.SetupReward(_card.reward, _card.amount, false);
+  look->comingSoon = _card.comingSoon;
   look->SetupCard(_card.title, shown);
   look->UpdateProgression(0, _card.goal);
   return quest;

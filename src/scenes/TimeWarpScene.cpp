@@ -1,17 +1,23 @@
-// The shop's time-warp section: a scrolling list in the shop menu's well with a heading and
-// four cards (10 minutes for an advert, 4, 24 and 48 hours for gems), each with its cash
-// estimate and its button; below the warp's level the cards give way to a notice. The advert
-// card's button carries its daily limit (RvTimer) with the lock overlay as its children.
+// The shop menu's list: the gem shop's section first (its cards arrive in a coming update, and
+// a card says so), then the time warp's, with a heading and four cards (10 minutes for an
+// advert, 4, 24 and 48 hours for gems), each with its cash estimate and its button; below the
+// warp's level the cards give way to a notice. The advert card's button carries its daily limit
+// (RvTimer) with the lock overlay as its children. The shop and gems buttons of the bottom bar
+// open the list at the gem shop, the warp button at the time warp.
 #include "scenes/TimeWarpScene.h"
 
 #include <string>
 
 #include "ads/RvTimer.h"
+#include "factory/FactoryShop.h"
+#include "factory/VFXManager.h"
+#include "platform/draw/Particles.h"
 #include "platform/scene/Scene.h"
 #include "progression/EarningBoostManager.h"
 #include "progression/TimeWarp.h"
 #include "scenes/SceneKit.h"
 #include "ui/SatisfyingButton.h"
+#include "ui/UIMain.h"
 
 namespace mm {
 
@@ -20,6 +26,11 @@ const Vec2 kMid{0.5f, 0.5f}, kTop{0.5f, 1}, kLeft{0, 0.5f}, kRight{1, 0.5f};
 const Color kInk = Color::Hex(0x2A2238);
 const Color kCream = Color::Hex(0xFFF4DC);
 constexpr float CARD_HEIGHT = 210;
+// Where the time warp's section starts in the list, below the gem shop's.
+constexpr float WARP_SECTION_Y = 900;
+constexpr float WARP_SECTION_HEIGHT = 1120;
+// The bottom bar's buttons that open the shop (see UIMain).
+constexpr int NAV_SHOP = 4, NAV_GEMS = 5, NAV_TIME_WARP = 6;
 constexpr float CARD_STEP = 228;
 // The advert offer: five a day, from the warp's level; its timer's save id.
 constexpr int ADVERT_PRESSES_PER_DAY = 5;
@@ -35,6 +46,21 @@ Text* Bold(Text* _t) {
 struct Card {
   Text* amount;
   Button* button;
+};
+
+// On the list's content: the bottom bar's shop buttons open the list at their section.
+class ShopSections : public ComponentT<ShopSections> {
+ public:
+  ScrollRect* scroll = nullptr;
+  void OnNavBar(int _button) {
+    if (_button != NAV_SHOP && _button != NAV_GEMS && _button != NAV_TIME_WARP) return;
+    auto* rect = gameObject()->GetComponent<RectTransform>();
+    if (!rect) return;
+    rect->anchoredPosition = {rect->anchoredPosition.x,
+                              _button == NAV_TIME_WARP ? WARP_SECTION_Y : 0};
+    if (scroll) scroll->velocity = {0, 0};
+  }
+  const char* TypeName() const override { return "ShopSections"; }
 };
 
 Card MakeCard(GameObject* _box, int _row, const std::string& _name, const std::string& _title,
@@ -65,30 +91,49 @@ Card MakeCard(GameObject* _box, int _row, const std::string& _name, const std::s
 void BuildTimeWarp(Scene& _scene) {
   if (GameObject* managers = _scene.Find("GameManager"))
     managers->AddComponent<EarningBoostManager>();
+  // While the boost runs, golden sparks rise over the factory shop, where the sales land.
+  EarningBoostManager::triggerEarningPS = [](bool _on) {
+    VFXManager* vfx = VFXManager::instance;
+    if (!vfx || !vfx->earningsMult1) return;
+    if (FactoryShop::instance)
+      vfx->earningsMult1->gameObject()->SetPosition(
+          FactoryShop::instance->gameObject()->position());
+    vfx->TriggerEarningPS(_on);
+  };
 
   GameObject* shop = _scene.Find("MenuCanvas/Menus/ShopMenu/Backdrop/Shop");
   if (!shop) return;
   GameObject* viewport = kit::Rect(shop, "TimeWarpList", kMid, {0, -85}, {880, 1010});
   viewport->AddComponent<Image>()->color = Color::White().WithAlpha(0.01f);
   auto* scroll = viewport->AddComponent<ScrollRect>();
-  GameObject* content = kit::Rect(viewport, "Content", kTop, {0, 0}, {880, 1120});
+  GameObject* content =
+      kit::Rect(viewport, "Content", kTop, {0, 0}, {880, WARP_SECTION_Y + WARP_SECTION_HEIGHT});
   content->GetComponent<RectTransform>()->pivot = {0.5f, 1};
   scroll->content = content;
 
   auto* warp = viewport->AddComponent<TimeWarp>();
   warp->scrollView = scroll;
 
+  GameObject* gemHeading =
+      kit::Picture(content, "GemRibbon", "ui/ribbon", kTop, {0, -95}, {760, 150})->gameObject();
+  Bold(kit::Label(gemHeading, "Title", "Gem Shop", 56, kMid, {0, 14}, {600, 80}));
+  GameObject* gems = kit::Rect(content, "GemShop", kTop, {0, -500}, {880, 640});
+  kit::ComingSoon(
+      gems, {0, 0}, "icon/gem", "Gem packs coming soon",
+      "Gems for the time warp and the item shop. The gem shop opens in a coming update.");
+
   GameObject* heading =
-      kit::Picture(content, "Ribbon", "ui/ribbon", kTop, {0, -95}, {760, 150})->gameObject();
+      kit::Picture(content, "Ribbon", "ui/ribbon", kTop, {0, -WARP_SECTION_Y - 95}, {760, 150})
+          ->gameObject();
   Bold(kit::Label(heading, "Title", "Time Warp", 56, kMid, {0, 14}, {600, 80}));
 
   // Shown below the warp's level instead of the cards.
-  auto* notice = kit::Label(content, "Locked", "Time Warp opens at level 11", 46, kTop, {0, -330},
-                            {760, 120}, kCream);
+  auto* notice = kit::Label(content, "Locked", "Time Warp opens at level 11", 46, kTop,
+                            {0, -WARP_SECTION_Y - 330}, {760, 120}, kCream);
   Bold(notice);
   warp->lockedNotice = notice->gameObject();
 
-  GameObject* box = kit::Rect(content, "TimeWarpBox", kTop, {0, -170}, {880, 940});
+  GameObject* box = kit::Rect(content, "TimeWarpBox", kTop, {0, -WARP_SECTION_Y - 170}, {880, 940});
   box->GetComponent<RectTransform>()->pivot = {0.5f, 1};
   warp->timewarpBox = box;
   Card advert = MakeCard(box, 0, "Warp10m", "10 Minutes", "ui/button/blue", "reward/9", "Free",
@@ -121,6 +166,13 @@ void BuildTimeWarp(Scene& _scene) {
   timer->levelLock = TimeWarp::HIDDEN_UP_TO_LEVEL + 1;
   overlay->SetActive(false);
   warp->rvTimer = timer;
+
+  GameObject* uiObject = _scene.Find("UIMain");
+  if (auto* ui = uiObject ? uiObject->GetComponent<UIMain>() : nullptr) {
+    auto* sections = content->AddComponent<ShopSections>();
+    sections->scroll = scroll;
+    ui->navBarPressedEvent.Add(Listener<int>::Of(sections, &ShopSections::OnNavBar));
+  }
 }
 
 }  // namespace mm

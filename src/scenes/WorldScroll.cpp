@@ -10,6 +10,7 @@
 #include <string>
 
 #include "factory/Extractor.h"
+#include "factory/VFXManager.h"
 #include "factory/WorldLayout.h"
 #include "merge/MergeHooks.h"
 #include "platform/draw/Sprite.h"
@@ -22,6 +23,9 @@
 namespace mm {
 
 namespace {
+void PuffCloudAt(Vec3 _at) {
+  if (VFXManager::instance) VFXManager::instance->Cloud(_at, true);
+}
 constexpr int LANDMARK_ORDER = 10;
 const Color LOCKED_TINT = Color::Hex(0x8C8C9E);
 // World units the resting range reaches past the layout's scroll range, within the ground.
@@ -96,6 +100,8 @@ void BuildWorldScroll(Scene& _scene, GameObject* _world, const WorldLayoutValues
   scroller->restrictedStepY = rest(_layout.cameraStartY);
 
   // Taps on the floor and on the machines ask the scroller whether the finger was dragging.
+  // A scripted flight to a place ends with a puff of cloud there.
+  scroller->cloudEffect = Listener<Vec3>::Of(&PuffCloudAt);
   Extractor::worldScrolling = &ScreenScroller::IsWorldScrolling;
   MergeHooks::worldScrolling = &ScreenScroller::IsWorldScrolling;
   MergeHooks::stopWorldMovement = &ScreenScroller::StopWorldMovement;

@@ -50,13 +50,15 @@ TEST_F(MineToCashTest, AGoodTravelsFromTheMineToCashAndTheLevelsSurviveAReload) 
   ASSERT_TRUE(open(iron->slots[0]) && open(iron->slots[1]));
   ASSERT_EQ(iron->slots[0]->slotItem->tier, 0);
 
-  // The player merges the pair, drags the result into production and closes the machine.
+  // The player merges the pair, closes the new tier's panel, drags the result into production
+  // and closes the machine.
   Play(
       "0.0 press MergeIron/Slot 0\n0.2 move MergeIron/Slot 1\n0.4 release MergeIron/Slot 1\n"
-      "1.5 press MergeIron/Slot 1\n1.7 move MergeIron/Production 0\n"
-      "1.9 release MergeIron/Production 0\n"
-      "2.5 tap MergeView/Close\n",
-      3.0);
+      "4.5 tap NewItem/Close\n"
+      "5.5 press MergeIron/Slot 1\n5.7 move MergeIron/Production 0\n"
+      "5.9 release MergeIron/Production 0\n"
+      "6.5 tap MergeView/Close\n",
+      7.0);
   ASSERT_NE(iron->ProductionSlot(0)->slotItem, nullptr);
   EXPECT_EQ(iron->ProductionSlot(0)->slotItem->tier, 1);
 

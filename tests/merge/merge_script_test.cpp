@@ -1,8 +1,8 @@
 // The game from the outside: a headless run opens the Iron machine with a tap on its name,
-// merges the two goods the belt brought by a press, a move and a release on named cells, puts
-// the result into production, and leaves. The save's board string and the state dump show the
-// result; left running with the merge view closed, the copies ride to the shop and are sold, and
-// the top bar shows the cash they earned.
+// merges the two goods the belt brought by a press, a move and a release on named cells, closes
+// the new tier's panel, puts the result into production, and leaves. The save's board string
+// and the state dump show the result; left running with the merge view closed, the copies ride
+// to the shop and are sold, and the top bar shows the cash they earned.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,8 +15,8 @@ namespace {
 
 class MergeScriptTest : public mm::test::GameRunTest {
  protected:
-  int Run(const std::string& _script, double _seconds) {
-    return RunGame("save", _script, _seconds);
+  int Run(const std::string& _script, double _seconds, const std::string& _save = "save") {
+    return RunGame(_save, _script, _seconds);
   }
 };
 
@@ -30,9 +30,11 @@ constexpr const char* MERGE_AND_PRODUCE =
     "60.0 press MergeIron/Slot 0\n"
     "60.2 move MergeIron/Slot 1\n"
     "60.4 release MergeIron/Slot 1\n"
-    "61.5 press MergeIron/Slot 1\n"
-    "61.7 move MergeIron/Production 0\n"
-    "61.9 release MergeIron/Production 0\n";
+    // The new tier's panel: its close is live once its animation has played.
+    "64.5 tap NewItem/Close\n"
+    "65.5 press MergeIron/Slot 1\n"
+    "65.7 move MergeIron/Production 0\n"
+    "65.9 release MergeIron/Production 0\n";
 
 std::string TextOf(const nlohmann::json& _dump, const std::string& _name) {
   for (const auto& t : _dump["texts"])
@@ -42,25 +44,34 @@ std::string TextOf(const nlohmann::json& _dump, const std::string& _name) {
 }  // namespace
 
 TEST_F(MergeScriptTest, ADragOnNamedCellsMergesAndTheSavedBoardShowsIt) {
-  ASSERT_EQ(Run(MERGE_AND_PRODUCE, 63), 0);
+  ASSERT_EQ(Run(MERGE_AND_PRODUCE, 61.5), 0);  // the merge has played; the new tier's panel shows
 
   const auto& iron = dump["machines"][0];
   EXPECT_EQ(iron["open"], true);
   EXPECT_EQ(iron["cells"][0]["tier"], -1);
-  EXPECT_EQ(iron["cells"][1]["ghostTier"], 1);
-  EXPECT_EQ(iron["production"][0]["tier"], 1);
+  EXPECT_EQ(iron["cells"][1]["tier"], 1);
   EXPECT_GE(dump["save"]["playerXP"].get<int>(), 7) << "a merge into tier 1 gives 7";
+  EXPECT_EQ(dump["interface"]["popups"], nlohmann::json::array({"NewItem"}));
+  EXPECT_EQ(dump["quests"]["achievements"][0]["progress"], 1) << "one item discovered";
 
   auto store = mm::PreferencesStore::Open((dir / "save").string());
   const std::string board = store->GetString("player_merge_0", "");
   ASSERT_EQ(board.size(), 87u);
-  EXPECT_EQ(board.substr(0, 4), "0002") << "cell 0 emptied, cell 1 holds tier 1 (its ghost)";
-  EXPECT_EQ(board.substr(36 * 2, 2), "02") << "the production slot is saved too";
+  EXPECT_EQ(board.substr(0, 4), "0002") << "cell 0 emptied, cell 1 holds tier 1";
   EXPECT_EQ(store->GetInt("player_merge_0_level", -1), 1) << "a new tier levels the machine";
+
+  // Past the panel, the merged item goes into production: the board keeps its ghost, and the
+  // production slot is saved too.
+  ASSERT_EQ(Run(MERGE_AND_PRODUCE, 67, "later"), 0);
+  EXPECT_TRUE(dump["interface"]["popups"].empty());
+  EXPECT_EQ(dump["machines"][0]["cells"][1]["ghostTier"], 1);
+  EXPECT_EQ(dump["machines"][0]["production"][0]["tier"], 1);
+  store = mm::PreferencesStore::Open((dir / "later").string());
+  EXPECT_EQ(store->GetString("player_merge_0", "").substr(36 * 2, 2), "02");
 }
 
 TEST_F(MergeScriptTest, ProducedCopiesAreSoldAndTheTopBarShowsTheCash) {
-  ASSERT_EQ(Run(std::string(MERGE_AND_PRODUCE) + "62.5 tap MergeView/Close\n", 120), 0);
+  ASSERT_EQ(Run(std::string(MERGE_AND_PRODUCE) + "66.5 tap MergeView/Close\n", 120), 0);
   EXPECT_EQ(dump["machines"][0]["open"], false);
   const double earned = dump["save"]["allTimeEarnings"].get<double>();
   EXPECT_GT(earned, 0) << "copies of the tier-1 good reached the shop and were sold";

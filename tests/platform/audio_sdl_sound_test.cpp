@@ -17,29 +17,14 @@
 #include "platform/audio/SoundKit.h"
 #include "platform/backends/sdl/audio/SdlSound.h"
 #include "platform/services/ErrorLog.h"
+#include "support/AudioDriver.h"
 
 namespace mm {
 namespace {
 
 using namespace std::chrono_literals;
 
-// Sets SDL_AUDIODRIVER for one test and puts back what was there.
-class AudioDriver {
- public:
-  explicit AudioDriver(const char* name) {
-    if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old;
-    setenv("SDL_AUDIODRIVER", name, 1);
-  }
-  ~AudioDriver() {
-    if (old_)
-      setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
-    else
-      unsetenv("SDL_AUDIODRIVER");
-  }
-
- private:
-  std::optional<std::string> old_;
-};
+using mm::test::AudioDriver;
 
 // A few plain tones, of half a second each, and a two-second loop of one held note.
 class TestBank final : public audio::ISoundBank {

@@ -35,7 +35,9 @@ const char* BOOK = R"({
     {"id": 1, "title": "Discover 9 items", "goal": 9, "reward": "Cogs", "amount": 10},
     {"id": 2, "title": "Earn 3B", "goal": 3e9, "reward": "Gems", "amount": 1},
     {"id": 3, "title": "Prestige", "goal": 1, "reward": "Coins", "amount": 7,
-     "offlineEarnings": true}
+     "offlineEarnings": true},
+    {"id": 4, "title": "Reach the top 5", "goal": 1, "reward": "Gems", "amount": 9,
+     "comingSoon": true}
   ]
 })";
 
@@ -73,6 +75,15 @@ class QuestBook : public InterfaceTest {
     return SaveData::SaveGetString(QuestManager::DAILY_KEY).at(size_t(_id));
   }
   ClaimPanelUI& Panel() { return *ClaimPanelUI::instance; }
+  // Claims achievement `_id` through the claim panel and returns the cash it paid.
+  double ClaimAchievementCash(int _id) {
+    const double cash = Currency::currentCash;
+    Achievement(_id).PressClaimReward();
+    Seconds(0.5);
+    Panel().ClaimReward();
+    Seconds(1.5);
+    return Currency::currentCash - cash;
+  }
   // Claims daily quest 0 from its card and waits for the claim panel to open.
   void ClaimFromCard(const std::string& _card) {
     ASSERT_TRUE(Tap("Quests/" + _card + "/Claim"));
@@ -308,12 +319,23 @@ TEST_F(QuestBook, ACashPrizePricedInPlayTimePaysWhatTheCardShows) {
   Report(1, 3, 1);
   Manager().UpdateQuestPanel();  // priced again while the card already shows its figure
   const std::string shown = Achievement(3).appearance->questButtonText->text;
-  const double cash = Currency::currentCash;
-  Achievement(3).PressClaimReward();
-  Seconds(0.5);
-  Panel().ClaimReward();
-  Seconds(1.5);
-  EXPECT_EQ(Currency::ReturnCurrencySuffix(Currency::currentCash - cash), shown);
+  EXPECT_EQ(Currency::ReturnCurrencySuffix(ClaimAchievementCash(3)), shown);
+}
+
+TEST_F(QuestBook, AQuestOfAMachineStillToComeSaysSoAndCannotBeClaimed) {
+  OpenBook();
+  const QuestAppearance& look = *Achievement(4).appearance;
+  EXPECT_EQ(look.questBarText->text, "Coming soon");
+  Report(1, 4, 1);  // even a report of its goal
+  EXPECT_EQ(look.questBarText->text, "Coming soon");
+  EXPECT_FALSE(look.rewardButton->interactable);
+  EXPECT_FALSE(Achievement(4).Completed());
+  const double gems = Currency::currentGems;
+  Achievement(4).PressClaimReward();
+  Seconds(1);
+  EXPECT_FALSE(Panel().IsShowing());
+  EXPECT_DOUBLE_EQ(Currency::currentGems, gems);
+  EXPECT_EQ(Daily(2).appearance->questBarText->text, "0/3") << "the others show their progress";
 }
 
 TEST_F(QuestBook, ACashPrizePricedBeforeTheFactoryKnewItsPricesIsPricedAgainOnceItDoes) {
@@ -333,12 +355,7 @@ TEST_F(QuestBook, ACashPrizePricedBeforeTheFactoryKnewItsPricesIsPricedAgainOnce
   SaveData::SaveSet("player_board_purchasePrice", 9000.0);
   Report(1, 3, 1);
   EXPECT_EQ(Achievement(3).appearance->questButtonText->text, shown);
-  const double cash = Currency::currentCash;
-  Achievement(3).PressClaimReward();
-  Seconds(0.5);
-  Panel().ClaimReward();
-  Seconds(1.5);
-  EXPECT_EQ(Currency::ReturnCurrencySuffix(Currency::currentCash - cash), shown);
+  EXPECT_EQ(Currency::ReturnCurrencySuffix(ClaimAchievementCash(3)), shown);
 }
 
 TEST(QuestCardLook, EachRewardKindReadsAsWhatItGrantsOnTheClaimButton) {
@@ -399,6 +416,10 @@ TEST(QuestCardsFile, ABadBookIsRefusedWhole) {
       {R"({"daily": [)" + daily3 +
            R"(,{"id":3,"title":"d","goal":1,"reward":"Gems","amount":-2}], "achievements": []})",
        "\"amount\" must be a number of 0 or more"},
+      {R"({"daily": [)" + daily3 +
+           R"(,{"id":3,"title":"d","goal":1,"reward":"Gems","amount":1,"comingSoon":1}],)"
+           R"( "achievements": []})",
+       "\"comingSoon\" must be true or false"},
   };
   for (const Case& c : cases) {
     QuestCards cards;

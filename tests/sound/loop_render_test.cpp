@@ -18,6 +18,7 @@
 #include "platform/audio/SoundBankHook.h"
 #include "platform/audio/SoundKit.h"
 #include "platform/backends/sdl/audio/SdlSound.h"
+#include "support/AudioDriver.h"
 
 namespace mm::audio {
 namespace {
@@ -122,23 +123,7 @@ TEST(LoopInWindows, GivesUpOnceStopIsSet) {
   EXPECT_TRUE(RenderLoop(0, Score, kRoom, kPeak).samples.empty());
 }
 
-// Sets SDL_AUDIODRIVER for one test and puts back what was there.
-class AudioDriver {
- public:
-  explicit AudioDriver(const char* name) {
-    if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old;
-    setenv("SDL_AUDIODRIVER", name, 1);
-  }
-  ~AudioDriver() {
-    if (old_)
-      setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
-    else
-      unsetenv("SDL_AUDIODRIVER");
-  }
-
- private:
-  std::optional<std::string> old_;
-};
+using mm::test::AudioDriver;
 
 // A bank whose music is never done until it is told to stop; it notes whether it was.
 class EndlessMusicBank final : public ISoundBank {
