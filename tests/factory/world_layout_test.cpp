@@ -83,11 +83,12 @@ TEST_F(WorldLayoutTest, TheShippedFileIsTheBuiltInCopyAndASoundWorld) {
     EXPECT_TRUE(Inside(line.machine.at, l) && Inside(line.extractor.at, l));
   }
   for (size_t i = 0; i < segments.size(); ++i)
-    for (size_t j = i + 1; j < segments.size(); ++j)
-      if (owner[i] != owner[j])
-        EXPECT_FALSE(
-            Cross(segments[i].first, segments[i].second, segments[j].first, segments[j].second))
-            << "belts " << owner[i] << " and " << owner[j] << " cross";
+    for (size_t j = i + 1; j < segments.size(); ++j) {
+      if (owner[i] == owner[j]) continue;
+      EXPECT_FALSE(
+          Cross(segments[i].first, segments[i].second, segments[j].first, segments[j].second))
+          << "belts " << owner[i] << " and " << owner[j] << " cross";
+    }
   for (const char* kept : {"BatteryMachine", "DronePad", "LandmarkSlotMachine", "LandmarkBoost",
                            "LandmarkTimeWarp", "LandmarkDrone"})
     EXPECT_NE(l.Reserved(kept), nullptr) << kept;

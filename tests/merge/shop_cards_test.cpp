@@ -151,8 +151,7 @@ TEST_F(ShopCards, UpgradeChainShowsOnlyTheNextCardToBuy) {
   for (const char* next : {"B", "C"}) {
     Card(0)->PassedValidation();
     engine().Frame(0.02);  // the old cards leave at the end of the frame
-    if (std::string(next) == "C") EXPECT_EQ(ShownNames(), std::vector<std::string>{"C"});
-    if (std::string(next) == "B") EXPECT_EQ(ShownNames(), std::vector<std::string>{"B"});
+    EXPECT_EQ(ShownNames(), std::vector<std::string>{next});
   }
   Card(0)->PassedValidation();
   engine().Frame(0.02);

@@ -285,7 +285,9 @@ TEST(PrefsRecovery, ALockHeldAtStartIsReportedAndTheSaveIsNeverReplaced) {
     // Whether or not the file could be read past the lock, what this session writes later must
     // be the save as it was plus this session's changes, never a fresh store over it.
     const bool loaded = store->GetInt("level", -1) == 7;
-    if (!loaded) EXPECT_EQ(store->Count(), 0u);
+    if (!loaded) {
+      EXPECT_EQ(store->Count(), 0u);
+    }
     store->SetInt("spins", 3);
     WriteAll(release[1], 1);
     int status = 0;

@@ -250,6 +250,10 @@ namespace {
                                      const uint8_t* __restrict b, int n) {
   for (int x = 0; x < n; ++x) out[x] = a[x] > b[x] ? a[x] : b[x];
 }
+// The same in place: `out` is also the first row.
+[[gnu::optimize("O3")]] void MaxInto(uint8_t* __restrict out, const uint8_t* __restrict b, int n) {
+  for (int x = 0; x < n; ++x) out[x] = out[x] > b[x] ? out[x] : b[x];
+}
 }  // namespace
 
 void TextCache::Grow(const std::vector<uint8_t>& cover, int W, int H, int o,
@@ -280,7 +284,7 @@ void TextCache::Grow(const std::vector<uint8_t>& cover, int W, int H, int o,
     const std::vector<uint8_t>& row = wide[size_t(half)];
     for (int y = std::max(0, -dy); y < std::min(H, H - dy); ++y) {
       uint8_t* dst = &grown[size_t(y) * W];
-      MaxRows(dst, dst, &row[size_t(y + dy) * W], W);
+      MaxInto(dst, &row[size_t(y + dy) * W], W);
     }
   }
 }
