@@ -17,6 +17,10 @@ namespace {
 constexpr const char* PURCHASE_PRICE_KEY = "player_board_purchasePrice";
 // A progress that is not a number counts as none; one below zero as zero.
 double Sane(double _value) { return std::isnan(_value) || _value < 0 ? 0 : _value; }
+// Before the income estimate first runs (half a second into a new player's first game) the
+// typical purchase price is unknown, and its stand-in of 2 prices ten minutes of play at a few
+// coins.
+bool PurchasePriceKnown() { return SaveData::SaveGetDouble(PURCHASE_PRICE_KEY) > 0; }
 }  // namespace
 
 void Quest::FindView() {
@@ -29,8 +33,9 @@ void Quest::Start() {
   if (appearance) return;
   FindView();
   if (rewardToGive == RewardType::Coins && useOfflineEarnings) {
-    rewardAmount = OfflineAmount();
+    PriceInPlayTime();
     rewardAmountOffline = rewardAmount;
+    offlineOnStandIn_ = amountOnStandIn_;
     if (appearance) appearance->SetupCard(questText, DisplayReward());
   }
 }
@@ -45,26 +50,29 @@ int Quest::SecondsToGive(int _playerLevel) {
 
 int Quest::SecondsToGive() const { return SecondsToGive(SaveData::SaveGetInt("player_level")); }
 
-double Quest::OfflineAmount() {
+double Quest::OfflineAmount() const {
   // Without the offline earnings the card keeps the amount it was given.
   if (!RewardGrants::grabOfflineEarningsAmount) return rewardAmount;
-  // Before the income estimate first runs (half a second into a new player's first game) the
-  // typical purchase price is unknown and its stand-in of 2 prices ten minutes of play at a
-  // few coins: such a price is remembered as provisional.
-  pricedOnStandIn_ = !(SaveData::SaveGetDouble(PURCHASE_PRICE_KEY) > 0);
   return RewardGrants::grabOfflineEarningsAmount(static_cast<double>(SecondsToGive()));
 }
 
-void Quest::RepriceIfPricedOnStandIn() {
-  if (!pricedOnStandIn_ || rewardToGive != RewardType::Coins || !useOfflineEarnings) return;
-  if (!(SaveData::SaveGetDouble(PURCHASE_PRICE_KEY) > 0)) return;
+void Quest::PriceInPlayTime() {
+  // A price made on the stand-in is remembered as provisional.
+  amountOnStandIn_ = RewardGrants::grabOfflineEarningsAmount && !PurchasePriceKnown();
   rewardAmount = OfflineAmount();
+}
+
+void Quest::RepriceIfPricedOnStandIn() {
+  if (!offlineOnStandIn_ || rewardToGive != RewardType::Coins || !useOfflineEarnings) return;
+  if (!PurchasePriceKnown()) return;
+  PriceInPlayTime();
   rewardAmountOffline = rewardAmount;
+  offlineOnStandIn_ = false;
 }
 
 void Quest::OnEnable() {
   // The quest book opening shows the prize as it is now worth.
-  if (!pricedOnStandIn_ || !appearance) return;
+  if (!offlineOnStandIn_ || !appearance) return;
   RepriceIfPricedOnStandIn();
   RefreshCard(DisplayReward());
 }
@@ -73,7 +81,10 @@ Reward Quest::DisplayReward() {
   Reward shown;
   if (rewardToGive == RewardType::Coins && useOfflineEarnings) {
     RepriceIfPricedOnStandIn();
-    if (rewardAmountOffline <= 0) rewardAmountOffline = rewardAmount;
+    if (rewardAmountOffline <= 0) {
+      rewardAmountOffline = rewardAmount;
+      offlineOnStandIn_ = amountOnStandIn_;
+    }
     shown.SetupReward(RewardType::Coins, rewardAmountOffline, false);
   } else {
     shown.SetupReward(rewardToGive, rewardAmount, false);
@@ -106,7 +117,7 @@ void Quest::AddProgress(QuestManager* _manager, double _amount) {
 void Quest::UpdateProgress(double _newCurr, QuestManager* _manager) {
   curr = std::min(Sane(_newCurr), total);
   questManager = _manager;
-  if (rewardToGive == RewardType::Coins && useOfflineEarnings) rewardAmount = OfflineAmount();
+  if (rewardToGive == RewardType::Coins && useOfflineEarnings) PriceInPlayTime();
   FindView();
   RefreshCard(DisplayReward());
   if (curr >= total) QuestCompleteEvent();

@@ -63,11 +63,15 @@ class Quest : public ComponentT<Quest> {
 
  private:
   void FindView();
-  double OfflineAmount();
-  // Prices a cash prize again when it was priced before the factory knew its typical purchase
-  // price (a new player's first frames).
+  double OfflineAmount() const;
+  // Sets `rewardAmount` to the cash of the quest's span of play, noting whether the price was
+  // the stand-in one (the factory's typical purchase price not known yet).
+  void PriceInPlayTime();
+  // Prices the shown cash prize again when it was priced on the stand-in and the factory now
+  // knows its typical purchase price (a new player's first frames).
   void RepriceIfPricedOnStandIn();
-  bool pricedOnStandIn_ = false;
+  bool amountOnStandIn_ = false;   // `rewardAmount` was priced on the stand-in
+  bool offlineOnStandIn_ = false;  // `rewardAmountOffline` (what the card shows) was
   Reward DisplayReward();
   void RefreshCard(const Reward& _shown);
 };

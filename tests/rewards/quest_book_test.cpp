@@ -348,6 +348,7 @@ TEST_F(QuestBook, ACashPrizePricedBeforeTheFactoryKnewItsPricesIsPricedAgainOnce
   Restart();
   EXPECT_DOUBLE_EQ(Achievement(3).ShownAmount(), 600 * 2 * 0.25);
   SaveData::SaveSet("player_board_purchasePrice", 3500.0);  // the income estimate has run
+  Manager().UpdateQuestPanel();  // the book reads its progress again before it opens
   OpenBook();
   const std::string shown = Achievement(3).appearance->questButtonText->text;
   EXPECT_EQ(shown, Currency::ReturnCurrencySuffix(600 * 3500 * 0.25));
