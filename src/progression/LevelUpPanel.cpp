@@ -228,6 +228,27 @@ void LevelUpPanel::SetupLevelUp(int _newLevelIndex) {
   if (closeButton) closeButton->interactable = false;
   closeUnlocked_ = false;
 
+  // A milestone's gems are prepared when the level is gained, and kept in the save with it, so
+  // a stop before the panel's turn comes (another pop-up may be ahead of it in the queue) loses
+  // nothing. They are prepared once: a level-up while the panel shows queues another turn, and
+  // that turn pays nothing more. Gems still held back (the panel came back before it was
+  // closed) stay, and a new milestone adds its own to them.
+  const int level = _newLevelIndex;
+  if (Milestones(level).gemMilestone && level > paidMilestoneLevel_ &&
+      level != cashedRewardLevel_) {
+    if (cashedReward) {
+      cashedReward->amount += MILESTONE_GEMS;
+    } else {
+      Reward reward;
+      Vec3 from;
+      if (progressBarFiller) from = progressBarFiller->gameObject()->position();
+      reward.SetupReward(RewardType::Gems, MILESTONE_GEMS, from, true);
+      cashedReward = reward;
+    }
+    cashedRewardLevel_ = level;
+    KeepHeldGems();
+  }
+
   if (EventQueue::instance)
     EventQueue::instance->AddEventToQueue(Action::Of(this, &LevelUpPanel::TriggerLevelUp));
 
@@ -294,23 +315,6 @@ void LevelUpPanel::TriggerLevelUp() {
   SetPair(gem1, nullptr, milestones.labels[0]);
   SetPair(gem2, nullptr, milestones.labels[1]);
   SetPair(gem3, nullptr, milestones.labels[2]);
-  // A milestone's gems are prepared once: the panel's turn may come again for the same level
-  // (a level-up while it showed queues a second turn), and that turn pays nothing more.
-  // Gems still held back from an earlier turn (the panel came back before it was closed)
-  // stay, and a new milestone adds its own to them.
-  if (milestones.gemMilestone && level > paidMilestoneLevel_ && level != cashedRewardLevel_) {
-    if (cashedReward) {
-      cashedReward->amount += MILESTONE_GEMS;
-    } else {
-      Reward reward;
-      Vec3 from;
-      if (progressBarFiller) from = progressBarFiller->gameObject()->position();
-      reward.SetupReward(RewardType::Gems, MILESTONE_GEMS, from, true);
-      cashedReward = reward;
-    }
-    cashedRewardLevel_ = level;
-    KeepHeldGems();
-  }
 
   PlaySFX(SFX_LEVEL_UP);
 

@@ -213,6 +213,23 @@ TEST_F(LevelUpTest, AKillWhileTheMilestonePanelShowsOffersItsGemsOnceAtTheNextSt
   EXPECT_DOUBLE_EQ(store().GetDouble("currency_gems", 0), gems + 3);
 }
 
+void StaysUp() {}  // a pop-up ahead in the queue that is never closed
+
+TEST_F(LevelUpTest, AKillBeforeTheMilestonePanelsTurnStillOffersItsGems) {
+  const double gems = Currency::currentGems;
+  EventQueue::instance->AddEventToQueue(Action::Of(&StaysUp));  // e.g. the new item panel
+  LevelTo(4, 5);
+  Seconds(0.5);
+  ASSERT_FALSE(panel().IsShowing()) << "its turn has not come";
+  Build();  // the game died
+  Seconds(0.5);
+  ASSERT_TRUE(ClaimPanelUI::instance->IsShowing());
+  EXPECT_DOUBLE_EQ(ClaimPanelUI::instance->toGive.Amount(), 3);
+  ClaimPanelUI::instance->ClaimReward();
+  Seconds(2);
+  EXPECT_DOUBLE_EQ(store().GetDouble("currency_gems", 0), gems + 3);
+}
+
 TEST_F(LevelUpTest, DamagedHeldGemsAreReadAsNone) {
   for (double held : {-3.0, 1e9, std::nan("")}) {
     SaveData::SaveSet(LevelUpPanel::HELD_GEMS_KEY, held);
