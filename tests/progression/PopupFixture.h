@@ -21,14 +21,12 @@
 #include "rewards/ClaimPanelUI.h"
 #include "scenes/MainInterface.h"
 #include "scenes/ProgressionPopups.h"
-#include "support/CoreFixture.h"
+#include "support/PlayerInputFixture.h"
 
 namespace mm {
 
-class PopupTest : public CoreTest {
+class PopupTest : public PlayerInputTest {
  protected:
-  static constexpr double FRAME = 1.0 / 30;
-
   PopupTest() { SaveData::FirstTimeSetup(); }
 
   // The last visit ended `_seconds` ago (negative: the clock has since moved back).
@@ -59,25 +57,6 @@ class PopupTest : public CoreTest {
     SaveData::SaveGame();
     clock().Skip(_away);
     Build();
-  }
-
-  void Frames(int _count) {
-    for (int i = 0; i < _count; ++i) engine().Frame(FRAME);
-  }
-  void Seconds(double _seconds) { engine().RunFor(_seconds); }
-
-  bool Tap(const std::string& _name) {
-    Vec2 p;
-    if (!ScreenPositionOf(engine(), _name, p)) return false;
-    engine().inputQueue().Push({InputEvent::Type::PointerDown, p});
-    engine().Frame(FRAME);
-    engine().inputQueue().Push({InputEvent::Type::PointerUp, p});
-    engine().Frame(FRAME);
-    return true;
-  }
-  void Back() {
-    engine().inputQueue().Push({InputEvent::Type::BackKey, {}});
-    engine().Frame(FRAME);
   }
 
   OfflineEarnings& offline() { return *OfflineEarnings::instance; }

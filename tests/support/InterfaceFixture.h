@@ -12,16 +12,14 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/UI.h"
 #include "scenes/MainInterface.h"
-#include "support/CoreFixture.h"
+#include "support/PlayerInputFixture.h"
 #include "ui/PanelOpener.h"
 #include "ui/UIMain.h"
 
 namespace mm {
 
-class InterfaceTest : public CoreTest {
+class InterfaceTest : public PlayerInputTest {
  protected:
-  static constexpr double FRAME = 1.0 / 30;
-
   void SetUp() override { Build(); }
 
   // Builds the scene as a scene load does: components wake once everything exists.
@@ -43,25 +41,6 @@ class InterfaceTest : public CoreTest {
     for (PanelOpener* p : ui().popupOpeners)
       if (p->panelTransform && p->panelTransform->name == _body) return p;
     return nullptr;
-  }
-  void Frames(int _count) {
-    for (int i = 0; i < _count; ++i) engine().Frame(FRAME);
-  }
-  void Seconds(double _seconds) { engine().RunFor(_seconds); }
-
-  // A finger down on the object this frame, up the next; false when it is not on screen.
-  bool Tap(const std::string& _name) {
-    Vec2 p;
-    if (!ScreenPositionOf(engine(), _name, p)) return false;
-    engine().inputQueue().Push({InputEvent::Type::PointerDown, p});
-    engine().Frame(FRAME);
-    engine().inputQueue().Push({InputEvent::Type::PointerUp, p});
-    engine().Frame(FRAME);
-    return true;
-  }
-  void Back() {
-    engine().inputQueue().Push({InputEvent::Type::BackKey, {}});
-    engine().Frame(FRAME);
   }
   std::vector<std::string> OpenMenus() {
     std::vector<std::string> out;
