@@ -48,7 +48,6 @@ const Vec2 kMid{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kTopLeft{0, 1}, kT
     kBottomLeft{0, 0};
 const Color kInk = Color::Hex(0x2A2238);
 const Color kCream = Color::Hex(0xFFF4DC);
-const Color kShadow = Color::Hex(0x2A2238, 0.55f);
 
 // The line colours of the art (Iron, Copper, Gold, Diamond): every line's screens are tinted
 // from its own material, light for backgrounds, deep for frames.
@@ -70,20 +69,6 @@ void FillStyles(UIMain& ui) {
   }
   for (int i = 0; i < UIMain::CURRENCY_ICON_COUNT; ++i)
     ui.currencyIcons[size_t(i)] = "reward/" + std::to_string(i);
-}
-
-// A text with its shadow copy under it (the "Under" twin, set alike by the code).
-std::pair<Text*, Text*> ShadowedLabel(GameObject* parent, const std::string& name,
-                                      const std::string& text, float size, Vec2 anchor, Vec2 pos,
-                                      Vec2 box, Color color = Color::White()) {
-  Text* under =
-      kit::Label(parent, name + "Under", text, size, anchor, {pos.x + 4, pos.y - 5}, box, kShadow);
-  under->bold = true;
-  Text* top = kit::Label(parent, name, text, size, anchor, pos, box, color);
-  top->bold = true;
-  top->outline = true;
-  top->outlineColor = kInk.WithAlpha(0.85f);
-  return {top, under};
 }
 
 Button* RoundClose(GameObject* body, std::function<void()> onClick, Vec2 pos) {
@@ -211,7 +196,7 @@ void BuildNavigation(Scene& scene, UIMain& ui, SettingsPopup* settings) {
                   Text** under) {
     GameObject* o = kit::Rect(hud, name, kTopLeft, {100, y}, {150, 150});
     kit::Picture(o, "Icon", icon, kMid, {0, 12}, {120, 120});
-    auto [top, shadow] = ShadowedLabel(o, "Timer", "", 36, kBottom, {0, 0}, {200, 50});
+    auto [top, shadow] = kit::ShadowedLabel(o, "Timer", "", 36, kBottom, {0, 0}, {200, 50});
     *timer = top;
     *under = shadow;
     o->SetActive(false);
@@ -327,7 +312,7 @@ void BuildNewItemPanel(GameObject* folder) {
 
   GameObject* ribbon =
       kit::Picture(body, "Ribbon", "ui/ribbon", kTop, {0, -40}, {820, 205})->gameObject();
-  ShadowedLabel(ribbon, "Heading", "New Item!", 70, kMid, {0, 18}, {700, 100});
+  kit::ShadowedLabel(ribbon, "Heading", "New Item!", 70, kMid, {0, 18}, {700, 100});
 
   const Vec2 stage{0, 230};
   // The light behind the item: two soft discs of warm light (plain rounded shapes, cheap).
@@ -361,19 +346,19 @@ void BuildNewItemPanel(GameObject* folder) {
 
   GameObject* block = kit::Rect(body, "NameBlock", kMid, {0, -200}, {900, 330});
   panel->nameBlock = block;
-  auto [name, nameUnder] = ShadowedLabel(block, "Name", "", 78, kTop, {0, -55}, {880, 110});
+  auto [name, nameUnder] = kit::ShadowedLabel(block, "Name", "", 78, kTop, {0, -55}, {880, 110});
   panel->newItemNameText = name;
   panel->newItemNameTextUnder = nameUnder;
   auto* pricePill = kit::Picture(block, "PricePill", "ui/pill", kBottom, {-210, 80}, {380, 110});
   kit::Picture(pricePill->gameObject(), "Icon", "icon/cash", {0, 0.5f}, {55, 0}, {86, 86});
-  auto [price, priceUnder] = ShadowedLabel(pricePill->gameObject(), "Price", "", 50, kMid, {40, 4},
-                                           {260, 80}, Color::Hex(0xB8F5A0));
+  auto [price, priceUnder] = kit::ShadowedLabel(pricePill->gameObject(), "Price", "", 50, kMid,
+                                                {40, 4}, {260, 80}, Color::Hex(0xB8F5A0));
   panel->newItemSellPriceText = price;
   panel->newItemSellPriceTextUnder = priceUnder;
   auto* speedPill = kit::Picture(block, "SpeedPill", "ui/pill", kBottom, {210, 80}, {380, 110});
   kit::Picture(speedPill->gameObject(), "Icon", "reward/5", {0, 0.5f}, {55, 0}, {86, 86});
-  auto [speed, speedUnder] = ShadowedLabel(speedPill->gameObject(), "Speed", "", 50, kMid, {40, 4},
-                                           {260, 80}, Color::Hex(0xBFE3FF));
+  auto [speed, speedUnder] = kit::ShadowedLabel(speedPill->gameObject(), "Speed", "", 50, kMid,
+                                                {40, 4}, {260, 80}, Color::Hex(0xBFE3FF));
   panel->speedText = speed;
   panel->speedTextUnder = speedUnder;
 
@@ -385,7 +370,7 @@ void BuildNewItemPanel(GameObject* folder) {
   nextLabel->bold = true;
   GameObject* tapBlock = kit::Rect(body, "TapText", kBottom, {0, 150}, {800, 80});
   panel->tapToOpenText =
-      ShadowedLabel(tapBlock, "Label", "Tap to continue", 48, kMid, {0, 0}, {800, 80}).first;
+      kit::ShadowedLabel(tapBlock, "Label", "Tap to continue", 48, kMid, {0, 0}, {800, 80}).first;
   panel->tapToOpenBlock = tapBlock;
 
   GameObject* close = kit::Stretch(body, "Close");

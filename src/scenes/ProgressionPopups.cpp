@@ -30,23 +30,9 @@ namespace {
 const Vec2 kMid{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kTopRight{1, 1};
 const Color kInk = Color::Hex(0x2A2238);
 const Color kCream = Color::Hex(0xFFF4DC);
-const Color kShadow = Color::Hex(0x2A2238, 0.55f);
 const Color kGold = Color::Hex(0xFFD75E);
 constexpr int STORE_LOOKS = 8;
 constexpr float BAR_WIDTH = 760;
-
-std::pair<Text*, Text*> Shadowed(GameObject* parent, const std::string& name,
-                                 const std::string& text, float size, Vec2 anchor, Vec2 pos,
-                                 Vec2 box, Color color = Color::White()) {
-  Text* under =
-      kit::Label(parent, name + "Under", text, size, anchor, {pos.x + 4, pos.y - 5}, box, kShadow);
-  under->bold = true;
-  Text* top = kit::Label(parent, name, text, size, anchor, pos, box, color);
-  top->bold = true;
-  top->outline = true;
-  top->outlineColor = kInk.WithAlpha(0.85f);
-  return {top, under};
-}
 
 struct PopupParts {
   GameObject* root;
@@ -135,23 +121,24 @@ void BuildLevelUp(GameObject* folder) {
 
   GameObject* ribbon =
       kit::Picture(body, "Ribbon", "ui/ribbon", kTop, {0, -20}, {860, 215})->gameObject();
-  Shadowed(ribbon, "Heading", "Level Up!", 76, kMid, {0, 20}, {700, 110});
+  kit::ShadowedLabel(ribbon, "Heading", "Level Up!", 76, kMid, {0, 20}, {700, 110});
 
   // The badge on its light, the level number over it.
   const Vec2 stage{0, 400};
   panel->beam = MakeBeam(body, "Beam", stage, 700);
   panel->badge = kit::Picture(body, "Badge", "badge/0", kMid, stage, {360, 360});
   panel->badge->preserveAspect = true;
-  auto [level, levelUnder] =
-      Shadowed(panel->badge->gameObject(), "LevelNum", "1", 130, kMid, {0, -6}, {300, 170});
+  auto [level, levelUnder] = kit::ShadowedLabel(panel->badge->gameObject(), "LevelNum", "1", 130,
+                                                kMid, {0, -6}, {300, 170});
   panel->levelNumText = level;
   panel->levelNumTextUnder = levelUnder;
   panel->confetti = Confetti(body, stage);
 
-  auto [name, nameUnder] = Shadowed(body, "Name", "", 62, kMid, {0, 150}, {940, 90});
+  auto [name, nameUnder] = kit::ShadowedLabel(body, "Name", "", 62, kMid, {0, 150}, {940, 90});
   panel->nameText = name;
   panel->nameTextUnder = nameUnder;
-  auto [title, titleUnder] = Shadowed(body, "Title", "", 48, kMid, {0, 78}, {940, 70}, kGold);
+  auto [title, titleUnder] =
+      kit::ShadowedLabel(body, "Title", "", 48, kMid, {0, 78}, {940, 70}, kGold);
   panel->titleText = title;
   panel->titleTextUnder = titleUnder;
 
@@ -203,7 +190,7 @@ void BuildLevelUp(GameObject* folder) {
   panel->perkSlots[1] = PerkCard(row, "Perk 2");
 
   GameObject* tap = kit::Rect(body, "TapText", kBottom, {0, 70}, {800, 80});
-  Shadowed(tap, "Label", "Tap to continue", 50, kMid, {0, 0}, {800, 80});
+  kit::ShadowedLabel(tap, "Label", "Tap to continue", 50, kMid, {0, 0}, {800, 80});
   panel->tapToCloseText = tap;
 
   // The whole panel is the close button ("LevelUpPanel/Claim": the body carries the root's
@@ -243,7 +230,7 @@ void BuildNewStore(GameObject* folder, LevelUpPanel* panel) {
   arrow->preserveAspect = true;
   arrow->gameObject()->transform.localRotation = 180;
   GameObject* tap = kit::Rect(body, "TapText", kBottom, {0, 150}, {700, 80});
-  Shadowed(tap, "Label", "Tap to continue", 48, kMid, {0, 0}, {700, 80});
+  kit::ShadowedLabel(tap, "Label", "Tap to continue", 48, kMid, {0, 0}, {700, 80});
   panel->newStoreTapText = tap;
   GameObject* close = kit::Stretch(body, "Close");
   close->AddComponent<Image>()->color = Color::Clear();
@@ -297,7 +284,7 @@ void BuildOffline(GameObject* folder, GameObject* managers) {
   GameObject* badge = kit::Rect(ad, "MultBadge", kMid, {-220, 8}, {150, 150});
   kit::Panel(badge, "Disc", Color::Hex(0xF4C430), kMid, {0, 0}, {136, 136}, 68)->raycastTarget =
       false;
-  auto [mult, multUnder] = Shadowed(badge, "Mult", "x3", 64, kMid, {0, 2}, {140, 90});
+  auto [mult, multUnder] = kit::ShadowedLabel(badge, "Mult", "x3", 64, kMid, {0, 2}, {140, 90});
   ui->buttonMultText = mult;
   ui->buttonMultTextUnder = multUnder;
   auto* adAmount = kit::Label(ad, "Amount", "", 58, kMid, {70, 26}, {400, 80});

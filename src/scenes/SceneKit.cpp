@@ -72,6 +72,20 @@ mm::Button* TextButton(GameObject* parent, const std::string& name, const std::s
   return b;
 }
 
+std::pair<mm::Text*, mm::Text*> ShadowedLabel(GameObject* parent, const std::string& name,
+                                              const std::string& text, float fontSize, Vec2 anchor,
+                                              Vec2 pos, Vec2 size, Color color) {
+  const Color ink = Color::Hex(0x2A2238);
+  mm::Text* under = Label(parent, name + "Under", text, fontSize, anchor, {pos.x + 4, pos.y - 5},
+                          size, ink.WithAlpha(0.55f));
+  under->bold = true;
+  mm::Text* top = Label(parent, name, text, fontSize, anchor, pos, size, color);
+  top->bold = true;
+  top->outline = true;
+  top->outlineColor = ink.WithAlpha(0.85f);
+  return {top, under};
+}
+
 GameObject* ComingSoon(GameObject* parent, Vec2 pos, const std::string& picture,
                        const std::string& title, const std::string& text) {
   const Vec2 mid{0.5f, 0.5f};

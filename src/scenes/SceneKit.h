@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/math/Vec.h"
 #include "platform/ui/UI.h"
@@ -28,6 +29,11 @@ mm::Text* Label(GameObject* parent, const std::string& name, const std::string& 
 mm::Button* TextButton(GameObject* parent, const std::string& name, const std::string& picture,
                        const std::string& text, Vec2 anchor, Vec2 pos, Vec2 size,
                        std::function<void()> onClick);
+// A text with its shadow copy under it: the "Under" twin, offset down and right, which the code
+// sets alike. Returns {text, shadow}.
+std::pair<mm::Text*, mm::Text*> ShadowedLabel(GameObject* parent, const std::string& name,
+                                              const std::string& text, float fontSize, Vec2 anchor,
+                                              Vec2 pos, Vec2 size, Color color = Color::White());
 // A card telling the player a screen's contents arrive in a coming update: a glowing picture, a
 // title and a line of text, centred at `pos` in `parent`.
 GameObject* ComingSoon(GameObject* parent, Vec2 pos, const std::string& picture,
