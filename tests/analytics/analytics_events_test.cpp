@@ -29,6 +29,7 @@
 #include "rewards/Reward.h"
 #include "scenes/GameScenes.h"
 #include "support/CoreFixture.h"
+#include "support/MainSceneBoot.h"
 #include "ui/OpenInterfaceQuery.h"
 #include "ui/UIMain.h"
 
@@ -84,11 +85,7 @@ struct MenuUp : OpenInterfaceQuery {
 class AnalyticsEventsTest : public CoreTest, public ::testing::WithParamInterface<Situation> {
  public:
   void Boot() {
-    RegisterGameScenes(engine());
-    engine().LoadScene(kSplashSceneIndex);
-    engine().Frame(0);
-    engine().RunFor(0.5);
-    ASSERT_EQ(engine().activeScene()->name(), "MainScene");
+    ASSERT_NO_FATAL_FAILURE(test::BootToMainScene(engine()));
     // A player past the intro; the levels below are set straight, not played up to.
     SaveData::SaveSet("introTutorial", 1);
   }

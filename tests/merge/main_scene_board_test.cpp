@@ -10,8 +10,8 @@
 #include "merge/MergeMachine2.h"
 #include "merge/MergeSlot.h"
 #include "platform/camera/Camera.h"
-#include "scenes/GameScenes.h"
 #include "support/CoreFixture.h"
+#include "support/MainSceneBoot.h"
 #include "ui/OpenInterfaceQuery.h"
 #include "ui/UIMain.h"
 
@@ -20,13 +20,7 @@ namespace mm {
 namespace {
 class MainSceneBoardTest : public CoreTest {
  protected:
-  void Boot() {
-    RegisterGameScenes(engine());
-    engine().LoadScene(kSplashSceneIndex);
-    engine().Frame(0);
-    engine().RunFor(0.5);
-    ASSERT_EQ(engine().activeScene()->name(), "MainScene");
-  }
+  void Boot() { ASSERT_NO_FATAL_FAILURE(test::BootToMainScene(engine())); }
   void Step(int _frames = 1) {
     for (int i = 0; i < _frames; ++i) {
       engine().Frame(1.0 / 30.0);

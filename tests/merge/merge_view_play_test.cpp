@@ -23,8 +23,8 @@
 #include "platform/camera/Camera.h"
 #include "platform/ui/UI.h"
 #include "progression/PlayerStats.h"
-#include "scenes/GameScenes.h"
 #include "support/CoreFixture.h"
+#include "support/MainSceneBoot.h"
 
 namespace mm {
 
@@ -45,11 +45,7 @@ class MergeViewPlayTest : public CoreTest {
   void OnNote(Notification _n) { notes.push_back(_n.message); }
 
   void Boot() {
-    RegisterGameScenes(engine());
-    engine().LoadScene(kSplashSceneIndex);
-    engine().Frame(0);
-    engine().RunFor(0.5);
-    ASSERT_EQ(engine().activeScene()->name(), "MainScene");
+    ASSERT_NO_FATAL_FAILURE(test::BootToMainScene(engine()));
     access = MachineAccessPoint::instance;
     ASSERT_NE(access, nullptr);
   }
