@@ -30,9 +30,12 @@ class InterfaceTest : public PlayerInputTest {
     managers->AddComponent<GameManager>();
     managers->AddComponent<EventQueue>();
     BuildMainInterface(scene);
+    AddToScene(scene);
     scene.ActivateStaged();
     engine().Frame(FRAME);
   }
+  // What a test builds beside the interface, before the scene wakes.
+  virtual void AddToScene(Scene& /*_scene*/) {}
 
   Scene& scene() { return *engine().activeScene(); }
   UIMain& ui() { return *UIMain::instance; }

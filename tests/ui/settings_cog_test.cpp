@@ -11,19 +11,11 @@ namespace {
 
 class SettingsCog : public InterfaceTest {
  protected:
-  void SetUp() override {
-    Scene& scene = engine().CreateScene(kMainSceneName, kMainSceneIndex);
-    scene.SetStaging(true);
-    GameObject* managers = scene.CreateObject("GameManager");
-    managers->AddComponent<GameManager>();
-    managers->AddComponent<EventQueue>();
-    BuildMainInterface(scene);
-    BuildTopBar(scene);
+  void AddToScene(Scene& _scene) override {
+    BuildTopBar(_scene);
     // The merge view's canvas stands in for the view: shown while it is open.
-    mergeView = scene.CreateObject("MergeView");
+    mergeView = _scene.CreateObject("MergeView");
     mergeView->SetActive(false);
-    scene.ActivateStaged();
-    engine().Frame(FRAME);
   }
   GameObject* Cog() { return scene().Find("TopBarCanvas/TopBar/SettingsHolder/SettingsButton"); }
   bool Shown() { return Cog() && Cog()->activeInHierarchy(); }
