@@ -26,7 +26,7 @@
 #include "factory/SpriteGun.h"
 #include "factory/VFXManager.h"
 #include "merge/MachineAccessPoint.h"
-#include "merge/MergeControler2.h"
+#include "merge/MergeController.h"
 #include "platform/backends/Backend.h"
 #include "platform/camera/Camera.h"
 #include "platform/draw/Prewarm.h"

@@ -25,7 +25,7 @@
 #include "factory/FactoryShop.h"
 #include "merge/BoardLayout.h"
 #include "merge/MachineAccessPoint.h"
-#include "merge/MergeMachine2.h"
+#include "merge/MergeMachine.h"
 #include "platform/engine/Engine.h"
 #include "progression/PlayerStats.h"
 #include "progression/ProgressionHooks.h"
@@ -80,7 +80,7 @@ struct Factory {
   bool Full() {
     const MachineAccessPoint* access = MachineAccessPoint::instance;
     if (!access) return false;
-    for (const MergeMachine2* m : access->machines)
+    for (const MergeMachine* m : access->machines)
       if (!m || m->AmountInProduction() != 3 || m->ReturnFreeSlot() >= 0) return false;
     // A good may be on its way onto a head that has just moved on: one waypoint short counts.
     bool full = true;

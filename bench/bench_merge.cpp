@@ -26,7 +26,7 @@
 #include "merge/Item.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MachineBuilder.h"
-#include "merge/MergeMachine2.h"
+#include "merge/MergeMachine.h"
 #include "merge/MergeSlot.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferencesStore.h"
@@ -57,7 +57,7 @@ void WriteFullBoard(int _m, int _cells) {
 
 struct Factory {
   std::unique_ptr<Engine> engine;
-  MergeMachine2* machines[4] = {};
+  MergeMachine* machines[4] = {};
 
   explicit Factory(std::unique_ptr<PreferencesStore> _store = nullptr) {
     EngineConfig config;
@@ -86,7 +86,7 @@ struct Factory {
     PlayerStats::ResetForTests();
   }
   bool Sound() const {
-    for (MergeMachine2* m : machines)
+    for (MergeMachine* m : machines)
       if (m->AmountInProduction() != 3 || m->ReturnFreeSlot() >= 0) return false;
     return true;
   }
@@ -107,7 +107,7 @@ BENCHMARK(BM_FullFactoryFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_RefreshSaveData(benchmark::State& state) {
   Factory factory;
-  MergeMachine2* machine = factory.machines[0];
+  MergeMachine* machine = factory.machines[0];
   AllocationCounter allocs;
   for (auto _ : state) machine->RefreshSaveData();
   allocs.Report(state);
@@ -122,7 +122,7 @@ void BM_RefreshSaveDataOnDisk(benchmark::State& state) {
   std::filesystem::remove_all(dir);
   {
     Factory factory(PreferencesStore::Open(dir.string()));
-    MergeMachine2* machine = factory.machines[0];
+    MergeMachine* machine = factory.machines[0];
     Item* changing = machine->slots[0]->slotItem;
     AllocationCounter allocs;
     // Each save carries a change (the store commits only what changed), as a real one does.

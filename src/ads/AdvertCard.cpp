@@ -3,8 +3,8 @@
 
 #include <cmath>
 
+#include "ads/AdvertLoader.h"
 #include "ads/Adverts.h"
-#include "ads/SDKManagers.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
@@ -13,7 +13,7 @@
 namespace mm {
 
 namespace {
-SDKManagers* Manager() { return Adverts::instance ? Adverts::instance->SDKManager : nullptr; }
+AdvertLoader* Manager() { return Adverts::instance ? Adverts::instance->SDKManager : nullptr; }
 
 double AdvertLength() {
   Engine* engine = Engine::Current();
@@ -36,14 +36,14 @@ std::string AdvertCard::RewardText(int _seconds) {
 }
 
 int AdvertCard::SecondsLeft() const {
-  SDKManagers* m = Manager();
+  AdvertLoader* m = Manager();
   if (!m || !m->AdvertShowing()) return 0;
   const double left = AdvertLength() * (1.0 - m->AdvertProgress());
   return left > 0 ? static_cast<int>(std::ceil(left - 1e-9)) : 0;
 }
 
 void AdvertCard::Close() {
-  if (SDKManagers* m = Manager()) m->CloseAdvert();
+  if (AdvertLoader* m = Manager()) m->CloseAdvert();
 }
 
 void AdvertCard::Start() {
@@ -52,7 +52,7 @@ void AdvertCard::Start() {
 }
 
 void AdvertCard::Update() {
-  SDKManagers* m = Manager();
+  AdvertLoader* m = Manager();
   const bool showing = m && m->AdvertShowing();
   if (card && card->activeSelf() != showing) card->SetActive(showing);
   if (!showing) return;

@@ -3,7 +3,7 @@
 // countdown to the reward and a close button. Closing it before the end tells the SDK the
 // advert was closed (nothing is granted). It covers the screen, so no tap reaches the game
 // while it shows.
-// Owns: nothing (its parts belong to the scene). Relies on: Adverts, SDKManagers, the
+// Owns: nothing (its parts belong to the scene). Relies on: Adverts, AdvertLoader, the
 // engine's settings (the advert's length).
 #pragma once
 #include <string>

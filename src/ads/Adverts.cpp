@@ -3,8 +3,8 @@
 // moved on), and each request must pay exactly once.
 #include "ads/Adverts.h"
 
-#include "ads/SDKManagers.h"
-#include "core/EventSystemFactory.h"
+#include "ads/AdvertLoader.h"
+#include "core/GameEvents.h"
 #include "core/SaveData.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
@@ -44,7 +44,7 @@ int AdvertHooks::PlayerLevel() {
 
 void Adverts::Awake() {
   instance = this;
-  if (!SDKManager) SDKManager = gameObject()->GetComponent<SDKManagers>();
+  if (!SDKManager) SDKManager = gameObject()->GetComponent<AdvertLoader>();
 }
 
 void Adverts::OnDestroy() {
@@ -67,7 +67,7 @@ void Adverts::StartAdvert(AdvertEvent _method, Button* _adButton) {
     if (AdvertHooks::stopMusic) AdvertHooks::stopMusic();
     SDKManager->ShowRewardedAd();
   } else {
-    EventSystemFactory::NotificationEventTrigger(Notification(LOADING_TEXT, 0));
+    GameEvents::NotificationEventTrigger(Notification(LOADING_TEXT, 0));
   }
 }
 

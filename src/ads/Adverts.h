@@ -4,7 +4,7 @@
 // nothing pending). Closing the advert, or an advert that fails to show, drops the request and
 // pays nothing. Only one request is pending at a time: a new one replaces the old.
 // Owns: the pending request (callback and button) and the run's advert counts.
-// Relies on: SDKManagers (on the same object), the notification event, AdvertHooks for the
+// Relies on: AdvertLoader (on the same object), the notification event, AdvertHooks for the
 // music and the quest report (both live above this layer).
 #pragma once
 #include <functional>
@@ -15,7 +15,7 @@
 namespace mm {
 
 class Button;
-class SDKManagers;
+class AdvertLoader;
 
 // What the adverts need from layers above them; the main scene plugs these in. Empty hooks do
 // nothing, so tests and the bare engine run without music or quests.
@@ -38,7 +38,7 @@ class Adverts : public ComponentT<Adverts> {
 
   static Adverts* instance;
 
-  SDKManagers* SDKManager = nullptr;  // found on the same object at Awake
+  AdvertLoader* SDKManager = nullptr;  // found on the same object at Awake
 
   // Asks for a rewarded advert. `_method` runs once, when the reward is earned. With no advert
   // ready the player sees "Advert loading" and nothing else happens.
@@ -48,7 +48,7 @@ class Adverts : public ComponentT<Adverts> {
   void AdvertReady(Button* _adButton);
   bool IsRVAvailable() const;
 
-  // From SDKManagers' reward and hidden events.
+  // From AdvertLoader' reward and hidden events.
   void AdvertFinished();
   void AdvertAborted();
 
@@ -59,7 +59,7 @@ class Adverts : public ComponentT<Adverts> {
   int AdvertsShown() const { return shown_; }
   int AdvertsFinished() const { return finished_; }
   int AdvertsAborted() const { return aborted_; }
-  // SDKManagers: the advert of the pending request went on screen.
+  // AdvertLoader: the advert of the pending request went on screen.
   void CountShown();
 
   // Null-safe doors for callers that may run without the adverts object (tests, tools).

@@ -6,7 +6,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 #include "ui/UIMain.h"
 
 namespace mm {
@@ -61,7 +61,7 @@ void GameManager::StampLastLogin() {
 void GameManager::OnApplicationPause(bool paused) {
   if (!paused) return;
   // No stamp while the intro tutorial runs: that absence earns nothing offline.
-  InGameFTUE* ftue = InGameFTUE::instance;
+  TutorialGuide* ftue = TutorialGuide::instance;
   if (ftue && ftue->tutorialID == INTRO_TUTORIAL_ID && ftue->isTutorialActive) return;
   StampLastLogin();
 }

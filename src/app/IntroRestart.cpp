@@ -9,14 +9,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progression/PlayerStats.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 
 bool IntroRestart::LeavingDuringIntro() {
   Engine* engine = Engine::Current();
   Scene* active = engine ? engine->activeScene() : nullptr;
-  return InGameFTUE::IsTutorialActive(INTRO_TUTORIAL_ID) && PlayerStats::playerLevel == 1 &&
+  return TutorialGuide::IsTutorialActive(INTRO_TUTORIAL_ID) && PlayerStats::playerLevel == 1 &&
          active && active->name() == kMainSceneName;
 }
 

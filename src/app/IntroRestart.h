@@ -3,7 +3,7 @@
 // the whole save is erased; on resume the game goes back to its first scene, which finds no
 // save and runs first-time setup. It sits after GameManager and SaveData in the scene, so
 // their pause and quit saves come first and the erase is the last word.
-// Owns: nothing. Relies on: SaveData and PlayerPrefs (the store), InGameFTUE (is the intro
+// Owns: nothing. Relies on: SaveData and PlayerPrefs (the store), TutorialGuide (is the intro
 // running), PlayerStats (the level), the engine (active scene, analytics, scene loading).
 #pragma once
 #include "platform/scene/Component.h"

@@ -1,9 +1,9 @@
 // Adverts and upgrades in the state dump. See the header.
 #include "cli/AdvertStateDump.h"
 
+#include "ads/AdvertDailyLimit.h"
+#include "ads/AdvertLoader.h"
 #include "ads/Adverts.h"
-#include "ads/RvTimer.h"
-#include "ads/SDKManagers.h"
 #include "cli/StateDump.h"
 #include "core/SaveData.h"
 #include "platform/engine/Engine.h"
@@ -18,7 +18,7 @@ nlohmann::json AdvertsSection() {
   nlohmann::json buttons = nlohmann::json::array();
   if (Scene* scene = Engine::Current()->activeScene())
     scene->ForEachComponent([&buttons](Component& _c) {
-      auto* timer = dynamic_cast<RvTimer*>(&_c);
+      auto* timer = dynamic_cast<AdvertDailyLimit*>(&_c);
       if (!timer || timer->destroyed()) return;
       GameObject* owner = timer->gameObject()->parent();
       buttons.push_back({{"button", owner ? owner->Path() : timer->gameObject()->Path()},
@@ -29,7 +29,7 @@ nlohmann::json AdvertsSection() {
                          {"levelLock", timer->levelLock}});
     });
   const Adverts* a = Adverts::instance;
-  const SDKManagers* sdk = a ? a->SDKManager : nullptr;
+  const AdvertLoader* sdk = a ? a->SDKManager : nullptr;
   return nlohmann::json{{"shown", a ? a->AdvertsShown() : 0},
                         {"finished", a ? a->AdvertsFinished() : 0},
                         {"aborted", a ? a->AdvertsAborted() : 0},

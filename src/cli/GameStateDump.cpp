@@ -8,9 +8,9 @@
 #include "cli/ProgressionStateDump.h"
 #include "cli/RewardStateDump.h"
 #include "cli/StateDump.h"
-#include "core/ConstantsAndData.h"
 #include "core/Currency.h"
 #include "core/EventQueue.h"
+#include "core/GameConstants.h"
 #include "core/SaveData.h"
 #include "factory/Belt.h"
 #include "factory/Extractor.h"
@@ -19,7 +19,7 @@
 #include "factory/StoreUpgrade.h"
 #include "merge/Item.h"
 #include "merge/MachineAccessPoint.h"
-#include "merge/MergeMachine2.h"
+#include "merge/MergeMachine.h"
 #include "merge/MergeSlot.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
@@ -43,7 +43,7 @@ nlohmann::json FactoryShopSection() {
   Scene* scene = Engine::Current()->activeScene();
   nlohmann::json arms = nlohmann::json::array();
   for (int m = 0; m < 4; ++m) {
-    const std::string name = ConstantsAndData::ReturnMaterialName(m);
+    const std::string name = GameConstants::ReturnMaterialName(m);
     GameObject* o = scene ? scene->Find("Inserter" + name) : nullptr;
     const Inserter* arm = o ? o->GetComponent<Inserter>() : nullptr;
     if (!arm) continue;
@@ -76,7 +76,7 @@ nlohmann::json FactoryShopSection() {
 // One merge machine: its level, every board cell (tier or -1, wrapper, ghost tier or -1, the
 // screen position in top-left pixels as scripts write them), the production slots (tier and
 // seconds to the next copy at the current rate, -1 when empty) and the drop queues.
-nlohmann::json MachineState(const MergeMachine2& _m) {
+nlohmann::json MachineState(const MergeMachine& _m) {
   auto tiers = [](const std::vector<ItemRecord>& _queue) {
     nlohmann::json out = nlohmann::json::array();
     for (const ItemRecord& r : _queue) out.push_back(r.tier);
@@ -178,7 +178,7 @@ void RegisterGameStateDump() {
   StateDump::Register("machines", [] {
     nlohmann::json out = nlohmann::json::array();
     if (const MachineAccessPoint* access = MachineAccessPoint::instance)
-      for (const MergeMachine2* m : access->machines)
+      for (const MergeMachine* m : access->machines)
         if (m) out.push_back(MachineState(*m));
     return out;
   });
@@ -221,7 +221,7 @@ void RegisterGameStateDump() {
     if (!system) return nlohmann::json(nullptr);
     nlohmann::json lines = nlohmann::json::array();
     for (int m = 0; m < 4; ++m)
-      lines.push_back({{"machine", ConstantsAndData::ReturnMaterialName(m)},
+      lines.push_back({{"machine", GameConstants::ReturnMaterialName(m)},
                        {"count", system->GetPrestige(m)},
                        {"sellMultiplier", system->ReturnPrestigeSellMod(m)},
                        {"nextSellMultiplier", system->ReturnNextPrestigeSellMod(m)},

@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Balancing.h"
-#include "core/ConstantsAndData.h"
 #include "core/DataFile.h"
 #include "core/ErrorEvents.h"
+#include "core/GameConstants.h"
 #include "core/GameDataDefaults.h"
 #include "platform/engine/Engine.h"
 #include "platform/runtime/StaticState.h"
@@ -42,7 +42,7 @@ struct Pictures {
 // discovered tier below (count - 1), and a prestige needs level 24: with Diamond's 25 tiers
 // counted as 25 its machine would stop at level 23 and could never be prestiged.
 int DiscoverableTiers(size_t _rows) {
-  return std::max(static_cast<int>(_rows), ConstantsAndData::PRESTIGE_ITEM_REQUIRED + 2);
+  return std::max(static_cast<int>(_rows), GameConstants::PRESTIGE_ITEM_REQUIRED + 2);
 }
 
 std::string PictureId(int _material, int _tier) {
@@ -106,10 +106,9 @@ const std::array<std::vector<ItemCard>, 4>& ItemData::BuiltInCatalogue() {
         ItemCard card;
         const auto& r = rows[static_cast<size_t>(row)];
         auto name = r.find("name");
-        card.displayName =
-            name != r.end() && name->is_string()
-                ? name->get<std::string>()
-                : ConstantsAndData::ReturnMaterialName(m) + " " + std::to_string(t + 1);
+        card.displayName = name != r.end() && name->is_string()
+                               ? name->get<std::string>()
+                               : GameConstants::ReturnMaterialName(m) + " " + std::to_string(t + 1);
         card.graphic = PictureId(m, t);
         card.basePrice = numbers[static_cast<size_t>(row)].basePrice;
         card.sellPrice = numbers[static_cast<size_t>(row)].sellPrice;
@@ -206,7 +205,7 @@ ItemCard ItemData::GetItem(int machineIndex, int itemIndex) {
   return (*list)[static_cast<size_t>(std::clamp(itemIndex, 0, last))];
 }
 
-int ItemData::GetItemLenght(int machineIndex) {
+int ItemData::GetLastTierIndex(int machineIndex) {
   const std::vector<ItemCard>* list = StaticList(machineIndex);
   if (!list || list->empty()) return 0;
   return static_cast<int>(list->size()) - 1;

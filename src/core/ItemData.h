@@ -77,7 +77,7 @@ class ItemData : public ComponentT<ItemData> {
   // one the first; a material outside 0..3 gives a new, empty card.
   static ItemCard GetItem(int machineIndex, int itemIndex);
   // The highest tier of the material (list length minus 1); 0 outside 0..3.
-  static int GetItemLenght(int machineIndex);
+  static int GetLastTierIndex(int machineIndex);
   // How many tiers of the material count as discoverable; 0 outside 0..3.
   static int GetLastItemIndex(int _machineIndex);
   static double ReturnItemSaleValue(int _material, int _tier);

@@ -13,7 +13,7 @@
 #include "platform/time/Time.h"
 #include "progression/PlayerStats.h"
 #include "progression/ProductionLine.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 
@@ -251,7 +251,7 @@ void Belt::PrestigeReset() {
 }
 
 void Belt::OnApplicationPause(bool _paused) {
-  if (_paused || InGameFTUE::IsTutorialActive(RESUME_BLOCKING_TUTORIAL)) return;
+  if (_paused || TutorialGuide::IsTutorialActive(RESUME_BLOCKING_TUTORIAL)) return;
   StartCoroutine(ResumeFill());
 }
 

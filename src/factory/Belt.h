@@ -13,13 +13,13 @@
 // Owns: the goods on its waypoints and those waiting at its head.
 // Relies on: BeltGood and the belt ports (the machine intake, the good maker), Extractor,
 // Inserter, FactoryShop, PlayerStats (belt, extraction and production rates, the time away),
-// InGameFTUE, the production-line directory.
+// TutorialGuide, the production-line directory.
 #pragma once
 #include <cstdint>
 #include <deque>
 #include <vector>
 
-#include "core/ConstantsAndData.h"
+#include "core/GameConstants.h"
 #include "factory/BeltPorts.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
@@ -66,7 +66,7 @@ enum class BeltKind { ExtractorBelt = 0, ShopBelt = 1 };
 
 class Belt : public ComponentT<Belt>, public ShopBeltPort, public GoodHolder {
  public:
-  static constexpr float BELT_BASE_RATE = ConstantsAndData::BELT_BASE_RATE;  // one hop, rate 1
+  static constexpr float BELT_BASE_RATE = GameConstants::BELT_BASE_RATE;  // one hop, rate 1
   static constexpr int FILL_AFTER_SECONDS = 30;
   static constexpr float RESUME_FILL_DELAY = 0.1f;
   static constexpr float SHOP_FILL_INTERVAL = 5.0f;  // production seconds per good

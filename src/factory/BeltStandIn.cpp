@@ -2,7 +2,7 @@
 #include "factory/BeltStandIn.h"
 
 #include "core/Currency.h"
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
@@ -70,7 +70,7 @@ void ShopBeltStandIn::AttachItem(BeltGood* _good) {
   Currency::AddCurrency(CurrencyType::Money, value);
   paid += value;
   ++goodsSold;
-  EventSystemFactory::MoneyEarnedEventTrigger(line, value);
+  GameEvents::MoneyEarnedEventTrigger(line, value);
 }
 
 }  // namespace mm

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/ConstantsAndData.h"
+#include "core/GameConstants.h"
 #include "factory/BeltPorts.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
@@ -25,7 +25,7 @@ class BeltStandIn : public ComponentT<BeltStandIn>, public GoodHolder {
   int line = 0;
   int tier = 0;
   bool boxed = false;
-  float secondsPerGood = ConstantsAndData::EXTRACTOR_BASE_RATE;  // at extraction rate 1
+  float secondsPerGood = GameConstants::EXTRACTOR_BASE_RATE;  // at extraction rate 1
   float counter = 0;
 
   // The good waiting at the intake, or nullptr.

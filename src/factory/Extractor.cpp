@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "core/Balancing.h"
-#include "core/ConstantsAndData.h"
 #include "core/DesignEvents.h"
-#include "core/EventSystemFactory.h"
+#include "core/GameConstants.h"
+#include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
 #include "factory/Belt.h"
@@ -21,7 +21,7 @@
 #include "platform/time/Time.h"
 #include "progression/PlayerStats.h"
 #include "progression/ProductionLine.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 
@@ -89,7 +89,7 @@ void Extractor::UpdateData(int _levelsUpgraded) {
   extractorLevel = static_cast<int>(std::clamp<long long>(raised, 0, top));
   if (extractorLevel > 0 && extractorLevel <= 10 * LEVELS_PER_TIER &&
       extractorLevel % LEVELS_PER_TIER == 0)
-    SendDesignEvent("Progression:" + ConstantsAndData::ReturnMaterialName(machineID) +
+    SendDesignEvent("Progression:" + GameConstants::ReturnMaterialName(machineID) +
                         "ExctractorLevel " + std::to_string(extractorLevel),
                     1);
   SaveData::SaveSet(SaveKey(machineID), extractorLevel);
@@ -140,7 +140,7 @@ void Extractor::Update() {
   const bool locked = ExtractorDisabled();
   // The site becomes a drill the moment the player level opens the line.
   if (lookShown_ != (locked ? 1 : 0)) ShowLook(locked);
-  if (locked || InGameFTUE::IsTutorialActive(-1)) return;
+  if (locked || TutorialGuide::IsTutorialActive(-1)) return;
   if (!extractionBelt || extractionBelt->IsBeltFull()) {
     if (workingAnimation) workingAnimation->speed = 0;
     return;
@@ -177,10 +177,10 @@ void Extractor::HeldGoods(std::vector<uint64_t>& _ids) const {
 }
 
 void Extractor::OnMouseUpAsButton() {
-  if (InGameFTUE::IsTutorialActive(TAP_TUTORIAL)) {
-    if (InGameFTUE::IsTutorialComponentDisabled(TAP_TUTORIAL_COMPONENT)) return;
-    EventSystemFactory::TutorialEventTrigger();
-  } else if (InGameFTUE::IsTutorialComponentDisabled(-1)) {
+  if (TutorialGuide::IsTutorialActive(TAP_TUTORIAL)) {
+    if (TutorialGuide::IsTutorialComponentDisabled(TAP_TUTORIAL_COMPONENT)) return;
+    GameEvents::TutorialEventTrigger();
+  } else if (TutorialGuide::IsTutorialComponentDisabled(-1)) {
     return;
   }
   if (floor::IsAnyInterfaceOpen() || (worldScrolling && worldScrolling())) return;

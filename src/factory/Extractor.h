@@ -8,12 +8,12 @@
 // Owns: the goods in flight to the belt.
 // Relies on: BeltGood and the good maker, Belt, PlayerStats (level, rates), SaveData,
 // ItemData (the top level), Balancing (the line's unlock level), the production-line
-// directory, InGameFTUE, the floor services (sound, notices, analytics, open interfaces).
+// directory, TutorialGuide, the floor services (sound, notices, analytics, open interfaces).
 #pragma once
 #include <string>
 #include <vector>
 
-#include "core/ConstantsAndData.h"
+#include "core/GameConstants.h"
 #include "factory/BeltPorts.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
@@ -27,7 +27,7 @@ class ExtractorUpgradeUI;
 
 class Extractor : public ComponentT<Extractor>, public GoodHolder {
  public:
-  static constexpr float EXTRACTOR_BASE_RATE = ConstantsAndData::EXTRACTOR_BASE_RATE;
+  static constexpr float EXTRACTOR_BASE_RATE = GameConstants::EXTRACTOR_BASE_RATE;
   static constexpr float FLIGHT_SPEED = 2.0f;  // the flight lasts 1 / 2 s
   static constexpr int LEVELS_PER_TIER = 100;
   static constexpr int MISSING_LEVEL = -1;  // what the store answers for a missing key

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "core/Balancing.h"
-#include "core/ConstantsAndData.h"
 #include "core/Currency.h"
-#include "core/EventSystemFactory.h"
+#include "core/GameConstants.h"
+#include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
 #include "factory/Extractor.h"
@@ -17,7 +17,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/time/Random.h"
 #include "platform/ui/UI.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 
@@ -43,7 +43,7 @@ void SetBoth(Text* _text, Text* _shadow, const std::string& _value) {
 }
 
 std::string ItemPicture(int _material, int _tier) {
-  const int last = std::max(0, ItemData::GetItemLenght(_material) - 1);
+  const int last = std::max(0, ItemData::GetLastTierIndex(_material) - 1);
   return "item/" + std::to_string(_material) + "/" + std::to_string(std::clamp(_tier, 0, last));
 }
 
@@ -142,7 +142,7 @@ void ExtractorUpgradeUI::OpenInterface(Extractor* _extractor) {
   if (panelRoot) panelRoot->SetActive(true);
   AmountButtonPressed(0);
   const int m = std::clamp(extractor->machineID, 0, 3);
-  SetBoth(titleText, titleTextShadow, ConstantsAndData::ReturnMaterialName(m) + " Mining Drill");
+  SetBoth(titleText, titleTextShadow, GameConstants::ReturnMaterialName(m) + " Mining Drill");
   if (background) background->color = kStyleMain[m];
   if (background2) background2->color = kStyleOther[m];
   if (card) {
@@ -157,7 +157,7 @@ void ExtractorUpgradeUI::OpenInterface(Extractor* _extractor) {
 }
 
 void ExtractorUpgradeUI::CloseInterface() {
-  if (InGameFTUE::IsTutorialComponentDisabled(-1) || !interfaceOpen) return;
+  if (TutorialGuide::IsTutorialComponentDisabled(-1) || !interfaceOpen) return;
   interfaceOpen = false;
   mark_.Release();
   floor::PlaySFX(floor::SOUND_CLOSE);
@@ -199,7 +199,7 @@ void ExtractorUpgradeUI::SetNextItemImage() {
 
 void ExtractorUpgradeUI::AmountButtonPressed(int _buttonIndex) {
   lastAmountButtonPressed = _buttonIndex;
-  if (_buttonIndex != 0 && InGameFTUE::IsTutorialComponentDisabled(-1)) return;
+  if (_buttonIndex != 0 && TutorialGuide::IsTutorialComponentDisabled(-1)) return;
   numberOfLevels = Selection(_buttonIndex);
   amount = GetCostUpgrades(numberOfLevels);
   floor::PlaySFX(floor::SOUND_SELECT);
@@ -210,8 +210,8 @@ void ExtractorUpgradeUI::CheckButtonValues() {
   const bool top = LevelsRemaining() == 0;
   const double cash = Currency::currentCash;
   if (amountText) amountText->text = "x" + std::to_string(numberOfLevels);
-  if (costIcon) costIcon->SetActive(!top && !InGameFTUE::IsTutorialActive(DRILL_TUTORIAL));
-  if (InGameFTUE::IsTutorialActive(DRILL_TUTORIAL)) {
+  if (costIcon) costIcon->SetActive(!top && !TutorialGuide::IsTutorialActive(DRILL_TUTORIAL));
+  if (TutorialGuide::IsTutorialActive(DRILL_TUTORIAL)) {
     if (upgradeButton) upgradeButton->interactable = true;
     if (costText) costText->text = FREE_TEXT;
   } else {
@@ -239,7 +239,7 @@ bool ExtractorUpgradeUI::UpgradeButtonPressed() {
   const int64_t frame = floor::FrameNumber();
   if (frame >= 0 && frame == lastPurchaseFrame_) return false;
   bool bought = false;
-  const bool lesson = InGameFTUE::IsTutorialActive(DRILL_TUTORIAL);
+  const bool lesson = TutorialGuide::IsTutorialActive(DRILL_TUTORIAL);
   if (LevelsRemaining() == 0) {
     floor::Notify(MAX_LEVEL_NOTICE);
   } else {
@@ -253,7 +253,7 @@ bool ExtractorUpgradeUI::UpgradeButtonPressed() {
       SaveData::SaveGame();
       UpdateData();
       floor::TriggerCoinBuyPS();
-      if (lesson) EventSystemFactory::TutorialEventTrigger();
+      if (lesson) GameEvents::TutorialEventTrigger();
       bought = true;
     } else {
       floor::Notify("Not enough Money");

@@ -4,7 +4,7 @@
 // Prices grow by 1.5 % a level from the line's base price, raised after a prestige. A
 // selection never prices more levels than remain below the top; at the top nothing is sold.
 // Owns: the panel's state (which drill, how many levels, the price). Relies on: Extractor,
-// Currency, ItemData, Balancing, InGameFTUE, the engine's random numbers and tweens, the floor
+// Currency, ItemData, Balancing, TutorialGuide, the engine's random numbers and tweens, the floor
 // services.
 #pragma once
 #include <array>

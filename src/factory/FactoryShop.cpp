@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/Currency.h"
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "factory/BeltPorts.h"
 #include "factory/Extractor.h"
@@ -17,7 +17,7 @@
 #include "platform/scene/Scene.h"
 #include "progression/PlayerStats.h"
 #include "progression/ProgressionHooks.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 
@@ -55,7 +55,7 @@ void FactoryShop::Awake() {
       PlayerStats::OnStatsLoaded::Of(this, &FactoryShop::OnStatsLoaded));
 }
 
-void FactoryShop::Start() { ChangeAppearence(); }
+void FactoryShop::Start() { ChangeAppearance(); }
 
 void FactoryShop::OnDestroy() {
   PlayerStats::RemoveStatsLoadedListener(
@@ -63,7 +63,7 @@ void FactoryShop::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void FactoryShop::OnStatsLoaded() { ChangeAppearence(); }
+void FactoryShop::OnStatsLoaded() { ChangeAppearance(); }
 
 double FactoryShop::SaleValue(int _material, int _tier) {
   return ItemData::ReturnItemSaleValue(_material, _tier) *
@@ -73,10 +73,10 @@ double FactoryShop::SaleValue(int _material, int _tier) {
 
 bool FactoryShop::PassItem(BeltGood* _item) {
   if (!_item) return true;
-  if (mergeControler) mergeControler->ShopSoldMachineCheck(_item);
+  if (mergeController) mergeController->ShopSoldMachineCheck(_item);
   const int material = _item->GoodMaterial();
   const double value = SaleValue(material, _item->GoodTier());
-  EventSystemFactory::MoneyEarnedEventTrigger(material, value);
+  GameEvents::MoneyEarnedEventTrigger(material, value);
   Currency::AddCurrency(CurrencyType::Money, value);
   cashEarned += value;
   ++itemsSold;
@@ -95,7 +95,7 @@ bool FactoryShop::PassItems(const std::vector<BeltGood*>& _items) {
   for (BeltGood* item : _items) {
     if (!item) continue;
     total += ItemData::ReturnItemSaleValue(item->GoodMaterial(), item->GoodTier());
-    EventSystemFactory::MoneyEarnedEventTrigger(item->GoodMaterial(), total);
+    GameEvents::MoneyEarnedEventTrigger(item->GoodMaterial(), total);
   }
   BeltGood* first = _items.front();
   total = total * static_cast<double>(PlayerStats::ReturnEarningMult()) *
@@ -151,7 +151,7 @@ void FactoryShop::Destroy(BeltGood* _item) {
   }
 }
 
-void FactoryShop::ChangeAppearence() {
+void FactoryShop::ChangeAppearance() {
   if (storeSprites.empty()) return;
   const int look = StoreUpgrade::instance
                        ? StoreUpgrade::instance->graphicIndex
@@ -167,7 +167,7 @@ int FactoryShop::GetSpriteIndex(int _playerLevel) {
 }
 
 void FactoryShop::OnMouseUpAsButton() {
-  if (floor::IsAnyInterfaceOpen() || InGameFTUE::IsTutorialComponentDisabled(-1)) return;
+  if (floor::IsAnyInterfaceOpen() || TutorialGuide::IsTutorialComponentDisabled(-1)) return;
   if (Extractor::worldScrolling && Extractor::worldScrolling()) return;
   if (!StoreUpgrade::instance) return;
   StoreUpgrade::instance->Open();
@@ -176,7 +176,7 @@ void FactoryShop::OnMouseUpAsButton() {
 
 void FactoryShop::OnCloned(const CloneMap& _map) {
   for (GameObject*& look : storeSprites) look = _map.Remap(look);
-  mergeControler = nullptr;
+  mergeController = nullptr;
   amountTexts_.fill(nullptr);
 }
 

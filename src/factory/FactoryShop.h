@@ -23,7 +23,7 @@ class GameObject;
 class WorldText;
 
 // Told of every single sale, so the open merge view can show it. The merge controller
-// implements it and sets itself as the shop's `mergeControler`.
+// implements it and sets itself as the shop's `mergeController`.
 class ShopSaleWatcher {
  public:
   virtual ~ShopSaleWatcher() = default;
@@ -40,16 +40,16 @@ class FactoryShop : public ComponentT<FactoryShop> {
   static constexpr int AMOUNT_ORDER = 120;
   static constexpr float BOUNCE_SECONDS = 0.1f;
 
-  ShopSaleWatcher* mergeControler = nullptr;  // optional
-  std::vector<GameObject*> storeSprites;      // the looks: children of the first child
-  std::vector<int> ShopUpgradeIds;            // player levels that announce a new look
-  Sequence cashInSeq;                         // the bounce of the last sale
+  ShopSaleWatcher* mergeController = nullptr;  // optional
+  std::vector<GameObject*> storeSprites;       // the looks: children of the first child
+  std::vector<int> ShopUpgradeIds;             // player levels that announce a new look
+  Sequence cashInSeq;                          // the bounce of the last sale
 
   // Sells one good; always true (the shop takes everything).
   bool PassItem(BeltGood* _item);
   // Sells a batch of at least one good, at the prestige of the first one's line.
   bool PassItems(const std::vector<BeltGood*>& _items);
-  void ChangeAppearence();
+  void ChangeAppearance();
   static int GetSpriteIndex(int _playerLevel);
   // sellPrice x earning multiplier x prestige multiplier of the line.
   static double SaleValue(int _material, int _tier);

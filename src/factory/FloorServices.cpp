@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "core/SaveData.h"
 #include "platform/engine/Engine.h"
 #include "platform/runtime/StaticState.h"
@@ -36,7 +36,7 @@ void PlaySFX(int _clip) {
 }
 
 void Notify(const std::string& _message) {
-  EventSystemFactory::NotificationEventTrigger(Notification(_message, 0));
+  GameEvents::NotificationEventTrigger(Notification(_message, 0));
 }
 
 bool IsAnyInterfaceOpen() { return UIMain::instance && UIMain::instance->IsAnyInterfaceOpen(); }

@@ -6,9 +6,9 @@
 #include <numbers>
 
 #include "core/Balancing.h"
-#include "core/ConstantsAndData.h"
 #include "core/DesignEvents.h"
-#include "core/EventSystemFactory.h"
+#include "core/GameConstants.h"
+#include "core/GameEvents.h"
 #include "core/SaveData.h"
 #include "factory/BeltPorts.h"
 #include "factory/Extractor.h"
@@ -22,7 +22,7 @@
 #include "platform/time/Time.h"
 #include "progression/PlayerStats.h"
 #include "progression/ProductionLine.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 
@@ -165,8 +165,8 @@ void Inserter::PlaceAttachPoint(float _t) {
 }
 
 double Inserter::GetCurrentPrice() {
-  const bool armLesson = InGameFTUE::instance && InGameFTUE::instance->isTutorialActive &&
-                         InGameFTUE::instance->tutorialID == ARM_LESSON_TUTORIAL;
+  const bool armLesson = TutorialGuide::instance && TutorialGuide::instance->isTutorialActive &&
+                         TutorialGuide::instance->tutorialID == ARM_LESSON_TUTORIAL;
   if (armLesson) {
     currPrice = 0;
   } else {
@@ -180,13 +180,13 @@ void Inserter::Upgrade() {
   if (AtMaxLevel()) return;
   level += 1;
   if (level == 10 || level == 50 || level == 100)
-    SendDesignEvent("Progression:" + ConstantsAndData::ReturnMaterialName(id) + "InserterLevel " +
+    SendDesignEvent("Progression:" + GameConstants::ReturnMaterialName(id) + "InserterLevel " +
                         std::to_string(level),
                     1);
   SaveData::SaveSet(SaveKey(id), level);
   GetCurrentPrice();
-  if (InGameFTUE::IsTutorialActive(-1)) {
-    EventSystemFactory::TutorialEventTrigger();
+  if (TutorialGuide::IsTutorialActive(-1)) {
+    GameEvents::TutorialEventTrigger();
     if (InserterUI* ui = inserterUI ? inserterUI : InserterUI::instance) ui->CloseInserterUI();
   }
   // A swing under way speeds up at once.
@@ -210,7 +210,7 @@ bool Inserter::LineUnlocked() const { return PlayerStats::playerLevel >= LevelRe
 
 void Inserter::OnMouseUpAsButton() {
   const int component = id == TUTORIAL_INSERTER ? TUTORIAL_INSERTER : -1;
-  if (InGameFTUE::IsTutorialComponentDisabled(component) || floor::IsAnyInterfaceOpen()) return;
+  if (TutorialGuide::IsTutorialComponentDisabled(component) || floor::IsAnyInterfaceOpen()) return;
   if (!LineUnlocked()) {
     floor::Notify("Unlocked at level " + std::to_string(LevelRequirement()));
     return;
@@ -220,7 +220,7 @@ void Inserter::OnMouseUpAsButton() {
   InserterUI* ui = inserterUI ? inserterUI : InserterUI::instance;
   if (!ui) return;
   ui->OpenInserterMenu(this);
-  if (InGameFTUE::IsTutorialActive(-1)) EventSystemFactory::TutorialEventTrigger();
+  if (TutorialGuide::IsTutorialActive(-1)) GameEvents::TutorialEventTrigger();
 }
 
 void Inserter::OnCloned(const CloneMap& _map) {

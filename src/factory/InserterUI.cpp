@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/ConstantsAndData.h"
 #include "core/Currency.h"
+#include "core/GameConstants.h"
 #include "factory/FloorServices.h"
 #include "factory/Inserter.h"
 #include "platform/camera/Camera.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 
@@ -79,7 +79,7 @@ void InserterUI::OpenInserterMenu(Inserter* _inserter) {
   const int lane = std::clamp(static_cast<int>(_inserter->laneType), 0, 3);
   if (bgImage && !sprites[static_cast<size_t>(lane)].empty())
     bgImage->picture = sprites[static_cast<size_t>(lane)];
-  if (titleText) titleText->text = ConstantsAndData::ReturnMaterialName(lane) + " Loading Arm";
+  if (titleText) titleText->text = GameConstants::ReturnMaterialName(lane) + " Loading Arm";
   PlaceCard();
   if (card) {
     card->transform.localScale = Vec3{0, 0, 1};
@@ -173,7 +173,7 @@ bool InserterUI::PressUpgrade() {
 }
 
 void InserterUI::CloseInserterUI() {
-  if (InGameFTUE::IsTutorialComponentDisabled(-1) || !opened || closing_) return;
+  if (TutorialGuide::IsTutorialComponentDisabled(-1) || !opened || closing_) return;
   closing_ = true;
   floor::PlaySFX(floor::SOUND_CLOSE);
   GameObject* card = Card();

@@ -2,7 +2,7 @@
 // level, its speed bonus and the price of the next level, and buys one level per press. One
 // panel serves all four arms; its first child is the backdrop, its second the card, placed
 // beside the arm that opened it.
-// Owns: the panel's state (which arm it shows). Relies on: Inserter, Currency, InGameFTUE,
+// Owns: the panel's state (which arm it shows). Relies on: Inserter, Currency, TutorialGuide,
 // the engine's camera and tweens, the floor services.
 #pragma once
 #include <array>

@@ -1,10 +1,10 @@
-// Rotater, RawBGScroller and PondAnimator: the small moving things of the park. See the
+// Rotator, RawBGScroller and PondAnimator: the small moving things of the park. See the
 // headers.
 #include <cmath>
 
 #include "factory/PondAnimator.h"
 #include "factory/RawBGScroller.h"
-#include "factory/Rotater.h"
+#include "factory/Rotator.h"
 #include "platform/draw/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Random.h"
@@ -12,12 +12,12 @@
 
 namespace mm {
 
-void Rotater::OnEnable() {
+void Rotator::OnEnable() {
   gameObject()->transform.localScale = Vec3{0, 0, 0};
   Tweens::Scale(gameObject(), 1.0f, POP_SECONDS);
 }
 
-void Rotater::Update() { gameObject()->transform.localRotation += rotSpeed * Time::deltaTime(); }
+void Rotator::Update() { gameObject()->transform.localRotation += rotSpeed * Time::deltaTime(); }
 
 void RawBGScroller::Awake() {
   if (!background && gameObject()) background = gameObject()->GetComponent<SpriteRenderer>();

@@ -14,7 +14,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 #include "progression/PlayerStats.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 
@@ -104,7 +104,7 @@ void StoreUpgrade::Open() {
 }
 
 void StoreUpgrade::Close() {
-  if (InGameFTUE::IsTutorialComponentDisabled(-1) || !mark_.held()) return;
+  if (TutorialGuide::IsTutorialComponentDisabled(-1) || !mark_.held()) return;
   mark_.Release();
   floor::PlaySFX(floor::SOUND_CLOSE);
   if (!card || !panelRoot) {
@@ -176,7 +176,7 @@ void StoreUpgrade::ActivateRightGraphic(bool _animate) {
       for (int i = 0; i < storeGraphicsParent->childCount(); ++i)
         storeGraphicsParent->GetChild(i)->SetActive(i == graphicIndex);
     }
-    if (FactoryShop::instance) FactoryShop::instance->ChangeAppearence();
+    if (FactoryShop::instance) FactoryShop::instance->ChangeAppearance();
   };
   if (!_animate || !storeGraphicsParent) {
     show();

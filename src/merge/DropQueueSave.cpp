@@ -1,7 +1,7 @@
 // DropQueueSave: writing and reading the waiting drops. See DropQueueSave.h.
 #include "merge/DropQueueSave.h"
 
-#include "merge/MergeMachine2.h"
+#include "merge/MergeMachine.h"
 
 namespace mm {
 

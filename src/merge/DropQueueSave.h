@@ -5,7 +5,7 @@
 // tier in two digits, e.g. "302" + "204204" = a money box of tier 2, then two golden boxes of
 // tier 4. An entry that does not read as one (a bad code, a tier outside the machine's chain,
 // a second money box) is left out and counted, never guessed at.
-// Owns: nothing (pure functions). Relies on: the wrapper codes of MergeMachine2.
+// Owns: nothing (pure functions). Relies on: the wrapper codes of MergeMachine.
 #pragma once
 #include <string>
 #include <vector>

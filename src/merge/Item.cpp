@@ -8,7 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/tweens/Tweens.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 
@@ -111,12 +111,12 @@ void Item::UpdateApperance() {
 }
 
 void Item::UpgradeItem() {
-  tier = std::clamp(tier + 1, 0, ItemData::GetItemLenght(material));
+  tier = std::clamp(tier + 1, 0, ItemData::GetLastTierIndex(material));
   UpdateApperance();
 }
 
 void Item::StartAutoUnpack() {
-  if (InGameFTUE::IsTutorialActive(-1)) return;
+  if (TutorialGuide::IsTutorialActive(-1)) return;
   if (!isBoxed && !isGoldenBoxed) return;
   // Routines stop with the object's deactivation, so a hidden item keeps its box.
   if (!gameObject()->activeInHierarchy()) return;

@@ -5,7 +5,7 @@
 // the translucent copy of an item that is in production. Boxes open by themselves after a few
 // seconds in view, unless a tutorial is running.
 // Owns: its three layers (children) and its own opening timer.
-// Relies on: ItemData (pictures, chain length), InGameFTUE (the running flag), the engine's
+// Relies on: ItemData (pictures, chain length), TutorialGuide (the running flag), the engine's
 // tweens, routines and sound service.
 #pragma once
 #include <string>

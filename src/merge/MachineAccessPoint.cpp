@@ -7,7 +7,7 @@
 
 #include "factory/FloorInvariants.h"
 #include "merge/Item.h"
-#include "merge/MergeMachine2.h"
+#include "merge/MergeMachine.h"
 #include "platform/draw/Sprite.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/scene/Scene.h"
@@ -27,7 +27,7 @@ constexpr int FLOOR_ORDER = 30;
 // and which goods are on their way out.
 void MachinesHeld(std::vector<uint64_t>& _ids) {
   if (!MachineAccessPoint::instance) return;
-  for (const MergeMachine2* machine : MachineAccessPoint::instance->machines)
+  for (const MergeMachine* machine : MachineAccessPoint::instance->machines)
     if (machine && !machine->destroyed()) machine->HeldObjects(_ids);
 }
 bool GoodLeaving(const BeltGood& _good) {
@@ -59,24 +59,24 @@ void MachineAccessPoint::Update() {
 #endif
 }
 
-MergeMachine2* MachineAccessPoint::Machine(int _id) const {
+MergeMachine* MachineAccessPoint::Machine(int _id) const {
   return _id >= 0 && _id < MACHINE_COUNT ? machines[static_cast<size_t>(_id)] : nullptr;
 }
 
 int MachineAccessPoint::HighestMachineIndex() const {
   int highest = -1;
   for (int m = 0; m < MACHINE_COUNT; ++m) {
-    const MergeMachine2* machine = machines[static_cast<size_t>(m)];
+    const MergeMachine* machine = machines[static_cast<size_t>(m)];
     if (!machine || machine->levelRequirement > PlayerStats::playerLevel) break;
     highest = m;
   }
   return highest;
 }
 
-MergeMachine2* MachineAccessPoint::OpenedMachine() const { return Machine(openedMachineIndex); }
+MergeMachine* MachineAccessPoint::OpenedMachine() const { return Machine(openedMachineIndex); }
 
 BeltGood* MachineAccessPoint::MakeGood(int _material, int _tier, bool _boxed, Vec3 _position) {
-  MergeMachine2* machine = Machine(_material);
+  MergeMachine* machine = Machine(_material);
   if (!machine) return nullptr;
   Item* item = machine->MakeItem(_tier, _boxed ? Wrapper::Box : Wrapper::None, machine->Prestige(),
                                  _position);
@@ -103,7 +103,7 @@ void MachineAccessPoint::DestroyGood(BeltGood* _good) {
 
 std::string MachineAccessPoint::CheckInvariants() const {
   std::vector<uint64_t> held;
-  for (const MergeMachine2* machine : machines) {
+  for (const MergeMachine* machine : machines) {
     if (!machine) continue;
     if (std::string fault = machine->CheckInvariants(); !fault.empty()) return fault;
     machine->HeldObjects(held);
@@ -122,7 +122,7 @@ std::string MachineAccessPoint::CheckInvariants() const {
     if (!item || item->destroyed() || item->retiring) return;
     const GameObject* o = item->gameObject();
     if (o->destroyed() || o == itemTemplate) return;
-    for (const MergeMachine2* machine : machines)
+    for (const MergeMachine* machine : machines)
       if (machine && o == machine->itemTemplate) return;
     if (!std::binary_search(sorted.begin(), sorted.end(), o->id()))
       fault = "item '" + o->name + "' (object " + std::to_string(o->id()) + ") has no owner";

@@ -3,7 +3,7 @@
 // through GoodMaker) from the machines' item template, at belt size, and while it exists it
 // tells the floor's one-owner check which items the machines hold.
 // Owns: nothing but the index (non-owning pointers).
-// Relies on: MergeMachine2, Item, PlayerStats (the player level), the belt ports,
+// Relies on: MergeMachine, Item, PlayerStats (the player level), the belt ports,
 // FloorInvariants.
 #pragma once
 #include <array>
@@ -14,7 +14,7 @@
 
 namespace mm {
 
-class MergeMachine2;
+class MergeMachine;
 class MergeUI;
 class MergeViewLink;
 
@@ -23,7 +23,7 @@ class MachineAccessPoint : public ComponentT<MachineAccessPoint>, public GoodMak
   static MachineAccessPoint* instance;
   static constexpr int MACHINE_COUNT = 4;
 
-  std::array<MergeMachine2*, MACHINE_COUNT> machines{};
+  std::array<MergeMachine*, MACHINE_COUNT> machines{};
   MergeUI* mergeUI = nullptr;
   // The merge view's controller, once it exists.
   MergeViewLink* view = nullptr;
@@ -35,8 +35,8 @@ class MachineAccessPoint : public ComponentT<MachineAccessPoint>, public GoodMak
   // The last machine index before the first one the player level does not reach; -1 when
   // even the first is out of reach.
   int HighestMachineIndex() const;
-  MergeMachine2* OpenedMachine() const;
-  MergeMachine2* Machine(int _id) const;
+  MergeMachine* OpenedMachine() const;
+  MergeMachine* Machine(int _id) const;
 
   // The board checks of every machine, then the whole scene: every item is held by exactly
   // one owner (a slot, a ghost's cell, a flight, a belt) and none is left lying about.

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "core/ConstantsAndData.h"
+#include "core/GameConstants.h"
 #include "merge/BoardLayout.h"
 #include "merge/MergeBeltsAnimator.h"
-#include "merge/MergeMachine2.h"
+#include "merge/MergeMachine.h"
 #include "merge/MergeSlot.h"
 #include "platform/draw/Animator.h"
 #include "platform/draw/Particles.h"
@@ -44,11 +44,11 @@ SpriteRenderer* AddSprite(Scene& _scene, GameObject* _parent, const std::string&
 
 std::string MachineObjectName(int _machineID) {
   if (_machineID < 0 || _machineID > 3) return {};
-  return "Merge" + ConstantsAndData::ReturnMaterialName(_machineID);
+  return "Merge" + GameConstants::ReturnMaterialName(_machineID);
 }
 
-MergeMachine2* BuildMergeMachine(Scene& _scene, GameObject* _parent, int _machineID, Vec2 _position,
-                                 bool _built, GameObject* _itemTemplate) {
+MergeMachine* BuildMergeMachine(Scene& _scene, GameObject* _parent, int _machineID, Vec2 _position,
+                                bool _built, GameObject* _itemTemplate) {
   const BoardLayoutValues& layout = BoardLayout::Current();
   const std::string name = MachineObjectName(_machineID);
   const std::string id = std::to_string(_machineID);
@@ -63,7 +63,7 @@ MergeMachine2* BuildMergeMachine(Scene& _scene, GameObject* _parent, int _machin
   picture->sortingOrder = 10;
   root->AddComponent<Collider2D>()->size = MACHINE_SIZE;
 
-  const Vec2 holderRest{0, MergeMachine2::BOARD_Y};
+  const Vec2 holderRest{0, MergeMachine::BOARD_Y};
 
   // The close-up: a backdrop over the world, a title ribbon, the wells behind the board and
   // the production row. It takes the world's taps while it shows, so nothing under it opens.
@@ -84,7 +84,7 @@ MergeMachine2* BuildMergeMachine(Scene& _scene, GameObject* _parent, int _machin
   // The lane over the production row where the copies ride off towards the shop belt.
   if (!layout.production.empty()) {
     const float laneY =
-        layout.production.front().position.y + MergeMachine2::RISE_HEIGHT - layout.focus.y;
+        layout.production.front().position.y + MergeMachine::RISE_HEIGHT - layout.focus.y;
     GameObject* lane = _scene.CreateObject("ProductionBelt", view);
     lane->transform.localPosition = {0, laneY, 0};
     lane->AddComponent<MergeBeltsAnimator>();
@@ -167,9 +167,9 @@ MergeMachine2* BuildMergeMachine(Scene& _scene, GameObject* _parent, int _machin
   GameObject* extraction = _scene.CreateObject("ExtractionPoint", root);
   extraction->transform.localPosition = {EXTRACTION_POINT.x, EXTRACTION_POINT.y, 0};
 
-  auto* machine = root->AddComponent<MergeMachine2>();
+  auto* machine = root->AddComponent<MergeMachine>();
   machine->machineID = _machineID;
-  machine->levelRequirement = MergeMachine2::LEVEL_FROM_BALANCING;
+  machine->levelRequirement = MergeMachine::LEVEL_FROM_BALANCING;
   machine->itemTemplate = _itemTemplate;
   machine->mergeSlotsHolder = holder;
   machine->binSlot = bin;

@@ -1,5 +1,5 @@
 // MachineBuilder: puts one merge machine into the world from the board layout — the machine
-// (its picture, its tap collider, the MergeMachine2), the slot holder with the cells and the
+// (its picture, its tap collider, the MergeMachine), the slot holder with the cells and the
 // three production slots, the bin, the close-up's backdrop with its wells, the production
 // row's lane, slot targets, cogs, sparks and empty-slot glows, and the
 // point where produced copies join the shop belt. Objects are named so that scripts can reach
@@ -7,7 +7,7 @@
 // holder carries the machine's own name for that reason (a path's first name may be any
 // active object of that name, and the search goes on into its children).
 // Owns: nothing after building (the scene owns the objects).
-// Relies on: MergeMachine2, MergeSlot, BoardLayout, the scene.
+// Relies on: MergeMachine, MergeSlot, BoardLayout, the scene.
 #pragma once
 #include <string>
 
@@ -17,12 +17,12 @@ namespace mm {
 
 class Scene;
 class GameObject;
-class MergeMachine2;
+class MergeMachine;
 
 // "MergeIron", "MergeCopper", "MergeGold", "MergeDiamond"; "" outside 0..3.
 std::string MachineObjectName(int _machineID);
 
-MergeMachine2* BuildMergeMachine(Scene& _scene, GameObject* _parent, int _machineID, Vec2 _position,
-                                 bool _built, GameObject* _itemTemplate);
+MergeMachine* BuildMergeMachine(Scene& _scene, GameObject* _parent, int _machineID, Vec2 _position,
+                                bool _built, GameObject* _itemTemplate);
 
 }  // namespace mm

@@ -1,19 +1,19 @@
-// MergeMachine2, the item shop's delivery: a bought item lands boxed in the first free cell
+// MergeMachine, the item shop's delivery: a bought item lands boxed in the first free cell
 // and is saved with its payment; every purchase counts toward the shop's advert offer and
 // toward the multi-drop offer.
 #include <algorithm>
 
-#include "core/ConstantsAndData.h"
 #include "core/DesignEvents.h"
+#include "core/GameConstants.h"
 #include "core/SaveData.h"
-#include "merge/ControlerHooks.h"
+#include "merge/ControllerHooks.h"
 #include "merge/Item.h"
 #include "merge/MergeHooks.h"
-#include "merge/MergeMachine2.h"
+#include "merge/MergeMachine.h"
 #include "merge/MergeSlot.h"
 #include "platform/scene/GameObject.h"
 #include "progression/PlayerStats.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 
@@ -28,7 +28,7 @@ int MultiDropAmount(int _levelsAbove) {
 }
 }  // namespace
 
-void MergeMachine2::GenerateNewItemShop(int _itemTier) {
+void MergeMachine::GenerateNewItemShop(int _itemTier) {
   if (PlayerStats::showAdvertButtonShop && itemBoughtFromAd) {
     PlayerStats::showAdvertButtonShop = false;
     itemBoughtFromAd = false;
@@ -41,7 +41,7 @@ void MergeMachine2::GenerateNewItemShop(int _itemTier) {
   const int free = ReturnFreeSlot();
   if (free >= 0) {
     const Wrapper wrapper =
-        InGameFTUE::IsTutorialComponentDisabled(5) ? Wrapper::None : Wrapper::Box;
+        TutorialGuide::IsTutorialComponentDisabled(5) ? Wrapper::None : Wrapper::Box;
     Item* item = MakeItem(_itemTier, wrapper, Prestige(), gameObject()->position());
     MergeSlot* slot = slots[static_cast<size_t>(free)];
     slot->SetItem(item);
@@ -57,7 +57,7 @@ void MergeMachine2::GenerateNewItemShop(int _itemTier) {
 
   if (!PlayerStats::showAdvertButtonShop) {
     PlayerStats::showAdvertButtonCounter += 1;
-    if (PlayerStats::showAdvertButtonCounter >= ConstantsAndData::SHOP_RV_AMOUNT) {
+    if (PlayerStats::showAdvertButtonCounter >= GameConstants::SHOP_RV_AMOUNT) {
       PlayerStats::showAdvertButtonShop = true;
       SendDesignEvent("Monetisation: Merge Machine advert in shop offerd");
       PlayerStats::showAdvertButtonCounter = 0;
@@ -66,10 +66,10 @@ void MergeMachine2::GenerateNewItemShop(int _itemTier) {
 
   int c = std::max(0, SaveData::SaveGetInt(BOUGHT_INDEX_KEY)) + 1;
   // The offer needs its panel; until one exists the purchases keep counting toward it.
-  if (c >= ConstantsAndData::MULTI_DROP_AMOUNT &&
-      PlayerStats::playerLevel >= MULTI_DROP_PLAYER_LEVEL && ControlerHooks::setupMultiDrop) {
+  if (c >= GameConstants::MULTI_DROP_AMOUNT &&
+      PlayerStats::playerLevel >= MULTI_DROP_PLAYER_LEVEL && ControllerHooks::setupMultiDrop) {
     const int d = std::max(0, machineLevel - _itemTier);
-    ControlerHooks::setupMultiDrop(MultiDropAmount(d), machineID, _itemTier, false, this);
+    ControllerHooks::setupMultiDrop(MultiDropAmount(d), machineID, _itemTier, false, this);
     c = 0;
   }
   SaveData::SaveSet(BOUGHT_INDEX_KEY, c);

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/Balancing.h"
-#include "core/ConstantsAndData.h"
 #include "core/DataFile.h"
+#include "core/GameConstants.h"
 #include "core/ItemData.h"
 
 namespace mm {
@@ -48,7 +48,7 @@ bool MachineShopCatalogue::Parse(const std::string& _text, Cards& _out, std::str
   Cards cards;
   for (int m = 0; m < 4; ++m) {
     const auto& machine = machines[static_cast<size_t>(m)];
-    const std::string expected = ConstantsAndData::ReturnMaterialName(m);
+    const std::string expected = GameConstants::ReturnMaterialName(m);
     if (!machine.is_object() || machine.value("material", std::string()) != expected)
       return _error = "machine " + std::to_string(m) + " is not \"" + expected + "\"", false;
     if (!machine.contains("cards") || !machine["cards"].is_array() || machine["cards"].empty())
@@ -69,7 +69,7 @@ MachineShopCatalogue::Cards MachineShopCatalogue::BuiltIn() {
   Cards cards;
   for (int m = 0; m < 4; ++m) {
     // One card per discoverable tier, so the top tier never shows the card below it.
-    const int tiers = std::max(ItemData::GetItemLenght(m) + 1, ItemData::GetLastItemIndex(m));
+    const int tiers = std::max(ItemData::GetLastTierIndex(m) + 1, ItemData::GetLastItemIndex(m));
     for (int t = 0; t < tiers; ++t) {
       const ItemCard item = ItemData::GetItem(m, t);
       ShopItemData card;

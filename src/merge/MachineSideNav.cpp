@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "merge/MachineAccessPoint.h"
-#include "merge/MergeControler2.h"
+#include "merge/MergeController.h"
 #include "merge/MergeHooks.h"
-#include "merge/MergeMachine2.h"
+#include "merge/MergeMachine.h"
 #include "merge/MergeSlot.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
@@ -16,7 +16,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/EventSystem.h"
 #include "rewards/NotificationSlot.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 #include "ui/UIMain.h"
 
 namespace mm {
@@ -40,9 +40,9 @@ void MachineSideNav::OnDestroy() {
   MergeHooks::openMachine = nullptr;
 }
 
-std::vector<MergeMachine2*> MachineSideNav::Machines() const {
+std::vector<MergeMachine*> MachineSideNav::Machines() const {
   if (!machines.empty()) return machines;
-  std::vector<MergeMachine2*> all;
+  std::vector<MergeMachine*> all;
   if (MachineAccessPoint* access = MachineAccessPoint::instance)
     for (int m = 0; m < 4; ++m) all.push_back(access->Machine(m));
   return all;
@@ -50,35 +50,35 @@ std::vector<MergeMachine2*> MachineSideNav::Machines() const {
 
 std::array<bool, 4> MachineSideNav::Available() const {
   std::array<bool, 4> available{};
-  const std::vector<MergeMachine2*> list = Machines();
+  const std::vector<MergeMachine*> list = Machines();
   for (size_t i = 0; i < list.size() && i < available.size(); ++i)
     available[i] = list[i] && !list[i]->MergeDisabled();
   return available;
 }
 
 void MachineSideNav::OpenMachine(int _machineID) {
-  const std::vector<MergeMachine2*> list = Machines();
+  const std::vector<MergeMachine*> list = Machines();
   for (size_t i = 0; i < list.size(); ++i)
     if (list[i] && list[i]->machineID == _machineID) currMachineIndex = static_cast<int>(i);
 }
 
 void MachineSideNav::SwipeToMachine(int _dir) {
-  if (InGameFTUE::IsTutorialComponentDisabled(-1)) return;
-  const std::vector<MergeMachine2*> list = Machines();
+  if (TutorialGuide::IsTutorialComponentDisabled(-1)) return;
+  const std::vector<MergeMachine*> list = Machines();
   const int count = static_cast<int>(list.size());
   if (count == 0) return;
   int target = currMachineIndex + (_dir < 0 ? -1 : 1);
   if (target >= count) target = 0;
   if (target < 0) target = count - 1;
-  MergeMachine2* machine = list[size_t(target)];
+  MergeMachine* machine = list[size_t(target)];
   if (!machine) return;
   if (!machine->MergeDisabled()) {
-    if (MergeControler2* c = MergeControler2::instance) c->CloseMergeInterface();
+    if (MergeController* c = MergeController::instance) c->CloseMergeInterface();
     currMachineIndex = target;
     machine->OpenFromWorld();
     return;
   }
-  EventSystemFactory::NotificationEventTrigger(
+  GameEvents::NotificationEventTrigger(
       Notification("Unlocked at level " + std::to_string(machine->levelRequirement), 0));
   if (toShake && !shake_.IsActive()) {
     const Vec3 rest = toShake->transform.localPosition;
@@ -98,7 +98,7 @@ int MachineSideNav::SwipeDirection(Vec2 _travel, float _screenWidth) {
 
 // The board of the open view takes swipes only while nothing covers it.
 bool MachineSideNav::SwipeAllowed() const {
-  const MergeControler2* c = MergeControler2::instance;
+  const MergeController* c = MergeController::instance;
   if (!c || !c->machineOpen || c->itemShopOpen || !c->machine) return false;
   return !(UIMain::instance && UIMain::instance->IsAnyInterfaceOpen());
 }
@@ -106,7 +106,7 @@ bool MachineSideNav::SwipeAllowed() const {
 void MachineSideNav::Update() { ReadSwipe(); }
 
 void MachineSideNav::ReadSwipe() {
-  MergeControler2* c = MergeControler2::instance;
+  MergeController* c = MergeController::instance;
   if (!SwipeAllowed()) {
     swipeTracking_ = false;
     return;
@@ -117,7 +117,7 @@ void MachineSideNav::ReadSwipe() {
     // A press on a button belongs to the button (the arrows, the shop, the direct buy).
     if (engine && engine->eventSystem().pressedButtonObject()) return;
     // A press on an item picks it up, opens its box or calls it back from production.
-    const MergeSlot* slot = MergeControler2::HitTest(Input::mousePosition());
+    const MergeSlot* slot = MergeController::HitTest(Input::mousePosition());
     if (slot && slot->slotItem) return;
     swipeTracking_ = true;
     swipeCarried_ = false;
@@ -152,7 +152,7 @@ int MachineSideNav::BadgeFor(int _shown, int _target, const std::array<bool, 4>&
 }
 
 void MachineSideNav::NotifyMergeAvailable(int _whichMachine) {
-  const std::vector<MergeMachine2*> list = Machines();
+  const std::vector<MergeMachine*> list = Machines();
   const int shown = currMachineIndex;
   if (shown >= 0 && shown < static_cast<int>(list.size()) && list[size_t(shown)] &&
       list[size_t(shown)]->machineID == _whichMachine)

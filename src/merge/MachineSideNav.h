@@ -4,8 +4,8 @@
 // and shakes the view instead. A swipe is a press that neither starts on a button nor on a
 // board cell holding an item, carries no item at any moment, and travels far enough and
 // mostly sideways: dragging an item across the board never changes the machine.
-// Owns: the shown machine's place in the list, the swipe being read. Relies on: MergeMachine2,
-// MergeControler2, NotificationSlot, InGameFTUE, UIMain (open pop-ups), the engine's input and
+// Owns: the shown machine's place in the list, the swipe being read. Relies on: MergeMachine,
+// MergeController, NotificationSlot, TutorialGuide, UIMain (open pop-ups), the engine's input and
 // event system, the event bus (notifications), the merge hooks it fills.
 #pragma once
 #include <array>
@@ -18,7 +18,7 @@
 
 namespace mm {
 
-class MergeMachine2;
+class MergeMachine;
 class NotificationSlot;
 
 class MachineSideNav : public ComponentT<MachineSideNav> {
@@ -32,7 +32,7 @@ class MachineSideNav : public ComponentT<MachineSideNav> {
   static constexpr float SWIPE_SCREEN_SHARE = 0.15f;
   static constexpr float SWIPE_SLOPE = 2.0f;
 
-  std::vector<MergeMachine2*> machines;  // empty: the machine index's four machines
+  std::vector<MergeMachine*> machines;  // empty: the machine index's four machines
   // Badge 0 sits on the left arrow, badge 1 on the right one.
   std::array<NotificationSlot*, 2> mergeNotifications{};
   GameObject* toShake = nullptr;
@@ -61,7 +61,7 @@ class MachineSideNav : public ComponentT<MachineSideNav> {
   static void ResetForTests() { instance = nullptr; }
 
  private:
-  std::vector<MergeMachine2*> Machines() const;
+  std::vector<MergeMachine*> Machines() const;
   std::array<bool, 4> Available() const;
   bool SwipeAllowed() const;
   void ReadSwipe();

@@ -2,7 +2,7 @@
 #include "merge/MergeCashText.h"
 
 #include "core/Currency.h"
-#include "merge/ControlerHooks.h"
+#include "merge/ControllerHooks.h"
 #include "merge/MergeUI.h"
 #include "platform/camera/Camera.h"
 #include "platform/runtime/StaticState.h"
@@ -22,7 +22,7 @@ void MergeCashText::Awake() {
       queue.push_back(t);
       child->SetActive(false);
     }
-  ControlerHooks::triggerCashText = [](Vec3 _position, double _amount) {
+  ControllerHooks::triggerCashText = [](Vec3 _position, double _amount) {
     if (instance) instance->TriggerCashText(_amount, _position);
   };
 }
@@ -30,7 +30,7 @@ void MergeCashText::Awake() {
 void MergeCashText::OnDestroy() {
   if (instance != this) return;
   instance = nullptr;
-  ControlerHooks::triggerCashText = nullptr;
+  ControllerHooks::triggerCashText = nullptr;
 }
 
 void MergeCashText::TriggerCashText(double _amount, Vec3 _position) {

@@ -32,7 +32,7 @@ struct MergeHooks {
   static void (*setupPrestigeUI)(int _machineID);
   // ClaimPanel::SetupClaimPanel for a production-slot reward of that amount.
   static void (*claimProductionSlot)(int _machineID, int _amount);
-  // InGameFTUE::ActivateTutorial(id).
+  // TutorialGuide::ActivateTutorial(id).
   static void (*activateTutorial)(int _id);
   // WorldScroller: StopMovement, and whether it is scrolling (ScrollMove).
   static void (*stopWorldMovement)();

@@ -5,7 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 #include "ui/UIMain.h"
 
 namespace mm {
@@ -67,7 +67,7 @@ void MergePrompts::UpdatePromptStatus(float _perc) {
 }
 
 void MergePrompts::PressPrompt() {
-  if (InGameFTUE::IsTutorialComponentDisabled(-1)) return;
+  if (TutorialGuide::IsTutorialComponentDisabled(-1)) return;
   if (tapEventManager) tapEventManager->PromptPressed();
 }
 

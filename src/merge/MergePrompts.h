@@ -1,7 +1,7 @@
 // MergePrompts: the tap-bonus prompt of the merge view — a bubble with a progress ring, a
 // spinner and the bonus's picture, popped in at the bonus type's place and bouncing until the
 // bonus ends. The tap-bonus manager drives it; a press is reported back to it.
-// Owns: the prompt's pops and bounce. Relies on: InGameFTUE, UIMain (open panels), the
+// Owns: the prompt's pops and bounce. Relies on: TutorialGuide, UIMain (open panels), the
 // analytics service, Tweens.
 #pragma once
 #include <array>

@@ -4,17 +4,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ConstantsAndData.h"
 #include "core/Currency.h"
-#include "merge/ControlerHooks.h"
+#include "core/GameConstants.h"
+#include "merge/ControllerHooks.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MachinePanel.h"
 #include "merge/MachineShopRules.h"
 #include "merge/MachineSideNav.h"
 #include "merge/MergeCashText.h"
-#include "merge/MergeControler2.h"
+#include "merge/MergeController.h"
 #include "merge/MergeHooks.h"
-#include "merge/MergeMachine2.h"
+#include "merge/MergeMachine.h"
 #include "merge/MergeSlot.h"
 #include "merge/ShopInterface.h"
 #include "platform/draw/Animator.h"
@@ -87,15 +87,15 @@ void MergeUI::Awake() {
   MergeHooks::getEmptyGradient = []() {
     return instance ? instance->GetEmptyGradient() : Color{0.55f, 0.8f, 1.0f, 0.2f};
   };
-  ControlerHooks::setupOnOpening = [](int _m, int _level) {
+  ControllerHooks::setupOnOpening = [](int _m, int _level) {
     if (!instance) return;
-    MergeControler2* c = MergeControler2::instance;
+    MergeController* c = MergeController::instance;
     instance->SetupOnOpening(c ? c->shopInterface : nullptr, c, _m, _level);
   };
-  ControlerHooks::updateValueText = [](const std::vector<double>& _values) {
+  ControllerHooks::updateValueText = [](const std::vector<double>& _values) {
     if (instance) instance->UpdateValueText(_values);
   };
-  ControlerHooks::toggleShopAlert = [](int _m, bool _on) {
+  ControllerHooks::toggleShopAlert = [](int _m, bool _on) {
     if (instance) instance->ToggleShopAlert(_m, _on);
   };
   if (UIMain::instance)
@@ -114,9 +114,9 @@ void MergeUI::OnDestroy() {
   MergeHooks::showEmptyProdIndicators = nullptr;
   MergeHooks::playProductionParticles = nullptr;
   MergeHooks::getEmptyGradient = nullptr;
-  ControlerHooks::setupOnOpening = nullptr;
-  ControlerHooks::updateValueText = nullptr;
-  ControlerHooks::toggleShopAlert = nullptr;
+  ControllerHooks::setupOnOpening = nullptr;
+  ControllerHooks::updateValueText = nullptr;
+  ControllerHooks::toggleShopAlert = nullptr;
 }
 
 // A menu opening over the view (or the home button) closes it.
@@ -125,14 +125,14 @@ void MergeUI::CloseFromInterface() {
   CloseUI();
 }
 
-MergeMachine2* MergeUI::OpenMachine() const {
+MergeMachine* MergeUI::OpenMachine() const {
   if (!openedController || !openedController->machineOpen) return nullptr;
   return openedController->machine;
 }
 
 // ---------------------------------------------------------------- opening
 
-void MergeUI::GatherMachineParts(MergeMachine2* _machine) {
+void MergeUI::GatherMachineParts(MergeMachine* _machine) {
   productionPaths = {};
   prodSlotPS = {};
   for (auto& set : cogs) set.clear();
@@ -152,14 +152,14 @@ void MergeUI::GatherMachineParts(MergeMachine2* _machine) {
       if (auto* anim = piece->GetComponent<Animator>()) beltAnimators.push_back(anim);
 }
 
-void MergeUI::SetupOnOpening(ShopInterface* _shopInterface, MergeControler2* _controller,
+void MergeUI::SetupOnOpening(ShopInterface* _shopInterface, MergeController* _controller,
                              int _machineIndex, int _machineLevel) {
   const int m = std::clamp(_machineIndex, 0, MACHINES - 1);
   const int level = _machineLevel;
   machineIndex = m;
   openedController = _controller;
   shopInterface = _shopInterface;
-  MergeMachine2* machine = _controller ? _controller->machine : nullptr;
+  MergeMachine* machine = _controller ? _controller->machine : nullptr;
   GatherMachineParts(machine);
 
   if (shopInterface) {
@@ -186,7 +186,7 @@ void MergeUI::SetupOnOpening(ShopInterface* _shopInterface, MergeControler2* _co
   SetBoth(titleTexts, TitleText(m, level));
   if (sideNav) sideNav->RefreshNotifications();
 
-  const bool lastLevel = level >= ItemData::GetItemLenght(m);
+  const bool lastLevel = level >= ItemData::GetLastTierIndex(m);
   SetPicture(nextItemImage, ItemData::GetItem(m, std::min(level + 1, 25)).graphic);
   SetPicture(prevItemImage, ItemData::GetItem(m, std::max(level, 0)).graphic);
   Show(progressBar, !lastLevel);
@@ -225,7 +225,7 @@ void MergeUI::SetPrestige(int _shownCount) {
 }
 
 void MergeUI::ForcePrestigeUICheck() {
-  MergeMachine2* machine = OpenMachine();
+  MergeMachine* machine = OpenMachine();
   SetPrestige((machine ? machine->Prestige() : 0) + 1);
 }
 
@@ -238,7 +238,7 @@ void MergeUI::CloseUI() {
 // ---------------------------------------------------------------- progress bar
 
 std::string MergeUI::ProgressText(float _perc, int _machineIndex, int _machineLevel) {
-  const std::string next = ConstantsAndData::ReturnMaterialName(_machineIndex) + " lvl " +
+  const std::string next = GameConstants::ReturnMaterialName(_machineIndex) + " lvl " +
                            std::to_string(_machineLevel + 2);
   // A full bar means the board is worth one item of the next tier, not that the machine has
   // it: two first items fill the first level's bar before any merge. The level comes with the
@@ -250,7 +250,7 @@ std::string MergeUI::ProgressText(float _perc, int _machineIndex, int _machineLe
 }
 
 std::string MergeUI::TitleText(int _machineIndex, int _machineLevel) {
-  return ConstantsAndData::ReturnMaterialName(_machineIndex) + " Merge Machine Lv." +
+  return GameConstants::ReturnMaterialName(_machineIndex) + " Merge Machine Lv." +
          std::to_string(_machineLevel + 1);
 }
 
@@ -267,7 +267,7 @@ void MergeUI::TriggerBeam(bool _on) { Show(beam, _on); }
 
 void MergeUI::UpdateProgressBar(bool _instant, float /*_newPerc*/, int _machineLevel) {
   if (!progressBar) return;
-  MergeMachine2* machine = OpenMachine();
+  MergeMachine* machine = OpenMachine();
   if (!machine) return;
   const float p = machine->GetBoardProgress();
   if (_instant) {
@@ -304,7 +304,7 @@ Routine MergeUI::ProgressRoutine() {
   // A lower target is shown at once here.
   currPerc = targetPerc;
   SetFills(targetPerc, targetPerc);
-  if (MergeMachine2* machine = OpenMachine())
+  if (MergeMachine* machine = OpenMachine())
     SetProgressTexts(machine->GetBoardProgress(), machine->machineLevel);
   TriggerBeam(targetPerc >= 1);
   percCoRunning = false;
@@ -374,7 +374,7 @@ bool MergeUI::DirectBuyAffordable() const {
 }
 
 void MergeUI::Update() {
-  MergeMachine2* machine = OpenMachine();
+  MergeMachine* machine = OpenMachine();
   if (!machine) return;
   const float dt = Time::deltaTime();
 

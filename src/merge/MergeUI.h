@@ -5,7 +5,7 @@
 // row, the empty-production indicators, the shop alert and the prestige star. Texts are set
 // only when the shown string changes, so a steady screen composes no text.
 // Owns: the view's shown state (progress animation, shop alerts, last production values, the
-// empty-slot colour clock). Relies on: MergeControler2, MergeMachine2, ShopInterface,
+// empty-slot colour clock). Relies on: MergeController, MergeMachine, ShopInterface,
 // MachineShopRules, ItemData, PlayerStats, Currency, UIMain (styles, menus), the merge and
 // controller hooks it fills.
 #pragma once
@@ -25,8 +25,8 @@ class Animator;
 class Button;
 class Image;
 class Text;
-class MergeControler2;
-class MergeMachine2;
+class MergeController;
+class MergeMachine;
 class MachineSideNav;
 class MachinePanel;
 class ShopInterface;
@@ -50,7 +50,7 @@ class MergeUI : public ComponentT<MergeUI> {
 
   // ---- state ----
   int machineIndex = 0;
-  MergeControler2* openedController = nullptr;
+  MergeController* openedController = nullptr;
   ShopInterface* shopInterface = nullptr;
   float currPerc = 0, targetPerc = 0;
   bool percCoRunning = false;
@@ -99,7 +99,7 @@ class MergeUI : public ComponentT<MergeUI> {
   std::array<ParticleSystem*, PRODUCTION_SLOTS> prodSlotPS{};
   std::vector<Animator*> beltAnimators;
 
-  void SetupOnOpening(ShopInterface* _shopInterface, MergeControler2* _controller,
+  void SetupOnOpening(ShopInterface* _shopInterface, MergeController* _controller,
                       int _machineIndex, int _machineLevel);
   void UpdateProgressBar(bool _instant, float _newPerc, int _machineLevel);
   void UpdateValueText(const std::vector<double>& _productionItems);
@@ -129,8 +129,8 @@ class MergeUI : public ComponentT<MergeUI> {
   static void ResetForTests() { instance = nullptr; }
 
  private:
-  MergeMachine2* OpenMachine() const;
-  void GatherMachineParts(MergeMachine2* _machine);
+  MergeMachine* OpenMachine() const;
+  void GatherMachineParts(MergeMachine* _machine);
   void SetPrestige(int _shownCount);
   void SetProgressTexts(float _perc, int _machineLevel);
   void SetFills(float _coloured, float _white);

@@ -5,7 +5,7 @@
 
 #include "merge/MachineAccessPoint.h"
 #include "merge/MergeHooks.h"
-#include "merge/MergeMachine2.h"
+#include "merge/MergeMachine.h"
 #include "merge/MergeSlot.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
@@ -31,11 +31,11 @@ void ProdSlotSetup::UpdateSlotUI() {
   MachineAccessPoint* access = MachineAccessPoint::instance;
   if (!access) return;
   for (int m = 0; m < 4; ++m) {
-    MergeMachine2* machine = access->Machine(m);
+    MergeMachine* machine = access->Machine(m);
     GameObject* view = machine ? machine->viewRoot : nullptr;
     if (!view) continue;
     bool moved = false;
-    for (int k = 0; k < MergeMachine2::PRODUCTION_SLOTS; ++k) {
+    for (int k = 0; k < MergeMachine::PRODUCTION_SLOTS; ++k) {
       const std::string n = std::to_string(k);
       GameObject* target = view->Find("SlotTarget " + n);
       MergeSlot* slot = machine->ProductionSlot(k);

@@ -3,7 +3,7 @@
 // three slot targets, and the production lane runs just above the middle slot; run at its
 // first frame and whenever a machine's view opens (the board may have moved to its wide
 // place since).
-// Owns: nothing. Relies on: MachineAccessPoint, MergeMachine2, the merge hooks it fills.
+// Owns: nothing. Relies on: MachineAccessPoint, MergeMachine, the merge hooks it fills.
 #pragma once
 #include "platform/scene/Component.h"
 

@@ -3,13 +3,13 @@
 
 #include "merge/MergePrompts.h"
 #include "platform/scene/GameObject.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 #include "ui/UIMain.h"
 
 namespace mm {
 
 void PromptTrigger::OnMouseUpAsButton() {
-  if (InGameFTUE::IsTutorialComponentDisabled(-1)) return;
+  if (TutorialGuide::IsTutorialComponentDisabled(-1)) return;
   if (UIMain::instance && UIMain::instance->IsAnyInterfaceOpen()) return;
   TapEventSource* source = tapEventManager;
   if (!source)

@@ -1,7 +1,7 @@
 // PromptTrigger: the tap target of the tap-bonus prompt in the world. A tap released over it
 // reports the press to the tap-bonus manager of its parent, unless a tutorial step restricts
 // the board or a menu or pop-up covers the world.
-// Owns: nothing. Relies on: MergePrompts (TapEventSource), InGameFTUE, UIMain.
+// Owns: nothing. Relies on: MergePrompts (TapEventSource), TutorialGuide, UIMain.
 #pragma once
 #include "platform/scene/Component.h"
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "ads/Adverts.h"
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "factory/VFXManager.h"
-#include "merge/MergeMachine2.h"
+#include "merge/MergeMachine.h"
 #include "merge/MergeUI.h"
 #include "merge/ShopManager.h"
 #include "platform/scene/GameObject.h"
@@ -93,7 +93,7 @@ void ShopItem::SetupItem(const ShopItemData& _data, ShopManager* _manager, int _
 void ShopItem::ApplyMachineRules() {
   const int m = MachineIndex();
   if (GameObject* o = scene() ? scene()->Find(MACHINE_OBJECT_NAMES[m]) : nullptr)
-    mergeMachine = o->GetComponent<MergeMachine2>();
+    mergeMachine = o->GetComponent<MergeMachine>();
   const int t = itemIndex;
   priceIncreaseMod = MachineShopRules::PurchaseCount(m, t);
   baseSale_ = ItemData::GetItem(m, t).sellPrice;
@@ -214,7 +214,7 @@ void ShopItem::RefreshMachineCard() {
   }
 }
 
-void ShopItem::BuyItem() { EventSystemFactory::ShopBuyValadationTrigger(itemIndex, this); }
+void ShopItem::BuyItem() { GameEvents::ShopBuyValidationTrigger(itemIndex, this); }
 
 void ShopItem::PassedValidation() {
   // A card that is not for sale sells nothing, whoever presses it: its disabled button is only
@@ -233,7 +233,7 @@ void ShopItem::PassedValidation() {
     // then the machine is told directly, so a watched advert is never lost.
     const ObjectRef self(gameObject());
     const int tier = itemIndex;
-    MergeMachine2* machine = mergeMachine;
+    MergeMachine* machine = mergeMachine;
     const ObjectRef machineRef(machine ? machine->gameObject() : nullptr);
     Adverts::instance->StartAdvert(
         [this, self, tier, machine, machineRef] {
@@ -249,8 +249,7 @@ void ShopItem::PassedValidation() {
   }
   const CurrencyType currency = shopItemData.currencyType;
   if (!Currency::TakeCurrency(currency, CardPrice())) {
-    EventSystemFactory::NotificationEventTrigger(
-        Notification("Not enough " + CurrencyName(currency), 0));
+    GameEvents::NotificationEventTrigger(Notification("Not enough " + CurrencyName(currency), 0));
     return;
   }
   // The next price is written before the goods are delivered, so that the save made with the
@@ -279,7 +278,7 @@ void ShopItem::Complete() {
   if (shopManager)
     shopManager->BoughtItem(itemIndex);
   else
-    EventSystemFactory::ShopBuyEventTrigger(itemIndex);
+    GameEvents::ShopBuyEventTrigger(itemIndex);
 }
 
 }  // namespace mm

@@ -5,8 +5,8 @@
 // machine's card rules (locked, reached, gems, free for an advert) and price their cash cards
 // by the tier's purchase count.
 // Owns: its parts' texts and pictures (set by the scene), its advert in progress.
-// Relies on: ShopManager, MergeMachine2 (machine cards), MachineShopRules, Currency,
-// EventSystemFactory, ItemData, PlayerStats, VFXManager, Adverts (the free card).
+// Relies on: ShopManager, MergeMachine (machine cards), MachineShopRules, Currency,
+// GameEvents, ItemData, PlayerStats, VFXManager, Adverts (the free card).
 #pragma once
 #include <string>
 
@@ -21,7 +21,7 @@ class Text;
 class Image;
 class Button;
 class ShopManager;
-class MergeMachine2;
+class MergeMachine;
 
 class ShopItem : public ComponentT<ShopItem> {
  public:
@@ -43,7 +43,7 @@ class ShopItem : public ComponentT<ShopItem> {
   int itemIndex = 0;
   int state = 0;
   int priceIncreaseMod = 0;
-  MergeMachine2* mergeMachine = nullptr;
+  MergeMachine* mergeMachine = nullptr;
 
   // Machine names by machine shop type, as the scene names them.
   static constexpr const char* MACHINE_OBJECT_NAMES[4] = {"MergeIron", "MergeCopper", "MergeGold",

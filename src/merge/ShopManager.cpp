@@ -1,7 +1,7 @@
 // ShopManager: card lists of one catalogue. See the header.
 #include "merge/ShopManager.h"
 
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "core/SaveData.h"
 #include "merge/ShopItem.h"
 #include "platform/scene/GameObject.h"
@@ -91,7 +91,7 @@ void ShopManager::RefreshShopDisplay() {
 }
 
 void ShopManager::BoughtItem(int _index) {
-  EventSystemFactory::ShopBuyEventTrigger(_index);
+  GameEvents::ShopBuyEventTrigger(_index);
   if (!boostShop) return;
   SaveData::SaveSetSplitStringValueNoTimes(_index, 1, ShopUnlocksKey(shopType), 1);
   RefreshShopDisplay();

@@ -3,7 +3,7 @@
 // upgrade catalogue shows only what can be bought next in each chain and remembers bought
 // cards in "shop_unlocks_4". A paid card comes back here and leaves as the shop-buy event.
 // Owns: its card data and the cards it builds (children of the list content).
-// Relies on: ShopItem, SaveData, EventSystemFactory, the scene's card template.
+// Relies on: ShopItem, SaveData, GameEvents, the scene's card template.
 #pragma once
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/Currency.h"
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "merge/ShopInterface.h"
 #include "merge/ShopItem.h"
 #include "merge/ShopManager.h"
@@ -13,7 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 #include "progression/PlayerStats.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 #include "ui/PanelOpener.h"
 #include "ui/UIMain.h"
 
@@ -64,19 +64,17 @@ void UpgradesUI::Start() {
 void UpgradesUI::OnEnable() {
   if (subscribed_) return;
   subscribed_ = true;
-  EventSystemFactory::AddShopEvent(
-      EventSystemFactory::ShopBuyEvent::Of(this, &UpgradesUI::OnShopBuy));
-  EventSystemFactory::AddShopValadationEvent(
-      EventSystemFactory::ShopValadationEvent::Of(this, &UpgradesUI::ShopValadationEvent));
+  GameEvents::AddShopEvent(GameEvents::ShopBuyEvent::Of(this, &UpgradesUI::OnShopBuy));
+  GameEvents::AddShopValidationEvent(
+      GameEvents::ShopValidationEvent::Of(this, &UpgradesUI::ShopValidationEvent));
 }
 
 void UpgradesUI::OnDisable() {
   if (!subscribed_) return;
   subscribed_ = false;
-  EventSystemFactory::RemoveShopEvent(
-      EventSystemFactory::ShopBuyEvent::Of(this, &UpgradesUI::OnShopBuy));
-  EventSystemFactory::RemoveShopValadationEvent(
-      EventSystemFactory::ShopValadationEvent::Of(this, &UpgradesUI::ShopValadationEvent));
+  GameEvents::RemoveShopEvent(GameEvents::ShopBuyEvent::Of(this, &UpgradesUI::OnShopBuy));
+  GameEvents::RemoveShopValidationEvent(
+      GameEvents::ShopValidationEvent::Of(this, &UpgradesUI::ShopValidationEvent));
 }
 
 void UpgradesUI::OnDestroy() { OnDisable(); }
@@ -90,7 +88,7 @@ bool UpgradesUI::OwnsCard(const ShopItem* _card) const {
   return false;
 }
 
-void UpgradesUI::ShopValadationEvent(int /*_index*/, ShopItem* _manager) {
+void UpgradesUI::ShopValidationEvent(int /*_index*/, ShopItem* _manager) {
   // Only this screen's own cards, and only those not bought yet: a second tap on a card in
   // the frame it was bought (it leaves the list at the end of the frame) buys nothing, and a
   // machine shop's card is that shop's to validate.
@@ -103,7 +101,7 @@ void UpgradesUI::ShopValadationEvent(int /*_index*/, ShopItem* _manager) {
 }
 
 void UpgradesUI::Open() {
-  if (InGameFTUE::IsTutorialActive(-1)) return;
+  if (TutorialGuide::IsTutorialActive(-1)) return;
   if (panelOpener) panelOpener->OpenPanel();
   SwitchDrawer(1);
   if (UIMain::instance) UIMain::instance->ShowBackButton(true);
@@ -175,7 +173,7 @@ void UpgradesUI::Exchange() {
   if (paid) Currency::AddCurrency(CurrencyType::Cogs, cogs);
   PlayerPrefs::ReleaseCommits();
   if (!paid) {
-    EventSystemFactory::NotificationEventTrigger(Notification(NO_CASH_TEXT, 0));
+    GameEvents::NotificationEventTrigger(Notification(NO_CASH_TEXT, 0));
     return;
   }
   PlayerPrefs::Save();

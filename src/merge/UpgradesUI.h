@@ -5,7 +5,7 @@
 // start-up also calls for every upgrade bought before. It lives beside the shop cards because
 // it validates them (ShopItem); the statistics sheet reaches it through ProgressionHooks.
 // Owns: the exchange amount and its animations. Relies on: ShopInterface/ShopManager/ShopItem,
-// Currency, EventSystemFactory, PlayerStats, UIMain, InGameFTUE.
+// Currency, GameEvents, PlayerStats, UIMain, TutorialGuide.
 #pragma once
 #include <array>
 
@@ -46,7 +46,7 @@ class UpgradesUI : public ComponentT<UpgradesUI> {
 
   // Sets the multiplier of bought position `_index`; positions outside 0..39 set nothing.
   static void UpgradesBuyEvent(int _index);
-  void ShopValadationEvent(int _index, ShopItem* _manager);
+  void ShopValidationEvent(int _index, ShopItem* _manager);
 
   void Open();
   void Close();

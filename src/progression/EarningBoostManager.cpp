@@ -14,7 +14,7 @@
 #include "progression/PlayerStats.h"
 #include "progression/ProgressionHooks.h"
 #include "rewards/RewardGrants.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 #include "ui/UIMain.h"
 
 namespace mm {
@@ -117,7 +117,7 @@ void EarningBoostManager::FixedUpdate() {
 }
 
 void EarningBoostManager::OnApplicationPause(bool _paused) {
-  if (InGameFTUE::IsTutorialActive(INTRO_TUTORIAL)) return;
+  if (TutorialGuide::IsTutorialActive(INTRO_TUTORIAL)) return;
   if (_paused)
     SaveBoost();
   else
@@ -125,7 +125,7 @@ void EarningBoostManager::OnApplicationPause(bool _paused) {
 }
 
 void EarningBoostManager::OnApplicationQuit() {
-  if (InGameFTUE::IsTutorialActive(INTRO_TUTORIAL)) return;
+  if (TutorialGuide::IsTutorialActive(INTRO_TUTORIAL)) return;
   SaveBoost();
 }
 

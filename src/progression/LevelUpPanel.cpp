@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/Balancing.h"
-#include "core/ConstantsAndData.h"
 #include "core/DesignEvents.h"
 #include "core/ErrorEvents.h"
 #include "core/EventQueue.h"
+#include "core/GameConstants.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -23,7 +23,7 @@
 #include "rewards/BeamSpin.h"
 #include "rewards/ClaimPanelUI.h"
 #include "rewards/UIParticleBurst.h"
-#include "ui/AudioMananger.h"
+#include "ui/AudioManager.h"
 #include "ui/PanelOpener.h"
 #include "ui/UIMain.h"
 #include "ui/Vibration.h"
@@ -39,7 +39,7 @@ void (*LevelUpHooks::updatePlayerBadge)() = nullptr;
 void (*LevelUpHooks::activateTutorial)(int) = nullptr;
 bool (*LevelUpHooks::isShopUpgradeLevel)(int) = nullptr;
 int (*LevelUpHooks::shopSpriteIndex)(int) = nullptr;
-void (*LevelUpHooks::changeShopAppearence)() = nullptr;
+void (*LevelUpHooks::changeShopAppearance)() = nullptr;
 MM_STATIC_STATE(LevelUpHooks::ResetForTests);
 
 void LevelUpHooks::ResetForTests() {
@@ -49,7 +49,7 @@ void LevelUpHooks::ResetForTests() {
   activateTutorial = nullptr;
   isShopUpgradeLevel = nullptr;
   shopSpriteIndex = nullptr;
-  changeShopAppearence = nullptr;
+  changeShopAppearance = nullptr;
 }
 
 namespace {
@@ -79,7 +79,7 @@ void ScaleTo(GameObject* _o, float _s) {
 }
 
 void PlaySFX(int _index) {
-  if (AudioMananger::instance) AudioMananger::instance->PlaySFX(_index);
+  if (AudioManager::instance) AudioManager::instance->PlaySFX(_index);
 }
 
 GameObject* Obj(Component* _c) { return _c ? _c->gameObject() : nullptr; }
@@ -110,7 +110,7 @@ LevelMilestones LevelUpPanel::Milestones(int _level) {
 
 std::string LevelUpPanel::TitleForLevel(int _level) {
   const int index = std::clamp(_level, 1, TITLE_MAX);
-  return std::string(ConstantsAndData::PLAYER_LEVEL_TITLES[size_t(index)]);
+  return std::string(GameConstants::PLAYER_LEVEL_TITLES[size_t(index)]);
 }
 
 int LevelUpPanel::MachineUnlockedAt(int _level) {
@@ -260,7 +260,7 @@ void LevelUpPanel::SetupLevelUp(int _newLevelIndex) {
     Show(machinePictures[size_t(machine)], true);
     if (newUnlocksText)
       newUnlocksText->text =
-          "New material discovered: " + ConstantsAndData::ReturnMaterialName(machine) + "!";
+          "New material discovered: " + GameConstants::ReturnMaterialName(machine) + "!";
     if (beam) beam->TriggerBeam(true);
   } else {
     if (beam) beam->TriggerBeam(false);
@@ -437,8 +437,7 @@ void LevelUpPanel::QueueOverWorldGoTo() {
   if (!UIMain::instance || machineGoToIndex <= 0 || machineGoToIndex >= MACHINE_COUNT) return;
   Scene* scene = gameObject()->scene();
   GameObject* machine =
-      scene ? scene->Find("Merge" + ConstantsAndData::ReturnMaterialName(machineGoToIndex))
-            : nullptr;
+      scene ? scene->Find("Merge" + GameConstants::ReturnMaterialName(machineGoToIndex)) : nullptr;
   if (machine) UIMain::instance->SetupCloseAndGoto(machine);
 }
 
@@ -484,7 +483,7 @@ void LevelUpPanel::TriggerNewStore() {
     if (newStoreCloseButton) newStoreCloseButton->interactable = true;
     if (newStoreTapText) Tweens::Scale(newStoreTapText, 1.0f, TAP_TEXT_GROW);
   });
-  if (LevelUpHooks::changeShopAppearence) LevelUpHooks::changeShopAppearence();
+  if (LevelUpHooks::changeShopAppearance) LevelUpHooks::changeShopAppearance();
 }
 
 void LevelUpPanel::CloseNewStorePanel() {

@@ -8,8 +8,8 @@
 // The panel counts as an open pop-up while it shows (an open-interface query), so the back key
 // closes it through ClosePanel like the close button, and only once the close is unlocked.
 // Owns: the panel's animations, the prepared milestone reward. Relies on: PlayerStats,
-// Balancing (machine levels), ItemData (badges), ConstantsAndData (titles), Reward, EventQueue,
-// UIMain (the camera flight), PanelOpener, BeamSpin, UIParticleBurst, AudioMananger, Vibration,
+// Balancing (machine levels), ItemData (badges), GameConstants (titles), Reward, EventQueue,
+// UIMain (the camera flight), PanelOpener, BeamSpin, UIParticleBurst, AudioManager, Vibration,
 // LevelUpUnlocks, LevelUpHooks for the parts above (the merge board, the floor, the tutorial).
 #pragma once
 #include <array>
@@ -38,10 +38,10 @@ struct LevelUpHooks {
   static void (*cancelUpEvent)();                 // the merge board drops a drag in progress
   static void (*cloud)(int _machineIndex);        // the cloud effect at a machine
   static void (*updatePlayerBadge)();             // the top bar's badge
-  static void (*activateTutorial)(int _id);       // InGameFTUE's ActivateTutorial
+  static void (*activateTutorial)(int _id);       // TutorialGuide's ActivateTutorial
   static bool (*isShopUpgradeLevel)(int _level);  // one of the factory shop's ShopUpgradeIds
   static int (*shopSpriteIndex)(int _level);      // FactoryShop::GetSpriteIndex
-  static void (*changeShopAppearence)();          // FactoryShop::ChangeAppearence
+  static void (*changeShopAppearance)();          // FactoryShop::ChangeAppearance
   static void ResetForTests();
 };
 

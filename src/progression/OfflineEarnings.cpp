@@ -17,7 +17,7 @@
 #include "rewards/ClaimPanelUI.h"
 #include "rewards/Reward.h"
 #include "rewards/RewardGrants.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 
@@ -132,7 +132,7 @@ void OfflineEarnings::OnGameReturn(bool /*_appBootUp*/) {
   const bool fresh = away > minTimer;
   if (!fresh && !saved) return;
   // No offer during a tutorial; a saved one waits for a later return.
-  if (InGameFTUE::IsTutorialActive(ANY_TUTORIAL)) return;
+  if (TutorialGuide::IsTutorialActive(ANY_TUTORIAL)) return;
 
   OfflineOffer o = saved.value_or(OfflineOffer{});
   if (fresh) {

@@ -10,7 +10,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
 #include "progression/OfflineEarnings.h"
-#include "ui/AudioMananger.h"
+#include "ui/AudioManager.h"
 #include "ui/PanelOpener.h"
 #include "ui/UIMain.h"
 
@@ -99,7 +99,7 @@ void OfflineEarningsUI::ExitWithoutMult() {
   if (!showing_) return;
   if (OfflineEarnings::instance) OfflineEarnings::instance->ClaimOffer(OfflineClaim::Plain);
   Close();
-  if (AudioMananger::instance) AudioMananger::instance->PlaySFX(SFX_CLOSE);
+  if (AudioManager::instance) AudioManager::instance->PlaySFX(SFX_CLOSE);
 }
 
 void OfflineEarningsUI::PressRVMult() {

@@ -4,7 +4,7 @@
 // button appears after two seconds. It counts as an open pop-up while it shows, so the back
 // key collects the plain amount as the collect button does.
 // Owns: its animations. Relies on: OfflineEarnings (the offer and its payment), Adverts,
-// Currency (amount texts), PanelOpener, UIMain (open-interface queries), AudioMananger.
+// Currency (amount texts), PanelOpener, UIMain (open-interface queries), AudioManager.
 #pragma once
 #include "platform/scene/Component.h"
 #include "platform/tweens/Tweens.h"

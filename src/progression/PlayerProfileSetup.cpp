@@ -13,7 +13,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/UI.h"
 #include "progression/PlayerStats.h"
-#include "ui/AudioMananger.h"
+#include "ui/AudioManager.h"
 
 namespace mm {
 
@@ -76,7 +76,7 @@ void PlayerProfileSetup::BuildCollection() {
   built_ = true;
   for (int m = 0; m < MATERIALS && m < itemPictureParent->childCount(); ++m) {
     GameObject* holder = itemPictureParent->GetChild(m);
-    const int tiers = ItemData::GetItemLenght(m);
+    const int tiers = ItemData::GetLastTierIndex(m);
     for (int t = 0; t < tiers; ++t) {
       GameObject* copy = scene()->Instantiate(*itemPictureTemplate, holder);
       copy->name = "Tier " + std::to_string(t);
@@ -116,7 +116,7 @@ void PlayerProfileSetup::SwitchDrawer(int _index) {
     if (drawers[size_t(d)]) drawers[size_t(d)]->SetActive(d == shown);
   // The competition has no rival list to animate yet; its drawer is a notice.
   if (shown != 2) UpdateItemFoundList();
-  if (AudioMananger::instance) AudioMananger::instance->PlaySFX(TAB_SOUND);
+  if (AudioManager::instance) AudioManager::instance->PlaySFX(TAB_SOUND);
 }
 
 void PlayerProfileSetup::OnNavBarPressed(int _button) {

@@ -6,7 +6,7 @@
 // Owns: the collection's pictures (built at its first start from the catalogue).
 // Relies on: PlayerStats (rates, income, discovery flags), SaveData (produced counts, name,
 // factory stamp), ItemData (the chains), Balancing (machine levels), Currency (formats),
-// AudioMananger (the tab sound).
+// AudioManager (the tab sound).
 #pragma once
 #include <array>
 #include <string>

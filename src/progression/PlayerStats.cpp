@@ -10,9 +10,9 @@
 #include <string>
 
 #include "core/Balancing.h"
-#include "core/ConstantsAndData.h"
 #include "core/Currency.h"
 #include "core/ErrorEvents.h"
+#include "core/GameConstants.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
 #include "platform/draw/Animator.h"
@@ -22,7 +22,7 @@
 #include "progression/ProductionLine.h"
 #include "progression/ProgressionHooks.h"
 #include "rewards/QuestManager.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 
@@ -210,12 +210,12 @@ void PlayerStats::SetupPlayerStats() {
 // ---- rate functions ----
 
 float PlayerStats::ReturnBeltRate() {
-  return ConstantsAndData::BELT_BASE_RATE * ConstantsAndData::VIP_BOOST *
-         (BatteryBoost() ? 3.0f : 1.0f) * upgradeBeltsSpeed;
+  return GameConstants::BELT_BASE_RATE * GameConstants::VIP_BOOST * (BatteryBoost() ? 3.0f : 1.0f) *
+         upgradeBeltsSpeed;
 }
 
 float PlayerStats::ReturnAnimationRate() {
-  return ConstantsAndData::BELT_BASE_RATE * (BatteryBoost() ? 3.0f : 1.0f) * upgradeBeltsSpeed;
+  return GameConstants::BELT_BASE_RATE * (BatteryBoost() ? 3.0f : 1.0f) * upgradeBeltsSpeed;
 }
 
 float PlayerStats::ReturnProductionRate() {
@@ -227,7 +227,7 @@ float PlayerStats::ReturnExtractionRate() {
 }
 
 float PlayerStats::ReturnInserterRate() {
-  return (BatteryBoost() ? 2.5f : 1.0f) * ConstantsAndData::VIP_BOOST;
+  return (BatteryBoost() ? 2.5f : 1.0f) * GameConstants::VIP_BOOST;
 }
 
 float PlayerStats::ReturnEarningMult() {
@@ -265,7 +265,7 @@ void PlayerStats::CalculateEarnings() {
     if (!unlocked[m]) continue;
     const std::string bought = SaveData::SaveGetString(BoughtKey(m));
     const int fields = static_cast<int>(bought.size()) / BOUGHT_FIELD_WIDTH;
-    const int top = std::min(lines[m]->LineDirectBuyIndex(), ItemData::GetItemLenght(m));
+    const int top = std::min(lines[m]->LineDirectBuyIndex(), ItemData::GetLastTierIndex(m));
     const double curve = Balancing::machinePriceCurves[static_cast<size_t>(m)];
     double maxPrice = 0;
     for (int t = 0; t <= top; ++t) {
@@ -443,7 +443,7 @@ void PlayerStats::FixedUpdate() {
 
 void PlayerStats::OnApplicationPause(bool _paused) {
   if (_paused) return;
-  if (InGameFTUE::IsTutorialActive(INTRO_TUTORIAL_ID)) return;
+  if (TutorialGuide::IsTutorialActive(INTRO_TUTORIAL_ID)) return;
   const std::string lastLogin = SaveData::SaveGetString("player_last_login");
   if (lastLogin.empty()) return;
   secondsSinceLogin = SaveData::SecondsSinceTimeStamp(lastLogin);

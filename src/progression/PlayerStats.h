@@ -5,7 +5,7 @@
 // produced goods for the quests; and, as the one component in the main scene, pays the daily
 // gems and re-estimates the income every half second on the fixed step.
 // Owns: the static statistics, their listener lists, the income estimate. Relies on: SaveData,
-// Currency, ItemData, Balancing, QuestManager, InGameFTUE, the production-line directory, the
+// Currency, ItemData, Balancing, QuestManager, TutorialGuide, the production-line directory, the
 // progression hooks (prestige, boosts, drone, upgrades, offline earnings, level-up panel).
 #pragma once
 #include <array>

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/ConstantsAndData.h"
 #include "core/DesignEvents.h"
 #include "core/ErrorEvents.h"
+#include "core/GameConstants.h"
 #include "core/SaveData.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/StaticState.h"
@@ -28,19 +28,19 @@ constexpr double SECONDS_PER_DAY = 86400.0;
 
 float SellStep(int _line) {
   switch (_line) {
-    case 0: return ConstantsAndData::PRESTIGE_SELL_MULTI_IRON;
-    case 1: return ConstantsAndData::PRESTIGE_SELL_MULTI_COPPER;
-    case 2: return ConstantsAndData::PRESTIGE_SELL_MULTI_GOLD;
-    default: return ConstantsAndData::PRESTIGE_SELL_MULTI_DIAMOND;
+    case 0: return GameConstants::PRESTIGE_SELL_MULTI_IRON;
+    case 1: return GameConstants::PRESTIGE_SELL_MULTI_COPPER;
+    case 2: return GameConstants::PRESTIGE_SELL_MULTI_GOLD;
+    default: return GameConstants::PRESTIGE_SELL_MULTI_DIAMOND;
   }
 }
 
 double BaseCost(int _line) {
   switch (_line) {
-    case 0: return ConstantsAndData::PRESTIGE_COST_IRON;
-    case 1: return ConstantsAndData::PRESTIGE_COST_COPPER;
-    case 2: return ConstantsAndData::PRESTIGE_COST_GOLD;
-    default: return ConstantsAndData::PRESTIGE_COST_DIAMOND;
+    case 0: return GameConstants::PRESTIGE_COST_IRON;
+    case 1: return GameConstants::PRESTIGE_COST_COPPER;
+    case 2: return GameConstants::PRESTIGE_COST_GOLD;
+    default: return GameConstants::PRESTIGE_COST_DIAMOND;
   }
 }
 

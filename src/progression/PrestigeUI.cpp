@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/ConstantsAndData.h"
 #include "core/Currency.h"
-#include "core/EventSystemFactory.h"
+#include "core/GameConstants.h"
+#include "core/GameEvents.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
@@ -62,7 +62,7 @@ void PrestigeUI::Update() {
 
 void PrestigeUI::SetupUI(int _machineIndex) {
   machineIndex = _machineIndex;
-  const bool ready = MachineLevel(machineIndex) >= ConstantsAndData::PRESTIGE_ITEM_REQUIRED;
+  const bool ready = MachineLevel(machineIndex) >= GameConstants::PRESTIGE_ITEM_REQUIRED;
   if (tab) tab->gameObject()->SetActive(ready);
   // The tutorial keeps its own once-only flag.
   if (ready && activateTutorial) activateTutorial(PRESTIGE_TUTORIAL);
@@ -126,10 +126,10 @@ void PrestigeUI::ChoosePrestige() {
   // Only from the open panel: a tap that lands while it closes, or after the prestige has
   // already reset the machine below the prestige level, buys nothing.
   if (panelOpener && !panelOpener->IsOpen()) return;
-  if (MachineLevel(machineIndex) < ConstantsAndData::PRESTIGE_ITEM_REQUIRED) return;
+  if (MachineLevel(machineIndex) < GameConstants::PRESTIGE_ITEM_REQUIRED) return;
   const double cost = system->ReturnPrestigeCost(machineIndex);
   if (!Currency::CanAfford(CurrencyType::Money, cost)) {
-    EventSystemFactory::NotificationEventTrigger(Notification(NOT_ENOUGH_TEXT, 0));
+    GameEvents::NotificationEventTrigger(Notification(NOT_ENOUGH_TEXT, 0));
     return;
   }
   // The price, the new count and the reset line land in one commit or not at all.
@@ -138,7 +138,7 @@ void PrestigeUI::ChoosePrestige() {
   if (paid) system->PrestigeMachine(machineIndex);
   PlayerPrefs::ReleaseCommits();
   if (!paid) {
-    EventSystemFactory::NotificationEventTrigger(Notification(NOT_ENOUGH_TEXT, 0));
+    GameEvents::NotificationEventTrigger(Notification(NOT_ENOUGH_TEXT, 0));
     return;
   }
   if (forcePrestigeUICheck) forcePrestigeUICheck();

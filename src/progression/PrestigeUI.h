@@ -37,7 +37,7 @@ class PrestigeUI : public ComponentT<PrestigeUI> {
   static constexpr int PRESTIGE_TUTORIAL = 8;
   static inline const char* NOT_ENOUGH_TEXT = "Not enough Money";
 
-  // Hooks to the parts above: MergeUI::ForcePrestigeUICheck and InGameFTUE::ActivateTutorial.
+  // Hooks to the parts above: MergeUI::ForcePrestigeUICheck and TutorialGuide::ActivateTutorial.
   static void (*forcePrestigeUICheck)();
   static void (*activateTutorial)(int _id);
 

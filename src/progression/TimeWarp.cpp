@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "ads/AdvertDailyLimit.h"
 #include "ads/Adverts.h"
-#include "ads/RvTimer.h"
 #include "core/Currency.h"
 #include "core/DesignEvents.h"
 #include "core/ErrorEvents.h"
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "core/SaveData.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
@@ -19,7 +19,7 @@
 #include "rewards/ClaimPanelUI.h"
 #include "rewards/Reward.h"
 #include "rewards/RewardGrants.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 
@@ -43,7 +43,7 @@ double TimeWarp::WarpAmount(double _seconds) {
 }
 
 bool TimeWarp::Restricted() const {
-  return InGameFTUE::IsTutorialComponentDisabled(TUTORIAL_COMPONENT);
+  return TutorialGuide::IsTutorialComponentDisabled(TUTORIAL_COMPONENT);
 }
 
 void TimeWarp::Start() {
@@ -55,7 +55,7 @@ void TimeWarp::Start() {
 void TimeWarp::OnEnable() { Refresh(); }
 
 void TimeWarp::Refresh() {
-  if (scrollView && InGameFTUE::IsTutorialActive(WARP_TUTORIAL))
+  if (scrollView && TutorialGuide::IsTutorialActive(WARP_TUTORIAL))
     if (GameObject* content = scrollView->content) {
       auto* rect = content->GetComponent<RectTransform>();
       if (rect) rect->anchoredPosition = {0, TUTORIAL_SCROLL_Y};
@@ -89,7 +89,7 @@ void TimeWarp::GemButton(int _index) {
   if (_index < 0 || _index >= OFFER_COUNT) return;
   const int price = GEM_PRICES[static_cast<size_t>(_index)];
   if (!Currency::CanAfford(CurrencyType::Gems, price)) {
-    EventSystemFactory::NotificationEventTrigger(Notification(NOT_ENOUGH_TEXT, 0));
+    GameEvents::NotificationEventTrigger(Notification(NOT_ENOUGH_TEXT, 0));
     return;
   }
   const double amount = WarpAmount(WARP_SECONDS[static_cast<size_t>(_index)]);

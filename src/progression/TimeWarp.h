@@ -4,7 +4,7 @@
 // in the commit that credits the cash, so a quit in between hands it over at the next start
 // instead of losing it, and while a warp waits for its claim no second one is sold.
 // Owns: the "timewarp_owed" key (cash bought and not yet claimed). Relies on: Currency,
-// PlayerStats (the level), Reward and ClaimPanelUI, Adverts and the button's RvTimer, the
+// PlayerStats (the level), Reward and ClaimPanelUI, Adverts and the button's AdvertDailyLimit, the
 // offline-earnings price (RewardGrants), the tutorial queries, the analytics service.
 #pragma once
 #include <array>
@@ -15,7 +15,7 @@ namespace mm {
 
 class Button;
 class GameObject;
-class RvTimer;
+class AdvertDailyLimit;
 class ScrollRect;
 class Text;
 
@@ -44,7 +44,7 @@ class TimeWarp : public ComponentT<TimeWarp> {
   ScrollRect* scrollView = nullptr;
   GameObject* timewarpBox = nullptr;
   Button* advertButton = nullptr;
-  RvTimer* rvTimer = nullptr;
+  AdvertDailyLimit* rvTimer = nullptr;
   GameObject* lockedNotice = nullptr;  // shown instead of the offers below their level
 
   void GemButton(int _index);

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "core/ConstantsAndData.h"
 #include "core/Currency.h"
+#include "core/GameConstants.h"
 #include "core/ItemData.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
@@ -170,7 +170,7 @@ void TopBar::RefreshStatic() {
   }
   if (PlayerStats::playerLevel != shownLevel_) {
     shownLevel_ = PlayerStats::playerLevel;
-    SetText(playerTitle, ConstantsAndData::ReturnLevelTitle(shownLevel_));
+    SetText(playerTitle, GameConstants::ReturnLevelTitle(shownLevel_));
     const std::string number = std::to_string(shownLevel_);
     SetText(levelNumber, number);
     SetText(levelNumberUnder, number);

@@ -6,7 +6,7 @@
 // than comparing it.
 // Owns: the count, the bar and income animations, the alert's state. Relies on: Currency
 // (balances, the cash-changed list), PlayerStats (level, experience, the income estimate, the
-// experience list), ConstantsAndData (titles), ItemData (badges), ProgressionHooks (boosts).
+// experience list), GameConstants (titles), ItemData (badges), ProgressionHooks (boosts).
 #pragma once
 #include <string>
 #include <vector>

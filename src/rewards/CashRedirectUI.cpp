@@ -1,7 +1,7 @@
 // CashRedirectUI: yes to the gem shop, no with a notice. See CashRedirectUI.h.
 #include "rewards/CashRedirectUI.h"
 
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "platform/runtime/StaticState.h"
 #include "ui/PanelOpener.h"
 #include "ui/UIMain.h"
@@ -27,14 +27,14 @@ void CashRedirectUI::ClickYes() {
 
 void CashRedirectUI::ClickNo() {
   if (panelOpener) panelOpener->ForceClose();
-  EventSystemFactory::NotificationEventTrigger(Notification(NO_GEMS_TEXT, 0));
+  GameEvents::NotificationEventTrigger(Notification(NO_GEMS_TEXT, 0));
 }
 
 void CashRedirectUI::Redirect() {
   if (instance)
     instance->TriggerCashRedirect();
   else
-    EventSystemFactory::NotificationEventTrigger(Notification(NO_GEMS_TEXT, 0));
+    GameEvents::NotificationEventTrigger(Notification(NO_GEMS_TEXT, 0));
 }
 
 }  // namespace mm

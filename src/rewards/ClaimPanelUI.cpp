@@ -13,7 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 #include "rewards/SavedClaims.h"
-#include "ui/AudioMananger.h"
+#include "ui/AudioManager.h"
 #include "ui/PanelOpener.h"
 
 namespace mm {
@@ -207,7 +207,7 @@ void ClaimPanelUI::ClaimReward() {
 void ClaimPanelUI::ClosePanel() {
   if (closing || !showing_) return;
   closing = true;
-  if (AudioMananger::instance) AudioMananger::instance->PlaySFX(SFX_CLOSE);
+  if (AudioManager::instance) AudioManager::instance->PlaySFX(SFX_CLOSE);
   StartCoroutine(CloseRoutine());
 }
 

@@ -11,7 +11,7 @@
 // nothing twice. Claims set up while one is pending wait behind it, each shown and granted in
 // turn.
 // Owns: the pending rewards, their saved copy and the close routine. Relies on: Reward,
-// SavedClaims, SaveData, PanelOpener, EventQueue, AudioMananger, the tutorial starter,
+// SavedClaims, SaveData, PanelOpener, EventQueue, AudioManager, the tutorial starter,
 // ErrorEvents.
 #pragma once
 #include <deque>
@@ -45,7 +45,7 @@ class ClaimPanelUI : public ComponentT<ClaimPanelUI> {
   Button* claimButton = nullptr;
   PanelOpener* panelOpener = nullptr;
 
-  // Starts the tutorial a level selects once the last claim has closed (InGameFTUE's
+  // Starts the tutorial a level selects once the last claim has closed (TutorialGuide's
   // ActivateTutorial, plugged in by the scene).
   Event<int> activateTutorialEvent;
 

@@ -7,7 +7,7 @@
 #include "platform/runtime/StaticState.h"
 #include "platform/ui/UI.h"
 #include "rewards/RewardGrants.h"
-#include "ui/AudioMananger.h"
+#include "ui/AudioManager.h"
 #include "ui/PanelOpener.h"
 
 namespace mm {
@@ -83,7 +83,7 @@ void CoinBoxUI::PressClose() {
 
 void CoinBoxUI::Finish() {
   if (panelOpener) panelOpener->ForceClose();
-  if (AudioMananger::instance) AudioMananger::instance->PlaySFX(SFX_CLOSE);
+  if (AudioManager::instance) AudioManager::instance->PlaySFX(SFX_CLOSE);
   const bool wasShowing = showing_;
   showing_ = false;
   if (EventQueue::instance && wasShowing)

@@ -6,7 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 #include "rewards/UIParticleBurst.h"
-#include "ui/AudioMananger.h"
+#include "ui/AudioManager.h"
 #include "ui/PanelOpener.h"
 
 namespace mm {
@@ -91,7 +91,7 @@ void GoldenBoxPopup::TriggerGoldenBoxPopup() {
         .AppendCallback([this] {
           Squeeze();
           if (goldPS) goldPS->Play();
-          if (AudioMananger::instance) AudioMananger::instance->PlaySFX(SFX_ARRIVE);
+          if (AudioManager::instance) AudioManager::instance->PlaySFX(SFX_ARRIVE);
         })
         .Append(Tweens::Scale(box, 0.0f, 0.2f));
   }

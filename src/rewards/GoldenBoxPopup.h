@@ -2,7 +2,7 @@
 // them. It only shows what has already been given (the boxes are on the board before it
 // opens), so closing it early loses nothing.
 // Owns: the box flights and the machine's squeeze. Relies on: PanelOpener, EventQueue,
-// AudioMananger, UIParticleBurst, the engine's tweens.
+// AudioManager, UIParticleBurst, the engine's tweens.
 #pragma once
 #include <vector>
 

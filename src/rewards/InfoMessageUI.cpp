@@ -1,8 +1,8 @@
 // InfoMessageUI: the one-message pop-up. See InfoMessageUI.h.
 #include "rewards/InfoMessageUI.h"
 
-#include "core/ConstantsAndData.h"
 #include "core/EventQueue.h"
+#include "core/GameConstants.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/ui/UI.h"
 #include "ui/PanelOpener.h"
@@ -18,7 +18,7 @@ void InfoMessageUI::OnDestroy() {
 
 std::string InfoMessageUI::AllItemsFoundMessage(int _machineIndex) {
   return "You've discovered all the items of the " +
-         ConstantsAndData::ReturnMaterialName(_machineIndex) +
+         GameConstants::ReturnMaterialName(_machineIndex) +
          " machine! Stay tuned for an update full of new items to discover!";
 }
 

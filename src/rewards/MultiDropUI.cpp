@@ -13,7 +13,7 @@
 #include "rewards/CashRedirectUI.h"
 #include "rewards/GoldenBoxPopup.h"
 #include "rewards/RewardGrants.h"
-#include "ui/AudioMananger.h"
+#include "ui/AudioManager.h"
 #include "ui/PanelOpener.h"
 #include "ui/UIMain.h"
 
@@ -143,7 +143,7 @@ void MultiDropUI::ClosePanel() {
   if (panelOpener) panelOpener->ForceClose();
   if (EventQueue::instance)
     EventQueue::instance->SignalFinish(Action::Of(this, &MultiDropUI::TriggerMultiDrop));
-  if (AudioMananger::instance) AudioMananger::instance->PlaySFX(SFX_CLOSE);
+  if (AudioManager::instance) AudioManager::instance->PlaySFX(SFX_CLOSE);
   if (UIMain::instance) UIMain::instance->BringTopBarForward(true);
 }
 

@@ -6,7 +6,7 @@
 
 #include "core/Currency.h"
 #include "core/EventQueue.h"
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
 #include "platform/runtime/StaticState.h"
@@ -14,8 +14,8 @@
 #include "platform/ui/UI.h"
 #include "rewards/QuestManager.h"
 #include "rewards/UIParticleBurst.h"
-#include "tutorial/InGameFTUE.h"
-#include "ui/AudioMananger.h"
+#include "tutorial/TutorialGuide.h"
+#include "ui/AudioManager.h"
 #include "ui/PanelOpener.h"
 #include "ui/UIMain.h"
 #include "ui/Vibration.h"
@@ -74,7 +74,7 @@ void NewItemPanel::SetPair(Text* _text, Text* _under, const std::string& _value)
 
 void NewItemPanel::SetupNewItem(int _machineIndex, int _itemToDiscoverIndex) {
   if (_machineIndex < 0 || _machineIndex >= 4) return;
-  const int length = ItemData::GetItemLenght(_machineIndex);
+  const int length = ItemData::GetLastTierIndex(_machineIndex);
   if (_itemToDiscoverIndex < 1 || _itemToDiscoverIndex >= length) return;
   itemToDiscoverIndexTut = _itemToDiscoverIndex;
   machineIndex = _machineIndex;
@@ -148,7 +148,7 @@ void NewItemPanel::TriggerNewItemPopup() {
     Show(oldItemImage1, false);
     Show(oldItemImage2, false);
     Vibration::Vibrate(VibrationType::Success);
-    if (AudioMananger::instance) AudioMananger::instance->PlaySFX(SFX_DISCOVERY);
+    if (AudioManager::instance) AudioManager::instance->PlaySFX(SFX_DISCOVERY);
     // The light behind the item comes up and stays still: turning it (or scaling it) would
     // make the software renderer copy three screen-sized discs transformed every frame.
     if (beam) beam->SetActive(true);
@@ -183,8 +183,8 @@ void NewItemPanel::ClosePanel() {
   if (sparklePS) sparklePS->Stop();
   if (EventQueue::instance)
     EventQueue::instance->SignalFinish(Action::Of(this, &NewItemPanel::TriggerNewItemPopup));
-  if (AudioMananger::instance) AudioMananger::instance->PlaySFX(SFX_CLOSE);
-  if (InGameFTUE::IsTutorialActive(-1)) EventSystemFactory::TutorialEventTrigger();
+  if (AudioManager::instance) AudioManager::instance->PlaySFX(SFX_CLOSE);
+  if (TutorialGuide::IsTutorialActive(-1)) GameEvents::TutorialEventTrigger();
 }
 
 }  // namespace mm

@@ -5,7 +5,7 @@
 // Calls that reach the merge board and the effects (cancel the board's pending release, clear
 // the machine's new-item guard, strike the electric beam) go out through the hook lists below.
 // Owns: the panel's animation. Relies on: ItemData, Currency, SaveData (prestige counters),
-// UIMain (styles), PanelOpener, EventQueue, AudioMananger, Vibration, QuestManager, the tutorial.
+// UIMain (styles), PanelOpener, EventQueue, AudioManager, Vibration, QuestManager, the tutorial.
 #pragma once
 #include "core/Listener.h"
 #include "platform/scene/Component.h"

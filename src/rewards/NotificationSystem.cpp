@@ -1,7 +1,7 @@
 // NotificationSystem: pending messages and the ring of views. See NotificationSystem.h.
 #include "rewards/NotificationSystem.h"
 
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -25,13 +25,13 @@ void NotificationSystem::Awake() {
       notifications.push_back(anim);
     }
   }
-  EventSystemFactory::AddNotificationEvent(
-      EventSystemFactory::NotificationEvent::Of(this, &NotificationSystem::AddNotification));
+  GameEvents::AddNotificationEvent(
+      GameEvents::NotificationEvent::Of(this, &NotificationSystem::AddNotification));
 }
 
 void NotificationSystem::OnDestroy() {
-  EventSystemFactory::RemoveNotificationEvent(
-      EventSystemFactory::NotificationEvent::Of(this, &NotificationSystem::AddNotification));
+  GameEvents::RemoveNotificationEvent(
+      GameEvents::NotificationEvent::Of(this, &NotificationSystem::AddNotification));
   if (instance == this) instance = nullptr;
 }
 

@@ -3,7 +3,7 @@
 // next view of a small ring; with one view a new message replaces the one on screen.
 // The pending list takes a message only while it already holds at least `notificationCap`
 // entries; the game keeps the cap at 0 so that every message shows.
-// Owns: the pending list, the views, the log of what was shown. Relies on: EventSystemFactory,
+// Owns: the pending list, the views, the log of what was shown. Relies on: GameEvents,
 // NotificationAnimation, Time.
 #pragma once
 #include <deque>

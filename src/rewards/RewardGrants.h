@@ -19,9 +19,9 @@ struct RewardGrants {
   // MachineAccessPoint::HighestMachineIndex and that machine's level (-1: no machine).
   static int (*highestMachineIndex)();
   static int (*machineLevel)(int _machineIndex);
-  // MergeMachine2::GiveGoldenBoxes(tier, count) on machine `_machineIndex`.
+  // MergeMachine::GiveGoldenBoxes(tier, count) on machine `_machineIndex`.
   static void (*giveGoldenBoxes)(int _machineIndex, int _tier, int _count);
-  // MergeMachine2::GiveMultiDrop(tier, count) on machine `_machineIndex` (the sale offers).
+  // MergeMachine::GiveMultiDrop(tier, count) on machine `_machineIndex` (the sale offers).
   static void (*giveMultiDrop)(int _machineIndex, int _tier, int _count);
   // EarningBoostManager::AddBoost.
   static void (*addBoost)();

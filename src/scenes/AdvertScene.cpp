@@ -5,13 +5,13 @@
 #include "scenes/AdvertScene.h"
 
 #include "ads/AdvertCard.h"
+#include "ads/AdvertLoader.h"
 #include "ads/Adverts.h"
-#include "ads/SDKManagers.h"
 #include "platform/scene/Scene.h"
 #include "progression/PlayerStats.h"
 #include "rewards/QuestManager.h"
 #include "scenes/SceneKit.h"
-#include "ui/AudioMananger.h"
+#include "ui/AudioManager.h"
 
 namespace mm {
 
@@ -22,10 +22,10 @@ const Color kInk = Color::Hex(0x2A2238);
 const Color kCream = Color::Hex(0xFFF4DC);
 
 void StopMusic() {
-  if (AudioMananger::instance) AudioMananger::instance->StopMusic();
+  if (AudioManager::instance) AudioManager::instance->StopMusic();
 }
 void ResumeMusic() {
-  if (AudioMananger::instance) AudioMananger::instance->PlayMusic(0, true, 0);
+  if (AudioManager::instance) AudioManager::instance->PlayMusic(0, true, 0);
 }
 int PlayerLevel() { return PlayerStats::playerLevel; }
 
@@ -104,7 +104,7 @@ void BuildAdverts(Scene& _scene) {
   AdvertHooks::questProgress = &QuestManager::QuestProgressEventTrigger;
   AdvertHooks::playerLevel = &PlayerLevel;
   GameObject* host = _scene.CreateObject("Adverts");
-  host->AddComponent<SDKManagers>();
+  host->AddComponent<AdvertLoader>();
   host->AddComponent<Adverts>();
   BuildCard(_scene);
 }

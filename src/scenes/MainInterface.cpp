@@ -19,7 +19,7 @@
 #include "scenes/ProfileScene.h"
 #include "scenes/RewardScreens.h"
 #include "scenes/SceneKit.h"
-#include "ui/AudioMananger.h"
+#include "ui/AudioManager.h"
 #include "ui/AudioSource.h"
 #include "ui/BotNavBar.h"
 #include "ui/ButtonAlert.h"
@@ -165,7 +165,7 @@ void BuildNavigation(Scene& scene, UIMain& ui, SettingsPopup* settings) {
   backButton->pressedPicture = "ui/button/back/pressed";
   backButton->AddListener([] {
     if (UIMain::instance) UIMain::instance->CloseTopPanel();
-    if (AudioMananger::instance) AudioMananger::instance->PlaySFX(UIMain::SFX_CLOSE);
+    if (AudioManager::instance) AudioManager::instance->PlaySFX(UIMain::SFX_CLOSE);
   });
   back->AddComponent<SatisfyingButton>();
   ui.backButton = backRect;
@@ -416,12 +416,12 @@ void BuildNotifications(Scene& scene) {
 }
 
 void BuildSound(Scene& scene) {
-  GameObject* host = scene.CreateObject("AudioMananger");
+  GameObject* host = scene.CreateObject("AudioManager");
   for (int i = 0; i < EFFECT_SOURCES; ++i)
     scene.CreateObject("Source " + std::to_string(i), host)->AddComponent<AudioSource>();
   auto* music = scene.CreateObject("Music", host)->AddComponent<AudioSource>();
   music->isMusic = true;
-  auto* audio = host->AddComponent<AudioMananger>();
+  auto* audio = host->AddComponent<AudioManager>();
   audio->musicPlayer = music;
   for (int i = 0; i < EFFECT_CLIPS; ++i) audio->SFXClips.push_back(i);
   audio->musicClips = {0};  // the world's loop

@@ -22,7 +22,7 @@
 #include "merge/Item.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MachineBuilder.h"
-#include "merge/MergeMachine2.h"
+#include "merge/MergeMachine.h"
 #include "platform/scene/Scene.h"
 #include "progression/PlayerStats.h"
 #include "scenes/AdvertScene.h"
@@ -116,8 +116,8 @@ void BuildMainScene(Scene& scene) {
   // their line's shop belt.
   for (int m = 0; m < 4; ++m) {
     const bool built = PlayerStats::playerLevel >= Balancing::GetMachineLevelRequirement(m);
-    MergeMachine2* machine = BuildMergeMachine(scene, floor.world, m, layout.lines[m].machine.at,
-                                               built, access->itemTemplate);
+    MergeMachine* machine = BuildMergeMachine(scene, floor.world, m, layout.lines[m].machine.at,
+                                              built, access->itemTemplate);
     if (machine && floor.shopBelts[m] && !floor.shopBelts[m]->waypoints.empty())
       machine->extractionPoint = floor.shopBelts[m]->waypoints[0]->gameObject();
   }

@@ -11,12 +11,12 @@
 #include <string>
 
 #include "factory/VFXManager.h"
-#include "merge/ControlerHooks.h"
+#include "merge/ControllerHooks.h"
 #include "merge/MachinePanel.h"
 #include "merge/MachineShopCatalogue.h"
 #include "merge/MachineSideNav.h"
 #include "merge/MergeCashText.h"
-#include "merge/MergeControler2.h"
+#include "merge/MergeController.h"
 #include "merge/MergeHooks.h"
 #include "merge/MergePrompts.h"
 #include "merge/MergeUI.h"
@@ -217,20 +217,20 @@ void InfoCard(GameObject* canvas, MergeUI* ui) {
 }
 
 // The tool bar under the production row: the item shop, the direct buy, the boost.
-void ToolBar(GameObject* canvas, MergeUI* ui, MergeControler2* controler) {
+void ToolBar(GameObject* canvas, MergeUI* ui, MergeController* controller) {
   auto* bar = kit::Panel(canvas, "ToolBar", Color::White(), kBottom, {0, 100}, {1080, 200});
   bar->picture = "ui/navbar";
   bar->raycastTarget = true;
 
   Button* shop = ToolButton(canvas, "Shop", "ui/button/blue", "ui/nav/shop", "Shop", kBottomLeft,
-                            {158, 96}, {214, 164}, [controler] { controler->OpenItemShop(); });
+                            {158, 96}, {214, 164}, [controller] { controller->OpenItemShop(); });
   ui->shopAlert =
       kit::Picture(shop->gameObject(), "Alert", "ui/badge/alert", kMid, {88, 66}, {62, 62})
           ->gameObject();
   ui->shopAlert->SetActive(false);
 
   Button* buy = ToolButton(canvas, "DirectBuy", "ui/button/green", "", "", kBottom, {0, 98},
-                           {430, 172}, [controler] { controler->BuySingleItemButton(); });
+                           {430, 172}, [controller] { controller->BuySingleItemButton(); });
   buy->disabledPicture = "ui/button/grey";
   GameObject* b = buy->gameObject();
   ui->directBuyButton = buy;
@@ -253,10 +253,10 @@ void ToolBar(GameObject* canvas, MergeUI* ui, MergeControler2* controler) {
 // close it (instead of leaving the game), and world taps stay away.
 class ItemShopMark : public ComponentT<ItemShopMark>, public OpenInterfaceQuery {
  public:
-  MergeControler2* controler = nullptr;
-  bool IsInterfaceOpen() const override { return controler && controler->itemShopOpen; }
+  MergeController* controller = nullptr;
+  bool IsInterfaceOpen() const override { return controller && controller->itemShopOpen; }
   void CloseInterface() override {
-    if (IsInterfaceOpen()) controler->CloseItemShop(true);
+    if (IsInterfaceOpen()) controller->CloseItemShop(true);
   }
   void Start() override {
     if (UIMain::instance) UIMain::instance->AddOpenInterface(this);
@@ -267,7 +267,7 @@ class ItemShopMark : public ComponentT<ItemShopMark>, public OpenInterfaceQuery 
   const char* TypeName() const override { return "ItemShopMark"; }
 };
 void StrikeNewItemSafetyOff() {
-  if (MergeControler2::instance) MergeControler2::instance->ResetNewItemSafety();
+  if (MergeController::instance) MergeController::instance->ResetNewItemSafety();
 }
 
 // The board's calls out to the interface built beside it: a merge that makes a new tier opens
@@ -275,10 +275,10 @@ void StrikeNewItemSafetyOff() {
 // the board's pending release when it opens), the last tier of a chain shows the information
 // message, and a prestige closes every menu.
 void ConnectInterface(Scene& _scene) {
-  ControlerHooks::setupNewItem = [](int _machine, int _tier) {
+  ControllerHooks::setupNewItem = [](int _machine, int _tier) {
     if (NewItemPanel::instance) NewItemPanel::instance->SetupNewItem(_machine, _tier);
   };
-  ControlerHooks::setupInfoText = [](const char* _text) {
+  ControllerHooks::setupInfoText = [](const char* _text) {
     if (InfoMessageUI::instance) InfoMessageUI::instance->SetupInfoText(_text);
   };
   MergeHooks::closeAllMenus = [] {
@@ -287,7 +287,7 @@ void ConnectInterface(Scene& _scene) {
   GameObject* panelObject = _scene.Find("NewItemPopup");
   if (auto* panel = panelObject ? panelObject->GetComponent<NewItemPanel>() : nullptr) {
     panel->resetNewItemSafetyEvent.Add(Listener<>::Of(&StrikeNewItemSafetyOff));
-    panel->cancelUpEvent.Add(Listener<>::Of(&MergeControler2::CancleUpEvent));
+    panel->cancelUpEvent.Add(Listener<>::Of(&MergeController::CancelNextRelease));
   }
 }
 }  // namespace
@@ -304,18 +304,18 @@ void BuildMergeView(Scene& scene) {
   ui->sideNav = nav;
 
   GameObject* canvas = kit::Canvas(scene, "MergeView", VIEW_ORDER);
-  auto* controler = scene.CreateObject("MergeControler")->AddComponent<MergeControler2>();
-  controler->mergeInGameUI = canvas;
-  controler->mergeUI = ui;
+  auto* controller = scene.CreateObject("MergeControler")->AddComponent<MergeController>();
+  controller->mergeInGameUI = canvas;
+  controller->mergeUI = ui;
   auto* panel = canvas->AddComponent<MachinePanel>();
   ui->machinePanel = panel;
 
   InfoCard(canvas, ui);
-  ToolBar(canvas, ui, controler);
+  ToolBar(canvas, ui, controller);
   GameObject* info = canvas->Find("Info");
   // On the info card's top right corner.
   kit::TextButton(canvas, "Close", "ui/button/close", "", kTop, {474, -180}, {104, 104},
-                  [controler] { controler->CloseMergeInterface(); })
+                  [controller] { controller->CloseMergeInterface(); })
       ->gameObject()
       ->AddComponent<SatisfyingButton>();
   nav->mergeNotifications[0] = Arrow(canvas, "Previous", false, [nav] { nav->SwipeToMachine(-1); });
@@ -337,8 +337,8 @@ void BuildMergeView(Scene& scene) {
   }
   cash->AddComponent<MergeCashText>();
 
-  controler->uiHand = kit::Rect(canvas, "Hand", {0.5f, 0.5f}, {-2000, 0}, {160, 160});
-  kit::Picture(controler->uiHand, "Picture", "hand", {0.5f, 0.5f}, {40, -60}, {160, 160});
+  controller->uiHand = kit::Rect(canvas, "Hand", {0.5f, 0.5f}, {-2000, 0}, {160, 160});
+  kit::Picture(controller->uiHand, "Picture", "hand", {0.5f, 0.5f}, {40, -60}, {160, 160});
 
   // The item shop. Child paths matter: the interface tints its first child and the frame at
   // 0/0/1, and the controller finds the list's scroll view at 0/0/1/0. The pop-up covers the
@@ -365,7 +365,7 @@ void BuildMergeView(Scene& scene) {
   scroll->content = content;
   scroll->vertical = false;
   kit::TextButton(body, "Close", "ui/button/close", "", {1, 1}, {-62, -62}, {112, 112},
-                  [controler] { controler->CloseItemShop(true); })
+                  [controller] { controller->CloseItemShop(true); })
       ->gameObject()
       ->AddComponent<SatisfyingButton>();
 
@@ -386,16 +386,16 @@ void BuildMergeView(Scene& scene) {
     shop->bgColorFrames.push_back(FRAME[m]);
   }
   popup->SetActive(false);
-  controler->itemShopPopup = popup;
-  controler->gameObject()->AddComponent<ItemShopMark>()->controler = controler;
+  controller->itemShopPopup = popup;
+  controller->gameObject()->AddComponent<ItemShopMark>()->controller = controller;
   // The top bar's cash shows over the shop, so a player sees what the cards cost against it.
-  ControlerHooks::bringTopBarForward = [](bool _forward) {
+  ControllerHooks::bringTopBarForward = [](bool _forward) {
     if (UIMain::instance) UIMain::instance->BringTopBarForward(_forward);
   };
   // A press on the board does nothing while a pop-up is up (the item shop, a level-up, an
   // offer): the board answers to its own check, not only to what covers it on screen.
-  ControlerHooks::isPopupOpen = [] { return UIMain::instance && UIMain::instance->IsPopupOpen(); };
-  controler->shopInterface = shop;
+  ControllerHooks::isPopupOpen = [] { return UIMain::instance && UIMain::instance->IsPopupOpen(); };
+  controller->shopInterface = shop;
   canvas->SetActive(false);
   ConnectInterface(scene);
 }

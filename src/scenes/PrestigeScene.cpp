@@ -11,7 +11,7 @@
 #include "factory/Inserter.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MergeHooks.h"
-#include "merge/MergeMachine2.h"
+#include "merge/MergeMachine.h"
 #include "platform/scene/Scene.h"
 #include "progression/PrestigeSystem.h"
 #include "progression/PrestigeUI.h"
@@ -168,8 +168,8 @@ void BuildPrestige(Scene& _scene, const FactoryFloorParts& _floor) {
   if (const auto* access =
           accessObject ? accessObject->GetComponent<MachineAccessPoint>() : nullptr)
     for (size_t m = 0; m < 4; ++m)
-      if (MergeMachine2* machine = access->machines[m])
-        system->mergeMachines[m] = Listener<>::Of(machine, &MergeMachine2::PrestigeReset);
+      if (MergeMachine* machine = access->machines[m])
+        system->mergeMachines[m] = Listener<>::Of(machine, &MergeMachine::PrestigeReset);
   for (size_t m = 0; m < 4; ++m) {
     if (Extractor* drill = _floor.extractors[m])
       system->extractors[m] = Listener<>::Of(drill, &Extractor::PrestigeReset);

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <string>
 
-#include "core/ConstantsAndData.h"
+#include "core/GameConstants.h"
 #include "factory/FactoryShop.h"
 #include "factory/VFXManager.h"
 #include "merge/MachineAccessPoint.h"
-#include "merge/MergeControler2.h"
-#include "merge/MergeMachine2.h"
+#include "merge/MergeController.h"
+#include "merge/MergeMachine.h"
 #include "platform/scene/Scene.h"
 #include "progression/LevelUpPanel.h"
 #include "progression/OfflineEarnings.h"
@@ -181,7 +181,7 @@ void BuildLevelUp(GameObject* folder) {
   machineCard->preserveAspect = false;
   panel->perkBar = machineCard->gameObject();
   for (int m = 1; m < LevelUpPanel::MACHINE_COUNT; ++m) {
-    Image* picture = kit::Picture(panel->perkBar, ConstantsAndData::ReturnMaterialName(m),
+    Image* picture = kit::Picture(panel->perkBar, GameConstants::ReturnMaterialName(m),
                                   "world/machine/" + std::to_string(m), kMid, {0, 6}, {230, 230});
     picture->preserveAspect = true;
     panel->machinePictures[size_t(m)] = picture->gameObject();
@@ -315,8 +315,8 @@ bool IsShopUpgradeLevel(int _level) {
   return std::find(ids.begin(), ids.end(), _level) != ids.end();
 }
 
-void ChangeShopAppearence() {
-  if (FactoryShop::instance) FactoryShop::instance->ChangeAppearence();
+void ChangeShopAppearance() {
+  if (FactoryShop::instance) FactoryShop::instance->ChangeAppearance();
 }
 
 }  // namespace
@@ -333,7 +333,7 @@ void BuildProgressionPopups(Scene& scene) {
 }
 
 void LinkProgressionPopups(Scene& /*scene*/) {
-  LevelUpHooks::cancelUpEvent = &MergeControler2::CancleUpEvent;
+  LevelUpHooks::cancelUpEvent = &MergeController::CancelNextRelease;
   // A new level may bring a new badge to the top bar.
   LevelUpHooks::updatePlayerBadge = [] {
     if (TopBar::instance) TopBar::instance->UpdatePlayerBadge();
@@ -350,7 +350,7 @@ void LinkProgressionPopups(Scene& /*scene*/) {
   };
   LevelUpHooks::isShopUpgradeLevel = &IsShopUpgradeLevel;
   LevelUpHooks::shopSpriteIndex = &FactoryShop::GetSpriteIndex;
-  LevelUpHooks::changeShopAppearence = &ChangeShopAppearence;
+  LevelUpHooks::changeShopAppearance = &ChangeShopAppearance;
 }
 
 }  // namespace mm

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "factory/VFXManager.h"
-#include "merge/ControlerHooks.h"
+#include "merge/ControllerHooks.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MergeHooks.h"
-#include "merge/MergeMachine2.h"
+#include "merge/MergeMachine.h"
 #include "platform/scene/Scene.h"
 #include "rewards/CashRedirectUI.h"
 #include "rewards/ClaimPanelUI.h"
@@ -386,19 +386,19 @@ void PlugRewardGrants() {
   RewardGrants::machineLevel = [](int _machine) {
     MachineAccessPoint* access = MachineAccessPoint::instance;
     if (!access || _machine < 0 || _machine >= MachineAccessPoint::MACHINE_COUNT) return 0;
-    MergeMachine2* machine = access->machines[static_cast<size_t>(_machine)];
+    MergeMachine* machine = access->machines[static_cast<size_t>(_machine)];
     return machine ? machine->machineLevel : 0;
   };
   RewardGrants::giveMultiDrop = [](int _machine, int _tier, int _count) {
     MachineAccessPoint* access = MachineAccessPoint::instance;
     if (!access || _machine < 0 || _machine >= MachineAccessPoint::MACHINE_COUNT) return;
-    if (MergeMachine2* machine = access->machines[static_cast<size_t>(_machine)])
+    if (MergeMachine* machine = access->machines[static_cast<size_t>(_machine)])
       machine->GiveMultiDrop(_tier, _count);
   };
-  ControlerHooks::triggerCoinBoxPanel = [](int) {
+  ControllerHooks::triggerCoinBoxPanel = [](int) {
     if (CoinBoxUI::instance) CoinBoxUI::instance->TriggerCoinBoxPanel();
   };
-  ControlerHooks::setupMultiDrop = [](int _amount, int _machine, int _tier, bool, MergeMachine2*) {
+  ControllerHooks::setupMultiDrop = [](int _amount, int _machine, int _tier, bool, MergeMachine*) {
     if (MultiDropUI::instance)
       MultiDropUI::instance->SetupMultiDrop(_amount, _machine, _tier, false, _machine);
   };
@@ -411,7 +411,7 @@ void PlugRewardGrants() {
   RewardGrants::giveGoldenBoxes = [](int _machine, int _tier, int _count) {
     MachineAccessPoint* access = MachineAccessPoint::instance;
     if (!access || _machine < 0 || _machine >= MachineAccessPoint::MACHINE_COUNT) return;
-    if (MergeMachine2* machine = access->machines[static_cast<size_t>(_machine)])
+    if (MergeMachine* machine = access->machines[static_cast<size_t>(_machine)])
       machine->GiveGoldenBoxes(_tier, _count);
   };
 }

@@ -2,13 +2,13 @@
 // a card says so), then the time warp's, with a heading and four cards (10 minutes for an
 // advert, 4, 24 and 48 hours for gems), each with its cash estimate and its button; below the
 // warp's level the cards give way to a notice. The advert card's button carries its daily limit
-// (RvTimer) with the lock overlay as its children. The shop and gems buttons of the bottom bar
-// open the list at the gem shop, the warp button at the time warp.
+// (AdvertDailyLimit) with the lock overlay as its children. The shop and gems buttons of the bottom
+// bar open the list at the gem shop, the warp button at the time warp.
 #include "scenes/TimeWarpScene.h"
 
 #include <string>
 
-#include "ads/RvTimer.h"
+#include "ads/AdvertDailyLimit.h"
 #include "factory/FactoryShop.h"
 #include "factory/VFXManager.h"
 #include "platform/draw/Particles.h"
@@ -154,13 +154,13 @@ void BuildTimeWarp(Scene& _scene) {
   warp->day2button = d2.button;
 
   // The daily limit: the overlay covers the button with the time to midnight.
-  GameObject* timerObject = kit::Stretch(advert.button->gameObject(), "RvTimer");
+  GameObject* timerObject = kit::Stretch(advert.button->gameObject(), "AdvertDailyLimit");
   GameObject* overlay = kit::Stretch(timerObject, "Lock");
   auto* shade = overlay->AddComponent<Image>();
   shade->color = Color::Hex(0x2A2238, 0.82f);
   shade->cornerRadius = 30;
   kit::Label(overlay, "Countdown", "", 40, kMid, {0, 0}, {220, 70}, kCream)->bold = true;
-  auto* timer = timerObject->AddComponent<RvTimer>();
+  auto* timer = timerObject->AddComponent<AdvertDailyLimit>();
   timer->pressBeforeLock = ADVERT_PRESSES_PER_DAY;
   timer->saveId = ADVERT_SAVE_ID;
   timer->levelLock = TimeWarp::HIDDEN_UP_TO_LEVEL + 1;

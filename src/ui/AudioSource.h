@@ -1,6 +1,6 @@
 // AudioSource: one voice of the game's sound. An effect source plays one numbered clip of the
 // sound bank through the engine's sound service; the music source starts and stops the music
-// loop. The engine's mixer keeps as many effect channels as AudioMananger keeps sources, so
+// loop. The engine's mixer keeps as many effect channels as AudioManager keeps sources, so
 // the source that is reused is the one whose sound the mixer cuts off.
 // Owns: what it was last told to play. Relies on: the engine's sound service.
 #pragma once

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "core/Notification.h"
 #include "platform/draw/Sprite.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
-#include "tutorial/InGameFTUE.h"
-#include "ui/AudioMananger.h"
+#include "tutorial/TutorialGuide.h"
+#include "ui/AudioManager.h"
 #include "ui/ScreenScroller.h"
 #include "ui/UIMain.h"
 
@@ -39,17 +39,17 @@ void OverworldNavigator::Update() {
 }
 
 void OverworldNavigator::OnMouseUpAsButton() {
-  if (AnyInterfaceOpen() || InGameFTUE::IsTutorialActive(INTRO_SECOND_TUTORIAL) ||
-      InGameFTUE::IsTutorialActive(INTRO_TUTORIAL))
+  if (AnyInterfaceOpen() || TutorialGuide::IsTutorialActive(INTRO_SECOND_TUTORIAL) ||
+      TutorialGuide::IsTutorialActive(INTRO_TUTORIAL))
     return;
   // A drag that ends over a landmark is a scroll, locked or not: no notice, nothing opens.
   if (ScreenScroller::IsWorldScrolling()) return;
   if (PlayerLevel() < unlockLevel) {
-    EventSystemFactory::NotificationEventTrigger(
+    GameEvents::NotificationEventTrigger(
         Notification("Unlocked at level " + std::to_string(unlockLevel), 0));
     return;
   }
-  if (Open() && AudioMananger::instance) AudioMananger::instance->PlaySFX(SFX_OPEN);
+  if (Open() && AudioManager::instance) AudioManager::instance->PlaySFX(SFX_OPEN);
 }
 
 bool OverworldNavigator::Open() {
@@ -59,43 +59,45 @@ bool OverworldNavigator::Open() {
   // opens the screen once the tutorial lets go (opening an open menu changes nothing).
   switch (destination) {
     case Destination::Gacha:
-      if (InGameFTUE::IsTutorialActive(GACHA_TUTORIAL) &&
-          !InGameFTUE::IsTutorialComponentDisabled(GACHA_COMPONENT) && !AnyInterfaceOpen() && ui) {
-        EventSystemFactory::TutorialEventTrigger();
+      if (TutorialGuide::IsTutorialActive(GACHA_TUTORIAL) &&
+          !TutorialGuide::IsTutorialComponentDisabled(GACHA_COMPONENT) && !AnyInterfaceOpen() &&
+          ui) {
+        GameEvents::TutorialEventTrigger();
         ui->OpenMenu(static_cast<int>(MenuIndex::SlotMachine));
         opened = true;
       }
-      if (!InGameFTUE::IsTutorialActive(-1) && ui) {
+      if (!TutorialGuide::IsTutorialActive(-1) && ui) {
         ui->OpenMenu(static_cast<int>(MenuIndex::SlotMachine));
         opened = true;
       }
       break;
     case Destination::Boost:
-      if ((InGameFTUE::IsTutorialActive(BOOST_TUTORIAL) ||
-           InGameFTUE::IsTutorialActive(COG_BOOST_TUTORIAL)) &&
-          !InGameFTUE::IsTutorialComponentDisabled(BOOST_COMPONENT) && !AnyInterfaceOpen() && ui) {
-        EventSystemFactory::TutorialEventTrigger();
+      if ((TutorialGuide::IsTutorialActive(BOOST_TUTORIAL) ||
+           TutorialGuide::IsTutorialActive(COG_BOOST_TUTORIAL)) &&
+          !TutorialGuide::IsTutorialComponentDisabled(BOOST_COMPONENT) && !AnyInterfaceOpen() &&
+          ui) {
+        GameEvents::TutorialEventTrigger();
         ui->PressNavBar(BOOST_NAV_BUTTON);
         opened = true;
       }
-      if (!InGameFTUE::IsTutorialActive(-1) && ui) {
+      if (!TutorialGuide::IsTutorialActive(-1) && ui) {
         ui->PressNavBar(BOOST_NAV_BUTTON);
         opened = true;
       }
       break;
     case Destination::Timewarp:
-      if (InGameFTUE::IsTutorialActive(TIME_WARP_TUTORIAL) && !AnyInterfaceOpen() && ui) {
-        EventSystemFactory::TutorialEventTrigger();
+      if (TutorialGuide::IsTutorialActive(TIME_WARP_TUTORIAL) && !AnyInterfaceOpen() && ui) {
+        GameEvents::TutorialEventTrigger();
         ui->PressNavBar(TIME_WARP_NAV_BUTTON);
         opened = true;
       }
-      if (!InGameFTUE::IsTutorialActive(-1) && ui) {
+      if (!TutorialGuide::IsTutorialActive(-1) && ui) {
         ui->PressNavBar(TIME_WARP_NAV_BUTTON);
         opened = true;
       }
       break;
     case Destination::Drone:
-      if (!InGameFTUE::IsTutorialActive(-1) && openDroneScreen) {
+      if (!TutorialGuide::IsTutorialActive(-1) && openDroneScreen) {
         openDroneScreen();
         opened = true;
       }

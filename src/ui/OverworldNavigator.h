@@ -4,7 +4,7 @@
 // screen hooked) takes the tap and does nothing.
 // Owns: its locked look. Relies on: UIMain (menus, navigation buttons, open interfaces), the
 // tutorial queries, the event bus (notices, tutorial steps), ScreenScroller (drag or tap),
-// AudioMananger; the player level and the drone screen through the hooks below.
+// AudioManager; the player level and the drone screen through the hooks below.
 #pragma once
 #include <vector>
 

@@ -1,7 +1,7 @@
 // PanelOpener: the open and close animations of menus and pop-ups. See PanelOpener.h.
 #include "ui/PanelOpener.h"
 
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 
@@ -95,7 +95,7 @@ void PanelOpener::ClosePanel() {
   GameObject* backdrop = gameObject()->GetChild(0);
   auto finish = [backdrop] {
     backdrop->SetActive(false);
-    EventSystemFactory::PanelEventTrigger();
+    GameEvents::PanelEventTrigger();
   };
 
   if (panelType == PanelType::Popup) {
@@ -108,7 +108,7 @@ void PanelOpener::ClosePanel() {
     return;
   }
   if (instant) {
-    EventSystemFactory::PanelEventTrigger();
+    GameEvents::PanelEventTrigger();
     backdrop->SetActive(false);
     if (canvasGroup) canvasGroup->alpha = 0;
     return;

@@ -2,7 +2,7 @@
 // darkened backdrop. The object's first child is the backdrop (an Image covering the screen),
 // the backdrop's first child is the panel body. Menus zoom in from twice their size and out to
 // four times it; pop-ups grow from nothing, then their `scaleInOrder` parts pop in one by one.
-// Owns: the open and close tweens of its panel. Relies on: Tweens, EventSystemFactory (the
+// Owns: the open and close tweens of its panel. Relies on: Tweens, GameEvents (the
 // panel-closed event).
 #pragma once
 #include <vector>

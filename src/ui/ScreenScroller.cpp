@@ -13,7 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/EventSystem.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 #include "ui/UIMain.h"
 
 namespace mm {
@@ -63,13 +63,13 @@ void ScreenScroller::Update() {
   // The merge close-up owns the camera while it shows: the board sits where the machine put
   // it, and the world's place comes back when it closes.
   if (!closeUp_) {
-    if (InGameFTUE::IsTutorialActive(GACHA_TUTORIAL)) {
+    if (TutorialGuide::IsTutorialActive(GACHA_TUTORIAL)) {
       SetCameraY(gachaTutorialY);
-    } else if (InGameFTUE::IsTutorialActive(TIME_WARP_TUTORIAL)) {
+    } else if (TutorialGuide::IsTutorialActive(TIME_WARP_TUTORIAL)) {
       SetCameraY(timeWarpTutorialY);
-    } else if (InGameFTUE::IsTutorialActive(BIN_TUTORIAL)) {
+    } else if (TutorialGuide::IsTutorialActive(BIN_TUTORIAL)) {
       // The bin tutorial runs inside the close-up: the camera is left where it is.
-    } else if (InGameFTUE::IsTutorialComponentDisabled(ANY_COMPONENT)) {
+    } else if (TutorialGuide::IsTutorialComponentDisabled(ANY_COMPONENT)) {
       SetCameraY(restrictedStepY);
     } else if (!autoMove) {
       PoolInput(dt);

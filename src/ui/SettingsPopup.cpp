@@ -4,8 +4,8 @@
 #include "core/SaveData.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/ui/UI.h"
-#include "tutorial/InGameFTUE.h"
-#include "ui/AudioMananger.h"
+#include "tutorial/TutorialGuide.h"
+#include "ui/AudioManager.h"
 #include "ui/PanelOpener.h"
 #include "ui/UIMain.h"
 #include "ui/Vibration.h"
@@ -20,7 +20,7 @@ MM_STATIC_STATE(SettingsPopup::ResetForTests);
 namespace {
 constexpr int MUSIC_TRACK_WORLD = 0;
 void PlaySFX(int _index) {
-  if (AudioMananger::instance) AudioMananger::instance->PlaySFX(_index);
+  if (AudioManager::instance) AudioManager::instance->PlaySFX(_index);
 }
 }  // namespace
 
@@ -40,8 +40,8 @@ void SettingsPopup::Start() {
   LoadFlags();
   UpdateIcons();
   Vibration::SetEnabled(vibrationEnabled);
-  if (musicEnabled && AudioMananger::instance)
-    AudioMananger::instance->PlayMusic(MUSIC_TRACK_WORLD, true);
+  if (musicEnabled && AudioManager::instance)
+    AudioManager::instance->PlayMusic(MUSIC_TRACK_WORLD, true);
 }
 
 void SettingsPopup::UpdateIcons() {
@@ -55,7 +55,7 @@ void SettingsPopup::UpdateIcons() {
 }
 
 void SettingsPopup::OpenInterface() {
-  if (InGameFTUE::IsTutorialActive(-1)) return;
+  if (TutorialGuide::IsTutorialActive(-1)) return;
   if (UIMain::instance && UIMain::instance->IsAnyInterfaceOpen()) return;
   LoadFlags();
   UpdateIcons();
@@ -78,11 +78,11 @@ void SettingsPopup::MusicToggle() {
   musicEnabled = !musicEnabled;
   SaveData::SaveSet(MUSIC_KEY, musicEnabled ? 1 : 0);
   UpdateIcons();
-  if (!AudioMananger::instance) return;
+  if (!AudioManager::instance) return;
   if (musicEnabled) {
-    AudioMananger::instance->PlayMusic(MUSIC_TRACK_WORLD, true);
+    AudioManager::instance->PlayMusic(MUSIC_TRACK_WORLD, true);
   } else {
-    AudioMananger::instance->StopMusic();
+    AudioManager::instance->StopMusic();
   }
 }
 

@@ -2,7 +2,7 @@
 // vibration), saved in the store as 1/0 and applied at start: a stored 0 is off, anything
 // else (a fresh install reads -1) is on.
 // Owns: the three process-wide switches. Relies on: SaveData, UIMain, PanelOpener,
-// AudioMananger, Vibration, the tutorial queries.
+// AudioManager, Vibration, the tutorial queries.
 #pragma once
 #include <array>
 #include <string>

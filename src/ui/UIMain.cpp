@@ -7,8 +7,8 @@
 #include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
-#include "tutorial/InGameFTUE.h"
-#include "ui/AudioMananger.h"
+#include "tutorial/TutorialGuide.h"
+#include "ui/AudioManager.h"
 #include "ui/OpenInterfaceQuery.h"
 #include "ui/PanelOpener.h"
 
@@ -62,7 +62,7 @@ void UIMain::CollectPanels() {
 }
 
 void UIMain::PlaySFX(int _index) {
-  if (AudioMananger::instance) AudioMananger::instance->PlaySFX(_index);
+  if (AudioManager::instance) AudioManager::instance->PlaySFX(_index);
 }
 
 void UIMain::AddOpenInterface(OpenInterfaceQuery* _query) {
@@ -78,7 +78,7 @@ void UIMain::RemoveOpenInterface(OpenInterfaceQuery* _query) {
 void UIMain::OpenMenu(int _index) {
   CollectPanels();
   if (_index < 0 || _index >= static_cast<int>(menuOpeners.size())) return;
-  if (_index == static_cast<int>(MenuIndex::Profile) && InGameFTUE::IsTutorialActive(-1)) return;
+  if (_index == static_cast<int>(MenuIndex::Profile) && TutorialGuide::IsTutorialActive(-1)) return;
   closeMergeInterfaceEvent.Invoke();
   for (int i = 0; i < static_cast<int>(menuOpeners.size()); ++i) {
     PanelOpener* menu = menuOpeners[size_t(i)];
@@ -151,18 +151,18 @@ void UIMain::PressNavBar(int _buttonIndex) {
   CollectPanels();
   switch (_buttonIndex) {
     case NAV_QUESTS:
-      if (InGameFTUE::IsTutorialComponentDisabled(ANY_COMPONENT)) return;
+      if (TutorialGuide::IsTutorialComponentDisabled(ANY_COMPONENT)) return;
       if (IsMenuOpen(static_cast<int>(MenuIndex::Quests))) return;
       OpenMenu(static_cast<int>(MenuIndex::Quests));
       questOpened = true;
       PlaySFX(SFX_OPEN);
       break;
     case NAV_PROFILE:
-      if (InGameFTUE::IsTutorialComponentDisabled(ANY_COMPONENT)) return;
+      if (TutorialGuide::IsTutorialComponentDisabled(ANY_COMPONENT)) return;
       OpenMenu(static_cast<int>(MenuIndex::Profile));
       break;
     case NAV_HOME:
-      if (InGameFTUE::IsTutorialComponentDisabled(HOME_COMPONENT)) return;
+      if (TutorialGuide::IsTutorialComponentDisabled(HOME_COMPONENT)) return;
       CloseAllMenus();
       CloseAllPopups();
       ShowBackButton(false);
@@ -175,7 +175,7 @@ void UIMain::PressNavBar(int _buttonIndex) {
     case NAV_SHOP:
     case NAV_GEMS:
     case NAV_TIME_WARP:
-      if (InGameFTUE::IsTutorialComponentDisabled(SHOP_COMPONENT)) return;
+      if (TutorialGuide::IsTutorialComponentDisabled(SHOP_COMPONENT)) return;
       OpenMenu(static_cast<int>(MenuIndex::Shop));
       if (_buttonIndex == NAV_GEMS) PlaySFX(SFX_OPEN);
       break;

@@ -7,7 +7,7 @@
 // the quest book, the scroller's camera move) go out through the hook lists below, which those
 // subsystems (or the scene builder) subscribe to.
 // Owns: the menu and pop-up lists, the back button's slide, the go-to request. Relies on:
-// PanelOpener, EventQueue, the tutorial queries, AudioMananger.
+// PanelOpener, EventQueue, the tutorial queries, AudioManager.
 #pragma once
 #include <array>
 #include <string>

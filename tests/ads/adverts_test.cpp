@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdvertCard.h"
+#include "ads/AdvertDailyLimit.h"
+#include "ads/AdvertLoader.h"
 #include "ads/Adverts.h"
-#include "ads/RvTimer.h"
-#include "ads/SDKManagers.h"
 #include "core/SaveData.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Scene.h"
@@ -21,8 +21,8 @@ constexpr double FRAME = 1.0 / 30;
 class AdvertsTest : public CoreTest {
  protected:
   void SetUp() override {
-    EventSystemFactory::AddNotificationEvent(
-        EventSystemFactory::NotificationEvent::Of(this, &AdvertsTest::OnNotice));
+    GameEvents::AddNotificationEvent(
+        GameEvents::NotificationEvent::Of(this, &AdvertsTest::OnNotice));
     AdvertHooks::questProgress = &AdvertsTest::OnQuest;
     questReports = 0;
     Build();
@@ -30,7 +30,7 @@ class AdvertsTest : public CoreTest {
   void Build() {
     Scene& scene = engine().CreateScene("Main", 1);
     GameObject* host = scene.CreateObject("Adverts");
-    sdkManager = host->AddComponent<SDKManagers>();
+    sdkManager = host->AddComponent<AdvertLoader>();
     adverts = host->AddComponent<Adverts>();
     button = scene.CreateObject("AdvertButton")->AddComponent<Button>();
     Frame();
@@ -44,7 +44,7 @@ class AdvertsTest : public CoreTest {
     if (_type == 0 && _id == 1 && _amount == 1) ++questReports;
   }
 
-  SDKManagers* sdkManager = nullptr;
+  AdvertLoader* sdkManager = nullptr;
   Adverts* adverts = nullptr;
   Button* button = nullptr;
   std::vector<std::string> notices;
@@ -154,16 +154,16 @@ TEST_F(AdvertsTest, TheCardShowsTheCountdownWhileAnAdvertPlaysAndItsCloseAborts)
 
 // ---- daily limits ----
 
-class RvTimerTest : public AdvertsTest {
+class AdvertDailyLimitTest : public AdvertsTest {
  protected:
-  RvTimer* MakeTimer(int _pressBeforeLock, int _levelLock) {
+  AdvertDailyLimit* MakeTimer(int _pressBeforeLock, int _levelLock) {
     Scene& scene = *engine().activeScene();
     GameObject* owner = scene.CreateObject("GemsButton");
     owner->AddComponent<Button>();
-    GameObject* timerObject = scene.CreateObject("RvTimer", owner);
+    GameObject* timerObject = scene.CreateObject("AdvertDailyLimit", owner);
     GameObject* overlay = scene.CreateObject("Overlay", timerObject);
     scene.CreateObject("Countdown", overlay)->AddComponent<Text>();
-    auto* timer = timerObject->AddComponent<RvTimer>();
+    auto* timer = timerObject->AddComponent<AdvertDailyLimit>();
     timer->pressBeforeLock = _pressBeforeLock;
     timer->levelLock = _levelLock;
     timer->saveId = "9_";
@@ -179,12 +179,12 @@ class RvTimerTest : public AdvertsTest {
   void SetUp() override {
     AdvertsTest::SetUp();
     level = 5;
-    AdvertHooks::playerLevel = &RvTimerTest::Level;
+    AdvertHooks::playerLevel = &AdvertDailyLimitTest::Level;
   }
 };
 
-TEST_F(RvTimerTest, LocksAfterTheDaysUsesAndOpensOnALaterDayOnly) {
-  RvTimer* timer = MakeTimer(3, 0);
+TEST_F(AdvertDailyLimitTest, LocksAfterTheDaysUsesAndOpensOnALaterDayOnly) {
+  AdvertDailyLimit* timer = MakeTimer(3, 0);
   EXPECT_FALSE(timer->locked);
   for (int i = 0; i < 3; ++i) timer->AddPress();
   EXPECT_TRUE(timer->locked);
@@ -205,14 +205,14 @@ TEST_F(RvTimerTest, LocksAfterTheDaysUsesAndOpensOnALaterDayOnly) {
   for (const Case& c : cases) {
     Restart();
     clock().Set(clock().Now().AddSeconds(c.advanceSeconds));
-    RvTimer* again = MakeTimer(3, 0);
+    AdvertDailyLimit* again = MakeTimer(3, 0);
     EXPECT_EQ(again->locked, c.locked) << c.what;
     EXPECT_EQ(again->pressToday, c.pressToday) << c.what;
   }
 }
 
-TEST_F(RvTimerTest, AMonthLaterOnTheSameDayOfTheMonthIsANewDay) {
-  RvTimer* timer = MakeTimer(1, 0);
+TEST_F(AdvertDailyLimitTest, AMonthLaterOnTheSameDayOfTheMonthIsANewDay) {
+  AdvertDailyLimit* timer = MakeTimer(1, 0);
   timer->AddPress();
   ASSERT_TRUE(timer->locked);
   Restart();
@@ -220,9 +220,9 @@ TEST_F(RvTimerTest, AMonthLaterOnTheSameDayOfTheMonthIsANewDay) {
   EXPECT_FALSE(MakeTimer(1, 0)->locked);
 }
 
-TEST_F(RvTimerTest, BelowItsLevelTheTimerLocksAndReadsNothingFromTheSave) {
+TEST_F(AdvertDailyLimitTest, BelowItsLevelTheTimerLocksAndReadsNothingFromTheSave) {
   level = 2;
-  RvTimer* timer = MakeTimer(3, 4);
+  AdvertDailyLimit* timer = MakeTimer(3, 4);
   EXPECT_TRUE(timer->locked);
   EXPECT_FALSE(timer->SetUp());
   EXPECT_FALSE(PlayerPrefs::HasKey("press_rv_timer_2_9_"));
@@ -232,18 +232,18 @@ TEST_F(RvTimerTest, BelowItsLevelTheTimerLocksAndReadsNothingFromTheSave) {
   EXPECT_FALSE(timer->locked);
 }
 
-TEST_F(RvTimerTest, ACountSavedAsGarbageOrNegativeReadsAsNoUses) {
+TEST_F(AdvertDailyLimitTest, ACountSavedAsGarbageOrNegativeReadsAsNoUses) {
   SaveData::SaveSet("press_rv_timer_2_9_", -40);
   SaveData::SaveSetTimeStamp("press_rv_day_2_9_");
-  RvTimer* timer = MakeTimer(3, 0);
+  AdvertDailyLimit* timer = MakeTimer(3, 0);
   EXPECT_EQ(timer->pressToday, 0);
   EXPECT_FALSE(timer->locked);
 }
 
-TEST(RvTimerCountdown, ReadsTheTimeToMidnight) {
-  EXPECT_EQ(RvTimer::CountdownText(23, 59, 30), "00:00:30");
-  EXPECT_EQ(RvTimer::CountdownText(0, 0, 0), "00:00:00");
-  EXPECT_EQ(RvTimer::CountdownText(12, 0, 1), "11:59:59");
+TEST(AdvertDailyLimitCountdown, ReadsTheTimeToMidnight) {
+  EXPECT_EQ(AdvertDailyLimit::CountdownText(23, 59, 30), "00:00:30");
+  EXPECT_EQ(AdvertDailyLimit::CountdownText(0, 0, 0), "00:00:00");
+  EXPECT_EQ(AdvertDailyLimit::CountdownText(12, 0, 1), "11:59:59");
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include "core/SaveData.h"
 #include "merge/Item.h"
 #include "merge/MachineAccessPoint.h"
-#include "merge/MergeControler2.h"
-#include "merge/MergeMachine2.h"
+#include "merge/MergeController.h"
+#include "merge/MergeMachine.h"
 #include "merge/MergePrompts.h"
 #include "merge/MergeSlot.h"
 #include "platform/camera/Camera.h"
@@ -91,13 +91,13 @@ class AnalyticsEventsTest : public CoreTest, public ::testing::WithParamInterfac
   }
   void Seconds(double _s) { engine().RunFor(_s); }
 
-  MergeMachine2* Machine(int _m) { return MachineAccessPoint::instance->machines[size_t(_m)]; }
+  MergeMachine* Machine(int _m) { return MachineAccessPoint::instance->machines[size_t(_m)]; }
   // Opens machine `_m`, puts two unwrapped items of `_tier` into the given cells and drags the
   // first onto the second, as a finger would. False when the merge did not happen.
   bool Merge(int _m, int _tier, int _from, int _to) {
-    MergeMachine2* machine = Machine(_m);
-    if (!MergeControler2::instance->machineOpen || MergeControler2::instance->machine != machine) {
-      MergeControler2::instance->OpenMergeInterface(machine);
+    MergeMachine* machine = Machine(_m);
+    if (!MergeController::instance->machineOpen || MergeController::instance->machine != machine) {
+      MergeController::instance->OpenMergeInterface(machine);
       Seconds(0.5);
     }
     for (int cell : {_from, _to}) {
@@ -114,11 +114,11 @@ class AnalyticsEventsTest : public CoreTest, public ::testing::WithParamInterfac
     return !machine->slots[size_t(_from)]->slotItem && made && made->tier == _tier + 1;
   }
   void BuyFromMachine(int _m, int _count) {
-    MergeControler2::instance->OpenMergeInterface(Machine(_m));
+    MergeController::instance->OpenMergeInterface(Machine(_m));
     Seconds(0.5);
     Currency::AddCurrency(CurrencyType::Money, 1e9);
     for (int i = 0; i < _count; ++i) {
-      MergeControler2::instance->BuySingleItemButton();
+      MergeController::instance->BuySingleItemButton();
       Seconds(0.2);
     }
   }

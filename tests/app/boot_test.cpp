@@ -139,7 +139,7 @@ TEST_F(BootTest, BackKeyClosesPopupsFirstAndQuitsOtherwise) {
 TEST_F(BootTest, PauseStampsTheLastLoginExceptDuringTheIntroAndQuitAlwaysDoes) {
   Scene& scene = engine().CreateScene("MainScene", kMainSceneIndex);
   scene.CreateObject("GameManager")->AddComponent<GameManager>();
-  auto* ftue = scene.CreateObject("FTUE")->AddComponent<InGameFTUE>();
+  auto* ftue = scene.CreateObject("FTUE")->AddComponent<TutorialGuide>();
   engine().Frame(1.0 / 30);
   ftue->tutorialID = 4;
   ftue->isTutorialActive = true;

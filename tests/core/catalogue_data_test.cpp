@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Balancing.h"
-#include "core/ConstantsAndData.h"
+#include "core/GameConstants.h"
 #include "core/GameDataDefaults.h"
 #include "core/ItemData.h"
 
@@ -46,7 +46,7 @@ TEST(CatalogueDataTest, TheShippedCatalogueReadsAndClimbsAlongEveryChain) {
     const auto& chain = catalogue[static_cast<size_t>(m)];
     ASSERT_EQ(static_cast<int>(chain.size()), ItemData::MATERIAL_ROWS[static_cast<size_t>(m)]);
     for (size_t t = 0; t < chain.size(); ++t) {
-      SCOPED_TRACE(ConstantsAndData::ReturnMaterialName(m) + " tier " + std::to_string(t));
+      SCOPED_TRACE(GameConstants::ReturnMaterialName(m) + " tier " + std::to_string(t));
       const ItemCard& card = chain[t];
       EXPECT_FALSE(card.displayName.empty());
       EXPECT_LE(card.displayName.size(), 20u) << card.displayName;  // fits a shop card

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Balancing.h"
-#include "core/ConstantsAndData.h"
+#include "core/GameConstants.h"
 #include "core/ItemData.h"
 
 namespace mm {
@@ -23,15 +23,15 @@ class CatalogueLookupTest : public ::testing::Test {
 };
 
 TEST_F(CatalogueLookupTest, ChainsHaveTheirLengthsAndEveryMaterialCountsTwentySixTiers) {
-  EXPECT_EQ(ItemData::GetItemLenght(0), 25);
-  EXPECT_EQ(ItemData::GetItemLenght(1), 25);
-  EXPECT_EQ(ItemData::GetItemLenght(2), 25);
-  EXPECT_EQ(ItemData::GetItemLenght(3), 25);
+  EXPECT_EQ(ItemData::GetLastTierIndex(0), 25);
+  EXPECT_EQ(ItemData::GetLastTierIndex(1), 25);
+  EXPECT_EQ(ItemData::GetLastTierIndex(2), 25);
+  EXPECT_EQ(ItemData::GetLastTierIndex(3), 25);
   // Every chain has 26 tiers, so every top tier can lift its machine to the prestige level and
   // be made (the "all items discovered" message needs it).
   for (int m = 0; m < 4; ++m) EXPECT_EQ(ItemData::GetLastItemIndex(m), 26) << m;
   for (int m : {-1, 4, 99}) {
-    EXPECT_EQ(ItemData::GetItemLenght(m), 0) << m;
+    EXPECT_EQ(ItemData::GetLastTierIndex(m), 0) << m;
     EXPECT_EQ(ItemData::GetLastItemIndex(m), 0) << m;
   }
 }
@@ -84,12 +84,12 @@ TEST_F(CatalogueLookupTest, MaterialNamesAndLevelTitles) {
   const std::pair<int, const char*> materials[] = {{0, "Iron"},    {1, "Copper"}, {2, "Gold"},
                                                    {3, "Diamond"}, {4, "ERROR"},  {-1, "ERROR"}};
   for (const auto& [index, name] : materials)
-    EXPECT_EQ(ConstantsAndData::ReturnMaterialName(index), name) << "material " << index;
+    EXPECT_EQ(GameConstants::ReturnMaterialName(index), name) << "material " << index;
 
   const std::pair<int, const char*> titles[] = {
       {0, "Newbie"}, {10, "Copper Prospector"}, {37, "Factory Tycoon"}, {40, "Factory Tycoon"}};
   for (const auto& [level, title] : titles)
-    EXPECT_EQ(ConstantsAndData::ReturnLevelTitle(level), title) << "level " << level;
+    EXPECT_EQ(GameConstants::ReturnLevelTitle(level), title) << "level " << level;
 }
 
 TEST_F(CatalogueLookupTest, WeightsAreLookedUpByMachineAndUnlockedCount) {

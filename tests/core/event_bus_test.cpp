@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/EventQueue.h"
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "support/CoreFixture.h"
 
 namespace mm {
@@ -32,8 +32,7 @@ struct Listening {
                     std::to_string(static_cast<int>(_value)));
   }
   void Leave() {
-    EventSystemFactory::RemovePanelEvent(
-        EventSystemFactory::PanelOpenEvent::Of(this, &Listening::OnPanel));
+    GameEvents::RemovePanelEvent(GameEvents::PanelOpenEvent::Of(this, &Listening::OnPanel));
   }
 };
 void FreePanelListener() { gLog->push_back("free panel"); }
@@ -57,79 +56,72 @@ TEST_F(EventBusTest, ListenerIdentityIsTargetAndMethod) {
 
 TEST_F(EventBusTest, CallsKeepSubscriptionOrderAndRemovalUsesARebuiltListener) {
   Listening a("a"), b("b");
-  using P = EventSystemFactory::PanelOpenEvent;
-  EventSystemFactory::AddPanelEvent(P::Of(&b, &Listening::OnPanel));
-  EventSystemFactory::AddPanelEvent(P::Of(&FreePanelListener));
-  EventSystemFactory::AddPanelEvent(P::Of(&a, &Listening::OnPanel));
-  EventSystemFactory::PanelEventTrigger();
+  using P = GameEvents::PanelOpenEvent;
+  GameEvents::AddPanelEvent(P::Of(&b, &Listening::OnPanel));
+  GameEvents::AddPanelEvent(P::Of(&FreePanelListener));
+  GameEvents::AddPanelEvent(P::Of(&a, &Listening::OnPanel));
+  GameEvents::PanelEventTrigger();
   EXPECT_EQ(log, (std::vector<std::string>{"b panel", "free panel", "a panel"}));
 
   log.clear();
-  EventSystemFactory::RemovePanelEvent(P::Of(&b, &Listening::OnPanel));
-  EventSystemFactory::RemovePanelEvent(
-      P::Of(&b, &Listening::OnTutorial));  // never subscribed: ignored
-  EventSystemFactory::PanelEventTrigger();
+  GameEvents::RemovePanelEvent(P::Of(&b, &Listening::OnPanel));
+  GameEvents::RemovePanelEvent(P::Of(&b, &Listening::OnTutorial));  // never subscribed: ignored
+  GameEvents::PanelEventTrigger();
   EXPECT_EQ(log, (std::vector<std::string>{"free panel", "a panel"}));
 }
 
 TEST_F(EventBusTest, AListenerMayLeaveWhileTheEventRuns) {
   Listening a("a"), b("b");
-  using P = EventSystemFactory::PanelOpenEvent;
-  EventSystemFactory::AddPanelEvent(P::Of(&a, &Listening::Leave));
-  EventSystemFactory::AddPanelEvent(P::Of(&b, &Listening::OnPanel));
-  EventSystemFactory::AddPanelEvent(P::Of(&a, &Listening::OnPanel));
-  EventSystemFactory::PanelEventTrigger();  // a leaves during the call: this round is unchanged
+  using P = GameEvents::PanelOpenEvent;
+  GameEvents::AddPanelEvent(P::Of(&a, &Listening::Leave));
+  GameEvents::AddPanelEvent(P::Of(&b, &Listening::OnPanel));
+  GameEvents::AddPanelEvent(P::Of(&a, &Listening::OnPanel));
+  GameEvents::PanelEventTrigger();  // a leaves during the call: this round is unchanged
   EXPECT_EQ(log, (std::vector<std::string>{"b panel", "a panel"}));
   log.clear();
-  EventSystemFactory::PanelEventTrigger();
+  GameEvents::PanelEventTrigger();
   EXPECT_EQ(log, (std::vector<std::string>{"b panel"}));
 }
 
 TEST_F(EventBusTest, EveryEventCarriesItsValues) {
   Listening l("l");
   auto* item = reinterpret_cast<ShopItem*>(&l);  // only its identity travels
-  EventSystemFactory::ShopBuyEventTrigger(1);    // no subscribers yet: nothing happens
-  EventSystemFactory::AddShopEvent(EventSystemFactory::ShopBuyEvent::Of(&l, &Listening::OnShopBuy));
-  EventSystemFactory::AddShopValadationEvent(
-      EventSystemFactory::ShopValadationEvent::Of(&l, &Listening::OnValidation));
-  EventSystemFactory::AddNotificationEvent(
-      EventSystemFactory::NotificationEvent::Of(&l, &Listening::OnNotification));
-  EventSystemFactory::AddMoneyEarnedEvent(
-      EventSystemFactory::MoneyEarnedEvent::Of(&l, &Listening::OnMoney));
-  EventSystemFactory::AddPanelEvent(
-      EventSystemFactory::PanelOpenEvent::Of(&l, &Listening::OnPanel));
-  EventSystemFactory::AddTutorialEvent(
-      EventSystemFactory::TutorialNextStepEvent::Of(&l, &Listening::OnTutorial));
+  GameEvents::ShopBuyEventTrigger(1);            // no subscribers yet: nothing happens
+  GameEvents::AddShopEvent(GameEvents::ShopBuyEvent::Of(&l, &Listening::OnShopBuy));
+  GameEvents::AddShopValidationEvent(
+      GameEvents::ShopValidationEvent::Of(&l, &Listening::OnValidation));
+  GameEvents::AddNotificationEvent(
+      GameEvents::NotificationEvent::Of(&l, &Listening::OnNotification));
+  GameEvents::AddMoneyEarnedEvent(GameEvents::MoneyEarnedEvent::Of(&l, &Listening::OnMoney));
+  GameEvents::AddPanelEvent(GameEvents::PanelOpenEvent::Of(&l, &Listening::OnPanel));
+  GameEvents::AddTutorialEvent(GameEvents::TutorialNextStepEvent::Of(&l, &Listening::OnTutorial));
 
-  EventSystemFactory::ShopBuyEventTrigger(3);
-  EventSystemFactory::ShopBuyValadationTrigger(4, item);
-  EventSystemFactory::NotificationEventTrigger(Notification("Not enough space", 2));
-  EventSystemFactory::MoneyEarnedEventTrigger(2, 150);
-  EventSystemFactory::PanelEventTrigger();
-  EventSystemFactory::TutorialEventTrigger();
+  GameEvents::ShopBuyEventTrigger(3);
+  GameEvents::ShopBuyValidationTrigger(4, item);
+  GameEvents::NotificationEventTrigger(Notification("Not enough space", 2));
+  GameEvents::MoneyEarnedEventTrigger(2, 150);
+  GameEvents::PanelEventTrigger();
+  GameEvents::TutorialEventTrigger();
   EXPECT_EQ(log,
             (std::vector<std::string>{"l buy 3", "l validate 4 item", "l note Not enough space 2",
                                       "l money 2 150", "l panel", "l tutorial"}));
 
   log.clear();
-  EventSystemFactory::RemoveShopEvent(
-      EventSystemFactory::ShopBuyEvent::Of(&l, &Listening::OnShopBuy));
-  EventSystemFactory::RemoveShopValadationEvent(
-      EventSystemFactory::ShopValadationEvent::Of(&l, &Listening::OnValidation));
-  EventSystemFactory::RemoveNotificationEvent(
-      EventSystemFactory::NotificationEvent::Of(&l, &Listening::OnNotification));
-  EventSystemFactory::RemoveMoneyEarnedEvent(
-      EventSystemFactory::MoneyEarnedEvent::Of(&l, &Listening::OnMoney));
-  EventSystemFactory::RemovePanelEvent(
-      EventSystemFactory::PanelOpenEvent::Of(&l, &Listening::OnPanel));
-  EventSystemFactory::RemoveTutorialEvent(
-      EventSystemFactory::TutorialNextStepEvent::Of(&l, &Listening::OnTutorial));
-  EventSystemFactory::ShopBuyEventTrigger(3);
-  EventSystemFactory::ShopBuyValadationTrigger(4, item);
-  EventSystemFactory::NotificationEventTrigger(Notification("x", 1));
-  EventSystemFactory::MoneyEarnedEventTrigger(2, 150);
-  EventSystemFactory::PanelEventTrigger();
-  EventSystemFactory::TutorialEventTrigger();
+  GameEvents::RemoveShopEvent(GameEvents::ShopBuyEvent::Of(&l, &Listening::OnShopBuy));
+  GameEvents::RemoveShopValidationEvent(
+      GameEvents::ShopValidationEvent::Of(&l, &Listening::OnValidation));
+  GameEvents::RemoveNotificationEvent(
+      GameEvents::NotificationEvent::Of(&l, &Listening::OnNotification));
+  GameEvents::RemoveMoneyEarnedEvent(GameEvents::MoneyEarnedEvent::Of(&l, &Listening::OnMoney));
+  GameEvents::RemovePanelEvent(GameEvents::PanelOpenEvent::Of(&l, &Listening::OnPanel));
+  GameEvents::RemoveTutorialEvent(
+      GameEvents::TutorialNextStepEvent::Of(&l, &Listening::OnTutorial));
+  GameEvents::ShopBuyEventTrigger(3);
+  GameEvents::ShopBuyValidationTrigger(4, item);
+  GameEvents::NotificationEventTrigger(Notification("x", 1));
+  GameEvents::MoneyEarnedEventTrigger(2, 150);
+  GameEvents::PanelEventTrigger();
+  GameEvents::TutorialEventTrigger();
   EXPECT_TRUE(log.empty());
 }
 

@@ -62,26 +62,26 @@ TEST_F(StartupStateTest, TimeAwayComesFromTheLastLoginAndIsNeverNegative) {
 }
 
 TEST_F(StartupStateTest, TutorialQueriesWithoutAndWithARunningTutorial) {
-  EXPECT_FALSE(InGameFTUE::IsTutorialActive(-1));
-  EXPECT_FALSE(InGameFTUE::IsTutorialActive(4));
-  EXPECT_FALSE(InGameFTUE::IsTutorialComponentDisabled(-1));
+  EXPECT_FALSE(TutorialGuide::IsTutorialActive(-1));
+  EXPECT_FALSE(TutorialGuide::IsTutorialActive(4));
+  EXPECT_FALSE(TutorialGuide::IsTutorialComponentDisabled(-1));
 
   Scene& scene = engine().CreateScene("MainScene");
-  auto* ftue = scene.CreateObject("Tutorial")->AddComponent<InGameFTUE>();
-  ASSERT_EQ(InGameFTUE::instance, ftue);
+  auto* ftue = scene.CreateObject("Tutorial")->AddComponent<TutorialGuide>();
+  ASSERT_EQ(TutorialGuide::instance, ftue);
   EXPECT_EQ(ftue->tutorialID, -1000);
-  EXPECT_FALSE(InGameFTUE::IsTutorialActive(-1));
-  EXPECT_FALSE(InGameFTUE::IsTutorialComponentDisabled(3));
+  EXPECT_FALSE(TutorialGuide::IsTutorialActive(-1));
+  EXPECT_FALSE(TutorialGuide::IsTutorialComponentDisabled(3));
 
   ftue->isTutorialActive = true;
   ftue->tutorialID = 4;
   ftue->currentTutorial = {{0}, {3}};
   ftue->currentStep = 1;
-  EXPECT_TRUE(InGameFTUE::IsTutorialActive(-1));
-  EXPECT_TRUE(InGameFTUE::IsTutorialActive(4));
-  EXPECT_FALSE(InGameFTUE::IsTutorialActive(5));
-  EXPECT_FALSE(InGameFTUE::IsTutorialComponentDisabled(3));
-  EXPECT_TRUE(InGameFTUE::IsTutorialComponentDisabled(-1));
+  EXPECT_TRUE(TutorialGuide::IsTutorialActive(-1));
+  EXPECT_TRUE(TutorialGuide::IsTutorialActive(4));
+  EXPECT_FALSE(TutorialGuide::IsTutorialActive(5));
+  EXPECT_FALSE(TutorialGuide::IsTutorialComponentDisabled(3));
+  EXPECT_TRUE(TutorialGuide::IsTutorialComponentDisabled(-1));
 }
 
 class SaveLifecycleTest : public StartupStateTest {
@@ -92,14 +92,14 @@ class SaveLifecycleTest : public StartupStateTest {
     GameObject* managers = scene.CreateObject("SaveData");
     managers->AddComponent<SaveData>();
     managers->AddComponent<IntroRestart>();
-    ftue = scene.CreateObject("Tutorial")->AddComponent<InGameFTUE>();
+    ftue = scene.CreateObject("Tutorial")->AddComponent<TutorialGuide>();
     engine().Frame(0.02);
   }
   void RunIntro() {
     ftue->isTutorialActive = true;
     ftue->tutorialID = 4;
   }
-  InGameFTUE* ftue = nullptr;
+  TutorialGuide* ftue = nullptr;
 };
 
 TEST_F(SaveLifecycleTest, LeavingDuringTheIntroAtLevelOneStartsOver) {

@@ -9,7 +9,7 @@
 #include "platform/runtime/StaticState.h"
 #include "progression/PlayerStats.h"
 #include "rewards/QuestManager.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 namespace {
@@ -22,14 +22,14 @@ TEST(StaticStateTest, ResetAllClearsBalancesStatisticsListenersAndInstances) {
   Currency::AddCashEarnedListener(Currency::OnCashEarned::Of(&QuestManager::OnCashEarned));
   PlayerStats::playerLevel = 9;
   QuestManager::AddQuestEvent(QuestManager::QuestProgressEvent::Of(&Hear));
-  InGameFTUE ftue;
-  InGameFTUE::instance = &ftue;
+  TutorialGuide ftue;
+  TutorialGuide::instance = &ftue;
 
   StaticState::ResetAll();
 
   EXPECT_EQ(Currency::currentCash, 0);
   EXPECT_EQ(PlayerStats::playerLevel, 1);
-  EXPECT_EQ(InGameFTUE::instance, nullptr);
+  EXPECT_EQ(TutorialGuide::instance, nullptr);
   heard = 0;
   QuestManager::QuestProgressEventTrigger(1, 1, 1);
   Currency::onCashEarnedEvent.Invoke(5);
@@ -38,7 +38,7 @@ TEST(StaticStateTest, ResetAllClearsBalancesStatisticsListenersAndInstances) {
   std::set<std::string> names;
   for (std::size_t i = 0; i < StaticState::Count(); ++i) names.insert(StaticState::NameAt(i));
   for (const char* expected : {"Currency::ResetForTests", "PlayerStats::ResetForTests",
-                               "QuestManager::ResetForTests", "InGameFTUE::ResetForTests"})
+                               "QuestManager::ResetForTests", "TutorialGuide::ResetForTests"})
     EXPECT_TRUE(names.count(expected)) << expected;
 }
 

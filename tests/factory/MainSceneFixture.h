@@ -12,7 +12,7 @@
 #include "factory/FloorInvariants.h"
 #include "factory/ShopFixture.h"
 #include "merge/MachineAccessPoint.h"
-#include "merge/MergeMachine2.h"
+#include "merge/MergeMachine.h"
 #include "platform/time/Time.h"
 #include "scenes/MainScene.h"
 #include "ui/UIMain.h"
@@ -72,7 +72,7 @@ class MainSceneTest : public ShopTest {
     GameObject* o = main_->Find(_name);
     return o ? o->GetComponent<T>() : nullptr;
   }
-  MergeMachine2* Machine(int _m) { return MachineAccessPoint::instance->machines[_m]; }
+  MergeMachine* Machine(int _m) { return MachineAccessPoint::instance->machines[_m]; }
 
  private:
   Scene* main_ = nullptr;

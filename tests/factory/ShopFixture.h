@@ -8,7 +8,7 @@
 
 #include "core/Balancing.h"
 #include "core/Currency.h"
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "core/SaveData.h"
 #include "factory/BeltPorts.h"
 #include "factory/FactoryShop.h"
@@ -43,10 +43,8 @@ class ShopTest : public CoreTest {
     Currency::LoadSaveData();
     scene_ = &engine().CreateScene("MainScene");
     ui = scene_->CreateObject("UIMain")->AddComponent<UIMain>();
-    EventSystemFactory::AddNotificationEvent(
-        EventSystemFactory::NotificationEvent::Of(this, &ShopTest::OnNotice));
-    EventSystemFactory::AddMoneyEarnedEvent(
-        EventSystemFactory::MoneyEarnedEvent::Of(this, &ShopTest::OnMoney));
+    GameEvents::AddNotificationEvent(GameEvents::NotificationEvent::Of(this, &ShopTest::OnNotice));
+    GameEvents::AddMoneyEarnedEvent(GameEvents::MoneyEarnedEvent::Of(this, &ShopTest::OnMoney));
   }
 
   Scene& scene() { return *scene_; }

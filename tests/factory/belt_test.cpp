@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "factory/FloorFixture.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 namespace {
@@ -248,7 +248,7 @@ TEST_F(BeltTest, AReturnFromAPauseFillsAfterATenthOfASecondUnlessTheBeltLessonRu
 
   belt->PrestigeReset();
   GameObject* ftue = scene().CreateObject("Tutorial");
-  auto* tutorial = ftue->AddComponent<InGameFTUE>();
+  auto* tutorial = ftue->AddComponent<TutorialGuide>();
   tutorial->tutorialID = Belt::RESUME_BLOCKING_TUTORIAL;
   tutorial->isTutorialActive = true;
   engine().Pause();

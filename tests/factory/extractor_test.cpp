@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "factory/FloorFixture.h"
 #include "platform/draw/Animator.h"
@@ -25,8 +25,8 @@ struct OtherPanelUp : OpenInterfaceQuery {
 class ExtractorTest : public FloorTest {
  protected:
   ExtractorTest() {
-    EventSystemFactory::AddNotificationEvent(
-        EventSystemFactory::NotificationEvent::Of(this, &ExtractorTest::OnNotice));
+    GameEvents::AddNotificationEvent(
+        GameEvents::NotificationEvent::Of(this, &ExtractorTest::OnNotice));
   }
   void OnNotice(Notification _n) { notices.push_back(_n.message); }
   std::vector<std::string> DesignEvents() {
@@ -62,7 +62,7 @@ TEST_F(ExtractorTest, TiersComeFromTheHundredsAndTheLastTwoDigitsAreTheChanceOfO
     if (c.low != c.high) {
       EXPECT_NEAR(seen[c.high] / double(draws), c.highShare, 0.01) << "level " << c.level;
     }
-    EXPECT_LE(drill->GetItemTier(), ItemData::GetItemLenght(0));
+    EXPECT_LE(drill->GetItemTier(), ItemData::GetLastTierIndex(0));
   }
 }
 

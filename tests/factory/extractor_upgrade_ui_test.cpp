@@ -11,7 +11,7 @@
 #include "factory/ExtractorUpgradeUI.h"
 #include "factory/ShopFixture.h"
 #include "platform/ui/UI.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 namespace {
@@ -187,7 +187,7 @@ TEST_F(ExtractorUpgradeUITest, NearTheTopSelectionsShrinkAndAtTheTopNothingIsSol
 }
 
 TEST_F(ExtractorUpgradeUITest, DuringTheDrillLessonTheUpgradeIsFree) {
-  auto* ftue = scene().CreateObject("FTUE")->AddComponent<InGameFTUE>();
+  auto* ftue = scene().CreateObject("FTUE")->AddComponent<TutorialGuide>();
   ftue->tutorialID = ExtractorUpgradeUI::DRILL_TUTORIAL;
   ftue->isTutorialActive = true;
   ftue->currentTutorial = {TutorialSteps{-1}};
@@ -198,7 +198,7 @@ TEST_F(ExtractorUpgradeUITest, DuringTheDrillLessonTheUpgradeIsFree) {
   EXPECT_EQ(panel->costText->text, "FREE");
   EXPECT_TRUE(panel->upgradeButton->interactable);
   g_tutorialEvents = 0;
-  EventSystemFactory::AddTutorialEvent(Listener<>::Of(&CountTutorialEvent));
+  GameEvents::AddTutorialEvent(Listener<>::Of(&CountTutorialEvent));
   EXPECT_TRUE(panel->UpgradeButtonPressed());
   EXPECT_EQ(drill->extractorLevel, 2);
   EXPECT_EQ(Currency::currentCash, 0);

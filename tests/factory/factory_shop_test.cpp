@@ -63,7 +63,7 @@ TEST_F(FactoryShopTest, SaleValueCarriesTheStoreBoostAndPrestigeFactorsInSingleP
 TEST_F(FactoryShopTest, ASalePaysTellsEveryoneShowsTheAmountAndDestroysTheGood) {
   FactoryShop* shop = AddShop({0, 4, 0});
   Watcher watcher;
-  shop->mergeControler = &watcher;
+  shop->mergeController = &watcher;
   g_earningBoost = true;
   const double cash = Currency::currentCash;
   TestGood* good = MakeGood(0, 4, {2, 0, 0});
@@ -93,7 +93,7 @@ TEST_F(FactoryShopTest, ASalePaysTellsEveryoneShowsTheAmountAndDestroysTheGood) 
 TEST_F(FactoryShopTest, ADroneBatchIsSoldAtThePrestigeOfItsFirstLine) {
   FactoryShop* shop = AddShop();
   Watcher watcher;
-  shop->mergeControler = &watcher;
+  shop->mergeController = &watcher;
   ProgressionHooks::returnPrestigeSellMod = &OnePrestigeOnIron;
   TestGood* copper = MakeGood(1, 2);
   TestGood* iron = MakeGood(0, 4);

@@ -136,12 +136,12 @@ class MainSceneSoakTest : public MainSceneTest, public ::testing::WithParamInter
 
   // A named place of the open machine a finger can reach: an open cell, an open production
   // slot or the bin.
-  std::string Place(const MergeMachine2& _machine) {
+  std::string Place(const MergeMachine& _machine) {
     const std::string name = MACHINE_NAMES[_machine.machineID];
     const int roll = static_cast<int>(rng() % 10);
     if (roll == 0) return name + "/Bin";
     if (roll <= 2) {
-      const int k = static_cast<int>(rng() % MergeMachine2::PRODUCTION_SLOTS);
+      const int k = static_cast<int>(rng() % MergeMachine::PRODUCTION_SLOTS);
       if (_machine.ProductionSlot(k)->state != SlotState::Locked)
         return name + "/Production " + std::to_string(k);
     }
@@ -153,7 +153,7 @@ class MainSceneSoakTest : public MainSceneTest, public ::testing::WithParamInter
 
   // One second of a player on the open machine: two drags or taps, and now and then the
   // view closes.
-  std::string Fingers(const MergeMachine2& _machine) {
+  std::string Fingers(const MergeMachine& _machine) {
     std::ostringstream script;
     for (int a = 0; a < 2; ++a) {
       const double t = 0.45 * a;
@@ -189,7 +189,7 @@ TEST_P(MainSceneSoakTest, NoItemIsOwnedTwiceOrLostWithTheRealMachines) {
     // A pop-up (the welcome back after an absence, a level-up) is closed first, with the back
     // key, as a player would; the second goes on.
     if (UIMain::instance && UIMain::instance->IsPopupOpen()) Play("0 back\n", 0.5);
-    const MergeMachine2* open = nullptr;
+    const MergeMachine* open = nullptr;
     for (int m = 0; m < 4; ++m)
       if (Machine(m)->interfaceOpen) open = Machine(m);
     if (open) {

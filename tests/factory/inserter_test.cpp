@@ -10,7 +10,7 @@
 #include "factory/Extractor.h"
 #include "factory/ShopFixture.h"
 #include "progression/ProgressionHooks.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 namespace {
@@ -179,7 +179,7 @@ TEST_F(InserterTest, SavedLevelsOutOfRangeAreClamped) {
 }
 
 TEST_F(InserterTest, TheArmLessonMakesTheNextLevelFree) {
-  auto* ftue = scene().CreateObject("FTUE")->AddComponent<InGameFTUE>();
+  auto* ftue = scene().CreateObject("FTUE")->AddComponent<TutorialGuide>();
   Inserter* arm = AddInserter(1);
   engine().Frame(0);
   ftue->tutorialID = Inserter::ARM_LESSON_TUTORIAL;

@@ -34,7 +34,7 @@ TEST_F(MineToCashTest, AGoodTravelsFromTheMineToCashAndTheLevelsSurviveAReload) 
   Inserter* arm = Component<Inserter>("InserterIron");
   ASSERT_NE(arm, nullptr);
   ASSERT_NE(FactoryShop::instance, nullptr);
-  MergeMachine2* iron = MachineAccessPoint::instance->machines[0];
+  MergeMachine* iron = MachineAccessPoint::instance->machines[0];
   ASSERT_NE(iron, nullptr);
   // The income estimate reads the arm's speed.
   EXPECT_EQ(Component<PlayerStats>("GameManager")->inserterAnimators[0], arm->armAnimation);

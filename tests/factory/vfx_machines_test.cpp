@@ -16,7 +16,7 @@
 #include "factory/EarningEffect.h"
 #include "factory/MoveObject.h"
 #include "factory/PondAnimator.h"
-#include "factory/Rotater.h"
+#include "factory/Rotator.h"
 #include "platform/draw/Animator.h"
 #include "platform/draw/Particles.h"
 #include "platform/draw/Sprite.h"
@@ -246,9 +246,9 @@ TEST_F(VfxMachines, ThePondRingsAfterASecondAndThenEveryThreeToTenSeconds) {
   EXPECT_GT(ring2->color.a, 0.0f);
 }
 
-TEST_F(VfxMachines, ARotaterPopsInWhenShownAndTurnsBySecond) {
+TEST_F(VfxMachines, ARotatorPopsInWhenShownAndTurnsBySecond) {
   GameObject* o = scene->CreateObject("Sign");
-  auto* r = o->AddComponent<Rotater>();
+  auto* r = o->AddComponent<Rotator>();
   r->rotSpeed = 90;
   Step(30);
   EXPECT_NEAR(o->transform.localRotation, 90.0f, 3.1f);

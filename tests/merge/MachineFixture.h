@@ -15,7 +15,7 @@
 #include "merge/MachineAccessPoint.h"
 #include "merge/MachineBuilder.h"
 #include "merge/MergeHooks.h"
-#include "merge/MergeMachine2.h"
+#include "merge/MergeMachine.h"
 #include "merge/MergeSlot.h"
 #include "platform/draw/Sprite.h"
 #include "platform/scene/Scene.h"
@@ -53,15 +53,15 @@ class MachineTest : public CoreTest {
   }
 
   // Builds machine `_m` (not yet started: the first frame restores its board).
-  MergeMachine2* Build(int _m) {
-    MergeMachine2* machine = BuildMergeMachine(*scene_, nullptr, _m, {0.65f, 1.3f - 2.45f * _m},
-                                               true, access_->itemTemplate);
+  MergeMachine* Build(int _m) {
+    MergeMachine* machine = BuildMergeMachine(*scene_, nullptr, _m, {0.65f, 1.3f - 2.45f * _m},
+                                              true, access_->itemTemplate);
     machines_.push_back(machine);
     return machine;
   }
   // Builds and starts it.
-  MergeMachine2* Start(int _m) {
-    MergeMachine2* machine = Build(_m);
+  MergeMachine* Start(int _m) {
+    MergeMachine* machine = Build(_m);
     Step();
     return machine;
   }
@@ -100,13 +100,13 @@ class MachineTest : public CoreTest {
   }
 
   // Puts a fresh item of `_tier` into slot `_index` as the board would.
-  Item* Put(MergeMachine2* _machine, int _index, int _tier, Wrapper _wrapper = Wrapper::None) {
+  Item* Put(MergeMachine* _machine, int _index, int _tier, Wrapper _wrapper = Wrapper::None) {
     Item* item = _machine->MakeItem(_tier, _wrapper, 0, {});
     _machine->slots[static_cast<size_t>(_index)]->SetItem(item);
     return item;
   }
   // Moves the item of cell `_cell` into production slot `_k` as the controller does.
-  void IntoProduction(MergeMachine2* _machine, int _cell, int _k) {
+  void IntoProduction(MergeMachine* _machine, int _cell, int _k) {
     MergeSlot* cell = _machine->slots[static_cast<size_t>(_cell)];
     MergeSlot* production = _machine->ProductionSlot(_k);
     Item* item = cell->slotItem;
@@ -124,7 +124,7 @@ class MachineTest : public CoreTest {
  private:
   Scene* scene_ = nullptr;
   MachineAccessPoint* access_ = nullptr;
-  std::vector<MergeMachine2*> machines_;
+  std::vector<MergeMachine*> machines_;
   std::array<TestShopBelt, 4> belts_;
 };
 

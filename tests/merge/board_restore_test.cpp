@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "MachineFixture.h"
-#include "merge/MergeControler2.h"
+#include "merge/MergeController.h"
 #include "platform/camera/Camera.h"
 
 namespace mm {
@@ -14,7 +14,7 @@ class BoardRestoreTest : public MachineTest {};
 }  // namespace
 
 TEST_F(BoardRestoreTest, RestartRestoresTheBoardAndTheItemsInProduction) {
-  MergeMachine2* m = Start(0);
+  MergeMachine* m = Start(0);
   Put(m, 0, 2);
   Put(m, 1, 3, Wrapper::Box);
   Put(m, 4, 0, Wrapper::MoneyBox);
@@ -28,7 +28,7 @@ TEST_F(BoardRestoreTest, RestartRestoresTheBoardAndTheItemsInProduction) {
   // A new scene reads the same save.
   scene().Destroy(m->gameObject());
   Step();
-  MergeMachine2* again = Start(0);
+  MergeMachine* again = Start(0);
   ASSERT_TRUE(again->slots[0]->slotItem);
   EXPECT_EQ(again->slots[0]->slotItem->tier, 2);
   EXPECT_TRUE(again->slots[1]->slotItem->isBoxed);
@@ -49,7 +49,7 @@ TEST_F(BoardRestoreTest, RestoreLinksProductionToTheFirstCellOfItsTierThatIsNotB
   // cell 5 keeps its real item. A tier-1 money box partners a tier-1 item in production.
   SaveData::SaveSet("player_merge_0", Board({4, 0, 4, 0, 2, 4}));
   SaveData::SaveSet("player_merge_0_boxed", Wrappers({1, 0, 0, 0, 3, 0}));
-  MergeMachine2* m = Build(0);
+  MergeMachine* m = Build(0);
   const int cells = BoardLayout::Current().cells.size();
   std::string board = SaveData::SaveGetString("player_merge_0");
   board.replace(static_cast<size_t>(cells) * 2, 4, "0402");
@@ -65,7 +65,7 @@ TEST_F(BoardRestoreTest, RestoreLinksProductionToTheFirstCellOfItsTierThatIsNotB
 }
 
 TEST_F(BoardRestoreTest, BadSavedFieldsGiveASafeBoard) {
-  const int last = ItemData::GetItemLenght(0);
+  const int last = ItemData::GetLastTierIndex(0);
   struct Case {
     const char* what;
     std::string board, wrappers;
@@ -87,7 +87,7 @@ TEST_F(BoardRestoreTest, BadSavedFieldsGiveASafeBoard) {
     SCOPED_TRACE(c.what);
     SaveData::SaveSet("player_merge_1", c.board);
     SaveData::SaveSet("player_merge_1_boxed", c.wrappers);
-    MergeMachine2* m = Start(1);
+    MergeMachine* m = Start(1);
     const Item* item = m->slots[static_cast<size_t>(c.cell)]->slotItem;
     if (c.tier < 0) {
       EXPECT_EQ(item, nullptr);
@@ -107,7 +107,7 @@ TEST_F(BoardRestoreTest, BadSavedFieldsGiveASafeBoard) {
 }
 
 TEST_F(BoardRestoreTest, ProductionItemWithoutAPartnerKeepsProducing) {
-  MergeMachine2* m = Build(0);
+  MergeMachine* m = Build(0);
   std::string board = Board({});
   const size_t at = BoardLayout::Current().cells.size() * 2;
   board.replace(at, 2, "01");  // a tier-0 item in production slot 0, no tier-0 cell
@@ -123,7 +123,7 @@ TEST_F(BoardRestoreTest, ProductionItemWithoutAPartnerKeepsProducing) {
 }
 
 TEST_F(BoardRestoreTest, EveryBoardChangeOfTheMachineIsSavedAtOnce) {
-  MergeMachine2* m = Start(2);
+  MergeMachine* m = Start(2);
   Item* arriving = m->MakeItem(1, Wrapper::Box, 0, {});
   ASSERT_TRUE(m->ItemRequestingEnter(arriving));
   EXPECT_EQ(SavedField(2, 0), 2);
@@ -137,7 +137,7 @@ TEST_F(BoardRestoreTest, EveryBoardChangeOfTheMachineIsSavedAtOnce) {
 TEST_F(BoardRestoreTest, BoardMovesLeftFromLevelSeven) {
   for (int level : {6, 7}) {
     SaveData::SaveSet("player_merge_3_level", level);
-    MergeMachine2* m = Start(3);
+    MergeMachine* m = Start(3);
     EXPECT_FLOAT_EQ(m->mergeSlotsHolder->transform.localPosition.x, level >= 7 ? -0.6f : 0.0f);
     EXPECT_EQ(m->slots[5]->state, level >= 7 ? SlotState::Empty : SlotState::Locked);
     scene().Destroy(m->gameObject());
@@ -147,7 +147,7 @@ TEST_F(BoardRestoreTest, BoardMovesLeftFromLevelSeven) {
 
 TEST_F(BoardRestoreTest, BoardProgressCountsTiersUpToTheNextLevelAndEveryGhost) {
   SaveData::SaveSet("player_merge_0_level", 2);  // target 2^3 = 8
-  MergeMachine2* m = Start(0);
+  MergeMachine* m = Start(0);
   Put(m, 0, 2, Wrapper::Box);  // 4, boxed or not
   Put(m, 1, 1);                // 2
   Put(m, 2, 4);                // above level + 1: ignored
@@ -160,7 +160,7 @@ TEST_F(BoardRestoreTest, BoardProgressCountsTiersUpToTheNextLevelAndEveryGhost) 
 TEST_F(BoardRestoreTest, PrestigeEmptiesTheBoardAndTheLevelAndThePurchaseCounts) {
   SaveData::SaveSet("player_merge_0_level", 9);
   SaveData::SaveSet("player_merge_0_boughtIndex", std::string(87, '5'));
-  MergeMachine2* m = Start(0);
+  MergeMachine* m = Start(0);
   Put(m, 0, 3);
   Put(m, 1, 6);
   IntoProduction(m, 1, 0);
@@ -182,15 +182,15 @@ namespace {
 // The board with the merge view's controller, pressed through the pointer as a player would.
 class OrphanProductionTest : public BoardRestoreTest {
  protected:
-  MergeMachine2* OpenWithOrphan(bool _fullBoard) {
+  MergeMachine* OpenWithOrphan(bool _fullBoard) {
     std::string board = _fullBoard ? std::string() : Board({});
     if (_fullBoard)
       for (int i = 0; i < 18; ++i) board += i % 6 < 5 ? "03" : "00";  // rows 0-2, columns 0-4
     board.resize(87, '0');
     board.replace(BoardLayout::Current().cells.size() * 2, 2, "01");  // production 0: tier 0
     SaveData::SaveSet("player_merge_0", board);
-    scene().CreateObject("Controller")->AddComponent<MergeControler2>();
-    MergeMachine2* m = Start(0);
+    scene().CreateObject("Controller")->AddComponent<MergeController>();
+    MergeMachine* m = Start(0);
     m->OpenFromWorld();
     Step(2);
     return m;
@@ -205,7 +205,7 @@ class OrphanProductionTest : public BoardRestoreTest {
 }  // namespace
 
 TEST_F(OrphanProductionTest, TappingItReturnsTheItemToTheFirstFreeCell) {
-  MergeMachine2* m = OpenWithOrphan(false);
+  MergeMachine* m = OpenWithOrphan(false);
   ASSERT_TRUE(m->ProductionSlot(0)->slotItem);
   Press(m->ProductionSlot(0)->gameObject());
   EXPECT_EQ(m->ProductionSlot(0)->slotItem, nullptr);
@@ -214,7 +214,7 @@ TEST_F(OrphanProductionTest, TappingItReturnsTheItemToTheFirstFreeCell) {
 }
 
 TEST_F(OrphanProductionTest, WithTheBoardFullItStaysProducing) {
-  MergeMachine2* m = OpenWithOrphan(true);
+  MergeMachine* m = OpenWithOrphan(true);
   ASSERT_EQ(m->ReturnFreeSlot(), -1);
   Item* producing = m->ProductionSlot(0)->slotItem;
   Press(m->ProductionSlot(0)->gameObject());

@@ -10,8 +10,8 @@
 #include "MachineFixture.h"
 #include "core/Currency.h"
 #include "factory/VFXManager.h"
-#include "merge/ControlerHooks.h"
-#include "merge/MergeControler2.h"
+#include "merge/ControllerHooks.h"
+#include "merge/MergeController.h"
 #include "platform/camera/Camera.h"
 #include "rewards/QuestManager.h"
 
@@ -21,7 +21,7 @@ namespace {
 class ControllerTest : public MachineTest {
  protected:
   ControllerTest() {
-    controller = scene().CreateObject("MergeController")->AddComponent<MergeControler2>();
+    controller = scene().CreateObject("MergeController")->AddComponent<MergeController>();
     QuestManager::AddQuestEvent(
         QuestManager::QuestProgressEvent::Of(this, &ControllerTest::OnQuest));
   }
@@ -34,8 +34,8 @@ class ControllerTest : public MachineTest {
   }
 
   // Starts machine `_m` on the board the test has written and opens its close-up.
-  MergeMachine2* Open(int _m = 0) {
-    MergeMachine2* m = Start(_m);
+  MergeMachine* Open(int _m = 0) {
+    MergeMachine* m = Start(_m);
     m->OpenFromWorld();
     Step(2);
     EXPECT_TRUE(controller->machineOpen);
@@ -64,19 +64,19 @@ class ControllerTest : public MachineTest {
   static std::string Production(int _k) { return "MergeIron/Production " + std::to_string(_k); }
 
   // Tier on a board cell (its ghost's while in production), or -1.
-  static int TierAt(MergeMachine2* _m, int _index) {
+  static int TierAt(MergeMachine* _m, int _index) {
     const Item* item = _m->slots[static_cast<size_t>(_index)]->SavedItem();
     return item ? item->tier : -1;
   }
   static std::string SavedBoard() { return SaveData::SaveGetString("player_merge_0"); }
 
-  MergeControler2* controller = nullptr;
+  MergeController* controller = nullptr;
   int merges = 0;
 };
 }  // namespace
 
 TEST_F(ControllerTest, EachReleaseIsInTheSaveAsSoonAsItsChangeLands) {
-  const int last = ItemData::GetItemLenght(0);
+  const int last = ItemData::GetLastTierIndex(0);
   struct Case {
     const char* what;
     std::string board, wrappers;
@@ -102,7 +102,7 @@ TEST_F(ControllerTest, EachReleaseIsInTheSaveAsSoonAsItsChangeLands) {
     SaveData::SaveSet("player_merge_0", board);
     SaveData::SaveSet("player_merge_0_boxed", c.wrappers);
     PlayerStats::DiscoveredNewItemCheck(0, 3);  // the merge of two tier-2 items finds nothing new
-    MergeMachine2* m = Open();
+    MergeMachine* m = Open();
     Drag(Cell(c.from), Cell(c.to));
     RunSeconds(0.5);  // the swap's 0.05 s and the merge's 0.4 s
     EXPECT_EQ(SavedBoard().substr(0, 6), c.savedBoard);
@@ -119,7 +119,7 @@ TEST_F(ControllerTest, EachReleaseIsInTheSaveAsSoonAsItsChangeLands) {
 TEST_F(ControllerTest, EqualTiersMakeTheNextTierWithItsExperienceOnArrivalAndOneQuestCount) {
   scene().CreateObject("VFXManager")->AddComponent<VFXManager>();
   SaveData::SaveSet("player_merge_0", Board({3, 3}));
-  MergeMachine2* m = Open();
+  MergeMachine* m = Open();
   const int xp = PlayerStats::playerXP;
   Drag(Cell(0), Cell(1));
   // Taps on both cells while the merge animates change nothing.
@@ -157,7 +157,7 @@ TEST_F(ControllerTest, TheBinSellsOnceForTheCataloguePriceTimesThePrestigeFactor
     binTexts.clear();
     SaveData::SaveSet("iron_prestige", c.prestige);
     SaveData::SaveSet("player_merge_0", Board({5, 2}));
-    MergeMachine2* m = Open();
+    MergeMachine* m = Open();
     const double cash = Currency::currentCash;
     Drag(Cell(0), "MergeIron/Bin");
     const double price = ItemData::GetItem(0, 4).sellPrice;
@@ -179,7 +179,7 @@ TEST_F(ControllerTest, TheBinSellsOnceForTheCataloguePriceTimesThePrestigeFactor
 
 TEST_F(ControllerTest, ProductionRoundTripsAreSavedAndARestartRestoresTheItemInProduction) {
   SaveData::SaveSet("player_merge_0", Board({3, 0, 2}));
-  MergeMachine2* m = Open();
+  MergeMachine* m = Open();
   const int p0 = m->productionSlotsIndex[0];
   const size_t p0At = static_cast<size_t>(p0) * 2;
   auto savedProduction = [&] { return SavedBoard().substr(p0At, 2); };
@@ -222,7 +222,7 @@ TEST_F(ControllerTest, ProductionRoundTripsAreSavedAndARestartRestoresTheItemInP
   scene().Destroy(controller->gameObject());
   scene().Destroy(m->gameObject());
   Step();
-  MergeMachine2* again = Start(0);
+  MergeMachine* again = Start(0);
   MergeSlot* restored = again->ProductionSlot(0);
   ASSERT_TRUE(restored->slotItem);
   EXPECT_EQ(restored->slotItem->tier, 2);
@@ -234,7 +234,7 @@ TEST_F(ControllerTest, ProductionRoundTripsAreSavedAndARestartRestoresTheItemInP
 TEST_F(ControllerTest, ABoxOpensOnATapAndIsSavedOpen) {
   SaveData::SaveSet("player_merge_0", Board({4}));
   SaveData::SaveSet("player_merge_0_boxed", Wrappers({1}));
-  MergeMachine2* m = Open();
+  MergeMachine* m = Open();
   Tap(Cell(0));
   const Item* item = m->slots[0]->slotItem;
   ASSERT_TRUE(item);
@@ -247,10 +247,10 @@ TEST_F(ControllerTest, ABoxOpensOnATapAndIsSavedOpen) {
 TEST_F(ControllerTest, AMoneyBoxPaysOnceEvenWhenTappedAgainOrReopened) {
   static int panels = 0;
   panels = 0;
-  ControlerHooks::triggerCoinBoxPanel = [](int) { ++panels; };
+  ControllerHooks::triggerCoinBoxPanel = [](int) { ++panels; };
   SaveData::SaveSet("player_merge_0", Board({2}));
   SaveData::SaveSet("player_merge_0_boxed", Wrappers({3}));
-  MergeMachine2* m = Open();
+  MergeMachine* m = Open();
   Tap(Cell(0));
   EXPECT_EQ(panels, 1);
   Tap(Cell(0));
@@ -272,10 +272,10 @@ TEST_F(ControllerTest, AMoneyBoxPaysOnceEvenWhenTappedAgainOrReopened) {
 TEST_F(ControllerTest, AMoneyBoxOfABoardRebuiltWhileItPaysStillGoes) {
   static int panels = 0;
   panels = 0;
-  ControlerHooks::triggerCoinBoxPanel = [](int) { ++panels; };
+  ControllerHooks::triggerCoinBoxPanel = [](int) { ++panels; };
   SaveData::SaveSet("player_merge_0", Board({2}));
   SaveData::SaveSet("player_merge_0_boxed", Wrappers({3}));
-  MergeMachine2* m = Open();
+  MergeMachine* m = Open();
   Tap(Cell(0));
   // A level-up rebuilds the board from the save and reopens the view while the box pays out.
   m->RefreshSaveData();
@@ -292,7 +292,7 @@ TEST_F(ControllerTest, AMoneyBoxOfABoardRebuiltWhileItPaysStillGoes) {
 TEST_F(ControllerTest, AMoneyBoxStaysWhileNoPanelCanPayIt) {
   SaveData::SaveSet("player_merge_0", Board({2}));
   SaveData::SaveSet("player_merge_0_boxed", Wrappers({3}));
-  MergeMachine2* m = Open();
+  MergeMachine* m = Open();
   Tap(Cell(0));
   RunSeconds(1.5);
   ASSERT_TRUE(m->slots[0]->slotItem);
@@ -302,7 +302,7 @@ TEST_F(ControllerTest, AMoneyBoxStaysWhileNoPanelCanPayIt) {
 
 TEST_F(ControllerTest, AReleaseDuringTheSwapDoesNotActAgain) {
   SaveData::SaveSet("player_merge_0", Board({3, 5}));
-  MergeMachine2* m = Open();
+  MergeMachine* m = Open();
   // Fine frames, so that a second press and release fit inside the swap's 0.05 s.
   auto fine = [&](InputEvent::Type _type, const std::string& _name) {
     engine().inputQueue().Push({_type, ScreenOf(_name)});
@@ -323,24 +323,24 @@ TEST_F(ControllerTest, AReleaseDuringTheSwapDoesNotActAgain) {
 
 TEST_F(ControllerTest, TheCancelFlagTurnsOnlyThatFramesReleaseIntoAPutBack) {
   SaveData::SaveSet("player_merge_0", Board({3}));
-  MergeMachine2* m = Open();
+  MergeMachine* m = Open();
   Pointer(InputEvent::Type::PointerDown, Cell(0));
   Pointer(InputEvent::Type::PointerMove, Cell(2));
   ASSERT_NE(controller->CarriedItem(), nullptr);
   // A panel raises the flag in the frame of the release: the item goes home.
-  MergeControler2::CancleUpEvent();
-  controller->SendRayCastUp();
+  MergeController::CancelNextRelease();
+  controller->ReleaseDrag();
   EXPECT_EQ(controller->CarriedItem(), nullptr);
   EXPECT_EQ(TierAt(m, 0), 2);
   EXPECT_EQ(TierAt(m, 2), -1);
-  EXPECT_FALSE(MergeControler2::cancelUpEvent);
+  EXPECT_FALSE(MergeController::cancelUpEvent);
   Pointer(InputEvent::Type::PointerUp, Cell(2));  // the finger lifts: nothing is carried
   EXPECT_EQ(TierAt(m, 2), -1);
 
   // Raised in an earlier frame, it is gone before the next release is looked at.
   Pointer(InputEvent::Type::PointerDown, Cell(0));
   Pointer(InputEvent::Type::PointerMove, Cell(2));
-  MergeControler2::CancleUpEvent();
+  MergeController::CancelNextRelease();
   Pointer(InputEvent::Type::PointerUp, Cell(2));
   EXPECT_EQ(TierAt(m, 0), -1);
   EXPECT_EQ(TierAt(m, 2), 2);
@@ -349,14 +349,14 @@ TEST_F(ControllerTest, TheCancelFlagTurnsOnlyThatFramesReleaseIntoAPutBack) {
 TEST_F(ControllerTest, ABoxOpenedByAPressCancelsTheReleaseOfTheSameFrame) {
   SaveData::SaveSet("player_merge_0", Board({3}));
   SaveData::SaveSet("player_merge_0_boxed", Wrappers({1}));
-  MergeMachine2* m = Open();
+  MergeMachine* m = Open();
   Pointer(InputEvent::Type::PointerMove, Cell(0));
   controller->SendRayCastDown();
-  EXPECT_TRUE(MergeControler2::cancelUpEvent);
-  controller->SendRayCastUp();
+  EXPECT_TRUE(MergeController::cancelUpEvent);
+  controller->ReleaseDrag();
   EXPECT_EQ(controller->CarriedItem(), nullptr);
   EXPECT_TRUE(m->slots[0]->slotItem->IsUnwrapped());
-  EXPECT_FALSE(MergeControler2::cancelUpEvent);
+  EXPECT_FALSE(MergeController::cancelUpEvent);
 }
 
 TEST_F(ControllerTest, TheFirstMergeOfANewPlayerGivesExactlyWhatLevelTwoNeeds) {
@@ -378,7 +378,7 @@ TEST_F(ControllerTest, TheFirstMergeOfANewPlayerGivesExactlyWhatLevelTwoNeeds) {
     PlayerStats::playerLevel = c.level;
     PlayerStats::playerXP = 3;
     SaveData::SaveSet("player_merge_0", Board({1, 1}));
-    MergeMachine2* m = Open();
+    MergeMachine* m = Open();
     const int need = PlayerStats::ReturnXPLevel() + 1 - PlayerStats::playerXP;
     ASSERT_GT(need, PlayerStats::ItemMergeXP(1)) << "the exception must give more";
     Drag(Cell(0), Cell(1));

@@ -9,13 +9,13 @@ namespace mm {
 namespace {
 class DropQueueSaveTest : public MachineTest {
  protected:
-  void Fill(MergeMachine2* _m) {
+  void Fill(MergeMachine* _m) {
     for (int i = _m->ReturnFreeSlot(); i >= 0; i = _m->ReturnFreeSlot()) Put(_m, i, 0);
     _m->RefreshSaveData();
   }
   // The scene goes without its quit path (a kill after the last save); a new machine reads
   // the same save.
-  MergeMachine2* Restart(MergeMachine2* _m) {
+  MergeMachine* Restart(MergeMachine* _m) {
     const int id = _m->machineID;
     scene().Destroy(_m->gameObject());
     Step();
@@ -68,7 +68,7 @@ TEST(DropQueueText, ReadsWhatItWroteAndLeavesOutWhatIsNotAnEntry) {
 }
 
 TEST_F(DropQueueSaveTest, WaitingDropsComeBackAfterARestartAndLandOnceEach) {
-  MergeMachine2* m = Start(0);
+  MergeMachine* m = Start(0);
   Fill(m);
   m->GenerateNewItemShop(3);  // paid for, no room: it waits
   m->GiveGoldenBoxes(2, 2);
@@ -112,7 +112,7 @@ TEST_F(DropQueueSaveTest, ASavedQueueThatIsPartlyGarbageKeepsWhatReadsAndSaysSo)
   SaveData::SaveSet("player_merge_0_drops", "2041zz301");
   SaveData::SaveSet("player_merge_0", Board({2}));
   SaveData::SaveSet("player_merge_0_boxed", Wrappers({3}));  // a money box lies on the board
-  MergeMachine2* m = Start(0);
+  MergeMachine* m = Start(0);
   EXPECT_EQ(Tiers(m->goldenBoxes), std::vector<int>{4});
   EXPECT_TRUE(m->moneyBoxes.empty()) << "one money box at a time";
   EXPECT_FALSE(ErrorMessages().empty());

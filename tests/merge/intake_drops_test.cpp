@@ -2,7 +2,7 @@
 // their order and pace, the money-box countdown, and the tap that opens the close-up.
 #include "MachineFixture.h"
 #include "core/CameraSizing.h"
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "platform/camera/Camera.h"
 
 namespace mm {
@@ -11,7 +11,7 @@ namespace {
 class IntakeDropsTest : public MachineTest {
  protected:
   // Fills every available cell of the board with tier-0 items.
-  void Fill(MergeMachine2* _m) {
+  void Fill(MergeMachine* _m) {
     for (int i = _m->ReturnFreeSlot(); i >= 0; i = _m->ReturnFreeSlot()) Put(_m, i, 0);
   }
 };
@@ -21,7 +21,7 @@ TEST_F(IntakeDropsTest, AFullBoardRefusesBeltItemsAndStartsTheBoardTutorialWhenO
   static int started = -1;
   started = -1;
   MergeHooks::activateTutorial = [](int _id) { started = _id; };
-  MergeMachine2* m = Start(0);
+  MergeMachine* m = Start(0);
   Fill(m);
   Item* arriving = m->MakeItem(0, Wrapper::None, 0, {});
   PlayerStats::playerLevel = 8;
@@ -29,14 +29,14 @@ TEST_F(IntakeDropsTest, AFullBoardRefusesBeltItemsAndStartsTheBoardTutorialWhenO
   EXPECT_EQ(started, -1) << "closed: no tutorial";
   m->interfaceOpen = true;
   EXPECT_FALSE(m->ItemRequestingEnter(arriving));
-  EXPECT_EQ(started, MergeMachine2::TUTORIAL_BOARD_FULL);
+  EXPECT_EQ(started, MergeMachine::TUTORIAL_BOARD_FULL);
   scene().Destroy(arriving->gameObject());
   arriving->retiring = true;
 }
 
 TEST_F(IntakeDropsTest, QueuedDropsGoFirstAndLandAQuarterSecondApartInTheFirstFreeCell) {
   SaveData::SaveSet("iron_prestige", 2);
-  MergeMachine2* m = Start(0);
+  MergeMachine* m = Start(0);
   Put(m, 1, 3);
   m->GiveGoldenBoxes(2, 4);
   Item* arriving = m->MakeItem(0, Wrapper::None, 0, {});
@@ -62,7 +62,7 @@ TEST_F(IntakeDropsTest, QueuedDropsGoFirstAndLandAQuarterSecondApartInTheFirstFr
 }
 
 TEST_F(IntakeDropsTest, MoneyBoxesBeforeGoldenBoxesBeforeMultiDropsWhenCellsFreeUp) {
-  MergeMachine2* m = Start(0);
+  MergeMachine* m = Start(0);
   Fill(m);
   m->GiveMultiDrop(1, 1);
   m->GiveGoldenBoxes(2, 1);
@@ -79,7 +79,7 @@ TEST_F(IntakeDropsTest, MoneyBoxesBeforeGoldenBoxesBeforeMultiDropsWhenCellsFree
 }
 
 TEST_F(IntakeDropsTest, MoneyBoxCountdownNeedsLevelFiveAndOneBoxAtATime) {
-  MergeMachine2* m = Start(0);
+  MergeMachine* m = Start(0);
   PlayerStats::playerLevel = 4;
   m->dropsBeforeCoinBox = 18;
   for (int n = 0; n < 25; ++n) {
@@ -111,10 +111,9 @@ TEST_F(IntakeDropsTest, ATapOpensTheCloseUpOnlyWhenTheMachineIsUnlocked) {
     std::vector<std::string>* out;
     void On(Notification _n) { out->push_back(_n.message); }
   } listener{&notes};
-  EventSystemFactory::AddNotificationEvent(
-      EventSystemFactory::NotificationEvent::Of(&listener, &Notes::On));
+  GameEvents::AddNotificationEvent(GameEvents::NotificationEvent::Of(&listener, &Notes::On));
 
-  MergeMachine2* gold = Start(2);
+  MergeMachine* gold = Start(2);
   PlayerStats::playerLevel = 1;
   gold->OpenFromWorld();
   EXPECT_FALSE(gold->interfaceOpen);

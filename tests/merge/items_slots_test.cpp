@@ -2,7 +2,7 @@
 // emptying, the bin's sale and the ghost of an item in production.
 #include "MachineFixture.h"
 #include "core/ItemData.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 
@@ -19,8 +19,8 @@ class ItemsSlotsTest : public MachineTest {
 }  // namespace
 
 TEST_F(ItemsSlotsTest, UpgradeStopsAtTheLastTierOfTheMaterial) {
-  MergeMachine2* m = Start(3);
-  const int last = ItemData::GetItemLenght(3);
+  MergeMachine* m = Start(3);
+  const int last = ItemData::GetLastTierIndex(3);
   Item* item = Put(m, 0, last - 1);
   item->UpgradeItem();
   EXPECT_EQ(item->tier, last);
@@ -30,7 +30,7 @@ TEST_F(ItemsSlotsTest, UpgradeStopsAtTheLastTierOfTheMaterial) {
 }
 
 TEST_F(ItemsSlotsTest, BoxesOpenAfterFiveSecondsInViewButNotWhenHiddenOrInATutorial) {
-  MergeMachine2* m = Start(0);
+  MergeMachine* m = Start(0);
   Item* shown = Put(m, 0, 1, Wrapper::Box);
   Item* hidden = Put(m, 1, 1, Wrapper::GoldenBox);
   Item* money = Put(m, 2, 1, Wrapper::MoneyBox);
@@ -44,7 +44,7 @@ TEST_F(ItemsSlotsTest, BoxesOpenAfterFiveSecondsInViewButNotWhenHiddenOrInATutor
   EXPECT_TRUE(money->isMoneyBox) << "money boxes never open by themselves";
   EXPECT_EQ(money->boxRenderer->picture, ItemData::coinBoxSprite);
 
-  InGameFTUE* ftue = scene().CreateObject("Tutorial")->AddComponent<InGameFTUE>();
+  TutorialGuide* ftue = scene().CreateObject("Tutorial")->AddComponent<TutorialGuide>();
   ftue->isTutorialActive = true;
   ftue->tutorialID = 4;
   Item* duringTutorial = Put(m, 3, 1, Wrapper::Box);
@@ -53,7 +53,7 @@ TEST_F(ItemsSlotsTest, BoxesOpenAfterFiveSecondsInViewButNotWhenHiddenOrInATutor
 }
 
 TEST_F(ItemsSlotsTest, OpeningAGoldenBoxPlaysBothSoundsAndAnOrdinaryBoxOne) {
-  MergeMachine2* m = Start(0);
+  MergeMachine* m = Start(0);
   Item* golden = Put(m, 0, 2, Wrapper::GoldenBox);
   Item* box = Put(m, 1, 2, Wrapper::Box);
   doubles().sound->effects.clear();
@@ -70,7 +70,7 @@ TEST_F(ItemsSlotsTest, OpeningAGoldenBoxPlaysBothSoundsAndAnOrdinaryBoxOne) {
 }
 
 TEST_F(ItemsSlotsTest, ProductionSlotsStartTheirTimerAndCellsDoNot) {
-  MergeMachine2* m = Start(0);
+  MergeMachine* m = Start(0);
   Item* onCell = Put(m, 0, 4);
   EXPECT_EQ(m->slots[0]->productionTime, MergeSlot::NO_PRODUCTION);
   (void)onCell;
@@ -89,7 +89,7 @@ TEST_F(ItemsSlotsTest, TheBinShowsTheCatalogueSaleValueAndTheItemGoesAfterItsAni
   static double shown = -1;
   shown = -1;
   MergeHooks::triggerBinUI = [](double _value) { shown = _value; };
-  MergeMachine2* m = Start(1);
+  MergeMachine* m = Start(1);
   Item* item = m->MakeItem(6, Wrapper::None, 0, {});
   m->binSlot->SetItem(item);
   m->binSlot->ResetSlot();
@@ -106,7 +106,7 @@ TEST_F(ItemsSlotsTest, TheBinShowsTheCatalogueSaleValueAndTheItemGoesAfterItsAni
 }
 
 TEST_F(ItemsSlotsTest, TheOwnershipCheckSeesAnItemHeldTwiceAndAnItemHeldByNobody) {
-  MergeMachine2* m = Start(0);
+  MergeMachine* m = Start(0);
   Item* item = Put(m, 0, 1);
   m->slots[1]->slotItem = item;
   m->slots[1]->state = SlotState::Full;

@@ -10,10 +10,10 @@
 #include "MachineFixture.h"
 #include "core/Balancing.h"
 #include "core/Currency.h"
-#include "core/EventSystemFactory.h"
-#include "merge/ControlerHooks.h"
+#include "core/GameEvents.h"
+#include "merge/ControllerHooks.h"
 #include "merge/MachineShopRules.h"
-#include "merge/MergeControler2.h"
+#include "merge/MergeController.h"
 #include "merge/ShopInterface.h"
 #include "merge/ShopItem.h"
 #include "platform/ui/UI.h"
@@ -26,19 +26,19 @@ class MachineShopCardsTest : public MachineTest {
  protected:
   MachineShopCardsTest() {
     BuildMergeView(scene());
-    EventSystemFactory::AddNotificationEvent(
-        EventSystemFactory::NotificationEvent::Of(this, &MachineShopCardsTest::OnNote));
+    GameEvents::AddNotificationEvent(
+        GameEvents::NotificationEvent::Of(this, &MachineShopCardsTest::OnNote));
   }
   ~MachineShopCardsTest() override {
-    EventSystemFactory::RemoveNotificationEvent(
-        EventSystemFactory::NotificationEvent::Of(this, &MachineShopCardsTest::OnNote));
+    GameEvents::RemoveNotificationEvent(
+        GameEvents::NotificationEvent::Of(this, &MachineShopCardsTest::OnNote));
   }
   void OnNote(Notification _n) { notes.push_back(_n.message); }
 
   // Opens the Iron machine at `_level` and its item shop.
-  MergeMachine2* OpenShop(int _level) {
+  MergeMachine* OpenShop(int _level) {
     SaveData::SaveSet("player_merge_0_level", _level);
-    MergeMachine2* m = Start(0);
+    MergeMachine* m = Start(0);
     m->OpenFromWorld();
     Step(2);
     controller()->OpenItemShop();
@@ -46,7 +46,7 @@ class MachineShopCardsTest : public MachineTest {
     EXPECT_TRUE(controller()->itemShopOpen);
     return m;
   }
-  static MergeControler2* controller() { return MergeControler2::instance; }
+  static MergeController* controller() { return MergeController::instance; }
   ShopItem* Card(int _tier) {
     GameObject* o = scene().Find("MergeView/ItemShop/Shop/Body/Frame/List/Content/Card " +
                                  std::to_string(_tier) + "/Background");
@@ -62,7 +62,7 @@ class MachineShopCardsTest : public MachineTest {
     return MachineShopRules::ItemPrice(0, _tier, ItemData::GetItem(0, _tier).basePrice, _count);
   }
   // Fills every available cell of the board.
-  void Fill(MergeMachine2* _m) {
+  void Fill(MergeMachine* _m) {
     for (int i = _m->ReturnFreeSlot(); i >= 0; i = _m->ReturnFreeSlot()) Put(_m, i, 0);
     _m->RefreshSaveData();
   }
@@ -117,7 +117,7 @@ TEST_F(MachineShopCardsTest, CardsOfALevelSixMachineShowTheirTierState) {
 TEST_F(MachineShopCardsTest, TheAdvertCardIsFreeAndItsWatchedAdvertDeliversOnce) {
   PlayerStats::showAdvertButtonShop = true;
   Currency::currentCash = ItemData::GetItem(0, 2).basePrice - 1;  // tier 2 is out of reach
-  MergeMachine2* m = OpenShop(6);
+  MergeMachine* m = OpenShop(6);
   ShopItem* card = Card(2);
   EXPECT_EQ(card->itemCost->text, "Free");
   EXPECT_TRUE(card->rvImage->gameObject()->activeSelf());
@@ -146,7 +146,7 @@ TEST_F(MachineShopCardsTest, TheAdvertCardIsFreeAndItsWatchedAdvertDeliversOnce)
 
 TEST_F(MachineShopCardsTest, AFullBoardRefusesBothKindsOfPurchaseBeforeAnyCashIsTaken) {
   Currency::AddCurrency(CurrencyType::Money, 1e15);
-  MergeMachine2* m = OpenShop(6);
+  MergeMachine* m = OpenShop(6);
   Fill(m);
   const std::string board = SaveData::SaveGetString("player_merge_0");
   const double cash = Currency::currentCash;
@@ -162,7 +162,7 @@ TEST_F(MachineShopCardsTest, AFullBoardRefusesBothKindsOfPurchaseBeforeAnyCashIs
 
 TEST_F(MachineShopCardsTest, APurchaseSavesItsPaymentCountAndItemTogether) {
   Currency::AddCurrency(CurrencyType::Money, 1e15);
-  MergeMachine2* m = OpenShop(6);
+  MergeMachine* m = OpenShop(6);
   Put(m, 0, 3);
   m->RefreshSaveData();
   for (int n = 0; n < 2; ++n) {
@@ -204,7 +204,7 @@ TEST_F(MachineShopCardsTest, TheFifteenthPurchaseOpensTheMultiDropOfferFromPlaye
   };
   static std::vector<Offer> offers;
   offers.clear();
-  ControlerHooks::setupMultiDrop = [](int _amount, int _machine, int _tier, bool, MergeMachine2*) {
+  ControllerHooks::setupMultiDrop = [](int _amount, int _machine, int _tier, bool, MergeMachine*) {
     offers.push_back({_amount, _machine, _tier});
   };
   Currency::AddCurrency(CurrencyType::Money, 1e15);

@@ -6,8 +6,8 @@
 #include "core/SaveData.h"
 #include "merge/Item.h"
 #include "merge/MachineAccessPoint.h"
-#include "merge/MergeControler2.h"
-#include "merge/MergeMachine2.h"
+#include "merge/MergeController.h"
+#include "merge/MergeMachine.h"
 #include "merge/MergeSlot.h"
 #include "platform/camera/Camera.h"
 #include "support/CoreFixture.h"
@@ -44,7 +44,7 @@ TEST_F(MainSceneBoardTest, TapOpensTheCloseUpAndADragOnTheBoardMerges) {
   MachineAccessPoint* access = MachineAccessPoint::instance;
   ASSERT_NE(access, nullptr);
   for (int m = 0; m < 4; ++m) ASSERT_NE(access->machines[static_cast<size_t>(m)], nullptr) << m;
-  MergeMachine2* iron = access->machines[0];
+  MergeMachine* iron = access->machines[0];
   EXPECT_FALSE(iron->MergeDisabled());
   EXPECT_TRUE(access->machines[1]->MergeDisabled());
   EXPECT_EQ(access->HighestMachineIndex(), 0);
@@ -85,7 +85,7 @@ TEST_F(MainSceneBoardTest, TapOpensTheCloseUpAndADragOnTheBoardMerges) {
   EXPECT_EQ(iron->slots[1]->slotItem->tier, 1);
   EXPECT_EQ(SaveData::SaveGetString("player_merge_0").substr(0, 4), "0002");
 
-  MergeControler2::instance->CloseMergeInterface();
+  MergeController::instance->CloseMergeInterface();
   Step();
   EXPECT_FALSE(iron->interfaceOpen);
   EXPECT_FLOAT_EQ(Camera::orthographicSize(), worldSize);

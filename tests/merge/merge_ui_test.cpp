@@ -9,12 +9,12 @@
 #include "MachineFixture.h"
 #include "core/Balancing.h"
 #include "core/Currency.h"
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "merge/MachineShopRules.h"
 #include "merge/MachineSideNav.h"
 #include "merge/MergeCashText.h"
-#include "merge/MergeControler2.h"
+#include "merge/MergeController.h"
 #include "merge/MergePrompts.h"
 #include "merge/MergeUI.h"
 #include "platform/ui/UI.h"
@@ -63,11 +63,11 @@ class MergeView : public MachineTest {
       for (int m = 0; m < 4; ++m) scene().CreateObject("Badge " + std::to_string(m), stack);
       nav->mergeNotifications[size_t(b)] = stack->AddComponent<NotificationSlot>();
     }
-    controller = scene().CreateObject("MergeControler")->AddComponent<MergeControler2>();
+    controller = scene().CreateObject("MergeControler")->AddComponent<MergeController>();
     controller->mergeInGameUI = canvas;
   }
 
-  void Open(MergeMachine2* _machine) {
+  void Open(MergeMachine* _machine) {
     controller->OpenMergeInterface(_machine);
     nav->OpenMachine(_machine->machineID);
     Step();
@@ -75,7 +75,7 @@ class MergeView : public MachineTest {
 
   MergeUI* ui = nullptr;
   MachineSideNav* nav = nullptr;
-  MergeControler2* controller = nullptr;
+  MergeController* controller = nullptr;
 };
 
 TEST_F(MergeView, ProgressTextRoundsAndNamesTheLevelAfterNext) {
@@ -97,7 +97,7 @@ TEST_F(MergeView, ProgressTextRoundsAndNamesTheLevelAfterNext) {
 }
 
 TEST_F(MergeView, TwoFirstItemsOnAFreshBoardAskForTheMergeRatherThanClaimAFullLevel) {
-  MergeMachine2* iron = Start(0);
+  MergeMachine* iron = Start(0);
   Open(iron);
   Put(iron, 0, 0);
   Put(iron, 1, 0);
@@ -110,7 +110,7 @@ TEST_F(MergeView, TwoFirstItemsOnAFreshBoardAskForTheMergeRatherThanClaimAFullLe
 }
 
 TEST_F(MergeView, OpeningShowsTheMachineAndItsCurrentAndNextItem) {
-  MergeMachine2* iron = Start(0);
+  MergeMachine* iron = Start(0);
   Open(iron);
   EXPECT_EQ(ui->titleTexts[0]->text, "Iron Merge Machine Lv.1");
   EXPECT_EQ(ui->prevItemImage->picture, ItemData::GetItem(0, 0).graphic);
@@ -122,9 +122,9 @@ TEST_F(MergeView, OpeningShowsTheMachineAndItsCurrentAndNextItem) {
 }
 
 TEST_F(MergeView, AtTheLastLevelTheBarItsItemsAndTheBeamAreHidden) {
-  MergeMachine2* iron = Start(0);
+  MergeMachine* iron = Start(0);
   Open(iron);
-  ui->SetupOnOpening(nullptr, controller, 0, ItemData::GetItemLenght(0));
+  ui->SetupOnOpening(nullptr, controller, 0, ItemData::GetLastTierIndex(0));
   EXPECT_FALSE(ui->progressBar->activeSelf());
   EXPECT_FALSE(ui->nextItemImage->gameObject()->activeSelf());
   EXPECT_FALSE(ui->prevItemImage->gameObject()->activeSelf());
@@ -132,7 +132,7 @@ TEST_F(MergeView, AtTheLastLevelTheBarItsItemsAndTheBeamAreHidden) {
 }
 
 TEST_F(MergeView, TheBarFillsAfterItsWaitAndADropIsShownAtOnce) {
-  MergeMachine2* iron = Start(0);
+  MergeMachine* iron = Start(0);
   Open(iron);
   Put(iron, 0, 0);
   Put(iron, 1, 0);
@@ -161,7 +161,7 @@ TEST_F(MergeView, TheBarFillsAfterItsWaitAndADropIsShownAtOnce) {
 }
 
 TEST_F(MergeView, DirectBuyShowsTheLivePriceAndItsAffordableLook) {
-  MergeMachine2* iron = Start(0);
+  MergeMachine* iron = Start(0);
   Open(iron);
   const double price = MachineShopRules::DirectBuyPrice(0, ui->itemTier);
   EXPECT_EQ(ui->directBuyPrice->text, Currency::ReturnCurrencySuffix(price));
@@ -206,7 +206,7 @@ TEST(MachineSideNavRules, BadgeSideFollowsTheShorterWalk) {
 
 TEST_F(MergeView, AMergeWaitingOnTheNeighbourLightsTheRightBadgeOnly) {
   PlayerStats::playerLevel = Balancing::GetMachineLevelRequirement(1);
-  MergeMachine2* iron = Start(0);
+  MergeMachine* iron = Start(0);
   Start(1);
   Open(iron);
   nav->NotifyMergeAvailable(1);
@@ -218,9 +218,9 @@ TEST_F(MergeView, AMergeWaitingOnTheNeighbourLightsTheRightBadgeOnly) {
 }
 
 TEST_F(MergeView, SwipingRightFromDiamondOpensIron) {
-  MergeMachine2* iron = Start(0);
+  MergeMachine* iron = Start(0);
   for (int m = 1; m < 4; ++m) Start(m);
-  MergeMachine2* diamond = access()->Machine(3);
+  MergeMachine* diamond = access()->Machine(3);
   Open(diamond);
   nav->SwipeToMachine(+1);
   Step();
@@ -232,11 +232,11 @@ TEST_F(MergeView, SwipingRightFromDiamondOpensIron) {
 
 TEST_F(MergeView, SwipingToALockedMachineNamesItsLevelAndStays) {
   PlayerStats::playerLevel = 1;
-  MergeMachine2* iron = Start(0);
-  MergeMachine2* copper = Start(1);
+  MergeMachine* iron = Start(0);
+  MergeMachine* copper = Start(1);
   ASSERT_TRUE(copper->MergeDisabled());
   said.clear();
-  EventSystemFactory::notificationEvent.Add(Listener<Notification>::Of(&Remember));
+  GameEvents::notificationEvent.Add(Listener<Notification>::Of(&Remember));
   Open(iron);
   GameObject* shaken = scene().CreateObject("Info");
   nav->toShake = shaken;

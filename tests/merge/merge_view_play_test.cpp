@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "core/Currency.h"
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
 #include "merge/Item.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MachineShopRules.h"
 #include "merge/MachineSideNav.h"
-#include "merge/MergeControler2.h"
-#include "merge/MergeMachine2.h"
+#include "merge/MergeController.h"
+#include "merge/MergeMachine.h"
 #include "merge/MergeSlot.h"
 #include "platform/camera/Camera.h"
 #include "platform/ui/UI.h"
@@ -35,12 +35,12 @@ constexpr const char* CARD_BUY =
 class MergeViewPlayTest : public CoreTest {
  protected:
   MergeViewPlayTest() {
-    EventSystemFactory::AddNotificationEvent(
-        EventSystemFactory::NotificationEvent::Of(this, &MergeViewPlayTest::OnNote));
+    GameEvents::AddNotificationEvent(
+        GameEvents::NotificationEvent::Of(this, &MergeViewPlayTest::OnNote));
   }
   ~MergeViewPlayTest() override {
-    EventSystemFactory::RemoveNotificationEvent(
-        EventSystemFactory::NotificationEvent::Of(this, &MergeViewPlayTest::OnNote));
+    GameEvents::RemoveNotificationEvent(
+        GameEvents::NotificationEvent::Of(this, &MergeViewPlayTest::OnNote));
   }
   void OnNote(Notification _n) { notes.push_back(_n.message); }
 
@@ -80,8 +80,8 @@ class MergeViewPlayTest : public CoreTest {
       At(InputEvent::Type::PointerMove, _from + (_to - _from) * (static_cast<float>(k) / 4));
     At(InputEvent::Type::PointerUp, _to);
   }
-  MergeMachine2* Shown() const {
-    MergeControler2* c = MergeControler2::instance;
+  MergeMachine* Shown() const {
+    MergeController* c = MergeController::instance;
     return c && c->machineOpen ? c->machine : nullptr;
   }
   static std::string CardBuy(int _tier) {
@@ -89,7 +89,7 @@ class MergeViewPlayTest : public CoreTest {
     std::snprintf(path, sizeof path, CARD_BUY, _tier);
     return path;
   }
-  static int ItemsOnBoard(const MergeMachine2* _m) {
+  static int ItemsOnBoard(const MergeMachine* _m) {
     int n = 0;
     for (int i = 0; i < _m->CellCount(); ++i)
       if (_m->slots[static_cast<size_t>(i)]->slotItem) ++n;
@@ -105,8 +105,8 @@ class MergeViewPlayTest : public CoreTest {
 
 TEST_F(MergeViewPlayTest, ASidewaysSwipeStepsToTheNeighbourAndIsRefusedTowardALockedOne) {
   Boot();
-  MergeMachine2* iron = access->machines[0];
-  MergeMachine2* copper = access->machines[1];
+  MergeMachine* iron = access->machines[0];
+  MergeMachine* copper = access->machines[1];
   PlayerStats::playerLevel = copper->levelRequirement;  // Copper open, Gold and Diamond not
   ASSERT_TRUE(access->machines[3]->MergeDisabled());
   Tap("MergeIron");
@@ -114,7 +114,7 @@ TEST_F(MergeViewPlayTest, ASidewaysSwipeStepsToTheNeighbourAndIsRefusedTowardALo
 
   const float w = static_cast<float>(Screen::width());
   const Vec2 from = BoardMiddle() + Vec2{w * 0.2f, 0};
-  ASSERT_FALSE(MergeControler2::HitTest(from) && MergeControler2::HitTest(from)->slotItem)
+  ASSERT_FALSE(MergeController::HitTest(from) && MergeController::HitTest(from)->slotItem)
       << "the swipe starts on an empty part of the board";
   Drag(from, from - Vec2{w * 0.4f, 0});  // finger to the left: the next machine
   ASSERT_EQ(Shown(), copper);
@@ -141,12 +141,12 @@ TEST_F(MergeViewPlayTest, ASidewaysSwipeStepsToTheNeighbourAndIsRefusedTowardALo
 
 TEST_F(MergeViewPlayTest, DraggingAnItemAcrossTheBoardMovesTheItemAndNotTheMachine) {
   Boot();
-  MergeMachine2* iron = access->machines[0];
+  MergeMachine* iron = access->machines[0];
   PlayerStats::playerLevel = access->machines[1]->levelRequirement;
   Tap("MergeIron");
   ASSERT_EQ(Shown(), iron);
   // An item of the player's own: bought, then unboxed by a tap.
-  MergeControler2::instance->BuySingleItemButton();
+  MergeController::instance->BuySingleItemButton();
   Step();
   const int cell = [&] {
     for (int i = 0; i < iron->CellCount(); ++i)
@@ -176,11 +176,11 @@ TEST_F(MergeViewPlayTest, DraggingAnItemAcrossTheBoardMovesTheItemAndNotTheMachi
 
 TEST_F(MergeViewPlayTest, ATappedCardBuysOnceAndTheCashAndTheBoardAreSavedTogether) {
   Boot();
-  MergeMachine2* iron = access->machines[0];
+  MergeMachine* iron = access->machines[0];
   Tap("MergeIron");
   ASSERT_EQ(Shown(), iron);
   Tap("MergeView/Shop");
-  ASSERT_TRUE(MergeControler2::instance->itemShopOpen);
+  ASSERT_TRUE(MergeController::instance->itemShopOpen);
 
   auto buyOnce = [&](int _expectedCount) {
     const double cash = Currency::currentCash;
@@ -203,7 +203,7 @@ TEST_F(MergeViewPlayTest, ATappedCardBuysOnceAndTheCashAndTheBoardAreSavedTogeth
   };
   buyOnce(1);
   Tap("MergeView/ItemShop/Shop/Body/Close");
-  EXPECT_FALSE(MergeControler2::instance->itemShopOpen);
+  EXPECT_FALSE(MergeController::instance->itemShopOpen);
   Tap("MergeView/Shop");
   buyOnce(2);
 
@@ -217,7 +217,7 @@ TEST_F(MergeViewPlayTest, ATappedCardBuysOnceAndTheCashAndTheBoardAreSavedTogeth
   // The back key closes the shop and leaves the view (and the game) open.
   engine().inputQueue().Push({InputEvent::Type::BackKey, {}});
   Step(2);
-  EXPECT_FALSE(MergeControler2::instance->itemShopOpen);
+  EXPECT_FALSE(MergeController::instance->itemShopOpen);
   EXPECT_EQ(Shown(), iron);
 }
 

@@ -11,7 +11,7 @@ class ProductionTest : public MachineTest {};
 }  // namespace
 
 TEST_F(ProductionTest, ACopyEveryProductionTimeOverTheRateAndEachOneIsCounted) {
-  MergeMachine2* m = Start(0);
+  MergeMachine* m = Start(0);
   const int tier = 3;
   const float time = ItemData::ReturnItemProductionTime(0, tier);
   PlayerStats::upgradeProductionSpeed = 2;
@@ -27,7 +27,7 @@ TEST_F(ProductionTest, ACopyEveryProductionTimeOverTheRateAndEachOneIsCounted) {
 }
 
 TEST_F(ProductionTest, AFullBeltHoldsThisSlotAndTheOnesAfterItThenRestartsFromTheFullTime) {
-  MergeMachine2* m = Start(0);
+  MergeMachine* m = Start(0);
   Put(m, 0, 0);
   Put(m, 1, 0);
   IntoProduction(m, 0, 0);
@@ -48,7 +48,7 @@ TEST_F(ProductionTest, AFullBeltHoldsThisSlotAndTheOnesAfterItThenRestartsFromTh
 }
 
 TEST_F(ProductionTest, UnlockedSlotsCountUpToTheFirstLockedOne) {
-  MergeMachine2* m = Start(0);
+  MergeMachine* m = Start(0);
   ASSERT_EQ(m->ProductionSlot(1)->state, SlotState::Locked);
   EXPECT_TRUE(m->ProductionSlot(2)->vipProduceSlot);
   EXPECT_EQ(m->ProductionSlot(2)->state, SlotState::Empty) << "the extra slot frees itself";
@@ -59,7 +59,7 @@ TEST_F(ProductionTest, ClaimNewProductionSlotsWhenTheLevelReachesTheSecondSlot) 
   static int claims = 0;
   claims = 0;
   MergeHooks::claimProductionSlot = [](int, int _amount) { claims += _amount; };
-  MergeMachine2* m = Start(0);
+  MergeMachine* m = Start(0);
   m->ClaimNewProdSlots();
   EXPECT_EQ(claims, 0);
   m->machineLevel = m->ProductionSlot(1)->unlockLevel;
@@ -73,7 +73,7 @@ TEST_F(ProductionTest, TheShopBeltStandInPaysEachCopyOnceAndDestroysIt) {
   standIn->line = 1;
   BeltPorts::SetShopBelt(1, standIn);
   PlayerStats::upgradeHigherEarnings = 1.5f;
-  MergeMachine2* m = Start(1);
+  MergeMachine* m = Start(1);
   Put(m, 0, 2);
   IntoProduction(m, 0, 0);
   const double before = Currency::currentCash;

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include "core/Balancing.h"
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
 #include "merge/MachineShopCatalogue.h"
@@ -40,9 +40,8 @@ class ShopCards : public CoreTest {
     manager = root->AddComponent<ShopManager>();
     manager->cardTemplate = card;
     manager->scrollViewContent = content;
-    EventSystemFactory::AddShopEvent(EventSystemFactory::ShopBuyEvent::Of(this, &ShopCards::OnBuy));
-    EventSystemFactory::AddNotificationEvent(
-        EventSystemFactory::NotificationEvent::Of(this, &ShopCards::OnNote));
+    GameEvents::AddShopEvent(GameEvents::ShopBuyEvent::Of(this, &ShopCards::OnBuy));
+    GameEvents::AddNotificationEvent(GameEvents::NotificationEvent::Of(this, &ShopCards::OnNote));
   }
   void OnBuy(int _index) { bought.push_back(_index); }
   void OnNote(Notification _n) { notes.push_back(_n.message); }
@@ -87,7 +86,7 @@ TEST_F(ShopCards, ShippedMachineCatalogueHasOneCardPerTierInLineWithTheItemCatal
   for (int m = 0; m < 4; ++m) {
     // Every discoverable tier has a card of its own, Diamond's last one included.
     ASSERT_GE(static_cast<int>(cards[m].size()), ItemData::GetLastItemIndex(m)) << m;
-    for (int t = 0; t <= ItemData::GetItemLenght(m); ++t) {
+    for (int t = 0; t <= ItemData::GetLastTierIndex(m); ++t) {
       const ShopItemData& c = cards[m][static_cast<size_t>(t)];
       const ItemCard item = ItemData::GetItem(m, t);
       EXPECT_EQ(c.itemName, item.displayName) << m << "/" << t;

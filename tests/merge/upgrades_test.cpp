@@ -31,8 +31,8 @@ class UpgradesTest : public CoreTest {
   void SetUp() override {
     SaveData::FirstTimeSetup();
     ProgressionHooks::upgradesBuyEvent = &UpgradesUI::UpgradesBuyEvent;
-    EventSystemFactory::AddNotificationEvent(
-        EventSystemFactory::NotificationEvent::Of(this, &UpgradesTest::OnNotice));
+    GameEvents::AddNotificationEvent(
+        GameEvents::NotificationEvent::Of(this, &UpgradesTest::OnNotice));
   }
   void OnNotice(Notification _n) { notices.push_back(_n.message); }
   void Frame() { engine().Frame(FRAME); }

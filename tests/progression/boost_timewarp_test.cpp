@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "core/Currency.h"
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/UI.h"
 #include "progression/EarningBoostManager.h"
@@ -109,8 +109,8 @@ class TimeWarpTest : public StatsTest {
       *b = scene.CreateObject("Button", o)->AddComponent<Button>();
     warp->hour4 = scene.CreateObject("Hour4", o)->AddComponent<Text>();
     warp->timewarpBox = scene.CreateObject("Box", o);
-    EventSystemFactory::AddNotificationEvent(
-        EventSystemFactory::NotificationEvent::Of(this, &TimeWarpTest::OnNotice));
+    GameEvents::AddNotificationEvent(
+        GameEvents::NotificationEvent::Of(this, &TimeWarpTest::OnNotice));
   }
   void OnNotice(Notification _n) { notices.push_back(_n.message); }
   std::array<bool, 3> Interactable() const {

@@ -290,7 +290,7 @@ TEST_F(LevelUpTest, AStoreLevelShowsTheNewStoreAfterTheCelebration) {
   sChanged = &changed;
   LevelUpHooks::isShopUpgradeLevel = [](int _level) { return _level % 5 == 0; };
   LevelUpHooks::shopSpriteIndex = [](int _level) { return (_level - 5) / 5 + 1; };
-  LevelUpHooks::changeShopAppearence = [] { *sChanged = true; };
+  LevelUpHooks::changeShopAppearance = [] { *sChanged = true; };
   LevelTo(9, 10);
   EXPECT_EQ(QueueSize(), 2);  // the level-up, then the new store
   EXPECT_TRUE(panel().newStores[2]->activeSelf());

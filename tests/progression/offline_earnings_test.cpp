@@ -10,7 +10,7 @@
 #include "ads/Adverts.h"
 #include "core/SaveData.h"
 #include "progression/PopupFixture.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 namespace {
@@ -126,10 +126,10 @@ TEST_F(OfflineTest, AReturnDuringATutorialOffersNothing) {
   Price(1e6);
   AwayFor(3600);
   Scene& other = engine().CreateScene("Tutorial");
-  auto* ftue = other.CreateObject("FTUE")->AddComponent<InGameFTUE>();
+  auto* ftue = other.CreateObject("FTUE")->AddComponent<TutorialGuide>();
   ftue->isTutorialActive = true;
   ftue->tutorialID = 4;
-  ASSERT_TRUE(InGameFTUE::IsTutorialActive(-1));
+  ASSERT_TRUE(TutorialGuide::IsTutorialActive(-1));
   OfflineEarnings earnings;  // not in a scene: only the rule is asked
   PlayerStats::SetupPlayerStats();
   earnings.OnGameReturn(false);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/Currency.h"
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/services/TestDoubles.h"
@@ -39,8 +39,8 @@ class PrestigeTest : public StatsTest {
       system->extractorBelt[m] = Listener<>::Of(this, &PrestigeTest::ResetBelt);
     }
     RegisterLines(4);
-    EventSystemFactory::AddNotificationEvent(
-        EventSystemFactory::NotificationEvent::Of(this, &PrestigeTest::OnNotice));
+    GameEvents::AddNotificationEvent(
+        GameEvents::NotificationEvent::Of(this, &PrestigeTest::OnNotice));
   }
   void ResetMachine() {
     resets.push_back("machine");

@@ -95,7 +95,7 @@ TEST_F(StatsLifecycleTest, AResumeMeasuresTheTimeAwayAndOffersOfflineEarnings) {
 
 TEST_F(StatsLifecycleTest, NoReturnDuringTheIntroOrWithoutALastLogin) {
   AddStatsComponent();
-  auto* ftue = engine().activeScene()->CreateObject("Tutorial")->AddComponent<InGameFTUE>();
+  auto* ftue = engine().activeScene()->CreateObject("Tutorial")->AddComponent<TutorialGuide>();
   ftue->isTutorialActive = true;
   ftue->tutorialID = 4;
   SaveData::SaveSetTimeStamp("player_last_login");

@@ -4,8 +4,8 @@
 // the advert alert.
 #include <gtest/gtest.h>
 
-#include "core/ConstantsAndData.h"
 #include "core/Currency.h"
+#include "core/GameConstants.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 #include "progression/ProgressionHooks.h"
@@ -136,7 +136,7 @@ TEST_F(TopBarTest, TheFillRunsBehindTheLeadAndALevelUpWrapsBoth) {
   // The level and the title follow on the next step.
   EXPECT_EQ(bar->levelNumber->text, std::to_string(level + 1));
   EXPECT_EQ(bar->levelNumberUnder->text, std::to_string(level + 1));
-  EXPECT_EQ(bar->playerTitle->text, ConstantsAndData::ReturnLevelTitle(level + 1));
+  EXPECT_EQ(bar->playerTitle->text, GameConstants::ReturnLevelTitle(level + 1));
 }
 
 TEST_F(TopBarTest, TheIncomeChangesOnlyWithTheEstimateAndBumpsOnce) {

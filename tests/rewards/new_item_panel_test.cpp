@@ -3,7 +3,7 @@
 // per showing, and the tutorial step on closing.
 #include <gtest/gtest.h>
 
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
 #include "platform/ui/UI.h"
@@ -11,7 +11,7 @@
 #include "rewards/NewItemPanel.h"
 #include "rewards/QuestManager.h"
 #include "support/InterfaceFixture.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 namespace {
@@ -43,7 +43,7 @@ TEST_F(NewItem, ShowsTheNewTierItsPriceSpeedAndTheNextOne) {
 }
 
 TEST_F(NewItem, TheLastTierShowsNoNextItem) {
-  const int last = ItemData::GetItemLenght(3) - 1;
+  const int last = ItemData::GetLastTierIndex(3) - 1;
   Panel().SetupNewItem(3, last);
   EXPECT_FALSE(Panel().nextUnkownItemImage->gameObject()->activeSelf());
   EXPECT_EQ(Panel().newItemImage->picture, ItemData::GetItem(3, last).graphic);
@@ -105,10 +105,10 @@ TEST_F(NewItem, ATapBeforeTheEndDoesNothingAndOneCloseLetsTheNextPopupShowOnce) 
 }
 
 TEST_F(NewItem, ClosingDuringATutorialAdvancesIt) {
-  auto* ftue = scene().CreateObject("FTUE")->AddComponent<InGameFTUE>();
+  auto* ftue = scene().CreateObject("FTUE")->AddComponent<TutorialGuide>();
   ftue->isTutorialActive = true;
   ftue->tutorialID = 2;
-  EventSystemFactory::AddTutorialEvent(Action::Of(this, &NewItem::OnTutorialStep));
+  GameEvents::AddTutorialEvent(Action::Of(this, &NewItem::OnTutorialStep));
   Panel().SetupNewItem(0, 1);
   ShowFully();
   Panel().ClosePanel();

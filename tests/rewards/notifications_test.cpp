@@ -3,7 +3,7 @@
 // shrink timing, and the machine badges' stacking.
 #include <gtest/gtest.h>
 
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "platform/ui/UI.h"
 #include "rewards/NotificationAnimation.h"
 #include "rewards/NotificationSlot.h"
@@ -18,7 +18,7 @@ class Notifications : public InterfaceTest {
   NotificationSystem& System() { return *NotificationSystem::instance; }
   NotificationAnimation& View() { return *System().notifications.front(); }
   void Raise(const std::string& _message) {
-    EventSystemFactory::NotificationEventTrigger(Notification(_message, 0));
+    GameEvents::NotificationEventTrigger(Notification(_message, 0));
   }
 };
 
@@ -61,7 +61,7 @@ TEST_F(Notifications, AViewRisesFadesAfterASecondAndIsGoneAfterTwoPointOneSecond
 }
 
 TEST_F(Notifications, ANotificationWaitsItsDelay) {
-  EventSystemFactory::NotificationEventTrigger(Notification("Battery Storage Full", 1));
+  GameEvents::NotificationEventTrigger(Notification("Battery Storage Full", 1));
   Seconds(0.9);
   EXPECT_TRUE(System().shownMessages.empty());
   Seconds(0.2);

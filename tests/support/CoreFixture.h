@@ -11,7 +11,7 @@
 
 #include "core/Balancing.h"
 #include "core/Currency.h"
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferencesStore.h"
@@ -21,7 +21,7 @@
 #include "platform/time/Clock.h"
 #include "progression/PlayerStats.h"
 #include "rewards/QuestManager.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 

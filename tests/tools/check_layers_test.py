@@ -36,9 +36,9 @@ def expect(what, ok, tree, must_print=()):
 GOOD = {
     "platform/scene/Scene.h": "#pragma once\n",
     "core/SaveData.h": '#include "platform/scene/Scene.h"\n',
-    "merge/MergeMachine2.h": '#include "core/SaveData.h"\n#include "progression/PlayerStats.h"\n',
+    "merge/MergeMachine.h": '#include "core/SaveData.h"\n#include "progression/PlayerStats.h"\n',
     "progression/PlayerStats.h": '#include "core/SaveData.h"\n',
-    "cli/main.cpp": '#include "merge/MergeMachine2.h"\n#include <vector>\n',
+    "cli/main.cpp": '#include "merge/MergeMachine.h"\n#include <vector>\n',
 }
 
 failures = []
@@ -49,7 +49,7 @@ failures += expect("core reaching up into a subsystem", False,
                    ["src/core/Currency.cpp:2: #include \"rewards/QuestManager.h\"",
                     "core may not include rewards"])
 failures += expect("a subsystem reaching sideways against the order", False,
-                   dict(GOOD, **{"progression/Income.cpp": '#include "merge/MergeMachine2.h"\n'}),
+                   dict(GOOD, **{"progression/Income.cpp": '#include "merge/MergeMachine.h"\n'}),
                    ["src/progression/Income.cpp:1:", "progression may not include merge"])
 failures += expect("an engine folder reaching up into the engine", False,
                    dict(GOOD, **{"platform/time/Time.cpp": '#include "platform/engine/Engine.h"\n'}),

@@ -4,9 +4,9 @@
 // safe area.
 #include <gtest/gtest.h>
 
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "support/InterfaceFixture.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 #include "ui/BotNavBar.h"
 #include "ui/NotchSupport.h"
 #include "ui/SettingsPopup.h"
@@ -20,7 +20,7 @@ class PanelRules : public InterfaceTest {
   void OnPanelClosed() { ++closedEvents; }
   void SetUp() override {
     InterfaceTest::SetUp();
-    EventSystemFactory::AddPanelEvent(Action::Of(this, &PanelRules::OnPanelClosed));
+    GameEvents::AddPanelEvent(Action::Of(this, &PanelRules::OnPanelClosed));
   }
   BotNavBar& Nav() { return *scene().Find("NavBar")->GetComponent<BotNavBar>(); }
 };
@@ -131,7 +131,7 @@ struct NavCase {
 
 TEST_F(PanelRules, UnderATutorialOnlyTheBoostButtonStillOpens) {
   // A tutorial whose step allows only component 5: the other buttons are held back.
-  auto* ftue = scene().CreateObject("FTUE")->AddComponent<InGameFTUE>();
+  auto* ftue = scene().CreateObject("FTUE")->AddComponent<TutorialGuide>();
   ftue->isTutorialActive = true;
   ftue->tutorialID = 1;
   ftue->currentTutorial = {TutorialSteps{5}};

@@ -7,12 +7,12 @@
 #include <cmath>
 
 #include "core/CameraSizing.h"
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "platform/camera/Camera.h"
 #include "platform/draw/Sprite.h"
 #include "platform/physics/Physics2D.h"
 #include "support/InterfaceFixture.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 #include "ui/OverworldNavigator.h"
 #include "ui/ScreenScroller.h"
 
@@ -30,7 +30,7 @@ int TestLevel() { return testLevel; }
 class Scroller : public InterfaceTest {
  protected:
   ScreenScroller* scroller = nullptr;
-  InGameFTUE* ftue = nullptr;
+  TutorialGuide* ftue = nullptr;
   OverworldNavigator* landmark = nullptr;
   SpriteRenderer* landmarkSprite = nullptr;
   int perks = 0;
@@ -45,7 +45,7 @@ class Scroller : public InterfaceTest {
     GameObject* managers = s.CreateObject("GameManager");
     managers->AddComponent<GameManager>();
     managers->AddComponent<EventQueue>();
-    ftue = managers->AddComponent<InGameFTUE>();
+    ftue = managers->AddComponent<TutorialGuide>();
     BuildMainInterface(s);
     scroller = s.CreateObject("ScreenScroller")->AddComponent<ScreenScroller>();
     scroller->maxY = MAX_Y;
@@ -65,7 +65,7 @@ class Scroller : public InterfaceTest {
     landmark->lockedSprites = {landmarkSprite};
     testLevel = 5;
     OverworldNavigator::playerLevel = &TestLevel;
-    EventSystemFactory::AddNotificationEvent(Listener<Notification>::Of(this, &Scroller::OnNotice));
+    GameEvents::AddNotificationEvent(Listener<Notification>::Of(this, &Scroller::OnNotice));
     s.ActivateStaged();
     Camera::SetPosition({0, START_Y, -10});
     engine().Frame(FRAME);

@@ -7,7 +7,7 @@
 
 #include "core/SaveData.h"
 #include "support/InterfaceFixture.h"
-#include "ui/AudioMananger.h"
+#include "ui/AudioManager.h"
 #include "ui/AudioSource.h"
 #include "ui/SettingsPopup.h"
 #include "ui/TermsAndConditionLink.h"
@@ -72,7 +72,7 @@ TEST_F(Settings, FlippedSwitchesAreSavedAndAppliedAtTheNextStart) {
   EXPECT_EQ(doubles().sound->musicStarts, starts);
   EXPECT_FALSE(doubles().haptics->enabled);
   const size_t effects = doubles().sound->effects.size();
-  AudioMananger::instance->PlaySFX(7);
+  AudioManager::instance->PlaySFX(7);
   EXPECT_EQ(doubles().sound->effects.size(), effects);
 
   OpenSettings();
@@ -95,7 +95,7 @@ TEST_F(Settings, OpeningIsRefusedOverAnotherScreenAndClosingPlaysTheCloseSound) 
 }
 
 TEST_F(Settings, MoreEffectsThanSourcesReuseTheOldestSource) {
-  AudioMananger& audio = *AudioMananger::instance;
+  AudioManager& audio = *AudioManager::instance;
   const size_t pool = audio.sourceQueue.size();
   ASSERT_EQ(pool, 8u);
   AudioSource* oldest = audio.sourceQueue.front();
@@ -113,7 +113,7 @@ TEST_F(Settings, MoreEffectsThanSourcesReuseTheOldestSource) {
 }
 
 TEST_F(Settings, ResumingMusicHonoursTheSwitch) {
-  AudioMananger& audio = *AudioMananger::instance;
+  AudioManager& audio = *AudioManager::instance;
   audio.PauseMusic();
   EXPECT_FALSE(doubles().sound->musicPlaying);
   audio.ResumeMusic();

@@ -1,4 +1,4 @@
-// ConstantsAndData: the fixed numbers of the game that are not balancing content — base rates,
+// GameConstants: the fixed numbers of the game that are not balancing content — base rates,
 // drop counts, prestige costs and multipliers — plus the player level titles and the material
 // names. Everything here is code-defined and never changes at run time.
 // Owns: nothing but constants. Relies on: nothing.
@@ -9,7 +9,7 @@
 
 namespace mm {
 
-class ConstantsAndData {
+class GameConstants {
  public:
   // Rate-weighted seconds an extractor needs for one item; also the pace of belt filling.
   static constexpr float EXTRACTOR_BASE_RATE = 20.0f;

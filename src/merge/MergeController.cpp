@@ -1,23 +1,23 @@
-// MergeControler2: the merge view, the board's pointer handling, merging and the help hand.
-// The item shop half is in MergeControlerShop.cpp. See the header.
-#include "merge/MergeControler2.h"
+// MergeController: the merge view, the board's pointer handling, merging and the help hand.
+// The item shop half is in MergeControllerShop.cpp. See the header.
+#include "merge/MergeController.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/CameraSizing.h"
-#include "core/ConstantsAndData.h"
 #include "core/Currency.h"
 #include "core/DesignEvents.h"
-#include "core/EventSystemFactory.h"
+#include "core/GameConstants.h"
+#include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
 #include "factory/VFXManager.h"
-#include "merge/ControlerHooks.h"
+#include "merge/ControllerHooks.h"
 #include "merge/Item.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MergeHooks.h"
-#include "merge/MergeMachine2.h"
+#include "merge/MergeMachine.h"
 #include "merge/MergeSlot.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
@@ -30,11 +30,11 @@
 #include "progression/PlayerStats.h"
 #include "progression/ProgressionHooks.h"
 #include "rewards/QuestManager.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 
-MM_STATIC_STATE(MergeControler2::ResetForTests);
+MM_STATIC_STATE(MergeController::ResetForTests);
 
 namespace {
 void PlaySound(int _clip) {
@@ -48,9 +48,9 @@ void Vibrate() {
       engine->services().haptics->Play(HapticPattern::LightImpact);
 }
 
-bool Restricts() { return InGameFTUE::IsTutorialComponentDisabled(-1); }
-bool Allows(int _component) { return !InGameFTUE::IsTutorialComponentDisabled(_component); }
-bool Running(int _tutorial) { return InGameFTUE::IsTutorialActive(_tutorial); }
+bool Restricts() { return TutorialGuide::IsTutorialComponentDisabled(-1); }
+bool Allows(int _component) { return !TutorialGuide::IsTutorialComponentDisabled(_component); }
+bool Running(int _tutorial) { return TutorialGuide::IsTutorialActive(_tutorial); }
 
 GameObject* Highlight(MergeSlot* _slot) {
   GameObject* o = _slot->gameObject();
@@ -66,27 +66,27 @@ float PrestigeSellMod(int _machine) {
 
 // ---------------------------------------------------------------- lifecycle
 
-void MergeControler2::Awake() {
+void MergeController::Awake() {
   if (!instance) instance = this;
   if (MachineAccessPoint::instance && !MachineAccessPoint::instance->view)
     MachineAccessPoint::instance->view = this;
   if (uiHand) KillHand();
 }
 
-void MergeControler2::Start() {
+void MergeController::Start() {
   // The machines may have woken after the controller: link them now.
   MachineAccessPoint* access = MachineAccessPoint::instance;
   if (!access) return;
   if (!access->view) access->view = this;
-  for (MergeMachine2* m : access->machines)
-    if (m && !m->mergeControler) m->mergeControler = this;
+  for (MergeMachine* m : access->machines)
+    if (m && !m->mergeController) m->mergeController = this;
 }
 
-void MergeControler2::OnDestroy() {
-  EventSystemFactory::RemoveShopEvent(
-      EventSystemFactory::ShopBuyEvent::Of(this, &MergeControler2::MachineShopItemBought));
-  EventSystemFactory::RemoveShopValadationEvent(
-      EventSystemFactory::ShopValadationEvent::Of(this, &MergeControler2::MachineShopItemCheck));
+void MergeController::OnDestroy() {
+  GameEvents::RemoveShopEvent(
+      GameEvents::ShopBuyEvent::Of(this, &MergeController::MachineShopItemBought));
+  GameEvents::RemoveShopValidationEvent(
+      GameEvents::ShopValidationEvent::Of(this, &MergeController::MachineShopItemCheck));
   if (MachineAccessPoint::instance && MachineAccessPoint::instance->view == this)
     MachineAccessPoint::instance->view = nullptr;
   if (instance == this) instance = nullptr;
@@ -94,11 +94,11 @@ void MergeControler2::OnDestroy() {
 
 // ---------------------------------------------------------------- view
 
-bool MergeControler2::IsViewOpenOn(int _machineID) const {
+bool MergeController::IsViewOpenOn(int _machineID) const {
   return machineOpen && machine && machine->machineID == _machineID;
 }
 
-void MergeControler2::ShowSlots(bool _show) {
+void MergeController::ShowSlots(bool _show) {
   if (!machine) return;
   for (MergeSlot* slot : machine->slots) {
     if (!slot) continue;
@@ -113,7 +113,7 @@ void MergeControler2::ShowSlots(bool _show) {
   if (machine->viewRoot) machine->viewRoot->SetActive(_show);
 }
 
-void MergeControler2::OpenMergeInterface(MergeMachine2* _machine) {
+void MergeController::OpenMergeInterface(MergeMachine* _machine) {
   if (!_machine) return;
   if (machineOpen && machine && machine != _machine) ShowSlots(false);
   Forget();
@@ -127,19 +127,19 @@ void MergeControler2::OpenMergeInterface(MergeMachine2* _machine) {
   handCounter = 0;
   ShowSlots(true);
   HideMergeSlots();
-  if (ControlerHooks::setupOnOpening)
-    ControlerHooks::setupOnOpening(machine->machineID, machine->machineLevel);
+  if (ControllerHooks::setupOnOpening)
+    ControllerHooks::setupOnOpening(machine->machineID, machine->machineLevel);
   if (mergeInGameUI) mergeInGameUI->SetActive(true);
   if (MachineAccessPoint::instance)
     MachineAccessPoint::instance->openedMachineIndex = machine->machineID;
   UpdateProductionValue();
   if (MergeHooks::updateSlotUI) MergeHooks::updateSlotUI();
-  if (ControlerHooks::goToMachineUI) ControlerHooks::goToMachineUI();
+  if (ControllerHooks::goToMachineUI) ControllerHooks::goToMachineUI();
   if (MergeHooks::updateProgressBar)
     MergeHooks::updateProgressBar(true, machine->GetBoardProgress(), machine->machineLevel);
 }
 
-void MergeControler2::CloseMergeInterface() {
+void MergeController::CloseMergeInterface() {
   if (!machineOpen) return;
   if (MachineAccessPoint::instance) MachineAccessPoint::instance->openedMachineIndex = -1;
   if (mergeInGameUI) mergeInGameUI->SetActive(false);
@@ -156,14 +156,14 @@ void MergeControler2::CloseMergeInterface() {
 
 // ---------------------------------------------------------------- per frame
 
-bool MergeControler2::BoardBlockedByTutorial() const {
-  if (!InGameFTUE::IsTutorialActive(-1)) return false;
+bool MergeController::BoardBlockedByTutorial() const {
+  if (!TutorialGuide::IsTutorialActive(-1)) return false;
   for (int c : BOARD_COMPONENTS)
     if (Allows(c)) return false;
   return true;
 }
 
-void MergeControler2::Update() {
+void MergeController::Update() {
   if (!machineOpen || itemShopOpen || !machine) return;
   if (disableInput) {
     // The tap that opened the view belongs to the world, not to the board.
@@ -176,17 +176,17 @@ void MergeControler2::Update() {
   handCounter += Time::deltaTime();
   const float threshold =
       PlayerStats::playerLevel < HAND_FAST_BELOW_LEVEL ? handTimer : HAND_TIMER_HIGH_LEVEL;
-  if (handCounter >= threshold && !InGameFTUE::IsTutorialActive(-1) && !handSeq.IsActive()) {
+  if (handCounter >= threshold && !TutorialGuide::IsTutorialActive(-1) && !handSeq.IsActive()) {
     HelpHand();
     handCounter = 0;
   }
   cancelUpEvent = false;
   if (Input::GetMouseButtonDown()) SendRayCastDown();
   if (Input::GetMouseButton() && CarriedItem()) OnItemSelected();
-  if (Input::GetMouseButtonUp()) SendRayCastUp();
+  if (Input::GetMouseButtonUp()) ReleaseDrag();
 }
 
-void MergeControler2::Pulse() {
+void MergeController::Pulse() {
   const float s =
       0.6f + amplitude * std::sin(static_cast<float>(Time::timeSinceLevelLoad()) / period);
   const int cells = machine->CellCount();
@@ -200,52 +200,52 @@ void MergeControler2::Pulse() {
 
 // ---------------------------------------------------------------- drag bookkeeping
 
-Item* MergeControler2::CarriedItem() const {
+Item* MergeController::CarriedItem() const {
   if (!carryingItem || !carryingRef_.get()) return nullptr;
   return carryingItem;
 }
 
-void MergeControler2::Carry(Item* _item, MergeSlot* _origin) {
+void MergeController::Carry(Item* _item, MergeSlot* _origin) {
   carryingItem = _item;
   carryingItemSlot = _origin;
   carryingRef_ = _item ? ObjectRef(_item->gameObject()) : ObjectRef();
 }
 
-void MergeControler2::Forget() { Carry(nullptr, nullptr); }
+void MergeController::Forget() { Carry(nullptr, nullptr); }
 
-void MergeControler2::PutBack() {
+void MergeController::PutBack() {
   Item* item = CarriedItem();
   if (item && carryingItemSlot) carryingItemSlot->SetItem(item);
   Forget();
 }
 
-void MergeControler2::ForceDrop() { PutBack(); }
+void MergeController::ForceDrop() { PutBack(); }
 
-bool MergeControler2::IsBusy(const MergeSlot* _slot) const {
+bool MergeController::IsBusy(const MergeSlot* _slot) const {
   return std::find(busy_.begin(), busy_.end(), _slot) != busy_.end();
 }
 
-void MergeControler2::SetBusy(const MergeSlot* _slot, bool _busy) {
+void MergeController::SetBusy(const MergeSlot* _slot, bool _busy) {
   if (!_slot) return;
   auto it = std::find(busy_.begin(), busy_.end(), _slot);
   if (_busy && it == busy_.end()) busy_.push_back(_slot);
   if (!_busy && it != busy_.end()) busy_.erase(it);
 }
 
-int MergeControler2::BoardIndexOf(const MergeSlot* _slot) const {
+int MergeController::BoardIndexOf(const MergeSlot* _slot) const {
   if (!machine) return -1;
   auto it = std::find(machine->slots.begin(), machine->slots.end(), _slot);
   return it == machine->slots.end() ? -1 : static_cast<int>(it - machine->slots.begin());
 }
 
-MergeSlot* MergeControler2::HitTest(Vec2 _screen, bool* _hitSomething) {
+MergeSlot* MergeController::HitTest(Vec2 _screen, bool* _hitSomething) {
   const Vec2 world = Camera::ScreenToWorldPoint(_screen);
   RaycastHit2D hit = Physics2D::Raycast(world, 1 << MergeSlot::COLLISION_LAYER);
   if (_hitSomething) *_hitSomething = static_cast<bool>(hit);
   return hit ? hit.collider->gameObject()->GetComponent<MergeSlot>() : nullptr;
 }
 
-void MergeControler2::OnItemSelected() {
+void MergeController::OnItemSelected() {
   Item* item = CarriedItem();
   if (!item) return;
   const Vec2 w = Camera::ScreenToWorldPoint(Input::mousePosition());
@@ -254,11 +254,11 @@ void MergeControler2::OnItemSelected() {
 
 // ---------------------------------------------------------------- press
 
-void MergeControler2::SendRayCastDown() {
+void MergeController::SendRayCastDown() {
   bool hitSomething = false;
   MergeSlot* slot = HitTest(Input::mousePosition(), &hitSomething);
   HideMergeSlots();
-  if (ControlerHooks::isPopupOpen && ControlerHooks::isPopupOpen()) return;
+  if (ControllerHooks::isPopupOpen && ControllerHooks::isPopupOpen()) return;
   KillHand();
   if (!hitSomething) return;
   handCounter = NO_HAND;
@@ -275,7 +275,7 @@ void MergeControler2::SendRayCastDown() {
   }
   if (slot->inProductionSlot) {
     if (Allows(6))
-      EventSystemFactory::TutorialEventTrigger();
+      GameEvents::TutorialEventTrigger();
     else if (Restricts())
       return;
     CallBackToCell(slot);
@@ -285,7 +285,7 @@ void MergeControler2::SendRayCastDown() {
   PressCell(slot);
 }
 
-void MergeControler2::CallBackFromProductionSlot(MergeSlot* _production) {
+void MergeController::CallBackFromProductionSlot(MergeSlot* _production) {
   Item* item = _production->slotItem;
   MergeSlot* cell = _production->nonProductionSlotStore;
   if (!item) return;
@@ -307,7 +307,7 @@ void MergeControler2::CallBackFromProductionSlot(MergeSlot* _production) {
   UpdateProductionValue();
 }
 
-void MergeControler2::CallBackToCell(MergeSlot* _cell) {
+void MergeController::CallBackToCell(MergeSlot* _cell) {
   MergeSlot* production = _cell->productionSlotStore;
   Item* item = production ? production->slotItem : nullptr;
   _cell->SetOutOfProductionSlot();
@@ -328,12 +328,12 @@ void MergeControler2::CallBackToCell(MergeSlot* _cell) {
   UpdateProductionValue();
 }
 
-void MergeControler2::PressCell(MergeSlot* _slot) {
+void MergeController::PressCell(MergeSlot* _slot) {
   Item* item = _slot->slotItem;
   if (_slot->state != SlotState::Full || !item || CarriedItem()) return;
   if (item->isBoxed || item->isGoldenBoxed) {
-    if (!(Restricts() && InGameFTUE::IsTutorialComponentDisabled(5)))
-      EventSystemFactory::TutorialEventTrigger();
+    if (!(Restricts() && TutorialGuide::IsTutorialComponentDisabled(5)))
+      GameEvents::TutorialEventTrigger();
     item->UpdateApperance();
     item->Unpack();
     cancelUpEvent = true;
@@ -344,8 +344,8 @@ void MergeControler2::PressCell(MergeSlot* _slot) {
     if (Restricts()) return;
     cancelUpEvent = true;
     // Without a coin-box panel there is no payout to offer, so the box stays for later.
-    if (!ControlerHooks::triggerCoinBoxPanel) return;
-    ControlerHooks::triggerCoinBoxPanel(machine->machineID);
+    if (!ControllerHooks::triggerCoinBoxPanel) return;
+    ControllerHooks::triggerCoinBoxPanel(machine->machineID);
     SetBusy(_slot, true);
     StartCoroutine(MoneyBoxRoutine(_slot, ObjectRef(item->gameObject())));
     return;
@@ -354,7 +354,7 @@ void MergeControler2::PressCell(MergeSlot* _slot) {
   HighlightMergeSlots();
 }
 
-Routine MergeControler2::MoneyBoxRoutine(MergeSlot* _slot, ObjectRef _box) {
+Routine MergeController::MoneyBoxRoutine(MergeSlot* _slot, ObjectRef _box) {
   const ObjectRef slotRef(_slot->gameObject());
   co_await WaitForSeconds{MONEY_BOX_SECONDS};
   SetBusy(_slot, false);
@@ -371,7 +371,7 @@ Routine MergeControler2::MoneyBoxRoutine(MergeSlot* _slot, ObjectRef _box) {
 
 // ---------------------------------------------------------------- release
 
-void MergeControler2::SendRayCastUp() {
+void MergeController::ReleaseDrag() {
   handCounter = 0;
   // A swap in flight already resolved this drag; the item lands when the swap does.
   if (CarriedItem() && IsBusy(carryingItemSlot)) return;
@@ -408,7 +408,7 @@ void MergeControler2::SendRayCastUp() {
   ReleaseOnCell(slot, item);
 }
 
-void MergeControler2::ReleaseOnBin(MergeSlot* _bin, Item* _item) {
+void MergeController::ReleaseOnBin(MergeSlot* _bin, Item* _item) {
   if (Restricts() || !carryingItemSlot) {
     PutBack();
     return;
@@ -427,7 +427,7 @@ void MergeControler2::ReleaseOnBin(MergeSlot* _bin, Item* _item) {
   machine->RefreshSaveData();
 }
 
-void MergeControler2::ReleaseOnProduction(MergeSlot* _slot, Item* _item) {
+void MergeController::ReleaseOnProduction(MergeSlot* _slot, Item* _item) {
   if (Running(-1) && !Allows(4) && !Allows(8)) {
     PutBack();
     return;
@@ -438,10 +438,10 @@ void MergeControler2::ReleaseOnProduction(MergeSlot* _slot, Item* _item) {
   }
   if (_slot->state != SlotState::Empty || !_item || !carryingItemSlot) return;
   if (Running(INTRO_TUTORIAL) && Allows(4)) {
-    EventSystemFactory::TutorialEventTrigger();
+    GameEvents::TutorialEventTrigger();
     machine->GenerateNewItemShop(1);
   } else if (Running(INTRO_TUTORIAL) && Allows(8)) {
-    EventSystemFactory::TutorialEventTrigger();
+    GameEvents::TutorialEventTrigger();
     machine->GenerateNewItemShop(0);
   } else if (Restricts()) {
     PutBack();
@@ -459,7 +459,7 @@ void MergeControler2::ReleaseOnProduction(MergeSlot* _slot, Item* _item) {
   UpdateProductionValue();
 }
 
-void MergeControler2::ReleaseOnCell(MergeSlot* _slot, Item* _item) {
+void MergeController::ReleaseOnCell(MergeSlot* _slot, Item* _item) {
   if (!_item || !carryingItemSlot) return;
   if (_slot == carryingItemSlot) {
     PutBack();
@@ -495,8 +495,8 @@ void MergeControler2::ReleaseOnCell(MergeSlot* _slot, Item* _item) {
     Swap(_slot, _item);
     return;
   }
-  if (target->tier < ItemData::GetItemLenght(machine->machineID)) {
-    EventSystemFactory::TutorialEventTrigger();
+  if (target->tier < ItemData::GetLastTierIndex(machine->machineID)) {
+    GameEvents::TutorialEventTrigger();
     MergeSlot* origin = carryingItemSlot;
     Forget();
     AnimateToMerge(_item, target, _slot, origin);
@@ -505,10 +505,10 @@ void MergeControler2::ReleaseOnCell(MergeSlot* _slot, Item* _item) {
   PutBack();  // the last tier never merges
 }
 
-void MergeControler2::Swap(MergeSlot* _cell, Item* _item) {
+void MergeController::Swap(MergeSlot* _cell, Item* _item) {
   MergeSlot* origin = carryingItemSlot;
   Item* other = _cell->slotItem;
-  MergeMachine2* on = machine;
+  MergeMachine* on = machine;
   _cell->CancelBounce();
   SetBusy(_cell, true);
   SetBusy(origin, true);
@@ -532,30 +532,30 @@ void MergeControler2::Swap(MergeSlot* _cell, Item* _item) {
 
 // ---------------------------------------------------------------- merging
 
-void MergeControler2::AnimateToMerge(Item* _carryItem, Item* _slotItem, MergeSlot* _slot,
+void MergeController::AnimateToMerge(Item* _carryItem, Item* _slotItem, MergeSlot* _slot,
                                      MergeSlot* _carryItemSlot) {
   const int m = machine->machineID;
   const int tier = _slotItem->tier;
   if (!newItemSafety && PlayerStats::DiscoveredNewItemCheckOnly(m, tier + 1)) {
     if (tier == 4 || tier == 9 || tier == 14 || tier == 19 || tier == 24)
-      SendDesignEvent("Progression : Item Discovered " + ConstantsAndData::ReturnMaterialName(m) +
+      SendDesignEvent("Progression : Item Discovered " + GameConstants::ReturnMaterialName(m) +
                           std::to_string(tier + 1),
                       1);
     // All discovered once the material's top tier is made, whatever the chain's length.
-    const int top = std::min(ItemData::GetLastItemIndex(m) - 1, ItemData::GetItemLenght(m));
-    if (tier + 1 >= top && ControlerHooks::setupInfoText) {
+    const int top = std::min(ItemData::GetLastItemIndex(m) - 1, ItemData::GetLastTierIndex(m));
+    if (tier + 1 >= top && ControllerHooks::setupInfoText) {
       const std::string text = "You've discovered all the items of the " +
-                               ConstantsAndData::ReturnMaterialName(m) +
+                               GameConstants::ReturnMaterialName(m) +
                                " machine! Stay tuned for an update full of new items to discover!";
-      ControlerHooks::setupInfoText(text.c_str());
+      ControllerHooks::setupInfoText(text.c_str());
     }
     // The safety waits for the panel to close; with no panel there is nothing to wait for.
-    if (ControlerHooks::setupNewItem) {
-      ControlerHooks::setupNewItem(m, tier + 1);
+    if (ControllerHooks::setupNewItem) {
+      ControllerHooks::setupNewItem(m, tier + 1);
       newItemSafety = true;
     }
-    if (machine->machineLevel >= SHOP_LOCK_FREE_LEVEL && ControlerHooks::toggleShopAlert)
-      ControlerHooks::toggleShopAlert(m, true);
+    if (machine->machineLevel >= SHOP_LOCK_FREE_LEVEL && ControllerHooks::toggleShopAlert)
+      ControllerHooks::toggleShopAlert(m, true);
   }
 
   SetBusy(_slot, true);
@@ -564,7 +564,7 @@ void MergeControler2::AnimateToMerge(Item* _carryItem, Item* _slotItem, MergeSlo
   GameObject* b = _slotItem->gameObject();
   const Vec3 at = _slot->gameObject()->position();
   const ObjectRef aRef(a), bRef(b);
-  MergeMachine2* on = machine;
+  MergeMachine* on = machine;
   Sequence seq = Tweens::NewSequence(gameObject());
   seq.Append(Tweens::Move(a, at - Vec3{MERGE_SPREAD, 0, 0}, 0.1f).SetEase(Ease::OutCubic))
       .Join(Tweens::Move(b, at + Vec3{MERGE_SPREAD, 0, 0}, 0.1f).SetEase(Ease::OutCubic))
@@ -592,11 +592,11 @@ void MergeControler2::AnimateToMerge(Item* _carryItem, Item* _slotItem, MergeSlo
       });
 }
 
-void MergeControler2::ItemMerged(Item* _item) {
+void MergeController::ItemMerged(Item* _item) {
   const int m = machine->machineID;
   const int t = _item->tier;
   int xp = PlayerStats::ItemMergeXP(t);
-  if (!InGameFTUE::IsTutorialActive(-1) && SaveData::SaveGetInt("introTutorial") == 1 &&
+  if (!TutorialGuide::IsTutorialActive(-1) && SaveData::SaveGetInt("introTutorial") == 1 &&
       SaveData::SaveGetInt("introTutorial2") == 0 && PlayerStats::playerLevel == 1)
     xp = PlayerStats::ReturnXPLevel() + 1 - PlayerStats::playerXP;
   const Vec3 from = _item->gameObject()->position();
@@ -622,7 +622,7 @@ void MergeControler2::ItemMerged(Item* _item) {
   QuestManager::QuestProgressEventTrigger(0, 0, 1);
 }
 
-Routine MergeControler2::LevelUpRoutine(MergeMachine2* _machine) {
+Routine MergeController::LevelUpRoutine(MergeMachine* _machine) {
   const ObjectRef machineRef(_machine->gameObject());
   co_await WaitForSeconds{LEVEL_UP_DELAY};
   if (!machineRef.get()) co_return;  // the machine has gone (its scene is closing)
@@ -635,10 +635,10 @@ Routine MergeControler2::LevelUpRoutine(MergeMachine2* _machine) {
 
 // ---------------------------------------------------------------- highlights and hand
 
-void MergeControler2::HighlightMergeSlots() {
+void MergeController::HighlightMergeSlots() {
   if (!machine) return;
   Item* carried = CarriedItem();
-  const int last = ItemData::GetItemLenght(machine->machineID);
+  const int last = ItemData::GetLastTierIndex(machine->machineID);
   const int cells = std::min(machine->CellCount(), static_cast<int>(machine->slots.size()));
   for (int i = 0; i < cells; ++i) {
     MergeSlot* slot = machine->slots[static_cast<size_t>(i)];
@@ -651,7 +651,7 @@ void MergeControler2::HighlightMergeSlots() {
   }
 }
 
-void MergeControler2::HideMergeSlots() {
+void MergeController::HideMergeSlots() {
   if (!machine) return;
   const int cells = std::min(machine->CellCount(), static_cast<int>(machine->slots.size()));
   for (int i = 0; i < cells; ++i)
@@ -659,7 +659,7 @@ void MergeControler2::HideMergeSlots() {
       if (GameObject* h = Highlight(slot)) h->SetActive(false);
 }
 
-void MergeControler2::HelpHand() {
+void MergeController::HelpHand() {
   if (!machine) return;
   MergeSlot* emptyProduction = nullptr;
   for (int index : machine->productionSlotsIndex) {
@@ -692,7 +692,7 @@ void MergeControler2::HelpHand() {
   }
 }
 
-void MergeControler2::HandTween(Vec3 _from, Vec3 _to) {
+void MergeController::HandTween(Vec3 _from, Vec3 _to) {
   if (!uiHand) return;
   if (handSeq.IsActive()) {
     handSeq.Restart();
@@ -717,7 +717,7 @@ void MergeControler2::HandTween(Vec3 _from, Vec3 _to) {
   handSeq.SetLoops(-1, LoopType::Restart);
 }
 
-void MergeControler2::KillHand() {
+void MergeController::KillHand() {
   if (handSeq.IsActive()) {
     handSeq.Complete();
     handSeq.Kill();
@@ -728,7 +728,7 @@ void MergeControler2::KillHand() {
 
 // ---------------------------------------------------------------- production
 
-void MergeControler2::UpdateProductionValue() {
+void MergeController::UpdateProductionValue() {
   if (!machine) return;
   std::vector<double> values;
   for (int index : machine->productionSlotsIndex) {
@@ -739,10 +739,10 @@ void MergeControler2::UpdateProductionValue() {
     const ItemCard card = ItemData::GetItem(machine->machineID, item->tier);
     values.push_back(card.productionRate > 0 ? f * card.sellPrice / card.productionRate : 0);
   }
-  if (ControlerHooks::updateValueText) ControlerHooks::updateValueText(values);
+  if (ControllerHooks::updateValueText) ControllerHooks::updateValueText(values);
 }
 
-void MergeControler2::ShopSoldMachineCheck(Item* _item) {
+void MergeController::ShopSoldMachineCheck(Item* _item) {
   if (!machineOpen || !machine || !_item) return;
   for (int index : machine->productionSlotsIndex) {
     MergeSlot* s = machine->slots[static_cast<size_t>(index)];
@@ -751,8 +751,8 @@ void MergeControler2::ShopSoldMachineCheck(Item* _item) {
       continue;
     const double amount = ItemData::ReturnItemSaleValue(_item->material, _item->tier) *
                           PlayerStats::ReturnEarningMult() * PrestigeSellMod(_item->material);
-    if (ControlerHooks::triggerCashText)
-      ControlerHooks::triggerCashText(s->slotItem->gameObject()->position(), amount);
+    if (ControllerHooks::triggerCashText)
+      ControllerHooks::triggerCashText(s->slotItem->gameObject()->position(), amount);
   }
 }
 

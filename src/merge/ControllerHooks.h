@@ -1,4 +1,4 @@
-// ControlerHooks: the doors through which the merge controller and the machine item shop
+// ControllerHooks: the doors through which the merge controller and the machine item shop
 // reach parts of the game that sit above them or are not built yet — the merge view's screen
 // part (set-up on opening, value texts, shop alerts, cash texts), the new-item panel and the
 // information message, the coin-box and multi-drop panels, and the panel system (pop-up
@@ -13,9 +13,9 @@
 
 namespace mm {
 
-class MergeMachine2;
+class MergeMachine;
 
-struct ControlerHooks {
+struct ControllerHooks {
   // MergeUI::SetupOnOpening(shop, controller, machineID, machineLevel).
   static void (*setupOnOpening)(int _machineID, int _machineLevel);
   // MergeUI::UpdateValueText: the production value of each producing slot.
@@ -25,7 +25,7 @@ struct ControlerHooks {
   // MergeUI::TriggerCashText(position, amount) over a production slot.
   static void (*triggerCashText)(Vec3 _position, double _amount);
   // NewItemPanel::SetupNewItem(machineID, tier): the new-tier panel. It calls
-  // MergeControler2::ResetNewItemSafety when it closes.
+  // MergeController::ResetNewItemSafety when it closes.
   static void (*setupNewItem)(int _machineID, int _tier);
   // InfoMessage::SetupInfoText(text).
   static void (*setupInfoText)(const char* _text);
@@ -34,7 +34,7 @@ struct ControlerHooks {
   static void (*triggerCoinBoxPanel)(int _machineID);
   // MultiDropPanel::SetupMultiDrop(amount, machineID, tier, fromAdvert, machine).
   static void (*setupMultiDrop)(int _amount, int _machineID, int _tier, bool _advert,
-                                MergeMachine2* _machine);
+                                MergeMachine* _machine);
   // UIMain::IsPopupOpen: a pop-up covers the board.
   static bool (*isPopupOpen)();
   // UIMain::GoToMachineUI: the back button of the machine view.

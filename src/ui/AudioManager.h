@@ -1,4 +1,4 @@
-// AudioMananger: plays the game's sound effects from a fixed pool of effect sources and its
+// AudioManager: plays the game's sound effects from a fixed pool of effect sources and its
 // music on one music source. Effects are taken from the head of the pool and go back to its
 // tail, so the newest effects play together and one more cuts off the oldest. Every other
 // screen plays its sounds through here, by the sound bank's effect numbers.
@@ -13,9 +13,9 @@ namespace mm {
 
 class AudioSource;
 
-class AudioMananger : public ComponentT<AudioMananger> {
+class AudioManager : public ComponentT<AudioManager> {
  public:
-  static AudioMananger* instance;
+  static AudioManager* instance;
 
   AudioSource* musicPlayer = nullptr;
   std::vector<int> SFXClips;    // effect index -> sound bank number
@@ -32,7 +32,7 @@ class AudioMananger : public ComponentT<AudioMananger> {
   // Fills the pool with the effect sources of the children, in child order.
   void Awake() override;
   void OnDestroy() override;
-  const char* TypeName() const override { return "AudioMananger"; }
+  const char* TypeName() const override { return "AudioManager"; }
 
   static void ResetForTests() { instance = nullptr; }
 };

@@ -1,5 +1,5 @@
-// AudioMananger: the effect source pool and the music. See AudioMananger.h.
-#include "ui/AudioMananger.h"
+// AudioManager: the effect source pool and the music. See AudioManager.h.
+#include "ui/AudioManager.h"
 
 #include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
@@ -8,10 +8,10 @@
 
 namespace mm {
 
-AudioMananger* AudioMananger::instance = nullptr;
-MM_STATIC_STATE(AudioMananger::ResetForTests);
+AudioManager* AudioManager::instance = nullptr;
+MM_STATIC_STATE(AudioManager::ResetForTests);
 
-void AudioMananger::Awake() {
+void AudioManager::Awake() {
   instance = this;
   sourceQueue.clear();
   for (const auto& child : gameObject()->children())
@@ -19,11 +19,11 @@ void AudioMananger::Awake() {
       if (!source->isMusic) sourceQueue.push_back(source);
 }
 
-void AudioMananger::OnDestroy() {
+void AudioManager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void AudioMananger::PlaySFX(int _index, int /*_channel*/, bool _loop, float /*_delay*/) {
+void AudioManager::PlaySFX(int _index, int /*_channel*/, bool _loop, float /*_delay*/) {
   if (!SettingsPopup::audioEnabled || sourceQueue.empty()) return;
   if (_index < 0 || _index >= static_cast<int>(SFXClips.size())) return;
   AudioSource* source = sourceQueue.front();
@@ -34,7 +34,7 @@ void AudioMananger::PlaySFX(int _index, int /*_channel*/, bool _loop, float /*_d
   sourceQueue.push_back(source);
 }
 
-void AudioMananger::PlayMusic(int _index, bool _loop, float /*_delay*/) {
+void AudioManager::PlayMusic(int _index, bool _loop, float /*_delay*/) {
   if (!SettingsPopup::musicEnabled || !musicPlayer) return;
   if (_index < 0 || _index >= static_cast<int>(musicClips.size())) return;
   if (musicClips[size_t(_index)] < 0) return;
@@ -43,17 +43,17 @@ void AudioMananger::PlayMusic(int _index, bool _loop, float /*_delay*/) {
   musicPlayer->Play();
 }
 
-void AudioMananger::StopMusic() {
+void AudioManager::StopMusic() {
   if (musicPlayer && musicPlayer->isPlaying()) musicPlayer->Stop();
 }
 
-void AudioMananger::PauseMusic() {
+void AudioManager::PauseMusic() {
   if (musicPlayer && musicPlayer->isPlaying()) musicPlayer->Pause();
 }
 
 // Only with the music switch on: a resume after an advert must not bring back music the
 // player turned off.
-void AudioMananger::ResumeMusic() {
+void AudioManager::ResumeMusic() {
   if (musicPlayer && SettingsPopup::musicEnabled) musicPlayer->Play();
 }
 

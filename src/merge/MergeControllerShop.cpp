@@ -1,17 +1,17 @@
-// MergeControler2, the item shop half: the direct buy, opening and closing the card shop and
+// MergeController, the item shop half: the direct buy, opening and closing the card shop and
 // validating its cards. The machine's side of a purchase (delivery and the two offers) is in
 // MachineItemShop.cpp.
 #include <algorithm>
 #include <climits>
 
-#include "core/EventSystemFactory.h"
+#include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "factory/VFXManager.h"
-#include "merge/ControlerHooks.h"
+#include "merge/ControllerHooks.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MachineShopRules.h"
-#include "merge/MergeControler2.h"
-#include "merge/MergeMachine2.h"
+#include "merge/MergeController.h"
+#include "merge/MergeMachine.h"
 #include "merge/MergeSlot.h"
 #include "merge/ShopInterface.h"
 #include "merge/ShopItem.h"
@@ -20,7 +20,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 #include "progression/PlayerStats.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 
@@ -31,7 +31,7 @@ void PlaySound(int _clip) {
 }
 
 void Notify(const std::string& _message) {
-  EventSystemFactory::NotificationEventTrigger(Notification(_message, 0));
+  GameEvents::NotificationEventTrigger(Notification(_message, 0));
 }
 
 // The list of the pop-up: the scroll view at child path 0/0/1/0.
@@ -45,17 +45,17 @@ ScrollRect* ShopScroll(GameObject* _popup) {
 }
 }  // namespace
 
-int MergeControler2::GetDirectBuyIndex() const {
+int MergeController::GetDirectBuyIndex() const {
   return machine ? MachineShopRules::DirectBuyTierForLevel(machine->machineLevel) : 0;
 }
 
-int MergeControler2::GetDirectBuyIndex(int _whichMachine) {
-  MergeMachine2* m =
+int MergeController::GetDirectBuyIndex(int _whichMachine) {
+  MergeMachine* m =
       MachineAccessPoint::instance ? MachineAccessPoint::instance->Machine(_whichMachine) : nullptr;
   return std::max(0, MachineShopRules::DirectBuyTierForLevel(m ? m->machineLevel : 0));
 }
 
-int MergeControler2::ReturnHighestDescovered() const {
+int MergeController::ReturnHighestDescovered() const {
   if (!machine) return 0;
   const int m = machine->machineID;
   const int last = ItemData::GetLastItemIndex(m);
@@ -64,13 +64,13 @@ int MergeControler2::ReturnHighestDescovered() const {
   return 0;
 }
 
-void MergeControler2::BuySingleItemButton() {
+void MergeController::BuySingleItemButton() {
   if (!machine) return;
-  if (InGameFTUE::IsTutorialComponentDisabled(-1)) {
-    if (!(InGameFTUE::IsTutorialActive(INTRO_TUTORIAL) &&
-          !InGameFTUE::IsTutorialComponentDisabled(2)))
+  if (TutorialGuide::IsTutorialComponentDisabled(-1)) {
+    if (!(TutorialGuide::IsTutorialActive(INTRO_TUTORIAL) &&
+          !TutorialGuide::IsTutorialComponentDisabled(2)))
       return;
-    EventSystemFactory::TutorialEventTrigger();
+    GameEvents::TutorialEventTrigger();
   }
   const int m = machine->machineID;
   const int t = std::clamp(GetDirectBuyIndex(), 0, MachineShopRules::DIRECT_BUY_MAX_TIER);
@@ -93,15 +93,15 @@ void MergeControler2::BuySingleItemButton() {
     if (MergeSlot* first = machine->ProductionSlot(0)) first->FlashSlot();
 }
 
-void MergeControler2::OpenItemShop() {
+void MergeController::OpenItemShop() {
   if (!machine || itemShopOpen) return;  // subscribed once: a purchase is delivered once
-  if (InGameFTUE::IsTutorialComponentDisabled(-1)) return;
+  if (TutorialGuide::IsTutorialComponentDisabled(-1)) return;
   ForceDrop();
   KillHand();
-  EventSystemFactory::AddShopEvent(
-      EventSystemFactory::ShopBuyEvent::Of(this, &MergeControler2::MachineShopItemBought));
-  EventSystemFactory::AddShopValadationEvent(
-      EventSystemFactory::ShopValadationEvent::Of(this, &MergeControler2::MachineShopItemCheck));
+  GameEvents::AddShopEvent(
+      GameEvents::ShopBuyEvent::Of(this, &MergeController::MachineShopItemBought));
+  GameEvents::AddShopValidationEvent(
+      GameEvents::ShopValidationEvent::Of(this, &MergeController::MachineShopItemCheck));
   itemShopOpen = true;
   if (shopInterface) shopInterface->OpenShop(machine->machineID);
   if (itemShopPopup) itemShopPopup->SetActive(true);
@@ -122,35 +122,35 @@ void MergeControler2::OpenItemShop() {
     if (ShopItem* card = shopInterface->CardAt(std::max(0, h - 5)))
       if (card->itemBuyButton && card->itemBuyButton->gameObject()->childCount() > 0)
         card->itemBuyButton->gameObject()->GetChild(0)->SetActive(true);
-  if (ControlerHooks::bringTopBarForward) ControlerHooks::bringTopBarForward(true);
+  if (ControllerHooks::bringTopBarForward) ControllerHooks::bringTopBarForward(true);
   StartCoroutine(EnableShopScrolling());
 }
 
-Routine MergeControler2::EnableShopScrolling() {
+Routine MergeController::EnableShopScrolling() {
   co_await WaitForSeconds{0.5f};
   if (!itemShopOpen || !itemShopPopup) co_return;
   if (ScrollRect* scroll = ShopScroll(itemShopPopup)) scroll->vertical = true;
 }
 
-void MergeControler2::CloseItemShop(bool _removeAlerts) {
-  EventSystemFactory::RemoveShopEvent(
-      EventSystemFactory::ShopBuyEvent::Of(this, &MergeControler2::MachineShopItemBought));
-  EventSystemFactory::RemoveShopValadationEvent(
-      EventSystemFactory::ShopValadationEvent::Of(this, &MergeControler2::MachineShopItemCheck));
+void MergeController::CloseItemShop(bool _removeAlerts) {
+  GameEvents::RemoveShopEvent(
+      GameEvents::ShopBuyEvent::Of(this, &MergeController::MachineShopItemBought));
+  GameEvents::RemoveShopValidationEvent(
+      GameEvents::ShopValidationEvent::Of(this, &MergeController::MachineShopItemCheck));
   const bool wasOpen = itemShopOpen;
   itemShopOpen = false;
-  if (_removeAlerts && machineOpen && machine && ControlerHooks::toggleShopAlert)
-    ControlerHooks::toggleShopAlert(machine->machineID, false);
+  if (_removeAlerts && machineOpen && machine && ControllerHooks::toggleShopAlert)
+    ControllerHooks::toggleShopAlert(machine->machineID, false);
   if (!wasOpen) return;
   if (itemShopPopup) {
     if (ScrollRect* scroll = ShopScroll(itemShopPopup)) scroll->vertical = false;
     itemShopPopup->SetActive(false);
   }
-  if (ControlerHooks::bringTopBarForward) ControlerHooks::bringTopBarForward(false);
+  if (ControllerHooks::bringTopBarForward) ControllerHooks::bringTopBarForward(false);
   PlaySound(SHOP_CLOSE_SOUND);
 }
 
-void MergeControler2::MachineShopItemCheck(int _index, ShopItem* _card) {
+void MergeController::MachineShopItemCheck(int _index, ShopItem* _card) {
   if (!machine || !_card) return;
   // Only this machine's cards are ours to validate.
   if (_card->MachineIndex() != machine->machineID) return;
@@ -165,7 +165,7 @@ void MergeControler2::MachineShopItemCheck(int _index, ShopItem* _card) {
   _card->PassedValidation();
 }
 
-void MergeControler2::MachineShopItemBought(int _index) {
+void MergeController::MachineShopItemBought(int _index) {
   if (machine && itemShopOpen) machine->GenerateNewItemShop(_index);
 }
 

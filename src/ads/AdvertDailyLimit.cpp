@@ -1,5 +1,5 @@
-// RvTimer: set-up from the save, the lock overlay, the count and the countdown.
-#include "ads/RvTimer.h"
+// AdvertDailyLimit: set-up from the save, the lock overlay, the count and the countdown.
+#include "ads/AdvertDailyLimit.h"
 
 #include <cstdio>
 
@@ -24,12 +24,12 @@ bool SameDate(const DateTime& _a, const DateTime& _b) {
 }
 }  // namespace
 
-void RvTimer::OnCloned(const CloneMap& _map) {
+void AdvertDailyLimit::OnCloned(const CloneMap& _map) {
   timerText = _map.Remap(timerText);
   button = _map.Remap(button);
 }
 
-std::string RvTimer::CountdownText(int _hour, int _minute, int _second) {
+std::string AdvertDailyLimit::CountdownText(int _hour, int _minute, int _second) {
   int left = SECONDS_PER_DAY - (_hour * 3600 + _minute * 60 + _second);
   if (left < 0) left = 0;
   const int hours = (left / 3600) % 24;  // a whole day reads 00:00:00
@@ -38,12 +38,12 @@ std::string RvTimer::CountdownText(int _hour, int _minute, int _second) {
   return text;
 }
 
-void RvTimer::Lock(bool _flag) {
+void AdvertDailyLimit::Lock(bool _flag) {
   for (const auto& child : gameObject()->children()) child->SetActive(_flag);
   locked = _flag;
 }
 
-void RvTimer::RunSetup() {
+void AdvertDailyLimit::RunSetup() {
   if (timerText) return;
   if (AdvertHooks::PlayerLevel() < levelLock) {
     Lock(true);
@@ -88,14 +88,14 @@ void RvTimer::RunSetup() {
   SaveData::SaveSetTimeStamp(DayKey());
 }
 
-void RvTimer::AddPress() {
+void AdvertDailyLimit::AddPress() {
   ++pressToday;
   if (pressToday >= pressBeforeLock) Lock(true);
   SaveData::SaveSet(CountKey(), pressToday);
   SaveData::SaveGame();
 }
 
-void RvTimer::Update() {
+void AdvertDailyLimit::Update() {
   if (!timerText) RunSetup();
   if (!timerText) return;
   const DateTime now = LocalNow();

@@ -1,5 +1,5 @@
-// RvTimer: the daily limit of one advert button. It counts the rewarded uses of the day in the
-// save, locks the button (showing its overlay with the countdown to midnight) once the day's
+// AdvertDailyLimit: the daily limit of one advert button. It counts the rewarded uses of the day in
+// the save, locks the button (showing its overlay with the countdown to midnight) once the day's
 // uses are spent or while the player is below the button's level, and opens it again at the
 // first start of the game on a later day. A clock set back keeps the day's count: going back
 // in time never buys more adverts.
@@ -18,7 +18,7 @@ class Text;
 class Button;
 class DateTime;
 
-class RvTimer : public ComponentT<RvTimer> {
+class AdvertDailyLimit : public ComponentT<AdvertDailyLimit> {
  public:
   static inline const char* COUNT_KEY = "press_rv_timer_2_";
   static inline const char* DAY_KEY = "press_rv_day_2_";
@@ -42,7 +42,7 @@ class RvTimer : public ComponentT<RvTimer> {
 
   void Update() override;
   void OnCloned(const CloneMap& _map) override;
-  const char* TypeName() const override { return "RvTimer"; }
+  const char* TypeName() const override { return "AdvertDailyLimit"; }
 
  private:
   std::string CountKey() const { return COUNT_KEY + saveId; }

@@ -1,4 +1,4 @@
-// SDKManagers: the owner of the rewarded-advert SDK. It hands the SDK its key and unit id
+// AdvertLoader: the owner of the rewarded-advert SDK. It hands the SDK its key and unit id
 // (settings of the build, never code), keeps one advert loaded, retries a failed load after
 // 2, 4, 8, 16, 32 ... seconds (the count starts again after a load that fills) and turns the
 // SDK's reports into Adverts' finished and aborted paths.
@@ -13,7 +13,7 @@ namespace mm {
 
 class IAdvertSdk;
 
-class SDKManagers : public ComponentT<SDKManagers> {
+class AdvertLoader : public ComponentT<AdvertLoader> {
  public:
   int retryAttempt = 0;
   std::string rewardedAdUnitId;
@@ -44,7 +44,7 @@ class SDKManagers : public ComponentT<SDKManagers> {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
-  const char* TypeName() const override { return "SDKManagers"; }
+  const char* TypeName() const override { return "AdvertLoader"; }
 
  private:
   IAdvertSdk* Sdk() const;

@@ -1,4 +1,4 @@
-// EventSystemFactory: the game's static event bus. Six named events let components talk
+// GameEvents: the game's static event bus. Six named events let components talk
 // without holding each other: shop purchases and their validation, notifications, money
 // earned at the factory shop, panels closing and tutorial steps. Each has an add, a remove and
 // a trigger; a trigger with no subscriber does nothing. Listeners are target plus method, so
@@ -12,17 +12,17 @@ namespace mm {
 
 class ShopItem;
 
-class EventSystemFactory {
+class GameEvents {
  public:
   using ShopBuyEvent = Listener<int>;
-  using ShopValadationEvent = Listener<int, ShopItem*>;
+  using ShopValidationEvent = Listener<int, ShopItem*>;
   using NotificationEvent = Listener<Notification>;
   using MoneyEarnedEvent = Listener<int, double>;
   using PanelOpenEvent = Listener<>;
   using TutorialNextStepEvent = Listener<>;
 
   static Event<int> shopBuyEvent;
-  static Event<int, ShopItem*> shopValadationEvent;
+  static Event<int, ShopItem*> shopValidationEvent;
   static Event<Notification> notificationEvent;
   static Event<int, double> moneyEarnedEvent;
   static Event<> panelOpenEvent;
@@ -34,14 +34,14 @@ class EventSystemFactory {
   static void ShopBuyEventTrigger(int _index) { shopBuyEvent.Invoke(_index); }
 
   // The player pressed a shop item's buy button; the open shop validates it.
-  static void AddShopValadationEvent(const ShopValadationEvent& _listener) {
-    shopValadationEvent.Add(_listener);
+  static void AddShopValidationEvent(const ShopValidationEvent& _listener) {
+    shopValidationEvent.Add(_listener);
   }
-  static void RemoveShopValadationEvent(const ShopValadationEvent& _listener) {
-    shopValadationEvent.Remove(_listener);
+  static void RemoveShopValidationEvent(const ShopValidationEvent& _listener) {
+    shopValidationEvent.Remove(_listener);
   }
-  static void ShopBuyValadationTrigger(int _index, ShopItem* _manager) {
-    shopValadationEvent.Invoke(_index, _manager);
+  static void ShopBuyValidationTrigger(int _index, ShopItem* _manager) {
+    shopValidationEvent.Invoke(_index, _manager);
   }
 
   static void AddNotificationEvent(const NotificationEvent& _listener) {

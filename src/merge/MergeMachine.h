@@ -1,4 +1,4 @@
-// MergeMachine2: one of the four merge machines (machine index = material). It owns a board:
+// MergeMachine: one of the four merge machines (machine index = material). It owns a board:
 // an ordered list of MergeSlots, the cells first and the three production slots last, rebuilt
 // from the children of its slot holder and from the save at every set-up. It takes items from
 // its extractor belt into the first free cell, drops queued special items (golden boxes, multi
@@ -8,7 +8,7 @@
 // Owns: its slots (children of the holder), the items on them, the drop queues, the copies
 // shown leaving the production slots.
 // Relies on: Item, MergeSlot, SaveData, ItemData, PlayerStats (levels, rates, discovery,
-// produced goods), InGameFTUE, the belt ports of the factory floor, the merge view link and
+// produced goods), TutorialGuide, the belt ports of the factory floor, the merge view link and
 // the merge hooks for the parts above.
 #pragma once
 #include <string>
@@ -24,7 +24,7 @@ namespace mm {
 
 class Item;
 class MergeSlot;
-class MergeControler2;
+class MergeController;
 class MachineSideNav;
 
 // What a drop queue remembers of an item it will make later.
@@ -36,9 +36,7 @@ struct ItemRecord {
 // The wrapper an item is made with.
 enum class Wrapper { None = 0, Box = 1, GoldenBox = 2, MoneyBox = 3 };
 
-class MergeMachine2 : public ComponentT<MergeMachine2>,
-                      public ProductionLine,
-                      public MachineIntake {
+class MergeMachine : public ComponentT<MergeMachine>, public ProductionLine, public MachineIntake {
  public:
   static constexpr int BOARD_CUT = 2;    // board string: tier + 1 per slot
   static constexpr int WRAPPER_CUT = 1;  // wrapper string: wrapper code per slot
@@ -68,7 +66,7 @@ class MergeMachine2 : public ComponentT<MergeMachine2>,
   GameObject* itemTemplate = nullptr;
   ShopBeltPort* extractionBelt = nullptr;  // empty: the line's belt from the belt ports
   GameObject* extractionPoint = nullptr;
-  MergeControler2* mergeControler = nullptr;
+  MergeController* mergeController = nullptr;
   GameObject* mergeSlotsHolder = nullptr;
   MergeSlot* binSlot = nullptr;    // the bin of this machine's view (not in `slots`)
   GameObject* viewRoot = nullptr;  // backdrop and frame of the close-up, shown while open
@@ -115,7 +113,7 @@ class MergeMachine2 : public ComponentT<MergeMachine2>,
   void PrestigeReset();
   void UpdateNavUI();
   void CloseInterface();
-  MergeControler2* MergeController() const { return mergeControler; }
+  MergeController* Controller() const { return mergeController; }
   // The tap in the world (pointer released over the machine's collider).
   void OpenFromWorld();
   // Fits the close-up's wells around the available cells and the production row, and puts the
@@ -184,7 +182,7 @@ class MergeMachine2 : public ComponentT<MergeMachine2>,
   void OnApplicationQuit() override;
   void OnMouseDown() override;
   void OnMouseUpAsButton() override;
-  const char* TypeName() const override { return "MergeMachine2"; }
+  const char* TypeName() const override { return "MergeMachine"; }
 
  private:
   Routine TweenGeneratedItem(Item* _item);

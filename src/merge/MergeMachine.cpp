@@ -1,23 +1,23 @@
-// MergeMachine2: board set-up from the save, saving, belt intake, the tap in the world, board
-// progress, level-up, prestige, the drop queues and production. See MergeMachine2.h. The item
+// MergeMachine: board set-up from the save, saving, belt intake, the tap in the world, board
+// progress, level-up, prestige, the drop queues and production. See MergeMachine.h. The item
 // shop's delivery (GenerateNewItemShop) lives in MachineItemShop.cpp.
-#include "merge/MergeMachine2.h"
+#include "merge/MergeMachine.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/Balancing.h"
 #include "core/CameraSizing.h"
-#include "core/ConstantsAndData.h"
 #include "core/ErrorEvents.h"
-#include "core/EventSystemFactory.h"
+#include "core/GameConstants.h"
+#include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
 #include "merge/DropQueueSave.h"
 #include "merge/Item.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MachineShopRules.h"
-#include "merge/MergeControler2.h"
+#include "merge/MergeController.h"
 #include "merge/MergeHooks.h"
 #include "merge/MergeSlot.h"
 #include "platform/camera/Camera.h"
@@ -28,7 +28,7 @@
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
 #include "progression/PlayerStats.h"
-#include "tutorial/InGameFTUE.h"
+#include "tutorial/TutorialGuide.h"
 #include "ui/UIMain.h"
 
 namespace mm {
@@ -74,15 +74,15 @@ std::string PackedOrZeros(const std::string& _key) {
 
 // ---------------------------------------------------------------- keys
 
-std::string MergeMachine2::BoardKey() const { return "player_merge_" + std::to_string(machineID); }
-std::string MergeMachine2::WrapperKey() const { return BoardKey() + "_boxed"; }
-std::string MergeMachine2::LevelKey() const { return BoardKey() + "_level"; }
-std::string MergeMachine2::BoughtKey() const { return BoardKey() + "_boughtIndex"; }
-std::string MergeMachine2::DropsKey() const { return BoardKey() + "_drops"; }
+std::string MergeMachine::BoardKey() const { return "player_merge_" + std::to_string(machineID); }
+std::string MergeMachine::WrapperKey() const { return BoardKey() + "_boxed"; }
+std::string MergeMachine::LevelKey() const { return BoardKey() + "_level"; }
+std::string MergeMachine::BoughtKey() const { return BoardKey() + "_boughtIndex"; }
+std::string MergeMachine::DropsKey() const { return BoardKey() + "_drops"; }
 
 // ---------------------------------------------------------------- lifecycle
 
-void MergeMachine2::Awake() {
+void MergeMachine::Awake() {
   if (levelRequirement == LEVEL_FROM_BALANCING)
     levelRequirement = Balancing::GetMachineLevelRequirement(machineID);
   ProductionLine::Register(machineID, this);
@@ -92,10 +92,10 @@ void MergeMachine2::Awake() {
       ap->machines[static_cast<size_t>(machineID)] = this;
     if (!itemTemplate) itemTemplate = ap->itemTemplate;
   }
-  if (!mergeControler) mergeControler = MergeControler2::instance;
+  if (!mergeController) mergeController = MergeController::instance;
 }
 
-void MergeMachine2::OnDestroy() {
+void MergeMachine::OnDestroy() {
   ProductionLine::Unregister(machineID, this);
   BeltPorts::ClearIntake(machineID, this);
   if (MachineAccessPoint* ap = MachineAccessPoint::instance)
@@ -123,24 +123,24 @@ void MergeMachine2::OnDestroy() {
   ClearProductionCopies();
 }
 
-void MergeMachine2::Start() {
-  if (!mergeControler) mergeControler = MergeControler2::instance;
+void MergeMachine::Start() {
+  if (!mergeController) mergeController = MergeController::instance;
   machineLevel = std::max(0, SaveData::SaveGetInt(LevelKey()));
   SetupMachine();
   LoadDropQueues();
-  dropsBeforeCoinBox = Random::Range(ConstantsAndData::RV_COIN_BOX_AMOUNT_MIN,
-                                     ConstantsAndData::RV_COIN_BOX_AMOUNT_MAX);
+  dropsBeforeCoinBox =
+      Random::Range(GameConstants::RV_COIN_BOX_AMOUNT_MIN, GameConstants::RV_COIN_BOX_AMOUNT_MAX);
 }
 
-void MergeMachine2::OnApplicationPause(bool _paused) {
+void MergeMachine::OnApplicationPause(bool _paused) {
   if (_paused && !slots.empty()) RefreshSaveData();
 }
 
-void MergeMachine2::OnApplicationQuit() {
+void MergeMachine::OnApplicationQuit() {
   if (!slots.empty()) RefreshSaveData();
 }
 
-void MergeMachine2::Update() {
+void MergeMachine::Update() {
   if (MergeDisabled()) return;
   BoxDropTimer();
   // The machine panel counts as a menu while this machine's view shows.
@@ -151,21 +151,21 @@ void MergeMachine2::Update() {
 
 // ---------------------------------------------------------------- queries
 
-bool MergeMachine2::MergeDisabled() const { return PlayerStats::playerLevel < levelRequirement; }
+bool MergeMachine::MergeDisabled() const { return PlayerStats::playerLevel < levelRequirement; }
 
-int MergeMachine2::CellCount() const {
+int MergeMachine::CellCount() const {
   return std::max(0,
                   static_cast<int>(slots.size()) - static_cast<int>(productionSlotsIndex.size()));
 }
 
-MergeSlot* MergeMachine2::ProductionSlot(int _k) const {
+MergeSlot* MergeMachine::ProductionSlot(int _k) const {
   if (_k < 0 || _k >= static_cast<int>(productionSlotsIndex.size())) return nullptr;
   const int index = productionSlotsIndex[static_cast<size_t>(_k)];
   return index >= 0 && index < static_cast<int>(slots.size()) ? slots[static_cast<size_t>(index)]
                                                               : nullptr;
 }
 
-int MergeMachine2::Prestige() const {
+int MergeMachine::Prestige() const {
   if (MergeHooks::getPrestige) return MergeHooks::getPrestige(machineID);
   static const char* const KEYS[] = {"iron_prestige", "copper_prestige", "gold_prestige",
                                      "diamond_prestige"};
@@ -173,17 +173,17 @@ int MergeMachine2::Prestige() const {
   return std::max(0, SaveData::SaveGetInt(KEYS[machineID]));
 }
 
-bool MergeMachine2::ViewOpenHere() const {
-  const MergeControler2* c = mergeControler ? mergeControler : MergeControler2::instance;
+bool MergeMachine::ViewOpenHere() const {
+  const MergeController* c = mergeController ? mergeController : MergeController::instance;
   return c && c->IsViewOpenOn(machineID);
 }
 
-void MergeMachine2::ShowProgress(bool _instant) {
+void MergeMachine::ShowProgress(bool _instant) {
   if (MergeHooks::updateProgressBar)
     MergeHooks::updateProgressBar(_instant, GetBoardProgress(), machineLevel);
 }
 
-int MergeMachine2::ReturnFreeSlot() const {
+int MergeMachine::ReturnFreeSlot() const {
   for (size_t i = 0; i < slots.size(); ++i)
     if (slots[i] && slots[i]->IsFree()) return static_cast<int>(i);
   return -1;
@@ -191,7 +191,7 @@ int MergeMachine2::ReturnFreeSlot() const {
 
 // ---------------------------------------------------------------- items
 
-Item* MergeMachine2::MakeItem(int _tier, Wrapper _wrapper, int _prestige, Vec3 _position) {
+Item* MergeMachine::MakeItem(int _tier, Wrapper _wrapper, int _prestige, Vec3 _position) {
   GameObject* source = itemTemplate;
   if (!source && MachineAccessPoint::instance) source = MachineAccessPoint::instance->itemTemplate;
   Scene* s = scene();
@@ -211,7 +211,7 @@ Item* MergeMachine2::MakeItem(int _tier, Wrapper _wrapper, int _prestige, Vec3 _
 
 // ---------------------------------------------------------------- set-up and saving
 
-void MergeMachine2::SetupMachine() {
+void MergeMachine::SetupMachine() {
   for (MergeSlot* slot : slots)
     if (slot) slot->ResetSlot();
   slots.clear();
@@ -235,7 +235,7 @@ void MergeMachine2::SetupMachine() {
 
   const std::string board = SaveData::SaveGetString(BoardKey());
   const std::string wrappers = SaveData::SaveGetString(WrapperKey());
-  const int lastTier = ItemData::GetItemLenght(machineID);
+  const int lastTier = ItemData::GetLastTierIndex(machineID);
   for (size_t i = 0; i < slots.size(); ++i) {
     MergeSlot* slot = slots[i];
     const int index = static_cast<int>(i);
@@ -285,7 +285,7 @@ void MergeMachine2::SetupMachine() {
   StartCoroutine(AlignAfterPhysicsStep());
 }
 
-void MergeMachine2::LayoutView() {
+void MergeMachine::LayoutView() {
   if (!viewRoot) return;
   const Vec3 origin = viewRoot->position();
   const int cells = CellCount();
@@ -339,17 +339,17 @@ void MergeMachine2::LayoutView() {
   fit("ProductionWell", true);
   if (GameObject* title = viewRoot->Find("TitleText"))
     if (auto* text = title->GetComponent<WorldText>())
-      text->text = ConstantsAndData::ReturnMaterialName(machineID) + " Machine  Lv. " +
+      text->text = GameConstants::ReturnMaterialName(machineID) + " Machine  Lv. " +
                    std::to_string(machineLevel + 1);
 }
 
-Routine MergeMachine2::AlignAfterPhysicsStep() {
+Routine MergeMachine::AlignAfterPhysicsStep() {
   co_await WaitFixed{};
   for (MergeSlot* slot : slots)
     if (slot) slot->UpdateItemPos();
 }
 
-void MergeMachine2::RefreshSaveData() {
+void MergeMachine::RefreshSaveData() {
   std::string board = PackedOrZeros(BoardKey());
   std::string wrappers = PackedOrZeros(WrapperKey());
   for (size_t i = 0; i < slots.size(); ++i) {
@@ -365,16 +365,14 @@ void MergeMachine2::RefreshSaveData() {
 
 // ---------------------------------------------------------------- intake
 
-bool MergeMachine2::OfferGood(BeltGood* _good) {
+bool MergeMachine::OfferGood(BeltGood* _good) {
   auto* item = dynamic_cast<Item*>(_good);
   return item && ItemRequestingEnter(item);
 }
 
-Vec3 MergeMachine2::IntakePoint() const {
-  return gameObject()->position() + Vec3{-0.75f, -0.2f, 0};
-}
+Vec3 MergeMachine::IntakePoint() const { return gameObject()->position() + Vec3{-0.75f, -0.2f, 0}; }
 
-bool MergeMachine2::ItemRequestingEnter(Item* _item) {
+bool MergeMachine::ItemRequestingEnter(Item* _item) {
   if (!_item || MergeDisabled()) return false;
   const int i = ReturnFreeSlot();
   if (i < 0) {
@@ -390,8 +388,8 @@ bool MergeMachine2::ItemRequestingEnter(Item* _item) {
       PlayerStats::playerLevel >= MONEY_BOX_PLAYER_LEVEL) {
     GiveMoneyBox();
     dropCounterGoldRV = 0;
-    dropsBeforeCoinBox = Random::Range(ConstantsAndData::RV_COIN_BOX_AMOUNT_MIN,
-                                       ConstantsAndData::RV_COIN_BOX_AMOUNT_MAX);
+    dropsBeforeCoinBox =
+        Random::Range(GameConstants::RV_COIN_BOX_AMOUNT_MIN, GameConstants::RV_COIN_BOX_AMOUNT_MAX);
   }
 
   // Board size again, wrapper included, after its ride at belt size; a box in view starts
@@ -414,7 +412,7 @@ bool MergeMachine2::ItemRequestingEnter(Item* _item) {
 
 // ---------------------------------------------------------------- progress and levels
 
-float MergeMachine2::GetBoardProgress() const {
+float MergeMachine::GetBoardProgress() const {
   const double target = std::ldexp(1.0, machineLevel + 1);
   double sum = 0;
   const int cells = CellCount();
@@ -429,18 +427,18 @@ float MergeMachine2::GetBoardProgress() const {
   return static_cast<float>(std::min(sum / target, 1.0));
 }
 
-void MergeMachine2::LevelUpMachine() {
+void MergeMachine::LevelUpMachine() {
   machineLevel = PlayerStats::ReturnHighestItemFound(machineID);
   SaveData::SaveSet(LevelKey(), machineLevel);
 }
 
-void MergeMachine2::ClaimNewProdSlots() {
+void MergeMachine::ClaimNewProdSlots() {
   MergeSlot* second = ProductionSlot(1);
   if (second && machineLevel == second->unlockLevel && MergeHooks::claimProductionSlot)
     MergeHooks::claimProductionSlot(machineID, 1);
 }
 
-void MergeMachine2::PrestigeReset() {
+void MergeMachine::PrestigeReset() {
   if (MergeHooks::closeAllMenus) MergeHooks::closeAllMenus();
   SaveData::SaveSet(BoughtKey(),
                     std::string(static_cast<size_t>(SaveData::BOARD_STRING_LENGTH), '0'));
@@ -460,8 +458,8 @@ void MergeMachine2::PrestigeReset() {
   SetupMachine();
 }
 
-void MergeMachine2::UpdateNavUI() {
-  const MergeControler2* c = mergeControler ? mergeControler : MergeControler2::instance;
+void MergeMachine::UpdateNavUI() {
+  const MergeController* c = mergeController ? mergeController : MergeController::instance;
   if (!c || !c->machineOpen) return;
   const int cells = CellCount();
   for (int i = 0; i < cells; ++i) {
@@ -478,28 +476,29 @@ void MergeMachine2::UpdateNavUI() {
 
 // ---------------------------------------------------------------- the view
 
-void MergeMachine2::OnMouseDown() {
+void MergeMachine::OnMouseDown() {
   if (MergeHooks::stopWorldMovement) MergeHooks::stopWorldMovement();
 }
 
-void MergeMachine2::OnMouseUpAsButton() { OpenFromWorld(); }
+void MergeMachine::OnMouseUpAsButton() { OpenFromWorld(); }
 
-void MergeMachine2::OpenFromWorld() {
+void MergeMachine::OpenFromWorld() {
   if (MergeHooks::stopWorldMovement) MergeHooks::stopWorldMovement();
   if (MergeHooks::worldScrolling && MergeHooks::worldScrolling()) return;
-  if (InGameFTUE::IsTutorialComponentDisabled(-1)) {
-    const bool tutorialTap = (InGameFTUE::IsTutorialActive(4) || InGameFTUE::IsTutorialActive(5) ||
-                              InGameFTUE::IsTutorialActive(6)) &&
-                             !InGameFTUE::IsTutorialComponentDisabled(1);
+  if (TutorialGuide::IsTutorialComponentDisabled(-1)) {
+    const bool tutorialTap =
+        (TutorialGuide::IsTutorialActive(4) || TutorialGuide::IsTutorialActive(5) ||
+         TutorialGuide::IsTutorialActive(6)) &&
+        !TutorialGuide::IsTutorialComponentDisabled(1);
     if (!tutorialTap) return;
-    EventSystemFactory::TutorialEventTrigger();
+    GameEvents::TutorialEventTrigger();
   }
   if (AnyInterfaceOpen()) return;
   // A second tap while a close-up shows (this one or another) does nothing.
-  const MergeControler2* c = mergeControler ? mergeControler : MergeControler2::instance;
+  const MergeController* c = mergeController ? mergeController : MergeController::instance;
   if (interfaceOpen || (c && c->machineOpen)) return;
   if (MergeDisabled()) {
-    EventSystemFactory::NotificationEventTrigger(
+    GameEvents::NotificationEventTrigger(
         Notification("Unlocked at level " + std::to_string(levelRequirement), 0));
     return;
   }
@@ -511,7 +510,7 @@ void MergeMachine2::OpenFromWorld() {
   Camera::SetPosition({focus.x, focus.y, Camera::position().z});
   if (MergeHooks::openMachineUI) MergeHooks::openMachineUI(true);
   if (MergeHooks::openMachine) MergeHooks::openMachine(machineID);
-  if (MergeControler2* controller = mergeControler ? mergeControler : MergeControler2::instance)
+  if (MergeController* controller = mergeController ? mergeController : MergeController::instance)
     controller->OpenMergeInterface(this);
   PlaySound(OPEN_SOUND);
   if (MergeHooks::setupPrestigeUI) MergeHooks::setupPrestigeUI(machineID);
@@ -520,7 +519,7 @@ void MergeMachine2::OpenFromWorld() {
     if (slot) slot->UpdateItemPos();
 }
 
-void MergeMachine2::CloseInterface() {
+void MergeMachine::CloseInterface() {
   if (MergeHooks::openMachineUI) MergeHooks::openMachineUI(false);
   RefreshSaveData();
   interfaceOpen = false;
@@ -529,11 +528,11 @@ void MergeMachine2::CloseInterface() {
 
 // ---------------------------------------------------------------- drops
 
-bool MergeMachine2::AnyDropQueued() const {
+bool MergeMachine::AnyDropQueued() const {
   return !goldenBoxes.empty() || !multiQueue.empty() || !moneyBoxes.empty();
 }
 
-void MergeMachine2::SaveDropQueues(bool _flush) {
+void MergeMachine::SaveDropQueues(bool _flush) {
   DropQueues queues;
   for (const ItemRecord& r : moneyBoxes) queues.moneyBoxes.push_back(r.tier);
   for (const ItemRecord& r : goldenBoxes) queues.goldenBoxes.push_back(r.tier);
@@ -542,11 +541,11 @@ void MergeMachine2::SaveDropQueues(bool _flush) {
   if (_flush) SaveData::SaveGame();
 }
 
-void MergeMachine2::LoadDropQueues() {
+void MergeMachine::LoadDropQueues() {
   // Saves from before the queues were kept have no key: nothing waits.
   if (!PlayerPrefs::HasKey(DropsKey())) return;
   int skipped = 0;
-  const int last = ItemData::GetItemLenght(machineID);  // the chain's last tier
+  const int last = ItemData::GetLastTierIndex(machineID);  // the chain's last tier
   const DropQueues saved =
       DropQueueSave::Decode(SaveData::SaveGetString(DropsKey()), last > 0 ? last + 1 : 0, skipped);
   if (skipped > 0)
@@ -569,21 +568,21 @@ void MergeMachine2::LoadDropQueues() {
   if (skipped > 0 || (moneyBoxOnBoard && !saved.moneyBoxes.empty())) SaveDropQueues();
 }
 
-void MergeMachine2::GiveGoldenBoxes(int _tier, int _amount) {
+void MergeMachine::GiveGoldenBoxes(int _tier, int _amount) {
   for (int n = 0; n < _amount; ++n) goldenBoxes.push_back({machineID, _tier});
   SaveDropQueues();
-  if (MergeControler2* c = mergeControler ? mergeControler : MergeControler2::instance)
+  if (MergeController* c = mergeController ? mergeController : MergeController::instance)
     c->CloseItemShop(true);
 }
 
-void MergeMachine2::GiveMultiDrop(int _tier, int _amount) {
+void MergeMachine::GiveMultiDrop(int _tier, int _amount) {
   for (int n = 0; n < _amount; ++n) multiQueue.push_back({machineID, _tier});
   SaveDropQueues();
-  if (MergeControler2* c = mergeControler ? mergeControler : MergeControler2::instance)
+  if (MergeController* c = mergeController ? mergeController : MergeController::instance)
     c->CloseItemShop(true);
 }
 
-void MergeMachine2::GiveMoneyBox() {
+void MergeMachine::GiveMoneyBox() {
   if (!moneyBoxes.empty()) return;
   const int cells = CellCount();
   for (int c = 0; c < cells; ++c) {
@@ -594,7 +593,7 @@ void MergeMachine2::GiveMoneyBox() {
   SaveDropQueues();
 }
 
-void MergeMachine2::BoxDropTimer() {
+void MergeMachine::BoxDropTimer() {
   const double now = Time::time();
   if (now - timeSinceLastDrop <= timeBetweenDrops) return;
   const int i = ReturnFreeSlot();
@@ -633,7 +632,7 @@ void MergeMachine2::BoxDropTimer() {
 
 // ---------------------------------------------------------------- production
 
-void MergeMachine2::UpdateProductionSlots() {
+void MergeMachine::UpdateProductionSlots() {
   for (int index : productionSlotsIndex) {
     MergeSlot* slot = slots[static_cast<size_t>(index)];
     if (slot->vipProduceSlot && slot->state == SlotState::Locked) {
@@ -649,7 +648,7 @@ void MergeMachine2::UpdateProductionSlots() {
   }
 }
 
-void MergeMachine2::ProductionStep(float _deltaTime) {
+void MergeMachine::ProductionStep(float _deltaTime) {
   ShopBeltPort* belt = extractionBelt ? extractionBelt : BeltPorts::ShopBelt(machineID);
   const float rate = PlayerStats::ReturnProductionRate();
   for (size_t k = 0; k < productionSlotsIndex.size(); ++k) {
@@ -666,7 +665,7 @@ void MergeMachine2::ProductionStep(float _deltaTime) {
   }
 }
 
-void MergeMachine2::GenerateNewItem(int _slotIndex) {
+void MergeMachine::GenerateNewItem(int _slotIndex) {
   if (_slotIndex < 0 || _slotIndex >= static_cast<int>(slots.size())) return;
   MergeSlot* slot = slots[static_cast<size_t>(_slotIndex)];
   if (slot->slotItem) {
@@ -683,7 +682,7 @@ void MergeMachine2::GenerateNewItem(int _slotIndex) {
   if (interfaceOpen) ShowProgress(false);
 }
 
-Routine MergeMachine2::TweenGeneratedItem(Item* _item) {
+Routine MergeMachine::TweenGeneratedItem(Item* _item) {
   ObjectRef ref(_item->gameObject());
   _item->ChangeSize(Item::FLYING_SIZE);
   const Vec3 start = _item->gameObject()->position();
@@ -710,7 +709,7 @@ Routine MergeMachine2::TweenGeneratedItem(Item* _item) {
     scene()->Destroy(o);  // no shop belt in this scene: the good has nowhere to go
 }
 
-Routine MergeMachine2::TweenGeneratedItemBelt(int _k) {
+Routine MergeMachine::TweenGeneratedItemBelt(int _k) {
   MergeSlot* slot = ProductionSlot(_k);
   if (!slot || !slot->slotItem) co_return;
   Item* copy = MakeItem(slot->slotItem->tier, Wrapper::None, Prestige(),
@@ -739,28 +738,28 @@ Routine MergeMachine2::TweenGeneratedItemBelt(int _k) {
   if (GameObject* o = ref.get()) scene()->Destroy(o);
 }
 
-void MergeMachine2::ClearProductionCopies() {
+void MergeMachine::ClearProductionCopies() {
   if (productionSlotsBelt.empty()) return;
   for (const ObjectRef& ref : productionSlotsBelt)
     if (GameObject* o = ref.get()) o->scene()->Destroy(o);
   productionSlotsBelt.clear();
 }
 
-bool MergeMachine2::IsMachineProducing() const { return AmountInProduction() > 0; }
+bool MergeMachine::IsMachineProducing() const { return AmountInProduction() > 0; }
 
-bool MergeMachine2::IsSlotProducing(int _k) const {
+bool MergeMachine::IsSlotProducing(int _k) const {
   const MergeSlot* slot = ProductionSlot(_k);
   return slot && slot->slotItem;
 }
 
-int MergeMachine2::AmountInProduction() const {
+int MergeMachine::AmountInProduction() const {
   int n = 0;
   for (size_t k = 0; k < productionSlotsIndex.size(); ++k)
     if (IsSlotProducing(static_cast<int>(k))) ++n;
   return n;
 }
 
-int MergeMachine2::GetAmountOfUnlockedSlots() const {
+int MergeMachine::GetAmountOfUnlockedSlots() const {
   int n = 0;
   for (size_t k = 0; k < productionSlotsIndex.size(); ++k) {
     if (ProductionSlot(static_cast<int>(k))->state == SlotState::Locked) break;
@@ -769,7 +768,7 @@ int MergeMachine2::GetAmountOfUnlockedSlots() const {
   return n;
 }
 
-std::vector<Item*> MergeMachine2::GetItemsInProduction() const {
+std::vector<Item*> MergeMachine::GetItemsInProduction() const {
   std::vector<Item*> out;
   for (size_t k = 0; k < productionSlotsIndex.size(); ++k) {
     MergeSlot* slot = ProductionSlot(static_cast<int>(k));
@@ -778,7 +777,7 @@ std::vector<Item*> MergeMachine2::GetItemsInProduction() const {
   return out;
 }
 
-void MergeMachine2::LineTiersInProduction(std::vector<int>& _out) const {
+void MergeMachine::LineTiersInProduction(std::vector<int>& _out) const {
   _out.clear();
   for (size_t k = 0; k < productionSlotsIndex.size(); ++k) {
     const MergeSlot* slot = ProductionSlot(static_cast<int>(k));
@@ -786,14 +785,14 @@ void MergeMachine2::LineTiersInProduction(std::vector<int>& _out) const {
   }
 }
 
-int MergeMachine2::LineDirectBuyIndex() const {
+int MergeMachine::LineDirectBuyIndex() const {
   return std::clamp(MachineShopRules::DirectBuyTierForLevel(machineLevel), 0,
                     MachineShopRules::DIRECT_BUY_MAX_TIER);
 }
 
 // ---------------------------------------------------------------- invariants
 
-std::string MergeMachine2::CheckInvariants() const {
+std::string MergeMachine::CheckInvariants() const {
   std::vector<uint64_t> seen;
   auto own = [&](const Item* _item, const std::string& _where) -> std::string {
     if (!_item) return {};
@@ -835,7 +834,7 @@ std::string MergeMachine2::CheckInvariants() const {
   return {};
 }
 
-void MergeMachine2::HeldObjects(std::vector<uint64_t>& _out) const {
+void MergeMachine::HeldObjects(std::vector<uint64_t>& _out) const {
   for (const MergeSlot* s : slots) {
     if (!s) continue;
     if (s->slotItem) _out.push_back(s->slotItem->gameObject()->id());

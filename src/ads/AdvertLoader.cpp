@@ -1,6 +1,6 @@
-// SDKManagers: start-up, loading with its growing retry delay, and the SDK's reports. The
+// AdvertLoader: start-up, loading with its growing retry delay, and the SDK's reports. The
 // reload waits on game time in Update, on the main loop like every SDK event.
-#include "ads/SDKManagers.h"
+#include "ads/AdvertLoader.h"
 
 #include <cmath>
 
@@ -12,18 +12,18 @@
 
 namespace mm {
 
-IAdvertSdk* SDKManagers::Sdk() const {
+IAdvertSdk* AdvertLoader::Sdk() const {
   Engine* engine = Engine::Current();
   return engine ? engine->services().adverts.get() : nullptr;
 }
 
-double SDKManagers::RetryDelay(int _attempt) {
+double AdvertLoader::RetryDelay(int _attempt) {
   // Doubling without a ceiling, as designed; in floating point, so a long run of failures
   // only ever waits longer and never wraps round to no wait at all.
   return std::ldexp(1.0, _attempt < 0 ? 0 : _attempt);
 }
 
-void SDKManagers::Awake() {
+void AdvertLoader::Awake() {
   IAdvertSdk* sdk = Sdk();
   if (!sdk) return;
   AdvertEvents events;
@@ -31,7 +31,7 @@ void SDKManagers::Awake() {
   sdk->SetEvents(std::move(events));
 }
 
-void SDKManagers::Start() {
+void AdvertLoader::Start() {
   Engine* engine = Engine::Current();
   IAdvertSdk* sdk = Sdk();
   if (!engine || !sdk) return;
@@ -40,12 +40,12 @@ void SDKManagers::Start() {
   sdk->Initialise(settings.advertSdkKey, rewardedAdUnitId);
 }
 
-void SDKManagers::OnDestroy() {
+void AdvertLoader::OnDestroy() {
   // The SDK outlives the scene: it must not call into a component that has gone.
   if (IAdvertSdk* sdk = Sdk()) sdk->SetEvents({});
 }
 
-void SDKManagers::InitializeRewardedAds() {
+void AdvertLoader::InitializeRewardedAds() {
   IAdvertSdk* sdk = Sdk();
   if (!sdk) return;
   initialised_ = true;
@@ -64,44 +64,44 @@ void SDKManagers::InitializeRewardedAds() {
   LoadRewardedAd();
 }
 
-void SDKManagers::LoadRewardedAd() {
+void AdvertLoader::LoadRewardedAd() {
   retryIn_ = -1;
   if (IAdvertSdk* sdk = Sdk()) sdk->Load();
 }
 
-void SDKManagers::ShowRewardedAd() {
+void AdvertLoader::ShowRewardedAd() {
   IAdvertSdk* sdk = Sdk();
   if (!sdk || !sdk->IsReady()) return;
   if (Adverts::instance) Adverts::instance->CountShown();
   sdk->Show();
 }
 
-bool SDKManagers::IsRvAvailable() const {
+bool AdvertLoader::IsRvAvailable() const {
   IAdvertSdk* sdk = Sdk();
   return sdk && sdk->IsReady();
 }
 
-bool SDKManagers::AdvertShowing() const {
+bool AdvertLoader::AdvertShowing() const {
   IAdvertSdk* sdk = Sdk();
   return sdk && sdk->IsShowing();
 }
 
-double SDKManagers::AdvertProgress() const {
+double AdvertLoader::AdvertProgress() const {
   IAdvertSdk* sdk = Sdk();
   return sdk ? sdk->ShowProgress() : 0.0;
 }
 
-void SDKManagers::CloseAdvert() {
+void AdvertLoader::CloseAdvert() {
   if (IAdvertSdk* sdk = Sdk()) sdk->CloseEarly();
 }
 
-void SDKManagers::OnRewardedAdLoadedEvent(const std::string& /*_adUnitId*/) {
+void AdvertLoader::OnRewardedAdLoadedEvent(const std::string& /*_adUnitId*/) {
   retryAttempt = 0;
   retryIn_ = -1;
 }
 
-void SDKManagers::OnRewardedAdFailedEvent(const std::string& /*_adUnitId*/,
-                                          const std::string& _errorCode) {
+void AdvertLoader::OnRewardedAdFailedEvent(const std::string& /*_adUnitId*/,
+                                           const std::string& _errorCode) {
   ++retryAttempt;
   retryIn_ = RetryDelay(retryAttempt);
   ErrorLog::Write("adverts: load failed (" + _errorCode + "), retry " +
@@ -109,24 +109,24 @@ void SDKManagers::OnRewardedAdFailedEvent(const std::string& /*_adUnitId*/,
                   std::to_string(static_cast<long long>(retryIn_)) + " s");
 }
 
-void SDKManagers::OnRewardedAdFailedToDisplayEvent(const std::string& /*_adUnitId*/,
-                                                   const std::string& /*_errorCode*/) {
+void AdvertLoader::OnRewardedAdFailedToDisplayEvent(const std::string& /*_adUnitId*/,
+                                                    const std::string& /*_errorCode*/) {
   LoadRewardedAd();
   if (Adverts::instance) Adverts::instance->AdvertAborted();
 }
 
-void SDKManagers::OnRewardedAdDismissedEvent(const std::string& /*_adUnitId*/) {
+void AdvertLoader::OnRewardedAdDismissedEvent(const std::string& /*_adUnitId*/) {
   LoadRewardedAd();
   if (Adverts::instance) Adverts::instance->AdvertAborted();
 }
 
-void SDKManagers::OnRewardedAdReceivedRewardEvent(const std::string& /*_adUnitId*/,
-                                                  const std::string& /*_reward*/) {
+void AdvertLoader::OnRewardedAdReceivedRewardEvent(const std::string& /*_adUnitId*/,
+                                                   const std::string& /*_reward*/) {
   LoadRewardedAd();
   if (Adverts::instance) Adverts::instance->AdvertFinished();
 }
 
-void SDKManagers::Update() {
+void AdvertLoader::Update() {
   if (retryIn_ < 0) return;
   retryIn_ -= Time::deltaTime();
   if (retryIn_ <= 0) LoadRewardedAd();

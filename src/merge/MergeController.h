@@ -1,4 +1,4 @@
-// MergeControler2: the one controller of the merge view, the close-up of a machine's board.
+// MergeController: the one controller of the merge view, the close-up of a machine's board.
 // It owns the pointer on the board: a press opens a box or a money box, calls an item back
 // from production or picks an item up; a drag carries it; a release moves, swaps, merges,
 // sells it in the bin or puts it into a production slot. It runs the merge animation and its
@@ -10,8 +10,8 @@
 // a release while the carried item is still swapping is ignored, so a tap during an animation
 // never repeats a sale, a merge or a payout. Every release that changes the board saves it.
 // Owns: the drag, the view's open state, the item shop's subscriptions while it is open.
-// Relies on: MergeMachine2, MergeSlot, Item, MachineAccessPoint, ShopInterface, ShopItem,
-// MachineShopRules, PlayerStats, Currency, ItemData, InGameFTUE, QuestManager, VFXManager,
+// Relies on: MergeMachine, MergeSlot, Item, MachineAccessPoint, ShopInterface, ShopItem,
+// MachineShopRules, PlayerStats, Currency, ItemData, TutorialGuide, QuestManager, VFXManager,
 // CameraSizing, the event bus, and the merge and controller hooks for the parts above.
 #pragma once
 #include <vector>
@@ -26,14 +26,14 @@ namespace mm {
 
 class Item;
 class MergeSlot;
-class MergeMachine2;
+class MergeMachine;
 class MergeUI;
 class ShopInterface;
 class ShopItem;
 
-class MergeControler2 : public ComponentT<MergeControler2>, public MergeViewLink {
+class MergeController : public ComponentT<MergeController>, public MergeViewLink {
  public:
-  static inline MergeControler2* instance = nullptr;
+  static inline MergeController* instance = nullptr;
 
   // Tutorial components the board answers to while a step runs.
   static constexpr int BOARD_COMPONENTS[] = {-1, 3, 4, 5, 6, 7, 8};
@@ -52,7 +52,7 @@ class MergeControler2 : public ComponentT<MergeControler2>, public MergeViewLink
   static constexpr float PRESTIGE_SALE_FACTOR = 3.1f;
   static constexpr int SHOP_LOCK_FREE_LEVEL = 5;  // the shop alert from this machine level
 
-  MergeMachine2* machine = nullptr;
+  MergeMachine* machine = nullptr;
   bool machineOpen = false;
   bool itemShopOpen = false;
   bool disableInput = false;
@@ -75,18 +75,18 @@ class MergeControler2 : public ComponentT<MergeControler2>, public MergeViewLink
   GameObject* alertMergeUI = nullptr;
 
   // ---- view ----
-  void OpenMergeInterface(MergeMachine2* _machine) override;
+  void OpenMergeInterface(MergeMachine* _machine) override;
   void CloseMergeInterface();
   bool IsViewOpenOn(int _machineID) const override;
 
   // ---- pointer ----
   void SendRayCastDown();
   void OnItemSelected();
-  void SendRayCastUp();
+  void ReleaseDrag();
   void HighlightMergeSlots();
   void HideMergeSlots();
   void ForceDrop();
-  static void CancleUpEvent() { cancelUpEvent = true; }
+  static void CancelNextRelease() { cancelUpEvent = true; }
   void ResetNewItemSafety() { newItemSafety = false; }
 
   // ---- merging ----
@@ -125,7 +125,7 @@ class MergeControler2 : public ComponentT<MergeControler2>, public MergeViewLink
   void Start() override;
   void Update() override;
   void OnDestroy() override;
-  const char* TypeName() const override { return "MergeControler2"; }
+  const char* TypeName() const override { return "MergeController"; }
 
   static void ResetForTests() {
     instance = nullptr;
@@ -150,7 +150,7 @@ class MergeControler2 : public ComponentT<MergeControler2>, public MergeViewLink
   int BoardIndexOf(const MergeSlot* _slot) const;
   Routine AllowInputNextFrame();
   Routine MoneyBoxRoutine(MergeSlot* _slot, ObjectRef _box);
-  Routine LevelUpRoutine(MergeMachine2* _machine);
+  Routine LevelUpRoutine(MergeMachine* _machine);
   Routine EnableShopScrolling();
 
   ObjectRef carryingRef_;

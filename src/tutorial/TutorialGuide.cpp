@@ -1,20 +1,20 @@
-// InGameFTUE: the tutorial gating queries. See InGameFTUE.h.
-#include "tutorial/InGameFTUE.h"
+// TutorialGuide: the tutorial gating queries. See TutorialGuide.h.
+#include "tutorial/TutorialGuide.h"
 #include "platform/runtime/StaticState.h"
 
 namespace mm {
 
-MM_STATIC_STATE(InGameFTUE::ResetForTests);
+MM_STATIC_STATE(TutorialGuide::ResetForTests);
 
-InGameFTUE* InGameFTUE::instance = nullptr;
+TutorialGuide* TutorialGuide::instance = nullptr;
 
-bool InGameFTUE::IsTutorialActive(int _valueCheck) {
+bool TutorialGuide::IsTutorialActive(int _valueCheck) {
   if (!instance) return false;
   if (_valueCheck == -1 || _valueCheck == instance->tutorialID) return instance->isTutorialActive;
   return false;
 }
 
-bool InGameFTUE::IsTutorialComponentDisabled(int _id) {
+bool TutorialGuide::IsTutorialComponentDisabled(int _id) {
   if (!instance || !instance->isTutorialActive) return false;
   const auto& steps = instance->currentTutorial;
   int step = instance->currentStep;
@@ -22,15 +22,15 @@ bool InGameFTUE::IsTutorialComponentDisabled(int _id) {
   return steps[static_cast<std::size_t>(step)].ComponentID != _id;
 }
 
-void InGameFTUE::Awake() {
+void TutorialGuide::Awake() {
   if (!instance) instance = this;
 }
 
-void InGameFTUE::OnDestroy() {
+void TutorialGuide::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-InGameFTUE::~InGameFTUE() {
+TutorialGuide::~TutorialGuide() {
   if (instance == this) instance = nullptr;
 }
 

@@ -1,4 +1,4 @@
-// InGameFTUE: runs the guided tutorials and answers the gating queries every interactive
+// TutorialGuide: runs the guided tutorials and answers the gating queries every interactive
 // component asks before it acts. This first version holds no step lists and never starts a
 // tutorial by itself, so the game behaves as if no tutorial is running; the queries and the
 // fields the boot and lifecycle code read are already the real ones.
@@ -15,10 +15,10 @@ struct TutorialSteps {
   int ComponentID = -1;
 };
 
-class InGameFTUE : public ComponentT<InGameFTUE> {
+class TutorialGuide : public ComponentT<TutorialGuide> {
  public:
   // The first one created becomes the instance.
-  static InGameFTUE* instance;
+  static TutorialGuide* instance;
 
   static constexpr int NO_TUTORIAL_YET = -1000;
   static constexpr int TUTORIAL_ENDED = -10000;
@@ -29,7 +29,7 @@ class InGameFTUE : public ComponentT<InGameFTUE> {
   int tutorialID = NO_TUTORIAL_YET;
 
   // True while tutorial `_valueCheck` runs; -1 asks whether any tutorial runs.
-  // Without an InGameFTUE in the scene no tutorial runs.
+  // Without an TutorialGuide in the scene no tutorial runs.
   static bool IsTutorialActive(int _valueCheck);
   // False when no tutorial runs; otherwise true unless the current step names component `_id`.
   // Ordinary controls pass -1.
@@ -39,8 +39,8 @@ class InGameFTUE : public ComponentT<InGameFTUE> {
 
   void Awake() override;
   void OnDestroy() override;
-  ~InGameFTUE() override;
-  const char* TypeName() const override { return "InGameFTUE"; }
+  ~TutorialGuide() override;
+  const char* TypeName() const override { return "TutorialGuide"; }
 };
 
 }  // namespace mm
