@@ -2,6 +2,8 @@
 // MachineAccessPoint.h.
 #include "merge/MachineAccessPoint.h"
 
+#include "core/SceneContext.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -38,12 +40,14 @@ bool GoodLeaving(const BeltGood& _good) {
 
 void MachineAccessPoint::Awake() {
   instance = this;
+  SceneContext::Of(*this).Provide(this);
   BeltPorts::SetMaker(this);
   FloorInvariants::machineHeld = &MachinesHeld;
   FloorInvariants::goodLeaving = &GoodLeaving;
 }
 
 void MachineAccessPoint::OnDestroy() {
+  SceneContext::Of(*this).Withdraw(this);
   BeltPorts::ClearMaker(this);
   if (instance == this) {
     instance = nullptr;

@@ -1,6 +1,8 @@
 // PrestigeSystem: counts, costs, sale factors and the line reset. See the header.
 #include "progression/PrestigeSystem.h"
 
+#include "progression/PrestigeLinks.h"
+
 #include <algorithm>
 #include <string>
 
@@ -14,6 +16,8 @@
 #include "rewards/QuestManager.h"
 
 namespace mm {
+
+MM_LINK_TABLE(PrestigeLinks);
 
 MM_STATIC_STATE(PrestigeSystem::ResetForTests);
 
@@ -123,12 +127,11 @@ void PrestigeSystem::PrestigeMachine(int _index) {
   SendDesignEvent(std::string("Prestige: player prestige ") + EVENT_NAMES[line], 1);
   SendDesignEvent(std::string("Prestige: ") + EVENT_NAMES[line], days);
   ++count;
-  const size_t m = static_cast<size_t>(line);
-  // The reset lists may be empty for a line whose parts are not in the scene.
-  mergeMachines[m]();
-  extractors[m]();
-  inserters[m]();
-  extractorBelt[m]();
+  PrestigeLinks& reset = SceneContext::Of(*this).Links<PrestigeLinks>();
+  reset.resetMergeMachine(line);
+  reset.resetExtractor(line);
+  reset.resetInserter(line);
+  reset.resetExtractorBelt(line);
   SavePrestage();
 }
 

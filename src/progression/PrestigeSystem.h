@@ -1,15 +1,14 @@
 // PrestigeSystem: the four machines' prestige counts, what the next prestige costs and the
 // sale factor each count earns, and the prestige itself: the line's count goes up and its
 // merge board, drill, loading arm and extractor belt start again. Those parts sit above
-// progression, so the scene hands them in as listener lists (one per kind, index = material);
-// the system never sees their types.
-// Owns: the counts (saved as "iron_prestige" ... "diamond_prestige") and the reset lists
-// (non-owning: every target lives in the same scene). Relies on: SaveData, the quest progress
-// event, the analytics service, ProgressionHooks (it plugs in the sale factor).
+// progression, so the system resets them through the scene's PrestigeLinks and never sees
+// their types.
+// Owns: the counts (saved as "iron_prestige" ... "diamond_prestige"). Relies on: SaveData, the
+// quest progress event, the analytics service, the scene context (PrestigeLinks),
+// ProgressionHooks (it plugs in the sale factor).
 #pragma once
 #include <array>
 
-#include "core/Listener.h"
 #include "platform/scene/Component.h"
 
 namespace mm {
@@ -30,12 +29,6 @@ class PrestigeSystem : public ComponentT<PrestigeSystem> {
   int copperPrestigeCounter = 0;
   int goldPrestigeCounter = 0;
   int diamondPrestigeCounter = 0;
-
-  // What a prestige of line m resets, called in this order. Set by the scene.
-  std::array<Listener<>, LINE_COUNT> mergeMachines;
-  std::array<Listener<>, LINE_COUNT> extractors;
-  std::array<Listener<>, LINE_COUNT> inserters;
-  std::array<Listener<>, LINE_COUNT> extractorBelt;
 
   // Machine 0 Iron, 1 Copper, 2 Gold; any other value means Diamond.
   int GetPrestige(int _machine) const;

@@ -30,6 +30,7 @@
 #include "scenes/FactoryShopScene.h"
 #include "scenes/FloorCameraStart.h"
 #include "scenes/MainInterface.h"
+#include "scenes/MainSceneLinks.h"
 #include "scenes/MergeViewScene.h"
 #include "scenes/PrestigeScene.h"
 #include "scenes/ProgressionPopups.h"
@@ -122,10 +123,12 @@ void BuildMainScene(Scene& scene) {
       machine->extractionPoint = floor.shopBelts[m]->waypoints[0]->gameObject();
   }
   // Prestige resets the lines just built; the boost and the time warp join the interface.
-  BuildPrestige(scene, floor);
+  BuildPrestige(scene);
   BuildTimeWarp(scene);
   // The floor's moving life: machine parts, traffic, the pond, boost sparkles.
   BuildScenery(scene, floor, layout);
+  // Last: every link between the parts just built, in one place.
+  ConnectMainSceneLinks(scene, floor);
 }
 
 }  // namespace mm

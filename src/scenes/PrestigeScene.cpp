@@ -161,24 +161,9 @@ std::array<std::string, 4> LoadPrestigeNames() {
   return names;
 }
 
-void BuildPrestige(Scene& _scene, const FactoryFloorParts& _floor) {
-  auto* system = _scene.CreateObject("PrestigeSystem")->AddComponent<PrestigeSystem>();
-  // The parts of each line a prestige resets. They all live as long as the scene.
-  GameObject* accessObject = _scene.Find("MachineAccessPoint");
-  if (const auto* access =
-          accessObject ? accessObject->GetComponent<MachineAccessPoint>() : nullptr)
-    for (size_t m = 0; m < 4; ++m)
-      if (MergeMachine* machine = access->machines[m])
-        system->mergeMachines[m] = Listener<>::Of(machine, &MergeMachine::PrestigeReset);
-  for (size_t m = 0; m < 4; ++m) {
-    if (Extractor* drill = _floor.extractors[m])
-      system->extractors[m] = Listener<>::Of(drill, &Extractor::PrestigeReset);
-    if (GameObject* arm = _floor.inserters[m])
-      if (auto* inserter = arm->GetComponent<Inserter>())
-        system->inserters[m] = Listener<>::Of(inserter, &Inserter::PrestigeReset);
-    if (Belt* belt = _floor.extractorBelts[m])
-      system->extractorBelt[m] = Listener<>::Of(belt, &Belt::PrestigeReset);
-  }
+void BuildPrestige(Scene& _scene) {
+  _scene.CreateObject("PrestigeSystem")->AddComponent<PrestigeSystem>();
+  // What a prestige resets on its line is connected with the scene's other links.
   MergeHooks::getPrestige = &PrestigeSystem::PrestigeOrSaved;
 
   GameObject* host = _scene.CreateObject("PrestigeUI");

@@ -12,7 +12,7 @@ class Scene;
 struct FactoryFloorParts;
 
 // Built after the interface, the merge view, the floor and the machines.
-void BuildPrestige(Scene& _scene, const FactoryFloorParts& _floor);
+void BuildPrestige(Scene& _scene);
 
 // The four machine names of the data file, or the built-in ones when it is missing or wrong
 // (reported once, like every data file).

@@ -15,6 +15,7 @@
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/services/TestDoubles.h"
 #include "platform/ui/UI.h"
+#include "progression/PrestigeLinks.h"
 #include "progression/PrestigeSystem.h"
 #include "progression/PrestigeUI.h"
 #include "progression/ProgressionHooks.h"
@@ -32,12 +33,11 @@ class PrestigeTest : public StatsTest {
     ui->names = {"Ironclad", "Copperhead", "Goldleaf", "Crystal"};
     ui->multiplierText = scene.CreateObject("Multiplier")->AddComponent<Text>();
     ui->costTexts[0] = scene.CreateObject("Cost")->AddComponent<Text>();
-    for (size_t m = 0; m < 4; ++m) {
-      system->mergeMachines[m] = Listener<>::Of(this, &PrestigeTest::ResetMachine);
-      system->extractors[m] = Listener<>::Of(this, &PrestigeTest::ResetExtractor);
-      system->inserters[m] = Listener<>::Of(this, &PrestigeTest::ResetInserter);
-      system->extractorBelt[m] = Listener<>::Of(this, &PrestigeTest::ResetBelt);
-    }
+    PrestigeLinks& reset = SceneContext::Of(scene).Links<PrestigeLinks>();
+    reset.resetMergeMachine.Connect([this](int) { ResetMachine(); });
+    reset.resetExtractor.Connect([this](int) { ResetExtractor(); });
+    reset.resetInserter.Connect([this](int) { ResetInserter(); });
+    reset.resetExtractorBelt.Connect([this](int) { ResetBelt(); });
     RegisterLines(4);
     GameEvents::AddNotificationEvent(
         GameEvents::NotificationEvent::Of(this, &PrestigeTest::OnNotice));
@@ -209,7 +209,8 @@ TEST(PrestigeSaveTest, APrestigeLandsInOneCommitWithItsPrice) {
         seenCash = look->GetDouble("currency_money", -1);
       }
     } watch{dir, &line};
-    system->mergeMachines[0] = Listener<>::Of(&watch, &Watch::Reset);
+    SceneContext::Of(*system).Links<PrestigeLinks>().resetMergeMachine.Connect(
+        [&watch](int) { watch.Reset(); });
     ui->SetupUI(0);
     ui->ChoosePrestige();
     EXPECT_EQ(watch.seenCount, 0);

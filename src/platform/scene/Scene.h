@@ -19,6 +19,14 @@ class Runtime;
 
 class Scene {
  public:
+  // What the game keeps per scene (its systems and the links between them). The engine only
+  // owns it: it is made on first use by the game's own code and outlives every component of
+  // the scene, so a component may still withdraw itself from it in OnDestroy.
+  class Context {
+   public:
+    virtual ~Context() = default;
+  };
+
   Scene(Runtime* runtime, int buildIndex, std::string name);
   ~Scene();
   Scene(const Scene&) = delete;
@@ -53,6 +61,9 @@ class Scene {
   void ProcessDestroyQueue(double gameTime);
   void DestroyAll();  // scene unload: every component gets OnDisable/OnDestroy
 
+  Context* context() const { return context_.get(); }
+  void SetContext(std::unique_ptr<Context> context) { context_ = std::move(context); }
+
   int objectCount() const { return static_cast<int>(objectsById_.size()); }
   int componentCount() const { return static_cast<int>(components_.size()); }
 
@@ -73,6 +84,8 @@ class Scene {
   GameObject* CopyTree(const GameObject& src, GameObject* parent, CloneMap& map,
                        std::vector<Component*>& copied);
 
+  // Declared first so that it is destroyed last, after every component has gone.
+  std::unique_ptr<Context> context_;
   Runtime* engine_;
   int buildIndex_;
   std::string name_;

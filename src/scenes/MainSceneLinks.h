@@ -1,0 +1,17 @@
+// ConnectMainSceneLinks: every link of the main scene, connected in one place. Read this file
+// to see which part of the game calls which across subsystems.
+// Owns: nothing (the links live in the scene's context). Relies on: every subsystem's link
+// table, the factory floor's parts.
+#pragma once
+
+namespace mm {
+
+class Scene;
+struct FactoryFloorParts;
+
+// Connects the links of `_scene`'s context, after the scene's objects are built. Each target
+// is looked up when the link is called, so a part that wakes, sleeps or is rebuilt later is
+// always the one reached. In the player's build, a required link left unconnected is logged.
+void ConnectMainSceneLinks(Scene& _scene, const FactoryFloorParts& _floor);
+
+}  // namespace mm
