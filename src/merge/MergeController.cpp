@@ -550,9 +550,10 @@ void MergeController::AnimateToMerge(Item* _carryItem, Item* _slotItem, MergeSlo
       ControllerHooks::setupInfoText(text.c_str());
     }
     // The safety waits for the panel to close; with no panel there is nothing to wait for.
+    // It goes up before the panel is asked, so a panel that shows nothing hands it back.
     if (ControllerHooks::setupNewItem) {
-      ControllerHooks::setupNewItem(m, tier + 1);
       newItemSafety = true;
+      ControllerHooks::setupNewItem(m, tier + 1);
     }
     if (machine->machineLevel >= SHOP_LOCK_FREE_LEVEL && ControllerHooks::toggleShopAlert)
       ControllerHooks::toggleShopAlert(m, true);

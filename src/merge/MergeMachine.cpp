@@ -260,7 +260,10 @@ void MergeMachine::SetupMachine() {
     tr.localPosition.z += TIMER_DEPTH_SHIFT * tr.localPosition.y;
   }
 
-  // Re-link the items in production with the first cell that holds the same tier.
+  // Re-link the items in production with the first cell that holds the same tier. The save
+  // writes a ghost as the plain item it stands for, so a wrapped item of that tier (a box, a
+  // golden box or a money box) is never the partner: taking one would lose the box and leave
+  // a real copy of the producing item on the board.
   const int cells = CellCount();
   for (int index : productionSlotsIndex) {
     MergeSlot* production = slots[static_cast<size_t>(index)];
@@ -269,8 +272,7 @@ void MergeMachine::SetupMachine() {
     for (int c = 0; c < cells; ++c) {
       MergeSlot* cell = slots[static_cast<size_t>(c)];
       Item* item = cell->slotItem;
-      if (!item || item->isBoxed || item->isGoldenBoxed || item->tier != production->slotItem->tier)
-        continue;
+      if (!item || !item->IsUnwrapped() || item->tier != production->slotItem->tier) continue;
       production->nonProductionSlotStore = cell;
       production->state = SlotState::Full;
       cell->productionSlotStore = production;

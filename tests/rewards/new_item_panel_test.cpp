@@ -42,9 +42,13 @@ TEST_F(NewItem, ShowsTheNewTierItsPriceSpeedAndTheNextOne) {
   EXPECT_FLOAT_EQ(Panel().bgImage->color.r, popUp.r);
 }
 
-TEST_F(NewItem, TheLastTierShowsNoNextItem) {
-  const int last = ItemData::GetLastTierIndex(3) - 1;
+TEST_F(NewItem, TheLastTierShowsNoNextItemAndTheOneBeforeItShowsTheLast) {
+  const int last = ItemData::GetLastTierIndex(3);
+  Panel().SetupNewItem(3, last - 1);
+  EXPECT_TRUE(Panel().nextUnkownItemImage->gameObject()->activeSelf());
+  EXPECT_EQ(Panel().nextUnkownItemImage->picture, ItemData::GetItem(3, last).graphic);
   Panel().SetupNewItem(3, last);
+  EXPECT_EQ(Panel().itemToDiscoverIndexTut, last) << "the last tier is a tier like any other";
   EXPECT_FALSE(Panel().nextUnkownItemImage->gameObject()->activeSelf());
   EXPECT_EQ(Panel().newItemImage->picture, ItemData::GetItem(3, last).graphic);
 }
