@@ -18,6 +18,7 @@
 #include "merge/MachineAccessPoint.h"
 #include "merge/MergeHooks.h"
 #include "merge/MergeMachine.h"
+#include "merge/MergeRules.h"
 #include "merge/MergeSlot.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
@@ -487,6 +488,13 @@ void MergeController::ReleaseOnCell(MergeSlot* _slot, Item* _item) {
     PutBack();
     return;
   }
+  if (CanMerge(carryingItemSlot, _slot, ItemData::GetLastTierIndex(machine->machineID))) {
+    GameEvents::TutorialEventTrigger();
+    MergeSlot* origin = carryingItemSlot;
+    Forget();
+    AnimateToMerge(_item, target, _slot, origin);
+    return;
+  }
   if (target->tier != _item->tier || !target->IsUnwrapped()) {
     if (Restricts()) {
       PutBack();
@@ -495,14 +503,7 @@ void MergeController::ReleaseOnCell(MergeSlot* _slot, Item* _item) {
     Swap(_slot, _item);
     return;
   }
-  if (target->tier < ItemData::GetLastTierIndex(machine->machineID)) {
-    GameEvents::TutorialEventTrigger();
-    MergeSlot* origin = carryingItemSlot;
-    Forget();
-    AnimateToMerge(_item, target, _slot, origin);
-    return;
-  }
-  PutBack();  // the last tier never merges
+  PutBack();  // a pair of the last tier stays where it was
 }
 
 void MergeController::Swap(MergeSlot* _cell, Item* _item) {
@@ -645,10 +646,7 @@ void MergeController::HighlightMergeSlots() {
     MergeSlot* slot = machine->slots[static_cast<size_t>(i)];
     GameObject* h = slot ? Highlight(slot) : nullptr;
     if (!h) continue;
-    Item* it = slot->slotItem;
-    const bool show = carried && it && slot != carryingItemSlot && it->tier == carried->tier &&
-                      it->IsUnwrapped() && it->tier < last;
-    h->SetActive(show);
+    h->SetActive(carried && CanMerge(carryingItemSlot, slot, last));
   }
 }
 
@@ -681,12 +679,13 @@ void MergeController::HelpHand() {
     if (best) HandTween(best->gameObject()->position(), emptyProduction->gameObject()->position());
     return;
   }
+  const int last = ItemData::GetLastTierIndex(machine->machineID);
   for (int j = 0; j < cells; ++j) {
     MergeSlot* a = machine->slots[static_cast<size_t>(j)];
     if (!a || !a->slotItem) continue;
     for (int k = 0; k < cells; ++k) {
       MergeSlot* b = machine->slots[static_cast<size_t>(k)];
-      if (k == j || !b || !b->slotItem || b->slotItem->tier != a->slotItem->tier) continue;
+      if (!CanMerge(a, b, last)) continue;
       HandTween(a->gameObject()->position(), b->gameObject()->position());
       return;
     }

@@ -19,6 +19,7 @@
 #include "merge/MachineShopRules.h"
 #include "merge/MergeController.h"
 #include "merge/MergeHooks.h"
+#include "merge/MergeRules.h"
 #include "merge/MergeSlot.h"
 #include "platform/camera/Camera.h"
 #include "platform/draw/Sprite.h"
@@ -464,12 +465,12 @@ void MergeMachine::UpdateNavUI() {
   const MergeController* c = mergeController ? mergeController : MergeController::instance;
   if (!c || !c->machineOpen) return;
   const int cells = CellCount();
+  const int last = ItemData::GetLastTierIndex(machineID);
   for (int i = 0; i < cells; ++i) {
-    const Item* a = slots[static_cast<size_t>(i)]->slotItem;
-    if (!a) continue;
+    const MergeSlot* a = slots[static_cast<size_t>(i)];
+    if (!a->slotItem) continue;
     for (int j = 0; j < cells; ++j) {
-      const Item* b = slots[static_cast<size_t>(j)]->slotItem;
-      if (j == i || !b || b->tier != a->tier) continue;
+      if (!CanMerge(a, slots[static_cast<size_t>(j)], last)) continue;
       if (MergeHooks::notifyMergeAvailable) MergeHooks::notifyMergeAvailable(machineID);
       return;
     }
