@@ -11,6 +11,7 @@
 #include "core/GameConstants.h"
 #include "core/GameEvents.h"
 #include "core/ItemData.h"
+#include "core/SaleValue.h"
 #include "core/SaveData.h"
 #include "factory/VFXManager.h"
 #include "merge/ControllerHooks.h"
@@ -416,8 +417,10 @@ void MergeController::ReleaseOnBin(MergeSlot* _bin, Item* _item) {
   }
   MergeSlot* origin = carryingItemSlot;
   const int m = machine->machineID;
-  const double f = machine->Prestige() >= 1 ? static_cast<double>(PRESTIGE_SALE_FACTOR) : 1.0;
-  const double cash = f * ItemData::GetItem(m, _item->tier).sellPrice;
+  // The bin pays the catalogue price, times the flat prestige factor once the machine has been
+  // prestiged; the earning multiplier is the shop's alone.
+  const float prestige = machine->Prestige() >= 1 ? PRESTIGE_SALE_FACTOR : 1.0f;
+  const double cash = GoodSaleValue(m, _item->tier, 1.0f, prestige);
   Forget();
   origin->slotItem = nullptr;
   origin->state = SlotState::Empty;
@@ -749,8 +752,9 @@ void MergeController::ShopSoldMachineCheck(Item* _item) {
     if (!s || !s->slotItem || s->slotItem->tier != _item->tier ||
         s->slotItem->material != _item->material)
       continue;
-    const double amount = ItemData::ReturnItemSaleValue(_item->material, _item->tier) *
-                          PlayerStats::ReturnEarningMult() * PrestigeSellMod(_item->material);
+    const double amount =
+        GoodSaleValue(_item->material, _item->tier, PlayerStats::ReturnEarningMult(),
+                      PrestigeSellMod(_item->material));
     if (ControllerHooks::triggerCashText)
       ControllerHooks::triggerCashText(s->slotItem->gameObject()->position(), amount);
   }
