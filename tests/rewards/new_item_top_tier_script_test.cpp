@@ -1,9 +1,9 @@
 // The new item panel of a chain's last tier, played through the real game from the outside: an
 // Iron board with two items one tier below the top and two more below a tier still to find. The
-// merge into the top tier shows the "all items discovered" message and then the panel of that
-// tier, with no next item to find. However that panel ends (its close button or the back key),
-// the next new tier on the board gets its own panel, and every panel counts toward the
-// "Discover N items" achievements.
+// merge into the top tier shows the "all items discovered" message and then, however the message
+// is closed, the panel of that tier, with no next item to find. However that panel ends (its
+// close button or the back key), the next new tier on the board gets its own panel, and every
+// panel counts toward the "Discover N items" achievements.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,8 +23,8 @@ constexpr const char* TOP_MERGE =
     "3.5 tap MergeIron\n"
     "5.0 press MergeIron/Slot 0\n"
     "5.2 move MergeIron/Slot 1\n"
-    "5.4 release MergeIron/Slot 1\n"
-    "7.5 tap InfoMessage/Close\n";
+    "5.4 release MergeIron/Slot 1\n";
+constexpr const char* CLOSE_MESSAGE = "7.5 tap InfoMessage/Close\n";
 // The second merge, into the tier not yet found, once the first panel has gone.
 constexpr const char* HOLE_MERGE =
     "13.0 press MergeIron/Slot 2\n"
@@ -62,12 +62,31 @@ class NewItemTopTierScript : public mm::test::GameRunTest {
 
 TEST_F(NewItemTopTierScript, TheTopTierGetsItsPanelAfterTheAllDiscoveredMessage) {
   ASSERT_NO_FATAL_FAILURE(SeedSave());
-  ASSERT_EQ(RunGame("save", TOP_MERGE, 11, FLAGS), 0);
+  ASSERT_EQ(RunGame("save", TOP_MERGE, 7, FLAGS), 0);
   EXPECT_EQ(dump["machines"][0]["cells"][1]["tier"], TOP);
-  EXPECT_EQ(dump["interface"]["popups"], nlohmann::json::array({"NewItem"}));
-  EXPECT_EQ(TextOf(PANEL + "NameBlock/Name"), "Ancient Iron Relic");
-  EXPECT_EQ(TextOf(PANEL + "NextItem/Label"), "<not shown>") << "nothing after the top tier";
-  ExpectPanelsCounted(1);
+  EXPECT_EQ(dump["interface"]["popups"], nlohmann::json::array({"InfoMessage"}));
+  EXPECT_EQ(TextOf("PopupCanvas/Popups/InfoMessagePopup/Backdrop/InfoMessage/Info"),
+            "You've discovered all the items of the Iron machine! Stay tuned for an update full "
+            "of new items to discover!");
+
+  struct Case {
+    const char* how;
+    const char* close;
+  } cases[] = {
+      {"the message closed with its button", CLOSE_MESSAGE},
+      {"the message closed with the back key", "7.5 back\n"},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    const std::string save = "run" + std::to_string(run++);
+    CopySave("seeded", save);
+    ASSERT_EQ(RunGame(save, std::string(TOP_MERGE) + c.close, 11, FLAGS), 0);
+    EXPECT_EQ(dump["interface"]["popups"], nlohmann::json::array({"NewItem"}));
+    EXPECT_EQ(TextOf(PANEL + "NameBlock/Name"), "Ancient Iron Relic");
+    EXPECT_EQ(TextOf(PANEL + "NextItem/Label"), "<not shown>") << "nothing after the top tier";
+    ExpectPanelsCounted(1);
+  }
 }
 
 TEST_F(NewItemTopTierScript, AfterTheTopTierPanelTheNextNewTierStillGetsOne) {
@@ -84,7 +103,8 @@ TEST_F(NewItemTopTierScript, AfterTheTopTierPanelTheNextNewTierStillGetsOne) {
     SCOPED_TRACE(c.how);
     const std::string save = "run" + std::to_string(run++);
     CopySave("seeded", save);
-    ASSERT_EQ(RunGame(save, std::string(TOP_MERGE) + c.close + HOLE_MERGE, 15, FLAGS), 0);
+    ASSERT_EQ(
+        RunGame(save, std::string(TOP_MERGE) + CLOSE_MESSAGE + c.close + HOLE_MERGE, 15, FLAGS), 0);
     EXPECT_EQ(dump["machines"][0]["cells"][3]["tier"], HOLE);
     EXPECT_EQ(dump["interface"]["popups"], nlohmann::json::array({"NewItem"}));
     EXPECT_EQ(dump["eventQueue"], 1) << "only the second panel waits in the queue";
