@@ -3,7 +3,7 @@
 
 #include "core/Currency.h"
 #include "core/GameEvents.h"
-#include "core/ItemData.h"
+#include "core/SaleValue.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "progression/PlayerStats.h"
@@ -60,8 +60,8 @@ void ShopBeltStandIn::OnDestroy() { BeltPorts::ClearShopBelt(line, this); }
 
 void ShopBeltStandIn::AttachItem(BeltGood* _good) {
   if (!_good) return;
-  const double value = ItemData::GetItem(_good->GoodMaterial(), _good->GoodTier()).sellPrice *
-                       static_cast<double>(PlayerStats::ReturnEarningMult());
+  const double value = GoodSaleValue(_good->GoodMaterial(), _good->GoodTier(),
+                                     PlayerStats::ReturnEarningMult(), 1.0f);
   // Paid and destroyed in one go: the good cannot be sold a second time.
   if (GoodMaker* maker = BeltPorts::Maker())
     maker->DestroyGood(_good);

@@ -43,7 +43,8 @@ void SetBoth(Text* _text, Text* _shadow, const std::string& _value) {
 }
 
 std::string ItemPicture(int _material, int _tier) {
-  const int last = std::max(0, ItemData::GetLastTierIndex(_material) - 1);
+  // A drill at its top level mines the chain's last tier.
+  const int last = ItemData::GetLastTierIndex(_material);
   return "item/" + std::to_string(_material) + "/" + std::to_string(std::clamp(_tier, 0, last));
 }
 

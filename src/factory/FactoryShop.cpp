@@ -6,7 +6,7 @@
 
 #include "core/Currency.h"
 #include "core/GameEvents.h"
-#include "core/ItemData.h"
+#include "core/SaleValue.h"
 #include "factory/BeltPorts.h"
 #include "factory/Extractor.h"
 #include "factory/FloorServices.h"
@@ -66,9 +66,8 @@ void FactoryShop::OnDestroy() {
 void FactoryShop::OnStatsLoaded() { ChangeAppearance(); }
 
 double FactoryShop::SaleValue(int _material, int _tier) {
-  return ItemData::ReturnItemSaleValue(_material, _tier) *
-         static_cast<double>(PlayerStats::ReturnEarningMult()) *
-         static_cast<double>(PrestigeSellMod(_material));
+  return GoodSaleValue(_material, _tier, PlayerStats::ReturnEarningMult(),
+                       PrestigeSellMod(_material));
 }
 
 bool FactoryShop::PassItem(BeltGood* _item) {
@@ -86,30 +85,6 @@ bool FactoryShop::PassItem(BeltGood* _item) {
   if (GameObject* object = _item->GoodObject()) at = (shop + object->position()) * 0.5f;
   DisplayCash(value, at);
   Destroy(_item);
-  return true;
-}
-
-bool FactoryShop::PassItems(const std::vector<BeltGood*>& _items) {
-  if (_items.empty() || !_items.front()) return true;
-  double total = 0;
-  for (BeltGood* item : _items) {
-    if (!item) continue;
-    total += ItemData::ReturnItemSaleValue(item->GoodMaterial(), item->GoodTier());
-    GameEvents::MoneyEarnedEventTrigger(item->GoodMaterial(), total);
-  }
-  BeltGood* first = _items.front();
-  total = total * static_cast<double>(PlayerStats::ReturnEarningMult()) *
-          static_cast<double>(PrestigeSellMod(first->GoodMaterial()));
-  Currency::AddCurrency(CurrencyType::Money, total);
-  cashEarned += total;
-  itemsSold += static_cast<int>(_items.size());
-  Bounce();
-  const Vec3 shop = gameObject()->position();
-  Vec3 at = shop;
-  if (GameObject* object = first->GoodObject()) at = (shop + object->position()) * 0.5f;
-  DisplayCash(total, at);
-  for (BeltGood* item : _items)
-    if (item) Destroy(item);
   return true;
 }
 

@@ -1,11 +1,11 @@
 // FactoryShop: the one shop where every line's goods are sold. Whatever reaches it — a good
-// swung over by a loading arm, handed on by a shop belt without arm, or a batch unloaded by
-// the drone — is turned into cash in the same call: the catalogue sale price times the
-// earning multiplier times the line's prestige multiplier. The shop bounces, shows the amount
-// over itself, raises the money-earned event and destroys the goods. Tapping it opens the
-// store upgrade panel. Its building shows one of eight looks, picked by the store level.
+// swung over by a loading arm or handed on by a shop belt without arm — is turned into cash in
+// the same call: the good's sale value (core/SaleValue) at the earning multiplier and the
+// line's prestige multiplier. The shop bounces, shows the amount over itself, raises the
+// money-earned event and destroys the good. Tapping it opens the store upgrade panel. Its
+// building shows one of eight looks, picked by the store level.
 // Owns: the goods handed to it (for the length of the call), its floating amount texts.
-// Relies on: BeltGood (and the good maker to destroy goods), ItemData, PlayerStats,
+// Relies on: BeltGood (and the good maker to destroy goods), SaleValue, PlayerStats,
 // Currency, the event bus, the progression hooks (prestige), StoreUpgrade, the world scroller's
 // hook on Extractor, the floor services.
 #pragma once
@@ -47,11 +47,10 @@ class FactoryShop : public ComponentT<FactoryShop> {
 
   // Sells one good; always true (the shop takes everything).
   bool PassItem(BeltGood* _item);
-  // Sells a batch of at least one good, at the prestige of the first one's line.
-  bool PassItems(const std::vector<BeltGood*>& _items);
   void ChangeAppearance();
   static int GetSpriteIndex(int _playerLevel);
-  // sellPrice x earning multiplier x prestige multiplier of the line.
+  // What the shop pays for a good now: its sale value (core/SaleValue) at the earning
+  // multiplier and the line's prestige multiplier.
   static double SaleValue(int _material, int _tier);
 
   // Cash paid by this shop since the scene started.

@@ -11,6 +11,7 @@
 #include "core/GameConstants.h"
 #include "core/GameEvents.h"
 #include "core/ItemData.h"
+#include "core/SaleValue.h"
 #include "core/SaveData.h"
 #include "factory/VFXManager.h"
 #include "merge/ControllerHooks.h"
@@ -18,6 +19,7 @@
 #include "merge/MachineAccessPoint.h"
 #include "merge/MergeHooks.h"
 #include "merge/MergeMachine.h"
+#include "merge/MergeRules.h"
 #include "merge/MergeSlot.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
@@ -415,8 +417,10 @@ void MergeController::ReleaseOnBin(MergeSlot* _bin, Item* _item) {
   }
   MergeSlot* origin = carryingItemSlot;
   const int m = machine->machineID;
-  const double f = machine->Prestige() >= 1 ? static_cast<double>(PRESTIGE_SALE_FACTOR) : 1.0;
-  const double cash = f * ItemData::GetItem(m, _item->tier).sellPrice;
+  // The bin pays the catalogue price, times the flat prestige factor once the machine has been
+  // prestiged; the earning multiplier is the shop's alone.
+  const float prestige = machine->Prestige() >= 1 ? PRESTIGE_SALE_FACTOR : 1.0f;
+  const double cash = GoodSaleValue(m, _item->tier, 1.0f, prestige);
   Forget();
   origin->slotItem = nullptr;
   origin->state = SlotState::Empty;
@@ -487,6 +491,13 @@ void MergeController::ReleaseOnCell(MergeSlot* _slot, Item* _item) {
     PutBack();
     return;
   }
+  if (CanMerge(carryingItemSlot, _slot, ItemData::GetLastTierIndex(machine->machineID))) {
+    GameEvents::TutorialEventTrigger();
+    MergeSlot* origin = carryingItemSlot;
+    Forget();
+    AnimateToMerge(_item, target, _slot, origin);
+    return;
+  }
   if (target->tier != _item->tier || !target->IsUnwrapped()) {
     if (Restricts()) {
       PutBack();
@@ -495,14 +506,7 @@ void MergeController::ReleaseOnCell(MergeSlot* _slot, Item* _item) {
     Swap(_slot, _item);
     return;
   }
-  if (target->tier < ItemData::GetLastTierIndex(machine->machineID)) {
-    GameEvents::TutorialEventTrigger();
-    MergeSlot* origin = carryingItemSlot;
-    Forget();
-    AnimateToMerge(_item, target, _slot, origin);
-    return;
-  }
-  PutBack();  // the last tier never merges
+  PutBack();  // a pair of the last tier stays where it was
 }
 
 void MergeController::Swap(MergeSlot* _cell, Item* _item) {
@@ -550,9 +554,10 @@ void MergeController::AnimateToMerge(Item* _carryItem, Item* _slotItem, MergeSlo
       ControllerHooks::setupInfoText(text.c_str());
     }
     // The safety waits for the panel to close; with no panel there is nothing to wait for.
+    // It goes up before the panel is asked, so a panel that shows nothing hands it back.
     if (ControllerHooks::setupNewItem) {
-      ControllerHooks::setupNewItem(m, tier + 1);
       newItemSafety = true;
+      ControllerHooks::setupNewItem(m, tier + 1);
     }
     if (machine->machineLevel >= SHOP_LOCK_FREE_LEVEL && ControllerHooks::toggleShopAlert)
       ControllerHooks::toggleShopAlert(m, true);
@@ -644,10 +649,7 @@ void MergeController::HighlightMergeSlots() {
     MergeSlot* slot = machine->slots[static_cast<size_t>(i)];
     GameObject* h = slot ? Highlight(slot) : nullptr;
     if (!h) continue;
-    Item* it = slot->slotItem;
-    const bool show = carried && it && slot != carryingItemSlot && it->tier == carried->tier &&
-                      it->IsUnwrapped() && it->tier < last;
-    h->SetActive(show);
+    h->SetActive(carried && CanMerge(carryingItemSlot, slot, last));
   }
 }
 
@@ -680,12 +682,13 @@ void MergeController::HelpHand() {
     if (best) HandTween(best->gameObject()->position(), emptyProduction->gameObject()->position());
     return;
   }
+  const int last = ItemData::GetLastTierIndex(machine->machineID);
   for (int j = 0; j < cells; ++j) {
     MergeSlot* a = machine->slots[static_cast<size_t>(j)];
     if (!a || !a->slotItem) continue;
     for (int k = 0; k < cells; ++k) {
       MergeSlot* b = machine->slots[static_cast<size_t>(k)];
-      if (k == j || !b || !b->slotItem || b->slotItem->tier != a->slotItem->tier) continue;
+      if (!CanMerge(a, b, last)) continue;
       HandTween(a->gameObject()->position(), b->gameObject()->position());
       return;
     }
@@ -749,8 +752,9 @@ void MergeController::ShopSoldMachineCheck(Item* _item) {
     if (!s || !s->slotItem || s->slotItem->tier != _item->tier ||
         s->slotItem->material != _item->material)
       continue;
-    const double amount = ItemData::ReturnItemSaleValue(_item->material, _item->tier) *
-                          PlayerStats::ReturnEarningMult() * PrestigeSellMod(_item->material);
+    const double amount =
+        GoodSaleValue(_item->material, _item->tier, PlayerStats::ReturnEarningMult(),
+                      PrestigeSellMod(_item->material));
     if (ControllerHooks::triggerCashText)
       ControllerHooks::triggerCashText(s->slotItem->gameObject()->position(), amount);
   }

@@ -9,6 +9,7 @@
 // their animation ends: presses on them are ignored, releases on them put the item back, and
 // a release while the carried item is still swapping is ignored, so a tap during an animation
 // never repeats a sale, a merge or a payout. Every release that changes the board saves it.
+// Whether two cells merge is MergeRules' CanMerge, for the release, the highlights and the hand.
 // Owns: the drag, the view's open state, the item shop's subscriptions while it is open.
 // Relies on: MergeMachine, MergeSlot, Item, MachineAccessPoint, ShopInterface, ShopItem,
 // MachineShopRules, PlayerStats, Currency, ItemData, TutorialGuide, QuestManager, VFXManager,

@@ -19,6 +19,7 @@
 #include "merge/MachineShopRules.h"
 #include "merge/MergeController.h"
 #include "merge/MergeHooks.h"
+#include "merge/MergeRules.h"
 #include "merge/MergeSlot.h"
 #include "platform/camera/Camera.h"
 #include "platform/draw/Sprite.h"
@@ -260,7 +261,10 @@ void MergeMachine::SetupMachine() {
     tr.localPosition.z += TIMER_DEPTH_SHIFT * tr.localPosition.y;
   }
 
-  // Re-link the items in production with the first cell that holds the same tier.
+  // Re-link the items in production with the first cell that holds the same tier. The save
+  // writes a ghost as the plain item it stands for, so a wrapped item of that tier (a box, a
+  // golden box or a money box) is never the partner: taking one would lose the box and leave
+  // a real copy of the producing item on the board.
   const int cells = CellCount();
   for (int index : productionSlotsIndex) {
     MergeSlot* production = slots[static_cast<size_t>(index)];
@@ -269,8 +273,7 @@ void MergeMachine::SetupMachine() {
     for (int c = 0; c < cells; ++c) {
       MergeSlot* cell = slots[static_cast<size_t>(c)];
       Item* item = cell->slotItem;
-      if (!item || item->isBoxed || item->isGoldenBoxed || item->tier != production->slotItem->tier)
-        continue;
+      if (!item || !item->IsUnwrapped() || item->tier != production->slotItem->tier) continue;
       production->nonProductionSlotStore = cell;
       production->state = SlotState::Full;
       cell->productionSlotStore = production;
@@ -462,12 +465,12 @@ void MergeMachine::UpdateNavUI() {
   const MergeController* c = mergeController ? mergeController : MergeController::instance;
   if (!c || !c->machineOpen) return;
   const int cells = CellCount();
+  const int last = ItemData::GetLastTierIndex(machineID);
   for (int i = 0; i < cells; ++i) {
-    const Item* a = slots[static_cast<size_t>(i)]->slotItem;
-    if (!a) continue;
+    const MergeSlot* a = slots[static_cast<size_t>(i)];
+    if (!a->slotItem) continue;
     for (int j = 0; j < cells; ++j) {
-      const Item* b = slots[static_cast<size_t>(j)]->slotItem;
-      if (j == i || !b || b->tier != a->tier) continue;
+      if (!CanMerge(a, slots[static_cast<size_t>(j)], last)) continue;
       if (MergeHooks::notifyMergeAvailable) MergeHooks::notifyMergeAvailable(machineID);
       return;
     }

@@ -4,7 +4,7 @@
 // its extractor belt into the first free cell, drops queued special items (golden boxes, multi
 // drops, money boxes) one at a time, makes copies of the items in its production slots for
 // the shop belt, and opens its close-up when tapped in the world. A board is saved with the
-// change that caused it.
+// change that caused it. The "merge available" badge asks MergeRules' CanMerge.
 // Owns: its slots (children of the holder), the items on them, the drop queues, the copies
 // shown leaving the production slots.
 // Relies on: Item, MergeSlot, SaveData, ItemData, PlayerStats (levels, rates, discovery,

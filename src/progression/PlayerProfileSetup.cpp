@@ -76,7 +76,7 @@ void PlayerProfileSetup::BuildCollection() {
   built_ = true;
   for (int m = 0; m < MATERIALS && m < itemPictureParent->childCount(); ++m) {
     GameObject* holder = itemPictureParent->GetChild(m);
-    const int tiers = ItemData::GetLastTierIndex(m);
+    const int tiers = ItemData::GetLastTierIndex(m) + 1;  // the last tier has a picture too
     for (int t = 0; t < tiers; ++t) {
       GameObject* copy = scene()->Instantiate(*itemPictureTemplate, holder);
       copy->name = "Tier " + std::to_string(t);

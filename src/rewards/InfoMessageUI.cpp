@@ -30,12 +30,23 @@ void InfoMessageUI::SetupInfoText(const std::string& _message) {
 }
 
 void InfoMessageUI::TriggerInfoText() {
+  showing_ = true;
   if (panelOpener) panelOpener->OpenPanel();
+}
+
+void InfoMessageUI::Update() {
+  // Closed from outside (the back key, the home button): the queue moves on as after the close
+  // button, or every pop-up queued behind the message would wait for ever.
+  if (!showing_ || !panelOpener || panelOpener->IsOpen() || panelOpener->opening) return;
+  showing_ = false;
+  if (EventQueue::instance)
+    EventQueue::instance->SignalFinish(Action::Of(this, &InfoMessageUI::TriggerInfoText));
 }
 
 void InfoMessageUI::ClosePanel() {
   // Once per showing: a second tap must not finish the next pop-up in the queue as well.
   if (!panelOpener || !panelOpener->IsOpen() || panelOpener->opening) return;
+  showing_ = false;
   panelOpener->ClosePanel();
   if (EventQueue::instance)
     EventQueue::instance->SignalFinish(Action::Of(this, &InfoMessageUI::TriggerInfoText));

@@ -1,5 +1,6 @@
 // InfoMessageUI: a pop-up with one message (a machine whose items have all been found). It
-// waits its turn in the event queue and tells the queue when the player closes it.
+// waits its turn in the event queue and tells the queue when the player closes it, with its
+// button or from outside (the back key and the home button close every pop-up).
 // Owns: nothing beyond its texts. Relies on: PanelOpener, EventQueue.
 #pragma once
 #include <string>
@@ -27,10 +28,14 @@ class InfoMessageUI : public ComponentT<InfoMessageUI> {
   void ClosePanel();
 
   void Awake() override { instance = this; }
+  void Update() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "InfoMessageUI"; }
 
   static void ResetForTests() { instance = nullptr; }
+
+ private:
+  bool showing_ = false;  // opened by the queue and not yet closed
 };
 
 }  // namespace mm

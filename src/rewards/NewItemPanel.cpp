@@ -73,9 +73,14 @@ void NewItemPanel::SetPair(Text* _text, Text* _under, const std::string& _value)
 }
 
 void NewItemPanel::SetupNewItem(int _machineIndex, int _itemToDiscoverIndex) {
-  if (_machineIndex < 0 || _machineIndex >= 4) return;
-  const int length = ItemData::GetLastTierIndex(_machineIndex);
-  if (_itemToDiscoverIndex < 1 || _itemToDiscoverIndex >= length) return;
+  // A merge makes tiers 1 up to the chain's last tier; the last is shown like any other.
+  const bool known = _machineIndex >= 0 && _machineIndex < 4;
+  const int last = known ? ItemData::GetLastTierIndex(_machineIndex) : 0;
+  if (!known || _itemToDiscoverIndex < 1 || _itemToDiscoverIndex > last) {
+    // No panel will show, so none will close: the board must not wait for one.
+    resetNewItemSafetyEvent.Invoke();
+    return;
+  }
   itemToDiscoverIndexTut = _itemToDiscoverIndex;
   machineIndex = _machineIndex;
   if (bgImage && UIMain::instance) {
@@ -91,7 +96,7 @@ void NewItemPanel::SetupNewItem(int _machineIndex, int _itemToDiscoverIndex) {
   SetPair(newItemSellPriceText, newItemSellPriceTextUnder,
           Currency::ReturnCurrencySuffix(ShownSellPrice(_machineIndex, _itemToDiscoverIndex)));
   SetPair(speedText, speedTextUnder, SpeedText(item.productionRate));
-  const bool hasNext = _itemToDiscoverIndex + 1 < length;
+  const bool hasNext = _itemToDiscoverIndex < last;
   if (nextUnkownItemImage) {
     nextUnkownItemImage->picture =
         hasNext ? ItemData::GetItem(_machineIndex, _itemToDiscoverIndex + 1).graphic : "";
@@ -121,6 +126,7 @@ void NewItemPanel::OpenPanel() {
 
 void NewItemPanel::TriggerNewItemPopup() {
   closing_ = false;
+  showing_ = true;
   OpenPanel();
   if (sparklePS) sparklePS->Play();
   cancelUpEvent.Invoke();
@@ -174,7 +180,22 @@ void NewItemPanel::ClosePanel() {
   // One close per showing: a second tap must not finish the queue's next pop-up too.
   if (closing_ || !panelOpener || !panelOpener->IsOpen() || panelOpener->opening) return;
   if (tapToCloseButton && !tapToCloseButton->interactable) return;
+  EndShowing();
+}
+
+void NewItemPanel::Update() {
+  // The back key and the home button close every pop-up's opener directly. A showing ended
+  // that way ends here as the close button ends it, or the board would never announce a
+  // new tier again and the event queue would keep waiting for this panel.
+  if (!showing_ || closing_ || !panelOpener || panelOpener->IsOpen() || panelOpener->opening)
+    return;
+  mainSeq_.Kill();
+  EndShowing();
+}
+
+void NewItemPanel::EndShowing() {
   closing_ = true;
+  showing_ = false;
   if (tapToCloseButton) tapToCloseButton->interactable = false;
   beamTurn_.Kill();
   if (beam) beam->SetActive(false);

@@ -4,6 +4,9 @@
 // queue like every full-screen pop-up.
 // Calls that reach the merge board and the effects (cancel the board's pending release, clear
 // the machine's new-item guard, strike the electric beam) go out through the hook lists below.
+// The guard is handed back however a showing ends (the close button, the back key or the home
+// button closing every pop-up, or a set-up that shows nothing), so one panel never blocks the
+// next.
 // Owns: the panel's animation. Relies on: ItemData, Currency, SaveData (prestige counters),
 // UIMain (styles), PanelOpener, EventQueue, AudioManager, Vibration, QuestManager, the tutorial.
 #pragma once
@@ -70,6 +73,7 @@ class NewItemPanel : public ComponentT<NewItemPanel> {
   static std::string SpeedText(float _seconds);
 
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "NewItemPanel"; }
 
@@ -78,9 +82,12 @@ class NewItemPanel : public ComponentT<NewItemPanel> {
  private:
   GameObject* TapBlock() const;
   void SetPair(Text* _text, Text* _under, const std::string& _value);
+  // Ends the showing: the guard handed back, the panel closed and the queue told.
+  void EndShowing();
   Sequence mainSeq_;
   TweenHandle beamTurn_;
   bool closing_ = false;
+  bool showing_ = false;  // opened by the queue and not yet ended
 };
 
 }  // namespace mm

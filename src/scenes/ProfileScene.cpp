@@ -333,7 +333,7 @@ void BuildCollection(GameObject* _drawer, PlayerProfileSetup* _profile) {
   GameObject* parent = kit::Rect(content, "Chains", kTop, {0, 0}, {880, 0});
   float y = -10;
   for (int m = 0; m < 4; ++m) {
-    const int tiers = ItemData::GetLastTierIndex(m);
+    const int tiers = ItemData::GetLastTierIndex(m) + 1;
     const float rows = std::ceil(float(tiers) / COLLECTION_COLUMNS);
     GameObject* heading =
         kit::Panel(content, std::string(kMaterials[m]) + "Heading", Color::Hex(0x7A5CC8), kTop,

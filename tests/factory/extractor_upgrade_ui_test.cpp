@@ -175,6 +175,10 @@ TEST_F(ExtractorUpgradeUITest, NearTheTopSelectionsShrinkAndAtTheTopNothingIsSol
   Currency::currentCash = 1e30;
   EXPECT_TRUE(panel->UpgradeButtonPressed());
   EXPECT_EQ(drill->extractorLevel, top);
+  // The top level mines the chain's last tier, and the panel shows that tier's picture.
+  EXPECT_EQ(drill->GetItemTier(), ItemData::GetLastTierIndex(1));
+  EXPECT_EQ(panel->nextItemImage->picture,
+            "item/1/" + std::to_string(ItemData::GetLastTierIndex(1)));
   const double cash = Currency::currentCash;
   EXPECT_DOUBLE_EQ(cash, 1e30 - Price(1, top - 4, 4));
 

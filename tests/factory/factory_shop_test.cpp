@@ -1,7 +1,7 @@
 // The factory shop: the sale value with the store bonus, the earning boost and prestige in
 // single-precision factors; a sale pays, tells the money-earned event and the merge view,
-// shows the amount and destroys the good; a drone batch at the first line's prestige; the
-// building's looks; the tap.
+// shows the amount and destroys the good; goods of two lines each at its own line's prestige;
+// the building's looks; the tap.
 #include <gtest/gtest.h>
 
 #include "core/ItemData.h"
@@ -90,7 +90,7 @@ TEST_F(FactoryShopTest, ASalePaysTellsEveryoneShowsTheAmountAndDestroysTheGood) 
   EXPECT_TRUE(texts.empty());
 }
 
-TEST_F(FactoryShopTest, ADroneBatchIsSoldAtThePrestigeOfItsFirstLine) {
+TEST_F(FactoryShopTest, GoodsOfTwoLinesSellEachAtItsOwnLinesPrestige) {
   FactoryShop* shop = AddShop();
   Watcher watcher;
   shop->mergeController = &watcher;
@@ -98,14 +98,16 @@ TEST_F(FactoryShopTest, ADroneBatchIsSoldAtThePrestigeOfItsFirstLine) {
   TestGood* copper = MakeGood(1, 2);
   TestGood* iron = MakeGood(0, 4);
   const double cash = Currency::currentCash;
-  EXPECT_TRUE(shop->PassItems({copper, iron}));
+  const double ironValue = 10.0 * static_cast<double>(4.1f);
+  EXPECT_TRUE(shop->PassItem(copper));
+  EXPECT_TRUE(shop->PassItem(iron));
   ASSERT_EQ(earned.size(), 2u);
   EXPECT_EQ(earned[0].machine, 1);
-  EXPECT_DOUBLE_EQ(earned[0].value, 30);
+  EXPECT_DOUBLE_EQ(earned[0].value, 30);  // Copper has no prestige
   EXPECT_EQ(earned[1].machine, 0);
-  EXPECT_DOUBLE_EQ(earned[1].value, 40);               // the running total, before the factors
-  EXPECT_DOUBLE_EQ(Currency::currentCash, cash + 40);  // Copper has no prestige
-  EXPECT_TRUE(watcher.seen.empty());
+  EXPECT_DOUBLE_EQ(earned[1].value, ironValue);
+  EXPECT_DOUBLE_EQ(Currency::currentCash, cash + 30 + ironValue);
+  EXPECT_EQ(watcher.seen, (std::vector<BeltGood*>{copper, iron}));
   EXPECT_TRUE(Gone(copper->gameObject()->id()));
   EXPECT_EQ(shop->itemsSold, 2);
 }

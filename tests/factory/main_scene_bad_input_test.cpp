@@ -69,7 +69,7 @@ TEST_F(MainSceneBadInputTest, LevelsSavedOutOfRangeAreClampedAndTheFactoryRunsOn
     const Belt* belt = Named<Belt>("ExtractorBeltIron");
     for (const BeltItem* w : belt->waypoints) {
       if (w->Holds() && c.drill == topDrill) {
-        EXPECT_EQ(w->beltItem->GoodTier(), ItemData::GetLastTierIndex(0) - 1);
+        EXPECT_EQ(w->beltItem->GoodTier(), ItemData::GetLastTierIndex(0));
       }
     }
   }

@@ -44,9 +44,10 @@ TEST_F(BoardRestoreTest, RestartRestoresTheBoardAndTheItemsInProduction) {
   EXPECT_EQ(production->productionTimeBase, ItemData::ReturnItemProductionTime(0, 5));
 }
 
-TEST_F(BoardRestoreTest, RestoreLinksProductionToTheFirstCellOfItsTierThatIsNotBoxed) {
+TEST_F(BoardRestoreTest, RestoreLinksProductionToTheFirstCellOfItsTierThatIsNotWrapped) {
   // Cells 0 (boxed 3), 2 (3) and 5 (3); production slot 0 makes a 3. Cell 2 is the partner and
-  // cell 5 keeps its real item. A tier-1 money box partners a tier-1 item in production.
+  // cell 5 keeps its real item. A tier-1 money box is no partner for a tier-1 item in
+  // production: the box stays, and the item produces without a partner cell.
   SaveData::SaveSet("player_merge_0", Board({4, 0, 4, 0, 2, 4}));
   SaveData::SaveSet("player_merge_0_boxed", Wrappers({1, 0, 0, 0, 3, 0}));
   MergeMachine* m = Build(0);
@@ -60,8 +61,12 @@ TEST_F(BoardRestoreTest, RestoreLinksProductionToTheFirstCellOfItsTierThatIsNotB
   EXPECT_EQ(m->ProductionSlot(0)->nonProductionSlotStore, m->slots[2]);
   ASSERT_TRUE(m->slots[5]->slotItem);
   EXPECT_EQ(m->slots[5]->slotItem->tier, 3);
-  EXPECT_TRUE(m->slots[4]->inProductionSlot);  // the money box became the ghost
-  EXPECT_EQ(m->ProductionSlot(1)->nonProductionSlotStore, m->slots[4]);
+  ASSERT_TRUE(m->slots[4]->slotItem);
+  EXPECT_TRUE(m->slots[4]->slotItem->isMoneyBox);
+  EXPECT_FALSE(m->slots[4]->inProductionSlot);
+  ASSERT_TRUE(m->ProductionSlot(1)->slotItem);
+  EXPECT_EQ(m->ProductionSlot(1)->slotItem->tier, 1);
+  EXPECT_EQ(m->ProductionSlot(1)->nonProductionSlotStore, nullptr);
 }
 
 TEST_F(BoardRestoreTest, BadSavedFieldsGiveASafeBoard) {

@@ -146,7 +146,7 @@ TEST_F(UpgradesScreenTest, TheCollectionShowsASilhouetteExactlyForEachTierNotMad
   auto check = [&](const std::string& _when) {
     for (int m = 0; m < 4; ++m) {
       const auto& pictures = profile->CollectionPictures(m);
-      ASSERT_EQ(static_cast<int>(pictures.size()), ItemData::GetLastTierIndex(m));
+      ASSERT_EQ(static_cast<int>(pictures.size()), ItemData::GetLastTierIndex(m) + 1);
       for (int t = 0; t < static_cast<int>(pictures.size()); ++t) {
         const bool silhouette = pictures[size_t(t)]->color.r == 0;
         EXPECT_EQ(silhouette, PlayerStats::DiscoveredNewItemCheckOnly(m, t))

@@ -20,6 +20,8 @@ class NewItem : public InterfaceTest {
  public:
   int tutorialSteps = 0;
   void OnTutorialStep() { ++tutorialSteps; }
+  int guardsHandedBack = 0;
+  void OnGuardHandedBack() { ++guardsHandedBack; }
 
  protected:
   NewItemPanel& Panel() { return *NewItemPanel::instance; }
@@ -42,11 +44,25 @@ TEST_F(NewItem, ShowsTheNewTierItsPriceSpeedAndTheNextOne) {
   EXPECT_FLOAT_EQ(Panel().bgImage->color.r, popUp.r);
 }
 
-TEST_F(NewItem, TheLastTierShowsNoNextItem) {
-  const int last = ItemData::GetLastTierIndex(3) - 1;
+TEST_F(NewItem, TheLastTierShowsNoNextItemAndTheOneBeforeItShowsTheLast) {
+  const int last = ItemData::GetLastTierIndex(3);
+  Panel().SetupNewItem(3, last - 1);
+  EXPECT_TRUE(Panel().nextUnkownItemImage->gameObject()->activeSelf());
+  EXPECT_EQ(Panel().nextUnkownItemImage->picture, ItemData::GetItem(3, last).graphic);
   Panel().SetupNewItem(3, last);
+  EXPECT_EQ(Panel().itemToDiscoverIndexTut, last) << "the last tier is a tier like any other";
   EXPECT_FALSE(Panel().nextUnkownItemImage->gameObject()->activeSelf());
   EXPECT_EQ(Panel().newItemImage->picture, ItemData::GetItem(3, last).graphic);
+}
+
+TEST_F(NewItem, ASetUpThatShowsNothingHandsTheGuardBackAtOnce) {
+  Panel().resetNewItemSafetyEvent.Add(Listener<>::Of(this, &NewItem::OnGuardHandedBack));
+  const int past = ItemData::GetLastTierIndex(0) + 1;
+  const std::pair<int, int> nothingToShow[] = {{0, 0}, {0, past}, {-1, 3}, {4, 3}};
+  for (const auto& [machine, tier] : nothingToShow) Panel().SetupNewItem(machine, tier);
+  EXPECT_EQ(guardsHandedBack, 4);
+  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+  EXPECT_FALSE(Panel().panelOpener->IsOpen());
 }
 
 TEST_F(NewItem, APrestigedMachineShowsThreePointOneTimesThePrice) {
