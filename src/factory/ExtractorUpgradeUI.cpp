@@ -11,19 +11,15 @@
 #include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "factory/Extractor.h"
 #include "factory/FloorServices.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Random.h"
 #include "platform/ui/UI.h"
 #include "tutorial/TutorialGuide.h"
 
 namespace mm {
-
-MM_STATIC_STATE(ExtractorUpgradeUI::ResetForTests);
-
-ExtractorUpgradeUI* ExtractorUpgradeUI::instance = nullptr;
 
 namespace {
 constexpr float kPopSeconds = 0.1f;
@@ -46,21 +42,10 @@ std::string ItemPicture(int _material, int _tier) {
   const int last = std::max(0, ItemData::GetLastTierIndex(_material) - 1);
   return "item/" + std::to_string(_material) + "/" + std::to_string(std::clamp(_tier, 0, last));
 }
-
-void OpenFromDrill(ExtractorUpgradeUI* _panel, Extractor* _extractor) {
-  if (ExtractorUpgradeUI* panel = _panel ? _panel : ExtractorUpgradeUI::instance)
-    panel->OpenInterface(_extractor);
-}
 }  // namespace
 
-void ExtractorUpgradeUI::ResetForTests() {
-  instance = nullptr;
-  Extractor::openUpgradePanel = nullptr;
-}
-
 void ExtractorUpgradeUI::Awake() {
-  instance = this;
-  Extractor::openUpgradePanel = &OpenFromDrill;
+  SceneContext::Of(*this).Provide(this);
   if (movingImages.empty() && movingImagesContainer) {
     for (int i = 0; i < movingImagesContainer->childCount(); ++i)
       if (auto* image = movingImagesContainer->GetChild(i)->GetComponent<Image>())
@@ -71,9 +56,7 @@ void ExtractorUpgradeUI::Awake() {
 
 void ExtractorUpgradeUI::OnDestroy() {
   mark_.Release();
-  if (instance == this) instance = nullptr;
-  if (Extractor::openUpgradePanel == &OpenFromDrill && !instance)
-    Extractor::openUpgradePanel = nullptr;
+  SceneContext::Of(*this).Withdraw(this);
 }
 
 // ---- prices ----

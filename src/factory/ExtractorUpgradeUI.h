@@ -25,8 +25,6 @@ class Text;
 
 class ExtractorUpgradeUI : public ComponentT<ExtractorUpgradeUI> {
  public:
-  static ExtractorUpgradeUI* instance;
-
   static constexpr int AMOUNT_BUTTONS = 4;  // x1, x10, x50, max
   static constexpr int DRILL_TUTORIAL = 5;
   static constexpr float PREVIEW_STEP = 150;     // between preview pictures
@@ -92,8 +90,6 @@ class ExtractorUpgradeUI : public ComponentT<ExtractorUpgradeUI> {
   void OnDestroy() override;
   void OnCloned(const CloneMap& _map) override;
   const char* TypeName() const override { return "ExtractorUpgradeUI"; }
-
-  static void ResetForTests();
 
  private:
   int Selection(int _buttonIndex) const;

@@ -32,8 +32,6 @@ class ShopSaleWatcher {
 
 class FactoryShop : public ComponentT<FactoryShop> {
  public:
-  static FactoryShop* instance;
-
   static constexpr int AMOUNT_TEXTS = 8;  // floating amounts shown at once, reused in turn
   static constexpr float AMOUNT_RISE = 0.6f;
   static constexpr float AMOUNT_SECONDS = 0.9f;
@@ -64,8 +62,6 @@ class FactoryShop : public ComponentT<FactoryShop> {
   void OnMouseUpAsButton() override;
   void OnCloned(const CloneMap& _map) override;
   const char* TypeName() const override { return "FactoryShop"; }
-
-  static void ResetForTests() { instance = nullptr; }
 
  private:
   void OnStatsLoaded();

@@ -22,8 +22,6 @@ class Text;
 
 class InserterUI : public ComponentT<InserterUI> {
  public:
-  static InserterUI* instance;
-
   static constexpr const char* FREE_TEXT = "Free";
   static constexpr const char* MAX_LEVEL_TEXT = "MAX";
   static constexpr const char* MAX_LEVEL_NOTICE = "This arm is at its highest level";
@@ -59,8 +57,6 @@ class InserterUI : public ComponentT<InserterUI> {
   void OnDestroy() override;
   void OnCloned(const CloneMap& _map) override;
   const char* TypeName() const override { return "InserterUI"; }
-
-  static void ResetForTests() { instance = nullptr; }
 
   // Child 0, the backdrop, and child 1, the card.
   GameObject* Backdrop() const;

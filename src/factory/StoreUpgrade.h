@@ -21,8 +21,6 @@ class Text;
 
 class StoreUpgrade : public ComponentT<StoreUpgrade> {
  public:
-  static StoreUpgrade* instance;
-
   static constexpr int MAX_STORE_INDEX = 39;
   static constexpr int LEVELS_PER_LOOK = 5;
   static constexpr int LOOK_COUNT = 8;
@@ -75,8 +73,6 @@ class StoreUpgrade : public ComponentT<StoreUpgrade> {
   void OnDestroy() override;
   void OnCloned(const CloneMap& _map) override;
   const char* TypeName() const override { return "StoreUpgrade"; }
-
-  static void ResetForTests() { instance = nullptr; }
 
  private:
   void ApplyIndex();

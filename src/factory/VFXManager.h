@@ -31,8 +31,6 @@ class WorldText;
 
 class VFXManager : public ComponentT<VFXManager> {
  public:
-  static VFXManager* instance;
-
   static constexpr float XP_FLIGHT_SECONDS = 0.6f;
   static constexpr int COIN_BUY_SOUND = 10;
   // Bursts sit this far towards the viewer so that they draw over the board.
@@ -103,8 +101,6 @@ class VFXManager : public ComponentT<VFXManager> {
   void OnApplicationPause(bool _paused) override;
   void OnApplicationQuit() override;
   const char* TypeName() const override { return "VFXManager"; }
-
-  static void ResetForTests() { instance = nullptr; }
 
  private:
   struct XpFlight {
