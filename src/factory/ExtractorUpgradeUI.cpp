@@ -13,6 +13,7 @@
 #include "core/SaveData.h"
 #include "core/SceneContext.h"
 #include "factory/Extractor.h"
+#include "factory/FloorLinks.h"
 #include "factory/FloorServices.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Random.h"
@@ -235,7 +236,7 @@ bool ExtractorUpgradeUI::UpgradeButtonPressed() {
       // The payment and the new level reach the disk together.
       SaveData::SaveGame();
       UpdateData();
-      floor::TriggerCoinBuyPS();
+      SceneContext::Of(*this).Links<FloorLinks>().triggerCoinBuyPS();
       if (lesson) GameEvents::TutorialEventTrigger();
       bought = true;
     } else {

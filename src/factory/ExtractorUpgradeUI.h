@@ -5,7 +5,7 @@
 // selection never prices more levels than remain below the top; at the top nothing is sold.
 // Owns: the panel's state (which drill, how many levels, the price). Relies on: Extractor,
 // Currency, ItemData, Balancing, TutorialGuide, the engine's random numbers and tweens, the floor
-// services.
+// services, the scene context (it provides itself; a drill reaches it through a floor link).
 #pragma once
 #include <array>
 #include <string>

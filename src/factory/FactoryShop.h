@@ -6,8 +6,9 @@
 // store upgrade panel. Its building shows one of eight looks, picked by the store level.
 // Owns: the goods handed to it (for the length of the call), its floating amount texts.
 // Relies on: BeltGood (and the good maker to destroy goods), ItemData, PlayerStats,
-// Currency, the event bus, the progression hooks (prestige), StoreUpgrade, the world scroller's
-// hook on Extractor, the floor services.
+// Currency, the event bus, the progression hooks (prestige), StoreUpgrade, the floor links (the
+// world scroller), the floor services, the scene context (it provides itself; it finds the
+// good maker and the store there).
 #pragma once
 #include <array>
 #include <vector>

@@ -2,7 +2,8 @@
 // upgrade panel, the world scroller (was the finger dragging the world when a tap ended?) and,
 // for the one-owner check, the merge machines (which goods their boards hold, which goods are
 // leaving the game). The scene connects each link to whatever holds that part at the moment
-// of the call; unconnected, the floor behaves as if the part were absent.
+// of the call; unconnected, the floor behaves as if the part were absent. The arm and drill
+// panels' purchase burst is here too.
 // Owns: the links. Relies on: SceneContext.
 #pragma once
 #include <cstdint>
@@ -30,6 +31,10 @@ struct FloorLinks : LinkTable {
   // True for a good that is leaving the game under its last animation (sold in a machine's
   // bin): nobody holds it any more, and it is not a stray.
   Link<bool(const BeltGood&)> goodLeaving{this, "floor.goodLeaving"};
+  // The coin burst of a cash purchase in the arm's or the drill's panel. Left open on
+  // purpose: the game has never shown it there (only the merge view's purchases burst), and
+  // connecting it to the effects manager would change what a purchase looks like.
+  Link<void()> triggerCoinBuyPS{this, "floor.triggerCoinBuyPS", LinkNeed::Optional};
 };
 
 }  // namespace mm

@@ -7,6 +7,7 @@
 #include "core/Currency.h"
 #include "core/GameConstants.h"
 #include "core/SceneContext.h"
+#include "factory/FloorLinks.h"
 #include "factory/FloorServices.h"
 #include "factory/Inserter.h"
 #include "platform/camera/Camera.h"
@@ -153,7 +154,7 @@ bool InserterUI::PressUpgrade() {
   lastPurchaseFrame_ = frame;
   // The level is saved and the store flushed inside, with the payment already written.
   currInserter->Upgrade();
-  floor::TriggerCoinBuyPS();
+  SceneContext::Of(*this).Links<FloorLinks>().triggerCoinBuyPS();
   if (opened && !closing_) {
     RefreshUI();
     if (levelText) {

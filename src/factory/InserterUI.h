@@ -3,7 +3,8 @@
 // panel serves all four arms; its first child is the backdrop, its second the card, placed
 // beside the arm that opened it.
 // Owns: the panel's state (which arm it shows). Relies on: Inserter, Currency, TutorialGuide,
-// the engine's camera and tweens, the floor services.
+// the engine's camera and tweens, the floor services, the scene context (it provides itself;
+// the purchase burst is a floor link).
 #pragma once
 #include <array>
 #include <string>

@@ -4,7 +4,8 @@
 // The level is saved under "storeLevel" with the payment that bought it. At the top level
 // (index 39) the panel's buy button is off and a purchase is refused without taking cash.
 // Owns: the store level, the panel's state. Relies on: Balancing (prices), Currency,
-// SaveData, PlayerStats, FactoryShop (the building), TutorialGuide, the floor services.
+// SaveData, PlayerStats, FactoryShop (the building), TutorialGuide, the floor services, the
+// scene context (it provides itself and finds the shop there).
 #pragma once
 #include <string>
 

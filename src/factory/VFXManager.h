@@ -9,7 +9,7 @@
 // Owns: its effects (children it makes when the scene gives none), the experience in flight,
 // the floating amounts. Relies on: PlayerStats (experience), Currency, SpriteGun, the
 // production line directory (how many machines work), the engine's tweens, routines, input,
-// camera and sound service.
+// camera and sound service, the scene context (the first one of a scene provides itself).
 #pragma once
 #include <cstdint>
 #include <deque>
