@@ -38,9 +38,9 @@ struct ControllerLinks : LinkTable {
   Link<void(int, int, int, bool, MergeMachine*)> setupMultiDrop{this, "controller.setupMultiDrop"};
   // UIMain::IsPopupOpen: a pop-up covers the board.
   Link<bool()> isPopupOpen{this, "controller.isPopupOpen"};
-  // UIMain::GoToMachineUI (shows the back button). Left open on purpose: the merge view has
-  // its own close button and the back key closes it through the open interfaces, so the
-  // board never raises the interface's back button.
+  // UIMain::GoToMachineUI (shows the interface's back button). Left open on purpose: the merge
+  // view closes with its own close button, and the back button stays as it was while the view
+  // shows; connecting it would raise the back button over the view.
   Link<void()> goToMachineUI{this, "controller.goToMachineUI", LinkNeed::Optional};
   // UIMain::BringTopBarForward(forward).
   Link<void(bool)> bringTopBarForward{this, "controller.bringTopBarForward"};
