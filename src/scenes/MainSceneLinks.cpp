@@ -81,9 +81,16 @@ void ConnectPrestige(SceneContext& _context, const FactoryFloorParts& _floor) {
   });
 }
 
-}  // namespace
-
 // ---------------------------------------------------------------- merge
+
+// A part of the interface, the rewards or progression that the merge links reach, found when
+// the link is called. These parts still keep their own `instance`; once they provide
+// themselves to the context this reads `return _context.Find<T>();`.
+template <class T>
+T* Part(SceneContext& /*_context*/) {
+  return T::instance;
+}
+}  // namespace
 
 void ConnectMergeViewLinks(SceneContext& _context) {
   MergeLinks& merge = _context.Links<MergeLinks>();
@@ -113,8 +120,8 @@ void ConnectMergeViewLinks(SceneContext& _context) {
     if (MachineSideNav* nav = _context.Find<MachineSideNav>()) nav->OpenMachine(_machine);
   });
   // A prestige closes every menu.
-  merge.closeAllMenus.Connect([] {
-    if (UIMain::instance) UIMain::instance->CloseAllMenus();
+  merge.closeAllMenus.Connect([&_context] {
+    if (UIMain* ui = Part<UIMain>(_context)) ui->CloseAllMenus();
   });
 
   ControllerLinks& controller = _context.Links<ControllerLinks>();
@@ -136,19 +143,21 @@ void ConnectMergeViewLinks(SceneContext& _context) {
   });
   // A merge that makes a new tier opens the new item panel; the last tier of a chain shows
   // the information message.
-  controller.setupNewItem.Connect([](int _machine, int _tier) {
-    if (NewItemPanel::instance) NewItemPanel::instance->SetupNewItem(_machine, _tier);
+  controller.setupNewItem.Connect([&_context](int _machine, int _tier) {
+    if (NewItemPanel* panel = Part<NewItemPanel>(_context)) panel->SetupNewItem(_machine, _tier);
   });
-  controller.setupInfoText.Connect([](const char* _text) {
-    if (InfoMessageUI::instance) InfoMessageUI::instance->SetupInfoText(_text);
+  controller.setupInfoText.Connect([&_context](const char* _text) {
+    if (InfoMessageUI* message = Part<InfoMessageUI>(_context)) message->SetupInfoText(_text);
   });
   // A press on the board does nothing while a pop-up is up (the item shop, a level-up, an
   // offer): the board answers to its own check, not only to what covers it on screen.
-  controller.isPopupOpen.Connect(
-      [] { return UIMain::instance && UIMain::instance->IsPopupOpen(); });
+  controller.isPopupOpen.Connect([&_context] {
+    const UIMain* ui = Part<UIMain>(_context);
+    return ui && ui->IsPopupOpen();
+  });
   // The top bar's cash shows over the item shop, so a player sees what the cards cost against it.
-  controller.bringTopBarForward.Connect([](bool _forward) {
-    if (UIMain::instance) UIMain::instance->BringTopBarForward(_forward);
+  controller.bringTopBarForward.Connect([&_context](bool _forward) {
+    if (UIMain* ui = Part<UIMain>(_context)) ui->BringTopBarForward(_forward);
   });
 }
 
@@ -159,28 +168,29 @@ namespace {
 void ConnectMerge(SceneContext& _context) {
   ConnectMergeViewLinks(_context);
   MergeLinks& merge = _context.Links<MergeLinks>();
-  merge.setupPrestigeUI.Connect([](int _machine) {
-    if (PrestigeUI::instance) PrestigeUI::instance->SetupUI(_machine);
+  merge.setupPrestigeUI.Connect([&_context](int _machine) {
+    if (PrestigeUI* tab = Part<PrestigeUI>(_context)) tab->SetupUI(_machine);
   });
   merge.getPrestige.Connect(&PrestigeSystem::PrestigeOrSaved);
   // The new production slot only informs: the machine has already opened it.
-  merge.claimProductionSlot.Connect([](int, int _amount) {
+  merge.claimProductionSlot.Connect([&_context](int, int _amount) {
     Reward reward;
     reward.SetupReward(RewardType::productionSlot, _amount, false);
-    if (ClaimPanelUI::instance) ClaimPanelUI::instance->SetupClaimPanel(reward);
+    if (ClaimPanelUI* panel = Part<ClaimPanelUI>(_context)) panel->SetupClaimPanel(reward);
   });
   merge.stopWorldMovement.Connect(&ScreenScroller::StopWorldMovement);
   merge.worldScrolling.Connect(&ScreenScroller::IsWorldScrolling);
   // openMachineUI and activateTutorial stay open: see MergeLinks.h.
 
   ControllerLinks& controller = _context.Links<ControllerLinks>();
-  controller.triggerCoinBoxPanel.Connect([](int) {
-    if (CoinBoxUI::instance) CoinBoxUI::instance->TriggerCoinBoxPanel();
+  controller.triggerCoinBoxPanel.Connect([&_context](int) {
+    if (CoinBoxUI* panel = Part<CoinBoxUI>(_context)) panel->TriggerCoinBoxPanel();
   });
-  controller.setupMultiDrop.Connect([](int _amount, int _machine, int _tier, bool, MergeMachine*) {
-    if (MultiDropUI::instance)
-      MultiDropUI::instance->SetupMultiDrop(_amount, _machine, _tier, false, _machine);
-  });
+  controller.setupMultiDrop.Connect(
+      [&_context](int _amount, int _machine, int _tier, bool, MergeMachine*) {
+        if (MultiDropUI* panel = Part<MultiDropUI>(_context))
+          panel->SetupMultiDrop(_amount, _machine, _tier, false, _machine);
+      });
   // goToMachineUI stays open: see ControllerLinks.h.
 }
 
