@@ -2,6 +2,8 @@
 #include "factory/FloorInvariants.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "factory/Belt.h"
 #include "factory/BeltPorts.h"

@@ -8,9 +8,7 @@
 // FloorInvariantCheck. Owns: nothing. Relies on: the belt ports' holder list, Belt, the scene's
 // components, the floor links (FloorLinks.h).
 #pragma once
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/scene/Component.h"
 
