@@ -23,6 +23,7 @@
 #include "art/GameArt.h"
 #include "core/Notification.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "factory/SpriteGun.h"
 #include "factory/VFXManager.h"
 #include "merge/MachineAccessPoint.h"
@@ -145,7 +146,7 @@ struct BusyScreen {
     }
     Play(0.05, "pond");
     camera.position = start;
-    VFXManager* vfx = VFXManager::instance;
+    VFXManager* vfx = SceneContext::Of(_scene).Find<VFXManager>();
     if (!vfx) return;
     vfx->lastTouchPos = {0.3f, 1.0f, 0};
     vfx->TriggerCoinBuyPS();
@@ -161,8 +162,9 @@ struct BusyScreen {
 
   // One frame of the game with its effects kept running.
   void Step() {
-    if (frame % 45 == 0 && VFXManager::instance) {
-      VFXManager* vfx = VFXManager::instance;
+    SceneContext* context = SceneContext::Active();
+    VFXManager* vfx = context ? context->Find<VFXManager>() : nullptr;
+    if (frame % 45 == 0 && vfx) {
       vfx->lastTouchPos = {0.6f, -1.0f, 0};
       vfx->TriggerCoinShower({0.2f, -0.6f, 0}, 500);
       vfx->TriggerCoinBuyPS();

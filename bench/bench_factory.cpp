@@ -21,6 +21,7 @@
 #include "AllocationCount.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "factory/Belt.h"
 #include "factory/FactoryShop.h"
 #include "merge/BoardLayout.h"
@@ -78,7 +79,7 @@ struct Factory {
   }
   // Every machine full and producing three items, every belt backed up to its head.
   bool Full() {
-    const MachineAccessPoint* access = MachineAccessPoint::instance;
+    const MachineAccessPoint* access = SceneContext::Of(*scene).Find<MachineAccessPoint>();
     if (!access) return false;
     for (const MergeMachine* m : access->machines)
       if (!m || m->AmountInProduction() != 3 || m->ReturnFreeSlot() >= 0) return false;
@@ -106,7 +107,8 @@ void BM_FullFactoryFrame(benchmark::State& state) {
   for (auto _ : state) f.engine.Frame(1.0 / 30);
   allocs.Report(state);
   state.counters["beltGoods"] = f.GoodsOnBelts();
-  if (FactoryShop::instance) state.counters["sold"] = FactoryShop::instance->itemsSold;
+  if (const FactoryShop* shop = SceneContext::Of(*f.scene).Find<FactoryShop>())
+    state.counters["sold"] = shop->itemsSold;
 }
 BENCHMARK(BM_FullFactoryFrame)->Unit(benchmark::kMicrosecond);
 
@@ -118,11 +120,11 @@ void BM_FullFactoryDay(benchmark::State& state) {
       state.SkipWithError("the factory is not full and producing on every line");
       return;
     }
-    const double sold = FactoryShop::instance ? FactoryShop::instance->itemsSold : 0;
+    const FactoryShop* shop = SceneContext::Of(*f.scene).Find<FactoryShop>();
+    const double sold = shop ? shop->itemsSold : 0;
     for (int i = 0; i < 24 * 3600 * 30; ++i) f.engine.Frame(1.0 / 30);
     state.counters["beltGoods"] = f.GoodsOnBelts();
-    if (FactoryShop::instance)
-      state.counters["soldInDay"] = FactoryShop::instance->itemsSold - sold;
+    if (shop) state.counters["soldInDay"] = shop->itemsSold - sold;
   }
 }
 BENCHMARK(BM_FullFactoryDay)->Unit(benchmark::kSecond)->Iterations(1);

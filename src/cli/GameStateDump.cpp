@@ -12,6 +12,7 @@
 #include "core/EventQueue.h"
 #include "core/GameConstants.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "factory/Belt.h"
 #include "factory/Extractor.h"
 #include "factory/FactoryShop.h"
@@ -58,15 +59,19 @@ nlohmann::json FactoryShopSection() {
                     {"nextPrice", arm->currPrice}});
   }
   nlohmann::json out{{"inserters", arms}};
-  if (const StoreUpgrade* store = StoreUpgrade::instance)
+  if (const StoreUpgrade* store =
+          (SceneContext::Active() ? SceneContext::Active()->Find<StoreUpgrade>() : nullptr))
     out["store"] = {{"index", store->currStoreIndex},
                     {"level", store->currStoreIndex + 1},
                     {"sellBonus", store->sellBonus},
                     {"look", store->graphicIndex},
                     {"atTop", store->AtMaxLevel()}};
-  if (const StoreUpgrade* store = StoreUpgrade::instance; store && !store->AtMaxLevel())
+  if (const StoreUpgrade* store =
+          (SceneContext::Active() ? SceneContext::Active()->Find<StoreUpgrade>() : nullptr);
+      store && !store->AtMaxLevel())
     out["store"]["nextPrice"] = store->currPrice;
-  if (const FactoryShop* shop = FactoryShop::instance) {
+  if (const FactoryShop* shop =
+          (SceneContext::Active() ? SceneContext::Active()->Find<FactoryShop>() : nullptr)) {
     out["cashEarned"] = shop->cashEarned;
     out["itemsSold"] = shop->itemsSold;
   }
@@ -177,7 +182,8 @@ void RegisterGameStateDump() {
   });
   StateDump::Register("machines", [] {
     nlohmann::json out = nlohmann::json::array();
-    if (const MachineAccessPoint* access = MachineAccessPoint::instance)
+    if (const MachineAccessPoint* access =
+            (SceneContext::Active() ? SceneContext::Active()->Find<MachineAccessPoint>() : nullptr))
       for (const MergeMachine* m : access->machines)
         if (m) out.push_back(MachineState(*m));
     return out;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/SceneContext.h"
 #include "factory/Extractor.h"
 #include "factory/FactoryShop.h"
 #include "factory/GoodLook.h"
@@ -192,7 +193,7 @@ bool Belt::OfferToReceiver(BeltGood* _good) {
     MachineIntake* intake = BeltPorts::Intake(line);
     return intake && intake->OfferGood(_good);
   }
-  FactoryShop* shop = factoryShop ? factoryShop : FactoryShop::instance;
+  FactoryShop* shop = factoryShop ? factoryShop : SceneContext::Of(*this).Find<FactoryShop>();
   return shop && shop->PassItem(_good);
 }
 
@@ -230,7 +231,7 @@ std::string Belt::CheckInvariants() const {
 void Belt::DestroyGood(BeltGood* _good, const ObjectRef& _ref) {
   GameObject* o = _ref.get();
   if (!_good || !o) return;  // already gone: nothing to destroy
-  if (GoodMaker* maker = BeltPorts::Maker())
+  if (GoodMaker* maker = SceneContext::Of(*this).Find<GoodMaker>())
     maker->DestroyGood(_good);
   else
     o->scene()->Destroy(o);
@@ -271,7 +272,7 @@ void Belt::FillUpBelt() {
 }
 
 void Belt::FillExtractorBelt(int _seconds) {
-  GoodMaker* maker = BeltPorts::Maker();
+  GoodMaker* maker = SceneContext::Of(*this).Find<GoodMaker>();
   if (!maker) return;
   const int W = static_cast<int>(waypoints.size());
   const int count =
@@ -293,7 +294,7 @@ void Belt::FillExtractorBelt(int _seconds) {
 
 void Belt::FillShopBelt(int _seconds) {
   ProductionLine* machine = ProductionLine::Get(line);
-  GoodMaker* maker = BeltPorts::Maker();
+  GoodMaker* maker = SceneContext::Of(*this).Find<GoodMaker>();
   if (!machine || !maker || PlayerStats::playerLevel < machine->LineLevelRequirement()) return;
   std::vector<int> tiers;
   machine->LineTiersInProduction(tiers);

@@ -11,7 +11,8 @@
 // same frame are applied in the order they started, so a row of goods moving in step never
 // lands on itself.
 // Owns: the goods on its waypoints and those waiting at its head.
-// Relies on: BeltGood and the belt ports (the machine intake, the good maker), Extractor,
+// Relies on: BeltGood, the belt ports (the machine intake), the good maker and the shop found
+// through the scene context, Extractor,
 // Inserter, FactoryShop, PlayerStats (belt, extraction and production rates, the time away),
 // TutorialGuide, the production-line directory.
 #pragma once

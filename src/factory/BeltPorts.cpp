@@ -10,7 +10,6 @@ MM_STATIC_STATE(BeltPorts::ResetForTests);
 
 std::array<MachineIntake*, BeltPorts::LINE_COUNT> BeltPorts::intakes{};
 std::array<ShopBeltPort*, BeltPorts::LINE_COUNT> BeltPorts::shopBelts{};
-GoodMaker* BeltPorts::maker = nullptr;
 std::vector<GoodHolder*> BeltPorts::holders;
 
 namespace {
@@ -45,7 +44,6 @@ void BeltPorts::ResetForTests() {
   holders.clear();
   intakes.fill(nullptr);
   shopBelts.fill(nullptr);
-  maker = nullptr;
 }
 
 }  // namespace mm

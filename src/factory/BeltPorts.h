@@ -2,8 +2,9 @@
 // them. The floor never sees a machine or an item type: it carries BeltGoods, offers them to a
 // line's MachineIntake at the end of the extractor belt, asks the GoodMaker for new goods, and
 // takes produced copies on a line's ShopBeltPort. In the main scene the machines implement the
-// intake, the machines' index (MachineAccessPoint) is the maker, and each line's shop belt
-// (Belt) joins the directory under its line's index while it exists. Tests and benchmarks that
+// intake, the machines' index (MachineAccessPoint) is the maker (it provides itself to the
+// scene context as the GoodMaker; the floor finds it there), and each line's shop belt (Belt)
+// joins the directory under its line's index while it exists. Tests and benchmarks that
 // run one side alone put stand-ins in the other's place (BeltStandIn.h for the machines;
 // tests/support/StandInGoods.h and the floor fixture's machine for the floor).
 // Owns: the directory (non-owning pointers). Relies on: the engine's scene types only.
@@ -40,7 +41,7 @@ class MachineIntake {
   virtual Vec3 IntakePoint() const = 0;
 };
 
-// Makes the goods the extractors mine.
+// Makes the goods the extractors mine. One per scene, found through the scene context.
 class GoodMaker {
  public:
   virtual ~GoodMaker() = default;
@@ -72,15 +73,10 @@ class BeltPorts {
   static constexpr int LINE_COUNT = 4;
   static MachineIntake* Intake(int _line);
   static ShopBeltPort* ShopBelt(int _line);
-  static GoodMaker* Maker() { return maker; }
   static void SetIntake(int _line, MachineIntake* _intake);
   static void ClearIntake(int _line, MachineIntake* _intake);
   static void SetShopBelt(int _line, ShopBeltPort* _belt);
   static void ClearShopBelt(int _line, ShopBeltPort* _belt);
-  static void SetMaker(GoodMaker* _maker) { maker = _maker; }
-  static void ClearMaker(GoodMaker* _maker) {
-    if (maker == _maker) maker = nullptr;
-  }
   static void AddHolder(GoodHolder* _holder);
   static void RemoveHolder(GoodHolder* _holder);
   // Ids of the goods every registered holder holds, in registration order.
@@ -91,7 +87,6 @@ class BeltPorts {
   static std::vector<GoodHolder*> holders;
   static std::array<MachineIntake*, LINE_COUNT> intakes;
   static std::array<ShopBeltPort*, LINE_COUNT> shopBelts;
-  static GoodMaker* maker;
 };
 
 }  // namespace mm

@@ -4,6 +4,7 @@
 #include "core/Currency.h"
 #include "core/GameEvents.h"
 #include "core/SaleValue.h"
+#include "core/SceneContext.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "progression/PlayerStats.h"
@@ -18,7 +19,7 @@ void BeltStandIn::OnDestroy() {
   BeltPorts::RemoveHolder(this);
   // The waiting good goes with the belt that held it.
   if (waitingRef_.get())
-    if (GoodMaker* maker = BeltPorts::Maker()) maker->DestroyGood(waiting_);
+    if (GoodMaker* maker = SceneContext::Of(*this).Find<GoodMaker>()) maker->DestroyGood(waiting_);
   waiting_ = nullptr;
 }
 
@@ -35,7 +36,7 @@ void BeltStandIn::Update() {
     waiting_ = nullptr;
     counter += Time::deltaTime() * PlayerStats::ReturnExtractionRate();
     if (counter < secondsPerGood) return;
-    GoodMaker* maker = BeltPorts::Maker();
+    GoodMaker* maker = SceneContext::Of(*this).Find<GoodMaker>();
     if (!maker) return;
     counter = 0;
     waiting_ = maker->MakeGood(line, tier, boxed, intake->IntakePoint());
@@ -63,7 +64,7 @@ void ShopBeltStandIn::AttachItem(BeltGood* _good) {
   const double value = GoodSaleValue(_good->GoodMaterial(), _good->GoodTier(),
                                      PlayerStats::ReturnEarningMult(), 1.0f);
   // Paid and destroyed in one go: the good cannot be sold a second time.
-  if (GoodMaker* maker = BeltPorts::Maker())
+  if (GoodMaker* maker = SceneContext::Of(*this).Find<GoodMaker>())
     maker->DestroyGood(_good);
   else if (GameObject* o = _good->GoodObject())
     o->scene()->Destroy(o);

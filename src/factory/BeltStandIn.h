@@ -5,8 +5,9 @@
 // ShopBeltStandIn takes the copies a machine produces, pays each one's sale price times the
 // earning multiplier in cash, once, and destroys it. Both go through the belt ports as the real
 // belts do. They live here rather than under tests/ because the benchmarks build from src/.
-// Owns: the good waiting at the intake (feeder). Relies on: the belt ports, PlayerStats (the
-// extraction rate, the earning multiplier), SaleValue, Currency, the event bus.
+// Owns: the good waiting at the intake (feeder). Relies on: the belt ports, the good maker (in
+// the scene context), PlayerStats (the extraction rate, the earning multiplier), SaleValue,
+// Currency, the event bus.
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -9,13 +9,14 @@
 #include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "factory/Belt.h"
+#include "factory/FloorLinks.h"
 #include "factory/FloorServices.h"
 #include "factory/GoodLook.h"
 #include "platform/draw/Animator.h"
 #include "platform/draw/Particles.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
@@ -25,15 +26,7 @@
 
 namespace mm {
 
-MM_STATIC_STATE(Extractor::ResetForTests);
-
-void (*Extractor::openUpgradePanel)(ExtractorUpgradeUI*, Extractor*) = nullptr;
-bool (*Extractor::worldScrolling)() = nullptr;
-
-void Extractor::ResetForTests() {
-  openUpgradePanel = nullptr;
-  worldScrolling = nullptr;
-}
+MM_LINK_TABLE(FloorLinks);
 
 int Extractor::MaxExtractorLevel() {
   return LEVELS_PER_TIER * static_cast<int>(ItemData::ironItems.size()) - LEVELS_PER_TIER;
@@ -56,7 +49,7 @@ void Extractor::OnDestroy() {
   // Goods still in flight go with the drill that made them.
   for (Flight& f : flights)
     if (GameObject* o = f.ref.get()) {
-      if (GoodMaker* maker = BeltPorts::Maker())
+      if (GoodMaker* maker = SceneContext::Of(*this).Find<GoodMaker>())
         maker->DestroyGood(f.good);
       else
         o->scene()->Destroy(o);
@@ -119,7 +112,7 @@ Vec3 Extractor::HeadPosition() const {
 }
 
 void Extractor::GenerateNewItem() {
-  GoodMaker* maker = BeltPorts::Maker();
+  GoodMaker* maker = SceneContext::Of(*this).Find<GoodMaker>();
   if (!maker) return;
   const Vec3 from = gameObject()->position();
   BeltGood* good = maker->MakeGood(machineID, GetItemTier(), boxedGoods, from);
@@ -183,9 +176,10 @@ void Extractor::OnMouseUpAsButton() {
   } else if (TutorialGuide::IsTutorialComponentDisabled(-1)) {
     return;
   }
-  if (floor::IsAnyInterfaceOpen() || (worldScrolling && worldScrolling())) return;
+  FloorLinks& links = SceneContext::Of(*this).Links<FloorLinks>();
+  if (floor::IsAnyInterfaceOpen() || links.worldScrolling()) return;
   if (!ExtractorDisabled()) {
-    if (openUpgradePanel) openUpgradePanel(UpgradeUI, this);
+    links.openUpgradePanel(UpgradeUI, this);
     floor::PlaySFX(OPEN_SOUND);
   } else {
     floor::Notify("Unlocked at level " + std::to_string(levelRequirement));

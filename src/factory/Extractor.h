@@ -8,7 +8,8 @@
 // Owns: the goods in flight to the belt.
 // Relies on: BeltGood and the good maker, Belt, PlayerStats (level, rates), SaveData,
 // ItemData (the top level), Balancing (the line's unlock level), the production-line
-// directory, TutorialGuide, the floor services (sound, notices, analytics, open interfaces).
+// directory, TutorialGuide, the floor services (sound, notices, analytics, open interfaces),
+// the floor links (the upgrade panel, the world scroller).
 #pragma once
 #include <string>
 #include <vector>
@@ -87,12 +88,6 @@ class Extractor : public ComponentT<Extractor>, public GoodHolder {
   void OnMouseUpAsButton() override;
   void OnCloned(const CloneMap& _map) override;
   const char* TypeName() const override { return "Extractor"; }
-
-  // Opens the upgrade panel on an extractor; set by the panel when it exists.
-  static void (*openUpgradePanel)(ExtractorUpgradeUI* _panel, Extractor* _extractor);
-  // Whether the world was being dragged when the tap ended; set by the world scroller.
-  static bool (*worldScrolling)();
-  static void ResetForTests();
 
  private:
   void Fly();

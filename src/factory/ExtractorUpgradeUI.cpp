@@ -11,19 +11,16 @@
 #include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "factory/Extractor.h"
+#include "factory/FloorLinks.h"
 #include "factory/FloorServices.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Random.h"
 #include "platform/ui/UI.h"
 #include "tutorial/TutorialGuide.h"
 
 namespace mm {
-
-MM_STATIC_STATE(ExtractorUpgradeUI::ResetForTests);
-
-ExtractorUpgradeUI* ExtractorUpgradeUI::instance = nullptr;
 
 namespace {
 constexpr float kPopSeconds = 0.1f;
@@ -47,21 +44,10 @@ std::string ItemPicture(int _material, int _tier) {
   const int last = ItemData::GetLastTierIndex(_material);
   return "item/" + std::to_string(_material) + "/" + std::to_string(std::clamp(_tier, 0, last));
 }
-
-void OpenFromDrill(ExtractorUpgradeUI* _panel, Extractor* _extractor) {
-  if (ExtractorUpgradeUI* panel = _panel ? _panel : ExtractorUpgradeUI::instance)
-    panel->OpenInterface(_extractor);
-}
 }  // namespace
 
-void ExtractorUpgradeUI::ResetForTests() {
-  instance = nullptr;
-  Extractor::openUpgradePanel = nullptr;
-}
-
 void ExtractorUpgradeUI::Awake() {
-  instance = this;
-  Extractor::openUpgradePanel = &OpenFromDrill;
+  SceneContext::Of(*this).Provide(this);
   if (movingImages.empty() && movingImagesContainer) {
     for (int i = 0; i < movingImagesContainer->childCount(); ++i)
       if (auto* image = movingImagesContainer->GetChild(i)->GetComponent<Image>())
@@ -72,9 +58,7 @@ void ExtractorUpgradeUI::Awake() {
 
 void ExtractorUpgradeUI::OnDestroy() {
   mark_.Release();
-  if (instance == this) instance = nullptr;
-  if (Extractor::openUpgradePanel == &OpenFromDrill && !instance)
-    Extractor::openUpgradePanel = nullptr;
+  SceneContext::Of(*this).Withdraw(this);
 }
 
 // ---- prices ----
@@ -253,7 +237,7 @@ bool ExtractorUpgradeUI::UpgradeButtonPressed() {
       // The payment and the new level reach the disk together.
       SaveData::SaveGame();
       UpdateData();
-      floor::TriggerCoinBuyPS();
+      SceneContext::Of(*this).Links<FloorLinks>().triggerCoinBuyPS();
       if (lesson) GameEvents::TutorialEventTrigger();
       bought = true;
     } else {

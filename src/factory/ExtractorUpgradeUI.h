@@ -5,7 +5,7 @@
 // selection never prices more levels than remain below the top; at the top nothing is sold.
 // Owns: the panel's state (which drill, how many levels, the price). Relies on: Extractor,
 // Currency, ItemData, Balancing, TutorialGuide, the engine's random numbers and tweens, the floor
-// services.
+// services, the scene context (it provides itself; a drill reaches it through a floor link).
 #pragma once
 #include <array>
 #include <string>
@@ -25,8 +25,6 @@ class Text;
 
 class ExtractorUpgradeUI : public ComponentT<ExtractorUpgradeUI> {
  public:
-  static ExtractorUpgradeUI* instance;
-
   static constexpr int AMOUNT_BUTTONS = 4;  // x1, x10, x50, max
   static constexpr int DRILL_TUTORIAL = 5;
   static constexpr float PREVIEW_STEP = 150;     // between preview pictures
@@ -92,8 +90,6 @@ class ExtractorUpgradeUI : public ComponentT<ExtractorUpgradeUI> {
   void OnDestroy() override;
   void OnCloned(const CloneMap& _map) override;
   const char* TypeName() const override { return "ExtractorUpgradeUI"; }
-
-  static void ResetForTests();
 
  private:
   int Selection(int _buttonIndex) const;

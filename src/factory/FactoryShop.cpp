@@ -7,12 +7,13 @@
 #include "core/Currency.h"
 #include "core/GameEvents.h"
 #include "core/SaleValue.h"
+#include "core/SceneContext.h"
 #include "factory/BeltPorts.h"
 #include "factory/Extractor.h"
+#include "factory/FloorLinks.h"
 #include "factory/FloorServices.h"
 #include "factory/StoreUpgrade.h"
 #include "platform/draw/Sprite.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "progression/PlayerStats.h"
@@ -20,10 +21,6 @@
 #include "tutorial/TutorialGuide.h"
 
 namespace mm {
-
-MM_STATIC_STATE(FactoryShop::ResetForTests);
-
-FactoryShop* FactoryShop::instance = nullptr;
 
 namespace {
 constexpr Color kAmountColor{0.55f, 1.0f, 0.45f, 1.0f};
@@ -36,7 +33,7 @@ float PrestigeSellMod(int _material) {
 }  // namespace
 
 void FactoryShop::Awake() {
-  instance = this;
+  SceneContext::Of(*this).Provide(this);
   if (storeSprites.empty() && gameObject()->childCount() > 0) {
     GameObject* looks = gameObject()->GetChild(0);
     for (int i = 0; i < looks->childCount(); ++i) storeSprites.push_back(looks->GetChild(i));
@@ -60,7 +57,7 @@ void FactoryShop::Start() { ChangeAppearance(); }
 void FactoryShop::OnDestroy() {
   PlayerStats::RemoveStatsLoadedListener(
       PlayerStats::OnStatsLoaded::Of(this, &FactoryShop::OnStatsLoaded));
-  if (instance == this) instance = nullptr;
+  SceneContext::Of(*this).Withdraw(this);
 }
 
 void FactoryShop::OnStatsLoaded() { ChangeAppearance(); }
@@ -119,7 +116,7 @@ void FactoryShop::Destroy(BeltGood* _item) {
   GameObject* object = _item->GoodObject();
   // Gone from the screen this frame, whoever removes the object at the frame's end.
   if (object) object->SetActive(false);
-  if (GoodMaker* maker = BeltPorts::Maker()) {
+  if (GoodMaker* maker = SceneContext::Of(*this).Find<GoodMaker>()) {
     maker->DestroyGood(_item);
   } else if (object) {
     object->scene()->Destroy(object);
@@ -128,9 +125,9 @@ void FactoryShop::Destroy(BeltGood* _item) {
 
 void FactoryShop::ChangeAppearance() {
   if (storeSprites.empty()) return;
-  const int look = StoreUpgrade::instance
-                       ? StoreUpgrade::instance->graphicIndex
-                       : StoreUpgrade::GraphicIndexFor(StoreUpgrade::LoadStoreIndex());
+  const StoreUpgrade* store = SceneContext::Of(*this).Find<StoreUpgrade>();
+  const int look =
+      store ? store->graphicIndex : StoreUpgrade::GraphicIndexFor(StoreUpgrade::LoadStoreIndex());
   const int shown = std::clamp(look, 0, static_cast<int>(storeSprites.size()) - 1);
   for (size_t i = 0; i < storeSprites.size(); ++i)
     if (storeSprites[i]) storeSprites[i]->SetActive(static_cast<int>(i) == shown);
@@ -143,9 +140,11 @@ int FactoryShop::GetSpriteIndex(int _playerLevel) {
 
 void FactoryShop::OnMouseUpAsButton() {
   if (floor::IsAnyInterfaceOpen() || TutorialGuide::IsTutorialComponentDisabled(-1)) return;
-  if (Extractor::worldScrolling && Extractor::worldScrolling()) return;
-  if (!StoreUpgrade::instance) return;
-  StoreUpgrade::instance->Open();
+  SceneContext& context = SceneContext::Of(*this);
+  if (context.Links<FloorLinks>().worldScrolling()) return;
+  StoreUpgrade* store = context.Find<StoreUpgrade>();
+  if (!store) return;
+  store->Open();
   floor::PlaySFX(floor::SOUND_OPEN);
 }
 

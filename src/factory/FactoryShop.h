@@ -6,8 +6,9 @@
 // building shows one of eight looks, picked by the store level.
 // Owns: the goods handed to it (for the length of the call), its floating amount texts.
 // Relies on: BeltGood (and the good maker to destroy goods), SaleValue, PlayerStats,
-// Currency, the event bus, the progression hooks (prestige), StoreUpgrade, the world scroller's
-// hook on Extractor, the floor services.
+// Currency, the event bus, the progression hooks (prestige), StoreUpgrade, the floor links (the
+// world scroller), the floor services, the scene context (it provides itself; it finds the
+// good maker and the store there).
 #pragma once
 #include <array>
 #include <vector>
@@ -32,8 +33,6 @@ class ShopSaleWatcher {
 
 class FactoryShop : public ComponentT<FactoryShop> {
  public:
-  static FactoryShop* instance;
-
   static constexpr int AMOUNT_TEXTS = 8;  // floating amounts shown at once, reused in turn
   static constexpr float AMOUNT_RISE = 0.6f;
   static constexpr float AMOUNT_SECONDS = 0.9f;
@@ -63,8 +62,6 @@ class FactoryShop : public ComponentT<FactoryShop> {
   void OnMouseUpAsButton() override;
   void OnCloned(const CloneMap& _map) override;
   const char* TypeName() const override { return "FactoryShop"; }
-
-  static void ResetForTests() { instance = nullptr; }
 
  private:
   void OnStatsLoaded();

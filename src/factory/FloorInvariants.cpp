@@ -2,21 +2,18 @@
 #include "factory/FloorInvariants.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "factory/Belt.h"
 #include "factory/BeltPorts.h"
-#include "platform/runtime/StaticState.h"
+#include "factory/FloorLinks.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/ErrorLog.h"
 #include "progression/ProductionLine.h"
 
 namespace mm {
-
-MM_STATIC_STATE(FloorInvariants::ResetForTests);
-
-void (*FloorInvariants::machineHeld)(std::vector<uint64_t>&) = nullptr;
-bool (*FloorInvariants::goodLeaving)(const BeltGood&) = nullptr;
 
 std::string FloorInvariants::Check(Scene& _scene) {
   std::vector<uint64_t> floorHeld;
@@ -40,10 +37,9 @@ std::string FloorInvariants::Check(Scene& _scene) {
   });
   if (!fault.empty()) return fault;
 
+  FloorLinks& links = SceneContext::Of(_scene).Links<FloorLinks>();
   std::vector<uint64_t> all = floorHeld;
-  if (machineHeld) {
-    std::vector<uint64_t> boards;
-    machineHeld(boards);
+  if (std::vector<uint64_t> boards; links.machineHeld(boards)) {
     std::sort(boards.begin(), boards.end());
     for (uint64_t id : boards)
       if (std::binary_search(floorHeld.begin(), floorHeld.end(), id))
@@ -55,7 +51,7 @@ std::string FloorInvariants::Check(Scene& _scene) {
   }
   for (BeltGood* good : goods) {
     const GameObject* o = good->GoodObject();
-    if (goodLeaving && goodLeaving(*good)) continue;
+    if (links.goodLeaving(*good)) continue;
     if (o && !std::binary_search(all.begin(), all.end(), o->id()))
       return "good " + o->name + " (" + std::to_string(o->id()) + ") has no holder";
   }

@@ -2,37 +2,24 @@
 // exactly one holder at every moment — a drill's flight, a belt waypoint or the queue at a
 // belt's head, a loading arm, the shop for the length of a sale — and every holder's good still
 // exists; no belt hop ever landed on a good. Goods on the merge boards are the machines' own:
-// the machines report them through `machineHeld` (the machines' index sets it while it
-// exists), and the check then also proves that no good lies in the scene unheld. The headless tests
-// run it after every frame; debug builds run it every frame through FloorInvariantCheck. Owns:
-// nothing. Relies on: the belt ports' holder list, Belt, the scene's components.
+// the machines report them through the floor's `machineHeld` link (while their index is in
+// the scene), and the check then also proves that no good lies in the scene unheld. The
+// headless tests run it after every frame; debug builds run it every frame through
+// FloorInvariantCheck. Owns: nothing. Relies on: the belt ports' holder list, Belt, the scene's
+// components, the floor links (FloorLinks.h).
 #pragma once
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/scene/Component.h"
 
 namespace mm {
 
 class Scene;
-class BeltGood;
 
 class FloorInvariants {
  public:
   // Empty when sound; otherwise the first thing wrong.
   static std::string Check(Scene& _scene);
-  // Appends the object ids of the goods the merge machines hold (boards, production, their
-  // own flights). Unset: the floor cannot tell a board's good from a stray one, so the stray
-  // check runs only while no machine is in the scene.
-  static void (*machineHeld)(std::vector<uint64_t>& _ids);
-  // True for a good that is leaving the game under its last animation (sold in a machine's
-  // bin): nobody holds it any more, and it is not a stray. Unset: no good is leaving.
-  static bool (*goodLeaving)(const BeltGood& _good);
-  static void ResetForTests() {
-    machineHeld = nullptr;
-    goodLeaving = nullptr;
-  }
 };
 
 // Runs the check every frame in debug builds and writes the first fault to the error log.

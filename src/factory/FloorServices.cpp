@@ -6,22 +6,11 @@
 #include "core/GameEvents.h"
 #include "core/SaveData.h"
 #include "platform/engine/Engine.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/time/Time.h"
 #include "progression/PrestigeSystem.h"
 #include "ui/UIMain.h"
 
 namespace mm::floor {
-
-MM_STATIC_STATE(floor::ResetForTests);
-
-void (*triggerCoinBuyPS)() = nullptr;
-
-void TriggerCoinBuyPS() {
-  if (triggerCoinBuyPS) triggerCoinBuyPS();
-}
-
-void ResetForTests() { triggerCoinBuyPS = nullptr; }
 
 int PrestigeCount(int _line) {
   if (_line < 0 || _line > 3) return 0;

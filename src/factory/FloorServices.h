@@ -1,19 +1,13 @@
 // FloorServices: the few engine services the shop, the loading arms and their panels call —
 // sound effects by clip index, analytics design events, short notices for the player, the
-// open-interface question, the frame stamp the purchase guards use, the purchase burst and
-// the lines' prestige counts.
+// open-interface question, the frame stamp the purchase guards use and the lines' prestige
+// counts.
 // Owns: nothing. Relies on: the running engine's services, UIMain, the event bus, SaveData.
 #pragma once
 #include <cstdint>
 #include <string>
 
 namespace mm::floor {
-
-// The coin burst of a cash purchase; set by the effects manager when it exists.
-extern void (*triggerCoinBuyPS)();
-void TriggerCoinBuyPS();
-// No burst hooked.
-void ResetForTests();
 
 // The prestige count of a line, as saved ("iron_prestige" ...); never negative.
 int PrestigeCount(int _line);

@@ -10,9 +10,11 @@
 #include "core/GameConstants.h"
 #include "core/GameEvents.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "factory/BeltPorts.h"
 #include "factory/Extractor.h"
 #include "factory/FactoryShop.h"
+#include "factory/FloorLinks.h"
 #include "factory/FloorServices.h"
 #include "factory/GoodLook.h"
 #include "factory/InserterUI.h"
@@ -66,7 +68,9 @@ void Inserter::SetArmSpeed() {
   currSpeed = SWING_LENGTH / speed;
 }
 
-FactoryShop* Inserter::Shop() const { return factoryShop ? factoryShop : FactoryShop::instance; }
+FactoryShop* Inserter::Shop() const {
+  return factoryShop ? factoryShop : SceneContext::Of(*this).Find<FactoryShop>();
+}
 
 InserterState Inserter::State() const {
   if (inserterItem) return InserterState::Forward;
@@ -187,7 +191,8 @@ void Inserter::Upgrade() {
   GetCurrentPrice();
   if (TutorialGuide::IsTutorialActive(-1)) {
     GameEvents::TutorialEventTrigger();
-    if (InserterUI* ui = inserterUI ? inserterUI : InserterUI::instance) ui->CloseInserterUI();
+    if (InserterUI* ui = inserterUI ? inserterUI : SceneContext::Of(*this).Find<InserterUI>())
+      ui->CloseInserterUI();
   }
   // A swing under way speeds up at once.
   SetArmSpeed();
@@ -216,8 +221,8 @@ void Inserter::OnMouseUpAsButton() {
     return;
   }
   // The end of a drag across the world is no tap.
-  if (Extractor::worldScrolling && Extractor::worldScrolling()) return;
-  InserterUI* ui = inserterUI ? inserterUI : InserterUI::instance;
+  if (SceneContext::Of(*this).Links<FloorLinks>().worldScrolling()) return;
+  InserterUI* ui = inserterUI ? inserterUI : SceneContext::Of(*this).Find<InserterUI>();
   if (!ui) return;
   ui->OpenInserterMenu(this);
   if (TutorialGuide::IsTutorialActive(-1)) GameEvents::TutorialEventTrigger();

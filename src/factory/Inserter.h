@@ -6,7 +6,8 @@
 // reads that speed, and the belt holds its goods while the arm is away.
 // Owns: the good it carries (until the shop takes it), its swing timers.
 // Relies on: BeltGood, FactoryShop, InserterUI, PlayerStats (rates, level), SaveData,
-// Balancing (prices), TutorialGuide, the world scroller's hook on Extractor, the floor services.
+// Balancing (prices), TutorialGuide, the floor links (the world scroller), the floor services,
+// the scene context (the shop and the panel when none is set).
 #pragma once
 #include <string>
 

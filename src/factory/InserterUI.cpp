@@ -6,19 +6,16 @@
 
 #include "core/Currency.h"
 #include "core/GameConstants.h"
+#include "core/SceneContext.h"
+#include "factory/FloorLinks.h"
 #include "factory/FloorServices.h"
 #include "factory/Inserter.h"
 #include "platform/camera/Camera.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 #include "tutorial/TutorialGuide.h"
 
 namespace mm {
-
-MM_STATIC_STATE(InserterUI::ResetForTests);
-
-InserterUI* InserterUI::instance = nullptr;
 
 namespace {
 constexpr float kPopSeconds = 0.2f;
@@ -42,13 +39,13 @@ std::string InserterUI::SpeedText(int _level) {
 }
 
 void InserterUI::Awake() {
-  instance = this;
+  SceneContext::Of(*this).Provide(this);
   Hide();
 }
 
 void InserterUI::OnDestroy() {
   mark_.Release();
-  if (instance == this) instance = nullptr;
+  SceneContext::Of(*this).Withdraw(this);
 }
 
 GameObject* InserterUI::Backdrop() const {
@@ -157,7 +154,7 @@ bool InserterUI::PressUpgrade() {
   lastPurchaseFrame_ = frame;
   // The level is saved and the store flushed inside, with the payment already written.
   currInserter->Upgrade();
-  floor::TriggerCoinBuyPS();
+  SceneContext::Of(*this).Links<FloorLinks>().triggerCoinBuyPS();
   if (opened && !closing_) {
     RefreshUI();
     if (levelText) {

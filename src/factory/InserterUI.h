@@ -3,7 +3,8 @@
 // panel serves all four arms; its first child is the backdrop, its second the card, placed
 // beside the arm that opened it.
 // Owns: the panel's state (which arm it shows). Relies on: Inserter, Currency, TutorialGuide,
-// the engine's camera and tweens, the floor services.
+// the engine's camera and tweens, the floor services, the scene context (it provides itself;
+// the purchase burst is a floor link).
 #pragma once
 #include <array>
 #include <string>
@@ -22,8 +23,6 @@ class Text;
 
 class InserterUI : public ComponentT<InserterUI> {
  public:
-  static InserterUI* instance;
-
   static constexpr const char* FREE_TEXT = "Free";
   static constexpr const char* MAX_LEVEL_TEXT = "MAX";
   static constexpr const char* MAX_LEVEL_NOTICE = "This arm is at its highest level";
@@ -59,8 +58,6 @@ class InserterUI : public ComponentT<InserterUI> {
   void OnDestroy() override;
   void OnCloned(const CloneMap& _map) override;
   const char* TypeName() const override { return "InserterUI"; }
-
-  static void ResetForTests() { instance = nullptr; }
 
   // Child 0, the backdrop, and child 1, the card.
   GameObject* Backdrop() const;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/SceneContext.h"
 #include "factory/VFXManager.h"
 #include "platform/camera/Camera.h"
 #include "platform/draw/Particles.h"
@@ -114,7 +115,8 @@ void SpriteGun::Shoot(uint64_t _shot) {
         .Append(Tweens::Scale(o, 0.0f, shrink))
         .AppendCallback([this, _shot, last] {
           if (last) Land(_shot);
-          if (VFXManager::instance) VFXManager::instance->TriggerUIPunch(currencyType);
+          if (VFXManager* vfx = SceneContext::Of(*this).Find<VFXManager>())
+            vfx->TriggerUIPunch(currencyType);
           PlaySound(LAND_SOUND);
         });
   }

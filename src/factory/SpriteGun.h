@@ -4,7 +4,8 @@
 // ahead of what the player sees arrive. The sprites are made once and reused.
 // A shower still in the air is never lost: a new shot, a pause or a quit credits it at once.
 // Owns: its sprites (children of its first child) and the amount of the shower in the air.
-// Relies on: Currency, the engine's tweens, seeded randomness and sound service.
+// Relies on: Currency, the engine's tweens, seeded randomness and sound service, VFXManager
+// (found through the scene context, for the punch on landing).
 #pragma once
 #include <cstdint>
 #include <string>

@@ -7,20 +7,16 @@
 #include "core/Balancing.h"
 #include "core/Currency.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "factory/FactoryShop.h"
 #include "factory/FloorServices.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 #include "progression/PlayerStats.h"
 #include "tutorial/TutorialGuide.h"
 
 namespace mm {
-
-MM_STATIC_STATE(StoreUpgrade::ResetForTests);
-
-StoreUpgrade* StoreUpgrade::instance = nullptr;
 
 namespace {
 constexpr float kPopSeconds = 0.1f;
@@ -62,7 +58,7 @@ void StoreUpgrade::ApplyIndex() {
 }
 
 void StoreUpgrade::Awake() {
-  instance = this;
+  SceneContext::Of(*this).Provide(this);
   // Read at wake-up, so the first sale and the first income estimate see the bonus.
   currStoreIndex = LoadStoreIndex();
   ApplyIndex();
@@ -74,7 +70,7 @@ void StoreUpgrade::Start() { UpdateUI(false); }
 
 void StoreUpgrade::OnDestroy() {
   mark_.Release();
-  if (instance == this) instance = nullptr;
+  SceneContext::Of(*this).Withdraw(this);
 }
 
 void StoreUpgrade::Update() {
@@ -176,7 +172,7 @@ void StoreUpgrade::ActivateRightGraphic(bool _animate) {
       for (int i = 0; i < storeGraphicsParent->childCount(); ++i)
         storeGraphicsParent->GetChild(i)->SetActive(i == graphicIndex);
     }
-    if (FactoryShop::instance) FactoryShop::instance->ChangeAppearance();
+    if (FactoryShop* shop = SceneContext::Of(*this).Find<FactoryShop>()) shop->ChangeAppearance();
   };
   if (!_animate || !storeGraphicsParent) {
     show();

@@ -4,7 +4,8 @@
 // The level is saved under "storeLevel" with the payment that bought it. At the top level
 // (index 39) the panel's buy button is off and a purchase is refused without taking cash.
 // Owns: the store level, the panel's state. Relies on: Balancing (prices), Currency,
-// SaveData, PlayerStats, FactoryShop (the building), TutorialGuide, the floor services.
+// SaveData, PlayerStats, FactoryShop (the building), TutorialGuide, the floor services, the
+// scene context (it provides itself and finds the shop there).
 #pragma once
 #include <string>
 
@@ -21,8 +22,6 @@ class Text;
 
 class StoreUpgrade : public ComponentT<StoreUpgrade> {
  public:
-  static StoreUpgrade* instance;
-
   static constexpr int MAX_STORE_INDEX = 39;
   static constexpr int LEVELS_PER_LOOK = 5;
   static constexpr int LOOK_COUNT = 8;
@@ -75,8 +74,6 @@ class StoreUpgrade : public ComponentT<StoreUpgrade> {
   void OnDestroy() override;
   void OnCloned(const CloneMap& _map) override;
   const char* TypeName() const override { return "StoreUpgrade"; }
-
-  static void ResetForTests() { instance = nullptr; }
 
  private:
   void ApplyIndex();

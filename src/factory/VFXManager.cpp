@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/SceneContext.h"
 #include "factory/SpriteGun.h"
 #include "platform/camera/Camera.h"
 #include "platform/draw/Particles.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/routines/Routine.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UI.h"
@@ -18,10 +18,6 @@
 #include "progression/ProductionLine.h"
 
 namespace mm {
-
-MM_STATIC_STATE(VFXManager::ResetForTests);
-
-VFXManager* VFXManager::instance = nullptr;
 
 namespace {
 void PlaySound(int _clip) {
@@ -190,7 +186,9 @@ SpriteGun* VFXManager::MakeGun(const char* _name, CurrencyType _currency, const 
 }
 
 void VFXManager::Awake() {
-  if (!instance) instance = this;
+  // The first effects manager of a scene is the one the game uses.
+  SceneContext& context = SceneContext::Of(*this);
+  if (!context.Find<VFXManager>()) context.Provide(this);
   // A scene that brings no effects of its own still gets working ones.
   auto effect = [this](ParticleSystem*& _slot, const char* _name, const EffectLook& _look) {
     if (!_slot) _slot = Dress(MakeEffect(_name, _look.color, _look.burst), _look);
@@ -238,9 +236,7 @@ void VFXManager::Awake() {
   if (!gemGun) gemGun = MakeGun("GemGun", CurrencyType::Gems, "icon/gem");
 }
 
-void VFXManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void VFXManager::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 void VFXManager::Update() {
   if (Input::GetMouseButtonDown() || Input::GetMouseButtonUp()) {

@@ -9,7 +9,7 @@
 // Owns: its effects (children it makes when the scene gives none), the experience in flight,
 // the floating amounts. Relies on: PlayerStats (experience), Currency, SpriteGun, the
 // production line directory (how many machines work), the engine's tweens, routines, input,
-// camera and sound service.
+// camera and sound service, the scene context (the first one of a scene provides itself).
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -31,8 +31,6 @@ class WorldText;
 
 class VFXManager : public ComponentT<VFXManager> {
  public:
-  static VFXManager* instance;
-
   static constexpr float XP_FLIGHT_SECONDS = 0.6f;
   static constexpr int COIN_BUY_SOUND = 10;
   // Bursts sit this far towards the viewer so that they draw over the board.
@@ -103,8 +101,6 @@ class VFXManager : public ComponentT<VFXManager> {
   void OnApplicationPause(bool _paused) override;
   void OnApplicationQuit() override;
   const char* TypeName() const override { return "VFXManager"; }
-
-  static void ResetForTests() { instance = nullptr; }
 
  private:
   struct XpFlight {

@@ -2,58 +2,43 @@
 // MachineAccessPoint.h.
 #include "merge/MachineAccessPoint.h"
 
-#include "core/SceneContext.h"
-
 #include <algorithm>
 #include <vector>
 
-#include "factory/FloorInvariants.h"
+#include "core/SceneContext.h"
 #include "merge/Item.h"
 #include "merge/MergeMachine.h"
 #include "platform/draw/Sprite.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/ErrorLog.h"
 #include "progression/PlayerStats.h"
 
 namespace mm {
 
-MM_STATIC_STATE(MachineAccessPoint::ResetForTests);
-
-MachineAccessPoint* MachineAccessPoint::instance = nullptr;
-
 namespace {
 constexpr int FLOOR_ORDER = 30;
-
-// What the floor's one-owner check needs to know of the boards: every item the machines hold,
-// and which goods are on their way out.
-void MachinesHeld(std::vector<uint64_t>& _ids) {
-  if (!MachineAccessPoint::instance) return;
-  for (const MergeMachine* machine : MachineAccessPoint::instance->machines)
-    if (machine && !machine->destroyed()) machine->HeldObjects(_ids);
-}
-bool GoodLeaving(const BeltGood& _good) {
-  const auto* item = dynamic_cast<const Item*>(&_good);
-  return item && item->retiring;
-}
 }  // namespace
 
 void MachineAccessPoint::Awake() {
-  instance = this;
-  SceneContext::Of(*this).Provide(this);
-  BeltPorts::SetMaker(this);
-  FloorInvariants::machineHeld = &MachinesHeld;
-  FloorInvariants::goodLeaving = &GoodLeaving;
+  SceneContext& context = SceneContext::Of(*this);
+  context.Provide(this);
+  context.Provide<GoodMaker>(this);
 }
 
 void MachineAccessPoint::OnDestroy() {
-  SceneContext::Of(*this).Withdraw(this);
-  BeltPorts::ClearMaker(this);
-  if (instance == this) {
-    instance = nullptr;
-    FloorInvariants::machineHeld = nullptr;
-    FloorInvariants::goodLeaving = nullptr;
-  }
+  SceneContext& context = SceneContext::Of(*this);
+  context.Withdraw(this);
+  context.Withdraw<GoodMaker>(this);
+}
+
+void MachineAccessPoint::MachinesHeld(std::vector<uint64_t>& _ids) const {
+  for (const MergeMachine* machine : machines)
+    if (machine && !machine->destroyed()) machine->HeldObjects(_ids);
+}
+
+bool MachineAccessPoint::GoodLeaving(const BeltGood& _good) {
+  const auto* item = dynamic_cast<const Item*>(&_good);
+  return item && item->retiring;
 }
 
 void MachineAccessPoint::Update() {

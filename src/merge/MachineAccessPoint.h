@@ -1,13 +1,16 @@
 // MachineAccessPoint: the scene-wide index of the four merge machines, by machine id, and the
 // way to the merge view. It also makes the goods the extractors mine (the factory floor asks
-// through GoodMaker) from the machines' item template, at belt size, and while it exists it
-// tells the floor's one-owner check which items the machines hold.
+// through GoodMaker) from the machines' item template, at belt size, and it answers the floor's
+// one-owner check (through the floor links the scene connects) which items the machines hold.
+// It provides itself to the scene context, as the machine index and as the goods maker.
 // Owns: nothing but the index (non-owning pointers).
-// Relies on: MergeMachine, Item, PlayerStats (the player level), the belt ports,
-// FloorInvariants.
+// Relies on: MergeMachine, Item, PlayerStats (the player level), the belt ports, the scene
+// context.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "factory/BeltPorts.h"
 #include "platform/scene/Component.h"
@@ -20,7 +23,6 @@ class MergeViewLink;
 
 class MachineAccessPoint : public ComponentT<MachineAccessPoint>, public GoodMaker {
  public:
-  static MachineAccessPoint* instance;
   static constexpr int MACHINE_COUNT = 4;
 
   std::array<MergeMachine*, MACHINE_COUNT> machines{};
@@ -42,6 +44,10 @@ class MachineAccessPoint : public ComponentT<MachineAccessPoint>, public GoodMak
   // one owner (a slot, a ghost's cell, a flight, a belt) and none is left lying about.
   // Empty when sound; otherwise what is wrong. Debug builds run it every frame.
   std::string CheckInvariants() const;
+  // What the floor's one-owner check needs to know of the boards: every item the machines
+  // hold, and whether a good is on its way out (sold in a bin, under its last animation).
+  void MachinesHeld(std::vector<uint64_t>& _ids) const;
+  static bool GoodLeaving(const BeltGood& _good);
 
   // GoodMaker
   BeltGood* MakeGood(int _material, int _tier, bool _boxed, Vec3 _position) override;
@@ -51,8 +57,6 @@ class MachineAccessPoint : public ComponentT<MachineAccessPoint>, public GoodMak
   void OnDestroy() override;
   void Update() override;
   const char* TypeName() const override { return "MachineAccessPoint"; }
-
-  static void ResetForTests() { instance = nullptr; }
 };
 
 }  // namespace mm

@@ -6,9 +6,10 @@
 #include "core/DesignEvents.h"
 #include "core/GameConstants.h"
 #include "core/SaveData.h"
-#include "merge/ControllerHooks.h"
+#include "core/SceneContext.h"
+#include "merge/ControllerLinks.h"
 #include "merge/Item.h"
-#include "merge/MergeHooks.h"
+#include "merge/MergeLinks.h"
 #include "merge/MergeMachine.h"
 #include "merge/MergeSlot.h"
 #include "platform/scene/GameObject.h"
@@ -33,8 +34,7 @@ void MergeMachine::GenerateNewItemShop(int _itemTier) {
     PlayerStats::showAdvertButtonShop = false;
     itemBoughtFromAd = false;
     GiveMultiDrop(_itemTier, 1);
-    if (MergeHooks::updateProgressBar)
-      MergeHooks::updateProgressBar(false, GetBoardProgress(), machineLevel);
+    ShowProgress(false);
     return;
   }
 
@@ -65,17 +65,17 @@ void MergeMachine::GenerateNewItemShop(int _itemTier) {
   }
 
   int c = std::max(0, SaveData::SaveGetInt(BOUGHT_INDEX_KEY)) + 1;
+  const auto& multiDrop = SceneContext::Of(*this).Links<ControllerLinks>().setupMultiDrop;
   // The offer needs its panel; until one exists the purchases keep counting toward it.
   if (c >= GameConstants::MULTI_DROP_AMOUNT &&
-      PlayerStats::playerLevel >= MULTI_DROP_PLAYER_LEVEL && ControllerHooks::setupMultiDrop) {
+      PlayerStats::playerLevel >= MULTI_DROP_PLAYER_LEVEL && multiDrop.connected()) {
     const int d = std::max(0, machineLevel - _itemTier);
-    ControllerHooks::setupMultiDrop(MultiDropAmount(d), machineID, _itemTier, false, this);
+    multiDrop(MultiDropAmount(d), machineID, _itemTier, false, this);
     c = 0;
   }
   SaveData::SaveSet(BOUGHT_INDEX_KEY, c);
 
-  if (MergeHooks::updateProgressBar)
-    MergeHooks::updateProgressBar(false, GetBoardProgress(), machineLevel);
+  ShowProgress(false);
 }
 
 }  // namespace mm

@@ -4,15 +4,14 @@
 #include <cmath>
 
 #include "core/GameEvents.h"
+#include "core/SceneContext.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MergeController.h"
-#include "merge/MergeHooks.h"
 #include "merge/MergeMachine.h"
 #include "merge/MergeSlot.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/EventSystem.h"
 #include "rewards/NotificationSlot.h"
@@ -21,29 +20,14 @@
 
 namespace mm {
 
-MM_STATIC_STATE(MachineSideNav::ResetForTests);
+void MachineSideNav::Awake() { SceneContext::Of(*this).Provide(this); }
 
-void MachineSideNav::Awake() {
-  instance = this;
-  MergeHooks::notifyMergeAvailable = [](int _m) {
-    if (instance) instance->NotifyMergeAvailable(_m);
-  };
-  MergeHooks::openMachine = [](int _m) {
-    if (instance) instance->OpenMachine(_m);
-  };
-}
-
-void MachineSideNav::OnDestroy() {
-  if (instance != this) return;
-  instance = nullptr;
-  MergeHooks::notifyMergeAvailable = nullptr;
-  MergeHooks::openMachine = nullptr;
-}
+void MachineSideNav::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 std::vector<MergeMachine*> MachineSideNav::Machines() const {
   if (!machines.empty()) return machines;
   std::vector<MergeMachine*> all;
-  if (MachineAccessPoint* access = MachineAccessPoint::instance)
+  if (MachineAccessPoint* access = SceneContext::Of(*this).Find<MachineAccessPoint>())
     for (int m = 0; m < 4; ++m) all.push_back(access->Machine(m));
   return all;
 }
@@ -73,7 +57,8 @@ void MachineSideNav::SwipeToMachine(int _dir) {
   MergeMachine* machine = list[size_t(target)];
   if (!machine) return;
   if (!machine->MergeDisabled()) {
-    if (MergeController* c = MergeController::instance) c->CloseMergeInterface();
+    if (MergeController* c = SceneContext::Of(*this).Find<MergeController>())
+      c->CloseMergeInterface();
     currMachineIndex = target;
     machine->OpenFromWorld();
     return;
@@ -98,7 +83,7 @@ int MachineSideNav::SwipeDirection(Vec2 _travel, float _screenWidth) {
 
 // The board of the open view takes swipes only while nothing covers it.
 bool MachineSideNav::SwipeAllowed() const {
-  const MergeController* c = MergeController::instance;
+  const MergeController* c = SceneContext::Of(*this).Find<MergeController>();
   if (!c || !c->machineOpen || c->itemShopOpen || !c->machine) return false;
   return !(UIMain::instance && UIMain::instance->IsAnyInterfaceOpen());
 }
@@ -106,7 +91,7 @@ bool MachineSideNav::SwipeAllowed() const {
 void MachineSideNav::Update() { ReadSwipe(); }
 
 void MachineSideNav::ReadSwipe() {
-  MergeController* c = MergeController::instance;
+  MergeController* c = SceneContext::Of(*this).Find<MergeController>();
   if (!SwipeAllowed()) {
     swipeTracking_ = false;
     return;

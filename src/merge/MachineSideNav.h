@@ -6,7 +6,8 @@
 // mostly sideways: dragging an item across the board never changes the machine.
 // Owns: the shown machine's place in the list, the swipe being read. Relies on: MergeMachine,
 // MergeController, NotificationSlot, TutorialGuide, UIMain (open pop-ups), the engine's input and
-// event system, the event bus (notifications), the merge hooks it fills.
+// event system, the event bus (notifications), the scene context (it provides itself; the
+// scene connects the merge links to it).
 #pragma once
 #include <array>
 #include <vector>
@@ -23,7 +24,6 @@ class NotificationSlot;
 
 class MachineSideNav : public ComponentT<MachineSideNav> {
  public:
-  static inline MachineSideNav* instance = nullptr;
   static constexpr int MAX_STEPS = 3;
   static constexpr float SHAKE_DISTANCE = 0.1f;
   static constexpr float SHAKE_SECONDS = 0.05f;
@@ -58,7 +58,6 @@ class MachineSideNav : public ComponentT<MachineSideNav> {
   void Update() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "MachineSideNav"; }
-  static void ResetForTests() { instance = nullptr; }
 
  private:
   std::vector<MergeMachine*> Machines() const;

@@ -2,36 +2,26 @@
 #include "merge/MergeCashText.h"
 
 #include "core/Currency.h"
-#include "merge/ControllerHooks.h"
+#include "core/SceneContext.h"
 #include "merge/MergeUI.h"
 #include "platform/camera/Camera.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tweens/Tweens.h"
 #include "platform/ui/UI.h"
 
 namespace mm {
 
-MM_STATIC_STATE(MergeCashText::ResetForTests);
-
 void MergeCashText::Awake() {
-  instance = this;
+  SceneContext::Of(*this).Provide(this);
   queue.clear();
   for (const auto& child : gameObject()->children())
     if (auto* t = child->GetComponent<Text>()) {
       queue.push_back(t);
       child->SetActive(false);
     }
-  ControllerHooks::triggerCashText = [](Vec3 _position, double _amount) {
-    if (instance) instance->TriggerCashText(_amount, _position);
-  };
 }
 
-void MergeCashText::OnDestroy() {
-  if (instance != this) return;
-  instance = nullptr;
-  ControllerHooks::triggerCashText = nullptr;
-}
+void MergeCashText::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 void MergeCashText::TriggerCashText(double _amount, Vec3 _position) {
   auto* rect = gameObject()->GetComponent<RectTransform>();

@@ -1,8 +1,8 @@
 // MergeCashText: the "+amount" texts that rise over a production slot when it earns. Its child
 // texts are reused in turn: each one shown goes to the back of the queue at once, so a burst
 // of earnings with more texts than it owns restarts the oldest.
-// Owns: the queue of its child texts. Relies on: Currency (short form), Tweens, the controller
-// hooks it fills.
+// Owns: the queue of its child texts. Relies on: Currency (short form), Tweens, the scene
+// context (it provides itself; the scene connects the controller's cash-text link to it).
 #pragma once
 #include <deque>
 
@@ -15,7 +15,6 @@ class Text;
 
 class MergeCashText : public ComponentT<MergeCashText> {
  public:
-  static inline MergeCashText* instance = nullptr;
   static constexpr float RISE = 150.0f;
   static constexpr float RISE_SECONDS = 1.0f;
   static constexpr float FADE_AFTER = 0.5f;
@@ -31,7 +30,6 @@ class MergeCashText : public ComponentT<MergeCashText> {
   void Awake() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "MergeCashText"; }
-  static void ResetForTests() { instance = nullptr; }
 };
 
 }  // namespace mm

@@ -13,11 +13,12 @@
 #include "core/ItemData.h"
 #include "core/SaleValue.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "factory/VFXManager.h"
-#include "merge/ControllerHooks.h"
+#include "merge/ControllerLinks.h"
 #include "merge/Item.h"
 #include "merge/MachineAccessPoint.h"
-#include "merge/MergeHooks.h"
+#include "merge/MergeLinks.h"
 #include "merge/MergeMachine.h"
 #include "merge/MergeRules.h"
 #include "merge/MergeSlot.h"
@@ -25,7 +26,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
@@ -36,7 +36,7 @@
 
 namespace mm {
 
-MM_STATIC_STATE(MergeController::ResetForTests);
+MM_LINK_TABLE(ControllerLinks);
 
 namespace {
 void PlaySound(int _clip) {
@@ -69,19 +69,19 @@ float PrestigeSellMod(int _machine) {
 // ---------------------------------------------------------------- lifecycle
 
 void MergeController::Awake() {
-  if (!instance) instance = this;
-  if (MachineAccessPoint::instance && !MachineAccessPoint::instance->view)
-    MachineAccessPoint::instance->view = this;
+  SceneContext& context = SceneContext::Of(*this);
+  // The first controller of a scene is the one the board and the panels talk to.
+  if (!context.Find<MergeController>()) context.Provide(this);
+  if (MachineAccessPoint* access = context.Find<MachineAccessPoint>(); access && !access->view)
+    access->view = this;
   if (uiHand) KillHand();
 }
 
 void MergeController::Start() {
   // The machines may have woken after the controller: link them now.
-  MachineAccessPoint* access = MachineAccessPoint::instance;
+  MachineAccessPoint* access = SceneContext::Of(*this).Find<MachineAccessPoint>();
   if (!access) return;
   if (!access->view) access->view = this;
-  for (MergeMachine* m : access->machines)
-    if (m && !m->mergeController) m->mergeController = this;
 }
 
 void MergeController::OnDestroy() {
@@ -89,9 +89,11 @@ void MergeController::OnDestroy() {
       GameEvents::ShopBuyEvent::Of(this, &MergeController::MachineShopItemBought));
   GameEvents::RemoveShopValidationEvent(
       GameEvents::ShopValidationEvent::Of(this, &MergeController::MachineShopItemCheck));
-  if (MachineAccessPoint::instance && MachineAccessPoint::instance->view == this)
-    MachineAccessPoint::instance->view = nullptr;
-  if (instance == this) instance = nullptr;
+  SceneContext& context = SceneContext::Of(*this);
+  if (MachineAccessPoint* access = context.Find<MachineAccessPoint>();
+      access && access->view == this)
+    access->view = nullptr;
+  context.Withdraw(this);
 }
 
 // ---------------------------------------------------------------- view
@@ -129,21 +131,22 @@ void MergeController::OpenMergeInterface(MergeMachine* _machine) {
   handCounter = 0;
   ShowSlots(true);
   HideMergeSlots();
-  if (ControllerHooks::setupOnOpening)
-    ControllerHooks::setupOnOpening(machine->machineID, machine->machineLevel);
+  SceneContext& context = SceneContext::Of(*this);
+  context.Links<ControllerLinks>().setupOnOpening(machine->machineID, machine->machineLevel);
   if (mergeInGameUI) mergeInGameUI->SetActive(true);
-  if (MachineAccessPoint::instance)
-    MachineAccessPoint::instance->openedMachineIndex = machine->machineID;
+  if (MachineAccessPoint* access = context.Find<MachineAccessPoint>())
+    access->openedMachineIndex = machine->machineID;
   UpdateProductionValue();
-  if (MergeHooks::updateSlotUI) MergeHooks::updateSlotUI();
-  if (ControllerHooks::goToMachineUI) ControllerHooks::goToMachineUI();
-  if (MergeHooks::updateProgressBar)
-    MergeHooks::updateProgressBar(true, machine->GetBoardProgress(), machine->machineLevel);
+  context.Links<MergeLinks>().updateSlotUI();
+  context.Links<ControllerLinks>().goToMachineUI();
+  context.Links<MergeLinks>().updateProgressBar(true, machine->GetBoardProgress(),
+                                                machine->machineLevel);
 }
 
 void MergeController::CloseMergeInterface() {
   if (!machineOpen) return;
-  if (MachineAccessPoint::instance) MachineAccessPoint::instance->openedMachineIndex = -1;
+  if (MachineAccessPoint* access = SceneContext::Of(*this).Find<MachineAccessPoint>())
+    access->openedMachineIndex = -1;
   if (mergeInGameUI) mergeInGameUI->SetActive(false);
   KillHand();
   HideMergeSlots();
@@ -260,7 +263,7 @@ void MergeController::SendRayCastDown() {
   bool hitSomething = false;
   MergeSlot* slot = HitTest(Input::mousePosition(), &hitSomething);
   HideMergeSlots();
-  if (ControllerHooks::isPopupOpen && ControllerHooks::isPopupOpen()) return;
+  if (SceneContext::Of(*this).Links<ControllerLinks>().isPopupOpen()) return;
   KillHand();
   if (!hitSomething) return;
   handCounter = NO_HAND;
@@ -346,8 +349,9 @@ void MergeController::PressCell(MergeSlot* _slot) {
     if (Restricts()) return;
     cancelUpEvent = true;
     // Without a coin-box panel there is no payout to offer, so the box stays for later.
-    if (!ControllerHooks::triggerCoinBoxPanel) return;
-    ControllerHooks::triggerCoinBoxPanel(machine->machineID);
+    const auto& coinBoxPanel = SceneContext::Of(*this).Links<ControllerLinks>().triggerCoinBoxPanel;
+    if (!coinBoxPanel.connected()) return;
+    coinBoxPanel(machine->machineID);
     SetBusy(_slot, true);
     StartCoroutine(MoneyBoxRoutine(_slot, ObjectRef(item->gameObject())));
     return;
@@ -547,20 +551,20 @@ void MergeController::AnimateToMerge(Item* _carryItem, Item* _slotItem, MergeSlo
                       1);
     // All discovered once the material's top tier is made, whatever the chain's length.
     const int top = std::min(ItemData::GetLastItemIndex(m) - 1, ItemData::GetLastTierIndex(m));
-    if (tier + 1 >= top && ControllerHooks::setupInfoText) {
+    ControllerLinks& links = SceneContext::Of(*this).Links<ControllerLinks>();
+    if (tier + 1 >= top && links.setupInfoText.connected()) {
       const std::string text = "You've discovered all the items of the " +
                                GameConstants::ReturnMaterialName(m) +
                                " machine! Stay tuned for an update full of new items to discover!";
-      ControllerHooks::setupInfoText(text.c_str());
+      links.setupInfoText(text.c_str());
     }
     // The safety waits for the panel to close; with no panel there is nothing to wait for.
     // It goes up before the panel is asked, so a panel that shows nothing hands it back.
-    if (ControllerHooks::setupNewItem) {
+    if (links.setupNewItem.connected()) {
       newItemSafety = true;
-      ControllerHooks::setupNewItem(m, tier + 1);
+      links.setupNewItem(m, tier + 1);
     }
-    if (machine->machineLevel >= SHOP_LOCK_FREE_LEVEL && ControllerHooks::toggleShopAlert)
-      ControllerHooks::toggleShopAlert(m, true);
+    if (machine->machineLevel >= SHOP_LOCK_FREE_LEVEL) links.toggleShopAlert(m, true);
   }
 
   SetBusy(_slot, true);
@@ -589,7 +593,8 @@ void MergeController::AnimateToMerge(Item* _carryItem, Item* _slotItem, MergeSlo
         _slotItem->UpgradeItem();
         _carryItemSlot->ResetSlot();
         ItemMerged(_slotItem);
-        if (VFXManager::instance) VFXManager::instance->TriggerMergeBeamPS(at);
+        if (VFXManager* vfx = SceneContext::Of(*this).Find<VFXManager>())
+          vfx->TriggerMergeBeamPS(at);
         GameObject* merged = _slotItem->gameObject();
         sizeSeq = Tweens::NewSequence(merged);
         sizeSeq.Append(Tweens::Scale(merged, 1.75f, 0.1f))
@@ -606,15 +611,15 @@ void MergeController::ItemMerged(Item* _item) {
     xp = PlayerStats::ReturnXPLevel() + 1 - PlayerStats::playerXP;
   const Vec3 from = _item->gameObject()->position();
   auto sendXP = [&] {
-    if (VFXManager::instance)
-      VFXManager::instance->GiveXP(from, xp);
+    if (VFXManager* vfx = SceneContext::Of(*this).Find<VFXManager>())
+      vfx->GiveXP(from, xp);
     else
       PlayerStats::GiveXP(xp);
   };
   if (PlayerStats::DiscoveredNewItemCheck(m, t)) {
     machine->LevelUpMachine();
-    if (MergeHooks::updateProgressBar)
-      MergeHooks::updateProgressBar(true, machine->GetBoardProgress(), machine->machineLevel);
+    SceneContext::Of(*this).Links<MergeLinks>().updateProgressBar(true, machine->GetBoardProgress(),
+                                                                  machine->machineLevel);
     machine->RefreshSaveData();
     SaveData::SaveGame();
     sendXP();
@@ -742,7 +747,7 @@ void MergeController::UpdateProductionValue() {
     const ItemCard card = ItemData::GetItem(machine->machineID, item->tier);
     values.push_back(card.productionRate > 0 ? f * card.sellPrice / card.productionRate : 0);
   }
-  if (ControllerHooks::updateValueText) ControllerHooks::updateValueText(values);
+  SceneContext::Of(*this).Links<ControllerLinks>().updateValueText(values);
 }
 
 void MergeController::ShopSoldMachineCheck(Item* _item) {
@@ -755,8 +760,8 @@ void MergeController::ShopSoldMachineCheck(Item* _item) {
     const double amount =
         GoodSaleValue(_item->material, _item->tier, PlayerStats::ReturnEarningMult(),
                       PrestigeSellMod(_item->material));
-    if (ControllerHooks::triggerCashText)
-      ControllerHooks::triggerCashText(s->slotItem->gameObject()->position(), amount);
+    SceneContext::Of(*this).Links<ControllerLinks>().triggerCashText(
+        s->slotItem->gameObject()->position(), amount);
   }
 }
 

@@ -13,7 +13,8 @@
 // Owns: the drag, the view's open state, the item shop's subscriptions while it is open.
 // Relies on: MergeMachine, MergeSlot, Item, MachineAccessPoint, ShopInterface, ShopItem,
 // MachineShopRules, PlayerStats, Currency, ItemData, TutorialGuide, QuestManager, VFXManager,
-// CameraSizing, the event bus, and the merge and controller hooks for the parts above.
+// CameraSizing, the event bus, the scene context (the machine index, the effects) and the
+// merge and controller links for the parts above.
 #pragma once
 #include <vector>
 
@@ -34,8 +35,6 @@ class ShopItem;
 
 class MergeController : public ComponentT<MergeController>, public MergeViewLink {
  public:
-  static inline MergeController* instance = nullptr;
-
   // Tutorial components the board answers to while a step runs.
   static constexpr int BOARD_COMPONENTS[] = {-1, 3, 4, 5, 6, 7, 8};
   static constexpr int INTRO_TUTORIAL = 4;
@@ -59,8 +58,9 @@ class MergeController : public ComponentT<MergeController>, public MergeViewLink
   bool disableInput = false;
   Item* carryingItem = nullptr;
   MergeSlot* carryingItemSlot = nullptr;
-  // Shared by all: set by a press (or a panel) to turn that frame's release into a put-back.
-  static inline bool cancelUpEvent = false;
+  // Set by a press (or a panel, through CancelNextRelease) to turn that frame's release into
+  // a put-back.
+  bool cancelUpEvent = false;
   float handCounter = 0;
   float handTimer = 2;
   float period = 0.15f;
@@ -87,7 +87,7 @@ class MergeController : public ComponentT<MergeController>, public MergeViewLink
   void HighlightMergeSlots();
   void HideMergeSlots();
   void ForceDrop();
-  static void CancelNextRelease() { cancelUpEvent = true; }
+  void CancelNextRelease() { cancelUpEvent = true; }
   void ResetNewItemSafety() { newItemSafety = false; }
 
   // ---- merging ----
@@ -111,7 +111,7 @@ class MergeController : public ComponentT<MergeController>, public MergeViewLink
   void MachineShopItemBought(int _index);
   void BuySingleItemButton();
   int GetDirectBuyIndex() const;
-  static int GetDirectBuyIndex(int _whichMachine);
+  int GetDirectBuyIndex(int _whichMachine) const;
   int ReturnHighestDescovered() const;
 
   // The slot under a screen point on the board's layer, or nullptr (also for colliders that
@@ -127,11 +127,6 @@ class MergeController : public ComponentT<MergeController>, public MergeViewLink
   void Update() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "MergeController"; }
-
-  static void ResetForTests() {
-    instance = nullptr;
-    cancelUpEvent = false;
-  }
 
  private:
   bool BoardBlockedByTutorial() const;

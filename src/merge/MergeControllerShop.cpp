@@ -6,8 +6,9 @@
 
 #include "core/GameEvents.h"
 #include "core/ItemData.h"
+#include "core/SceneContext.h"
 #include "factory/VFXManager.h"
-#include "merge/ControllerHooks.h"
+#include "merge/ControllerLinks.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MachineShopRules.h"
 #include "merge/MergeController.h"
@@ -49,9 +50,9 @@ int MergeController::GetDirectBuyIndex() const {
   return machine ? MachineShopRules::DirectBuyTierForLevel(machine->machineLevel) : 0;
 }
 
-int MergeController::GetDirectBuyIndex(int _whichMachine) {
-  MergeMachine* m =
-      MachineAccessPoint::instance ? MachineAccessPoint::instance->Machine(_whichMachine) : nullptr;
+int MergeController::GetDirectBuyIndex(int _whichMachine) const {
+  MachineAccessPoint* access = SceneContext::Of(*this).Find<MachineAccessPoint>();
+  MergeMachine* m = access ? access->Machine(_whichMachine) : nullptr;
   return std::max(0, MachineShopRules::DirectBuyTierForLevel(m ? m->machineLevel : 0));
 }
 
@@ -84,7 +85,7 @@ void MergeController::BuySingleItemButton() {
     MachineShopRules::SetPurchaseCount(m, t,
                                        std::clamp(n + 1, 1, MachineShopRules::MAX_PURCHASE_COUNT));
     machine->GenerateNewItemShop(t);
-    if (VFXManager::instance) VFXManager::instance->TriggerCoinBuyPS();
+    if (VFXManager* vfx = SceneContext::Of(*this).Find<VFXManager>()) vfx->TriggerCoinBuyPS();
     return;
   }
   Notify("Not enough Money");
@@ -122,7 +123,7 @@ void MergeController::OpenItemShop() {
     if (ShopItem* card = shopInterface->CardAt(std::max(0, h - 5)))
       if (card->itemBuyButton && card->itemBuyButton->gameObject()->childCount() > 0)
         card->itemBuyButton->gameObject()->GetChild(0)->SetActive(true);
-  if (ControllerHooks::bringTopBarForward) ControllerHooks::bringTopBarForward(true);
+  SceneContext::Of(*this).Links<ControllerLinks>().bringTopBarForward(true);
   StartCoroutine(EnableShopScrolling());
 }
 
@@ -139,14 +140,14 @@ void MergeController::CloseItemShop(bool _removeAlerts) {
       GameEvents::ShopValidationEvent::Of(this, &MergeController::MachineShopItemCheck));
   const bool wasOpen = itemShopOpen;
   itemShopOpen = false;
-  if (_removeAlerts && machineOpen && machine && ControllerHooks::toggleShopAlert)
-    ControllerHooks::toggleShopAlert(machine->machineID, false);
+  ControllerLinks& links = SceneContext::Of(*this).Links<ControllerLinks>();
+  if (_removeAlerts && machineOpen && machine) links.toggleShopAlert(machine->machineID, false);
   if (!wasOpen) return;
   if (itemShopPopup) {
     if (ScrollRect* scroll = ShopScroll(itemShopPopup)) scroll->vertical = false;
     itemShopPopup->SetActive(false);
   }
-  if (ControllerHooks::bringTopBarForward) ControllerHooks::bringTopBarForward(false);
+  links.bringTopBarForward(false);
   PlaySound(SHOP_CLOSE_SOUND);
 }
 

@@ -13,12 +13,13 @@
 #include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "merge/DropQueueSave.h"
 #include "merge/Item.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MachineShopRules.h"
 #include "merge/MergeController.h"
-#include "merge/MergeHooks.h"
+#include "merge/MergeLinks.h"
 #include "merge/MergeRules.h"
 #include "merge/MergeSlot.h"
 #include "platform/camera/Camera.h"
@@ -33,6 +34,8 @@
 #include "ui/UIMain.h"
 
 namespace mm {
+
+MM_LINK_TABLE(MergeLinks);
 
 namespace {
 // Draw order of a copy on its way to the shop belt: with the world, under the close-up.
@@ -88,18 +91,17 @@ void MergeMachine::Awake() {
     levelRequirement = Balancing::GetMachineLevelRequirement(machineID);
   ProductionLine::Register(machineID, this);
   BeltPorts::SetIntake(machineID, this);
-  if (MachineAccessPoint* ap = MachineAccessPoint::instance) {
+  if (MachineAccessPoint* ap = SceneContext::Of(*this).Find<MachineAccessPoint>()) {
     if (machineID >= 0 && machineID < MachineAccessPoint::MACHINE_COUNT)
       ap->machines[static_cast<size_t>(machineID)] = this;
     if (!itemTemplate) itemTemplate = ap->itemTemplate;
   }
-  if (!mergeController) mergeController = MergeController::instance;
 }
 
 void MergeMachine::OnDestroy() {
   ProductionLine::Unregister(machineID, this);
   BeltPorts::ClearIntake(machineID, this);
-  if (MachineAccessPoint* ap = MachineAccessPoint::instance)
+  if (MachineAccessPoint* ap = SceneContext::Of(*this).Find<MachineAccessPoint>())
     if (machineID >= 0 && machineID < MachineAccessPoint::MACHINE_COUNT &&
         ap->machines[static_cast<size_t>(machineID)] == this)
       ap->machines[static_cast<size_t>(machineID)] = nullptr;
@@ -125,7 +127,6 @@ void MergeMachine::OnDestroy() {
 }
 
 void MergeMachine::Start() {
-  if (!mergeController) mergeController = MergeController::instance;
   machineLevel = std::max(0, SaveData::SaveGetInt(LevelKey()));
   SetupMachine();
   LoadDropQueues();
@@ -167,21 +168,27 @@ MergeSlot* MergeMachine::ProductionSlot(int _k) const {
 }
 
 int MergeMachine::Prestige() const {
-  if (MergeHooks::getPrestige) return MergeHooks::getPrestige(machineID);
+  if (const auto& prestige = SceneContext::Of(*this).Links<MergeLinks>().getPrestige;
+      prestige.connected())
+    return prestige(machineID);
   static const char* const KEYS[] = {"iron_prestige", "copper_prestige", "gold_prestige",
                                      "diamond_prestige"};
   if (machineID < 0 || machineID > 3) return 0;
   return std::max(0, SaveData::SaveGetInt(KEYS[machineID]));
 }
 
+MergeController* MergeMachine::Controller() const {
+  return SceneContext::Of(*this).Find<MergeController>();
+}
+
 bool MergeMachine::ViewOpenHere() const {
-  const MergeController* c = mergeController ? mergeController : MergeController::instance;
+  const MergeController* c = Controller();
   return c && c->IsViewOpenOn(machineID);
 }
 
 void MergeMachine::ShowProgress(bool _instant) {
-  if (MergeHooks::updateProgressBar)
-    MergeHooks::updateProgressBar(_instant, GetBoardProgress(), machineLevel);
+  SceneContext::Of(*this).Links<MergeLinks>().updateProgressBar(_instant, GetBoardProgress(),
+                                                                machineLevel);
 }
 
 int MergeMachine::ReturnFreeSlot() const {
@@ -194,7 +201,9 @@ int MergeMachine::ReturnFreeSlot() const {
 
 Item* MergeMachine::MakeItem(int _tier, Wrapper _wrapper, int _prestige, Vec3 _position) {
   GameObject* source = itemTemplate;
-  if (!source && MachineAccessPoint::instance) source = MachineAccessPoint::instance->itemTemplate;
+  if (!source)
+    if (MachineAccessPoint* access = SceneContext::Of(*this).Find<MachineAccessPoint>())
+      source = access->itemTemplate;
   Scene* s = scene();
   if (!s) return nullptr;
   if (!source) source = itemTemplate = Item::MakeTemplate(*s);
@@ -379,9 +388,8 @@ bool MergeMachine::ItemRequestingEnter(Item* _item) {
   if (!_item || MergeDisabled()) return false;
   const int i = ReturnFreeSlot();
   if (i < 0) {
-    if (interfaceOpen && PlayerStats::playerLevel >= TUTORIAL_BOARD_FULL_LEVEL &&
-        MergeHooks::activateTutorial)
-      MergeHooks::activateTutorial(TUTORIAL_BOARD_FULL);
+    if (interfaceOpen && PlayerStats::playerLevel >= TUTORIAL_BOARD_FULL_LEVEL)
+      SceneContext::Of(*this).Links<MergeLinks>().activateTutorial(TUTORIAL_BOARD_FULL);
     return false;
   }
   if (AnyDropQueued()) return false;
@@ -437,12 +445,12 @@ void MergeMachine::LevelUpMachine() {
 
 void MergeMachine::ClaimNewProdSlots() {
   MergeSlot* second = ProductionSlot(1);
-  if (second && machineLevel == second->unlockLevel && MergeHooks::claimProductionSlot)
-    MergeHooks::claimProductionSlot(machineID, 1);
+  if (second && machineLevel == second->unlockLevel)
+    SceneContext::Of(*this).Links<MergeLinks>().claimProductionSlot(machineID, 1);
 }
 
 void MergeMachine::PrestigeReset() {
-  if (MergeHooks::closeAllMenus) MergeHooks::closeAllMenus();
+  SceneContext::Of(*this).Links<MergeLinks>().closeAllMenus();
   SaveData::SaveSet(BoughtKey(),
                     std::string(static_cast<size_t>(SaveData::BOARD_STRING_LENGTH), '0'));
   machineLevel = 0;
@@ -462,7 +470,7 @@ void MergeMachine::PrestigeReset() {
 }
 
 void MergeMachine::UpdateNavUI() {
-  const MergeController* c = mergeController ? mergeController : MergeController::instance;
+  const MergeController* c = Controller();
   if (!c || !c->machineOpen) return;
   const int cells = CellCount();
   const int last = ItemData::GetLastTierIndex(machineID);
@@ -471,7 +479,7 @@ void MergeMachine::UpdateNavUI() {
     if (!a->slotItem) continue;
     for (int j = 0; j < cells; ++j) {
       if (!CanMerge(a, slots[static_cast<size_t>(j)], last)) continue;
-      if (MergeHooks::notifyMergeAvailable) MergeHooks::notifyMergeAvailable(machineID);
+      SceneContext::Of(*this).Links<MergeLinks>().notifyMergeAvailable(machineID);
       return;
     }
   }
@@ -480,14 +488,15 @@ void MergeMachine::UpdateNavUI() {
 // ---------------------------------------------------------------- the view
 
 void MergeMachine::OnMouseDown() {
-  if (MergeHooks::stopWorldMovement) MergeHooks::stopWorldMovement();
+  SceneContext::Of(*this).Links<MergeLinks>().stopWorldMovement();
 }
 
 void MergeMachine::OnMouseUpAsButton() { OpenFromWorld(); }
 
 void MergeMachine::OpenFromWorld() {
-  if (MergeHooks::stopWorldMovement) MergeHooks::stopWorldMovement();
-  if (MergeHooks::worldScrolling && MergeHooks::worldScrolling()) return;
+  MergeLinks& links = SceneContext::Of(*this).Links<MergeLinks>();
+  links.stopWorldMovement();
+  if (links.worldScrolling()) return;
   if (TutorialGuide::IsTutorialComponentDisabled(-1)) {
     const bool tutorialTap =
         (TutorialGuide::IsTutorialActive(4) || TutorialGuide::IsTutorialActive(5) ||
@@ -498,7 +507,7 @@ void MergeMachine::OpenFromWorld() {
   }
   if (AnyInterfaceOpen()) return;
   // A second tap while a close-up shows (this one or another) does nothing.
-  const MergeController* c = mergeController ? mergeController : MergeController::instance;
+  const MergeController* c = Controller();
   if (interfaceOpen || (c && c->machineOpen)) return;
   if (MergeDisabled()) {
     GameEvents::NotificationEventTrigger(
@@ -511,19 +520,18 @@ void MergeMachine::OpenFromWorld() {
   CameraSizing::CameraSize(true);
   const Vec3 focus = gameObject()->position() + closeUpFocus;
   Camera::SetPosition({focus.x, focus.y, Camera::position().z});
-  if (MergeHooks::openMachineUI) MergeHooks::openMachineUI(true);
-  if (MergeHooks::openMachine) MergeHooks::openMachine(machineID);
-  if (MergeController* controller = mergeController ? mergeController : MergeController::instance)
-    controller->OpenMergeInterface(this);
+  links.openMachineUI(true);
+  links.openMachine(machineID);
+  if (MergeController* controller = Controller()) controller->OpenMergeInterface(this);
   PlaySound(OPEN_SOUND);
-  if (MergeHooks::setupPrestigeUI) MergeHooks::setupPrestigeUI(machineID);
-  if (MergeHooks::updateSlotUI) MergeHooks::updateSlotUI();
+  links.setupPrestigeUI(machineID);
+  links.updateSlotUI();
   for (MergeSlot* slot : slots)
     if (slot) slot->UpdateItemPos();
 }
 
 void MergeMachine::CloseInterface() {
-  if (MergeHooks::openMachineUI) MergeHooks::openMachineUI(false);
+  SceneContext::Of(*this).Links<MergeLinks>().openMachineUI(false);
   RefreshSaveData();
   interfaceOpen = false;
   ClearProductionCopies();
@@ -574,15 +582,13 @@ void MergeMachine::LoadDropQueues() {
 void MergeMachine::GiveGoldenBoxes(int _tier, int _amount) {
   for (int n = 0; n < _amount; ++n) goldenBoxes.push_back({machineID, _tier});
   SaveDropQueues();
-  if (MergeController* c = mergeController ? mergeController : MergeController::instance)
-    c->CloseItemShop(true);
+  if (MergeController* c = Controller()) c->CloseItemShop(true);
 }
 
 void MergeMachine::GiveMultiDrop(int _tier, int _amount) {
   for (int n = 0; n < _amount; ++n) multiQueue.push_back({machineID, _tier});
   SaveDropQueues();
-  if (MergeController* c = mergeController ? mergeController : MergeController::instance)
-    c->CloseItemShop(true);
+  if (MergeController* c = Controller()) c->CloseItemShop(true);
 }
 
 void MergeMachine::GiveMoneyBox() {
@@ -722,7 +728,7 @@ Routine MergeMachine::TweenGeneratedItemBelt(int _k) {
   copy->gameObject()->name += " (view)";
   ObjectRef ref(copy->gameObject());
   productionSlotsBelt.push_back(ref);
-  if (MergeHooks::playProductionParticles) MergeHooks::playProductionParticles(_k);
+  SceneContext::Of(*this).Links<MergeLinks>().playProductionParticles(_k);
   float t = 0;
   Vec3 p = copy->gameObject()->position();
   while (t < 1) {

@@ -8,8 +8,8 @@
 // Owns: its slots (children of the holder), the items on them, the drop queues, the copies
 // shown leaving the production slots.
 // Relies on: Item, MergeSlot, SaveData, ItemData, PlayerStats (levels, rates, discovery,
-// produced goods), TutorialGuide, the belt ports of the factory floor, the merge view link and
-// the merge hooks for the parts above.
+// produced goods), TutorialGuide, the belt ports of the factory floor, the scene context (the
+// machine index, the controller) and the merge links for the parts above.
 #pragma once
 #include <string>
 #include <vector>
@@ -66,7 +66,6 @@ class MergeMachine : public ComponentT<MergeMachine>, public ProductionLine, pub
   GameObject* itemTemplate = nullptr;
   ShopBeltPort* extractionBelt = nullptr;  // empty: the line's belt from the belt ports
   GameObject* extractionPoint = nullptr;
-  MergeController* mergeController = nullptr;
   GameObject* mergeSlotsHolder = nullptr;
   MergeSlot* binSlot = nullptr;    // the bin of this machine's view (not in `slots`)
   GameObject* viewRoot = nullptr;  // backdrop and frame of the close-up, shown while open
@@ -113,7 +112,8 @@ class MergeMachine : public ComponentT<MergeMachine>, public ProductionLine, pub
   void PrestigeReset();
   void UpdateNavUI();
   void CloseInterface();
-  MergeController* Controller() const { return mergeController; }
+  // The merge view's controller, found in the scene when asked; null while there is none.
+  MergeController* Controller() const;
   // The tap in the world (pointer released over the machine's collider).
   void OpenFromWorld();
   // Fits the close-up's wells around the available cells and the production row, and puts the

@@ -5,8 +5,9 @@
 #include <cmath>
 
 #include "core/ItemData.h"
+#include "core/SceneContext.h"
 #include "merge/Item.h"
-#include "merge/MergeHooks.h"
+#include "merge/MergeLinks.h"
 #include "platform/draw/Sprite.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Physics2D.h"
@@ -216,8 +217,8 @@ void MergeSlot::ResetSlot() {
       scene()->Destroy(o);
     } else {
       slotItem->retiring = true;
-      if (MergeHooks::triggerBinUI)
-        MergeHooks::triggerBinUI(ItemData::ReturnItemSaleValue(slotItem->material, slotItem->tier));
+      SceneContext::Of(*this).Links<MergeLinks>().triggerBinUI(
+          ItemData::ReturnItemSaleValue(slotItem->material, slotItem->tier));
       Sequence sale = Tweens::NewSequence(o);
       sale.Append(Tweens::Scale(o, 1.3f, 0.1f));
       sale.Append(Tweens::Scale(o, 0.0f, 0.1f));
@@ -246,15 +247,14 @@ void MergeSlot::InProductionSlot(Item* _item) {
     copy->SetPosition(gameObject()->position());
     copy->name = _item->gameObject()->name + " (ghost)";
   }
-  if (MergeHooks::showEmptyProdIndicators)
-    MergeHooks::showEmptyProdIndicators(false, emptyUIIndicatorsIndex);
+  SceneContext::Of(*this).Links<MergeLinks>().showEmptyProdIndicators(false,
+                                                                      emptyUIIndicatorsIndex);
 }
 
 void MergeSlot::SetOutOfProductionSlot() {
   DestroyGhost();
   inProductionSlot = false;
-  if (MergeHooks::showEmptyProdIndicators)
-    MergeHooks::showEmptyProdIndicators(true, emptyUIIndicatorsIndex);
+  SceneContext::Of(*this).Links<MergeLinks>().showEmptyProdIndicators(true, emptyUIIndicatorsIndex);
 }
 
 void MergeSlot::ShowItems() {
@@ -341,8 +341,8 @@ void MergeSlot::Update() {
     emptyProdSprite = false;
   }
   if (state != SlotState::Locked && flashSprite && !flashSeq.IsPlaying())
-    flashSprite->color =
-        MergeHooks::getEmptyGradient ? MergeHooks::getEmptyGradient() : DefaultEmptyGradient();
+    flashSprite->color = SceneContext::Of(*this).Links<MergeLinks>().getEmptyGradient().value_or(
+        DefaultEmptyGradient());
 }
 
 }  // namespace mm

@@ -9,7 +9,7 @@
 // flash, 3 the turning cogs, 4 the glow.
 // Owns: its item and ghost (their objects are scene roots placed on the slot).
 // Relies on: Item, ItemData (pictures, production times, sale values), the engine's tweens,
-// sound service and colliders.
+// sound service and colliders, the merge links (bin text, empty-slot indicators and glow).
 #pragma once
 #include <string>
 

@@ -6,21 +6,19 @@
 
 #include "core/Currency.h"
 #include "core/GameConstants.h"
-#include "merge/ControllerHooks.h"
+#include "core/SceneContext.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MachinePanel.h"
 #include "merge/MachineShopRules.h"
 #include "merge/MachineSideNav.h"
 #include "merge/MergeCashText.h"
 #include "merge/MergeController.h"
-#include "merge/MergeHooks.h"
 #include "merge/MergeMachine.h"
 #include "merge/MergeSlot.h"
 #include "merge/ShopInterface.h"
 #include "platform/draw/Animator.h"
 #include "platform/draw/Particles.h"
 #include "platform/draw/Sprite.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
@@ -28,8 +26,6 @@
 #include "ui/UIMain.h"
 
 namespace mm {
-
-MM_STATIC_STATE(MergeUI::ResetForTests);
 
 void SetShownText(Text* _text, const std::string& _value) {
   if (_text && _text->text != _value) _text->text = _value;
@@ -50,12 +46,12 @@ void SetPicture(Image* _image, const std::string& _picture) {
 // ---------------------------------------------------------------- lifecycle
 
 void MergeUI::Awake() {
-  instance = this;
+  SceneContext::Of(*this).Provide(this);
   machineProdAmounts = {};
   if (emptyGradient.empty())
     emptyGradient = {Color{0.55f, 0.8f, 1.0f, 0.10f}, Color{0.55f, 0.8f, 1.0f, 0.45f},
                      Color{0.55f, 0.8f, 1.0f, 0.10f}};
-  if (!sideNav) sideNav = MachineSideNav::instance;
+  if (!sideNav) sideNav = SceneContext::Of(*this).Find<MachineSideNav>();
   if (incomePop) incomeScale_ = incomePop->transform.localScale.x;
   // The bin text rises and fades with the bin picture; kept, paused and at its end, so each
   // sale replays it from the start.
@@ -72,32 +68,6 @@ void MergeUI::Awake() {
     if (binImage) binImage->color = binImage->color.WithAlpha(0);
   }
 
-  MergeHooks::updateProgressBar = [](bool _instant, float _p, int _level) {
-    if (instance) instance->UpdateProgressBar(_instant, _p, _level);
-  };
-  MergeHooks::triggerBinUI = [](double _v) {
-    if (instance) instance->TriggerBinUI(_v);
-  };
-  MergeHooks::showEmptyProdIndicators = [](bool _show, int _k) {
-    if (instance) instance->ShowEmptyProdIndicators(_show, _k);
-  };
-  MergeHooks::playProductionParticles = [](int _k) {
-    if (instance) instance->PlayProductionParticles(_k);
-  };
-  MergeHooks::getEmptyGradient = []() {
-    return instance ? instance->GetEmptyGradient() : Color{0.55f, 0.8f, 1.0f, 0.2f};
-  };
-  ControllerHooks::setupOnOpening = [](int _m, int _level) {
-    if (!instance) return;
-    MergeController* c = MergeController::instance;
-    instance->SetupOnOpening(c ? c->shopInterface : nullptr, c, _m, _level);
-  };
-  ControllerHooks::updateValueText = [](const std::vector<double>& _values) {
-    if (instance) instance->UpdateValueText(_values);
-  };
-  ControllerHooks::toggleShopAlert = [](int _m, bool _on) {
-    if (instance) instance->ToggleShopAlert(_m, _on);
-  };
   if (UIMain::instance)
     UIMain::instance->closeMergeInterfaceEvent.Add(
         Listener<>::Of(this, &MergeUI::CloseFromInterface));
@@ -107,16 +77,7 @@ void MergeUI::OnDestroy() {
   if (UIMain::instance)
     UIMain::instance->closeMergeInterfaceEvent.Remove(
         Listener<>::Of(this, &MergeUI::CloseFromInterface));
-  if (instance != this) return;
-  instance = nullptr;
-  MergeHooks::updateProgressBar = nullptr;
-  MergeHooks::triggerBinUI = nullptr;
-  MergeHooks::showEmptyProdIndicators = nullptr;
-  MergeHooks::playProductionParticles = nullptr;
-  MergeHooks::getEmptyGradient = nullptr;
-  ControllerHooks::setupOnOpening = nullptr;
-  ControllerHooks::updateValueText = nullptr;
-  ControllerHooks::toggleShopAlert = nullptr;
+  SceneContext::Of(*this).Withdraw(this);
 }
 
 // A menu opening over the view (or the home button) closes it.

@@ -6,8 +6,8 @@
 // only when the shown string changes, so a steady screen composes no text.
 // Owns: the view's shown state (progress animation, shop alerts, last production values, the
 // empty-slot colour clock). Relies on: MergeController, MergeMachine, ShopInterface,
-// MachineShopRules, ItemData, PlayerStats, Currency, UIMain (styles, menus), the merge and
-// controller hooks it fills.
+// MachineShopRules, ItemData, PlayerStats, Currency, UIMain (styles, menus), the scene context
+// (it provides itself; the scene connects the merge and controller links to it).
 #pragma once
 #include <array>
 #include <string>
@@ -35,8 +35,6 @@ class ParticleSystem;
 
 class MergeUI : public ComponentT<MergeUI> {
  public:
-  static inline MergeUI* instance = nullptr;
-
   static constexpr int MACHINES = 4;
   static constexpr int PRODUCTION_SLOTS = 3;
   static constexpr float PROGRESS_WAIT = 0.25f;   // before the bar starts to fill
@@ -125,8 +123,6 @@ class MergeUI : public ComponentT<MergeUI> {
   void Update() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "MergeUI"; }
-
-  static void ResetForTests() { instance = nullptr; }
 
  private:
   MergeMachine* OpenMachine() const;

@@ -3,32 +3,20 @@
 
 #include <string>
 
+#include "core/SceneContext.h"
 #include "merge/MachineAccessPoint.h"
-#include "merge/MergeHooks.h"
 #include "merge/MergeMachine.h"
 #include "merge/MergeSlot.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 
 namespace mm {
 
-MM_STATIC_STATE(ProdSlotSetup::ResetForTests);
+void ProdSlotSetup::Awake() { SceneContext::Of(*this).Provide(this); }
 
-void ProdSlotSetup::Awake() {
-  instance = this;
-  MergeHooks::updateSlotUI = [] {
-    if (instance) instance->UpdateSlotUI();
-  };
-}
-
-void ProdSlotSetup::OnDestroy() {
-  if (instance != this) return;
-  instance = nullptr;
-  MergeHooks::updateSlotUI = nullptr;
-}
+void ProdSlotSetup::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 void ProdSlotSetup::UpdateSlotUI() {
-  MachineAccessPoint* access = MachineAccessPoint::instance;
+  MachineAccessPoint* access = SceneContext::Of(*this).Find<MachineAccessPoint>();
   if (!access) return;
   for (int m = 0; m < 4; ++m) {
     MergeMachine* machine = access->Machine(m);

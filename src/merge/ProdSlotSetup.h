@@ -3,7 +3,8 @@
 // three slot targets, and the production lane runs just above the middle slot; run at its
 // first frame and whenever a machine's view opens (the board may have moved to its wide
 // place since).
-// Owns: nothing. Relies on: MachineAccessPoint, MergeMachine, the merge hooks it fills.
+// Owns: nothing. Relies on: MachineAccessPoint, MergeMachine, the scene context (it provides
+// itself; the scene connects the machines' slot-alignment link to it).
 #pragma once
 #include "platform/scene/Component.h"
 
@@ -11,7 +12,6 @@ namespace mm {
 
 class ProdSlotSetup : public ComponentT<ProdSlotSetup> {
  public:
-  static inline ProdSlotSetup* instance = nullptr;
   static constexpr float BELT_ABOVE_SLOT = 0.9f;
 
   void UpdateSlotUI();
@@ -20,7 +20,6 @@ class ProdSlotSetup : public ComponentT<ProdSlotSetup> {
   void Start() override { UpdateSlotUI(); }
   void OnDestroy() override;
   const char* TypeName() const override { return "ProdSlotSetup"; }
-  static void ResetForTests() { instance = nullptr; }
 };
 
 }  // namespace mm

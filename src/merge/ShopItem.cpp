@@ -6,6 +6,7 @@
 #include "ads/Adverts.h"
 #include "core/GameEvents.h"
 #include "core/ItemData.h"
+#include "core/SceneContext.h"
 #include "factory/VFXManager.h"
 #include "merge/MergeMachine.h"
 #include "merge/MergeUI.h"
@@ -259,11 +260,11 @@ void ShopItem::PassedValidation() {
     MachineShopRules::SetPurchaseCount(MachineIndex(), itemIndex, priceIncreaseMod);
   }
   Complete();
-  if (VFXManager::instance) {
+  if (VFXManager* vfx = SceneContext::Of(*this).Find<VFXManager>()) {
     if (currency == CurrencyType::Gems)
-      VFXManager::instance->TriggerCashBuyPS();
+      vfx->TriggerCashBuyPS();
     else
-      VFXManager::instance->TriggerCoinBuyPS();
+      vfx->TriggerCoinBuyPS();
   }
 }
 

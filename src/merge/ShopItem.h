@@ -6,7 +6,8 @@
 // by the tier's purchase count.
 // Owns: its parts' texts and pictures (set by the scene), its advert in progress.
 // Relies on: ShopManager, MergeMachine (machine cards), MachineShopRules, Currency,
-// GameEvents, ItemData, PlayerStats, VFXManager, Adverts (the free card).
+// GameEvents, ItemData, PlayerStats, VFXManager (through the scene context), Adverts (the free
+// card).
 #pragma once
 #include <string>
 

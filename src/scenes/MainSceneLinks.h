@@ -7,11 +7,19 @@
 namespace mm {
 
 class Scene;
+class SceneContext;
 struct FactoryFloorParts;
 
 // Connects the links of `_scene`'s context, after the scene's objects are built. Each target
 // is looked up when the link is called, so a part that wakes, sleeps or is rebuilt later is
 // always the one reached. In the player's build, a required link left unconnected is logged.
 void ConnectMainSceneLinks(Scene& _scene, const FactoryFloorParts& _floor);
+
+// The board's and the controller's links to the merge view's own parts (BuildMergeView):
+// part of the main scene's wiring, and open to a test scene that builds the merge view alone.
+void ConnectMergeViewLinks(SceneContext& _context);
+// The factory floor's links (the drill's panel, the world scroller, the boards' goods for the
+// one-owner check): part of the main scene's wiring, and open to a test scene of floor parts.
+void ConnectFloorLinks(SceneContext& _context);
 
 }  // namespace mm

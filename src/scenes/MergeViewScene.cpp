@@ -10,14 +10,13 @@
 
 #include <string>
 
+#include "core/SceneContext.h"
 #include "factory/VFXManager.h"
-#include "merge/ControllerHooks.h"
 #include "merge/MachinePanel.h"
 #include "merge/MachineShopCatalogue.h"
 #include "merge/MachineSideNav.h"
 #include "merge/MergeCashText.h"
 #include "merge/MergeController.h"
-#include "merge/MergeHooks.h"
 #include "merge/MergePrompts.h"
 #include "merge/MergeUI.h"
 #include "merge/ProdSlotSetup.h"
@@ -266,28 +265,27 @@ class ItemShopMark : public ComponentT<ItemShopMark>, public OpenInterfaceQuery 
   }
   const char* TypeName() const override { return "ItemShopMark"; }
 };
+// The panel's listeners hold no component, so they find the board's controller in the
+// running scene when the panel calls.
+MergeController* RunningController() {
+  SceneContext* context = SceneContext::Active();
+  return context ? context->Find<MergeController>() : nullptr;
+}
 void StrikeNewItemSafetyOff() {
-  if (MergeController::instance) MergeController::instance->ResetNewItemSafety();
+  if (MergeController* controller = RunningController()) controller->ResetNewItemSafety();
+}
+void CancelBoardRelease() {
+  if (MergeController* controller = RunningController()) controller->CancelNextRelease();
 }
 
-// The board's calls out to the interface built beside it: a merge that makes a new tier opens
-// the new item panel (which hands the machine's new-item guard back when it closes, and drops
-// the board's pending release when it opens), the last tier of a chain shows the information
-// message, and a prestige closes every menu.
+// The new item panel hands the machine's new-item guard back when it closes, and drops the
+// board's pending release when it opens. (The board's calls out to the interface built beside
+// it are connected with the scene's other links.)
 void ConnectInterface(Scene& _scene) {
-  ControllerHooks::setupNewItem = [](int _machine, int _tier) {
-    if (NewItemPanel::instance) NewItemPanel::instance->SetupNewItem(_machine, _tier);
-  };
-  ControllerHooks::setupInfoText = [](const char* _text) {
-    if (InfoMessageUI::instance) InfoMessageUI::instance->SetupInfoText(_text);
-  };
-  MergeHooks::closeAllMenus = [] {
-    if (UIMain::instance) UIMain::instance->CloseAllMenus();
-  };
   GameObject* panelObject = _scene.Find("NewItemPopup");
   if (auto* panel = panelObject ? panelObject->GetComponent<NewItemPanel>() : nullptr) {
     panel->resetNewItemSafetyEvent.Add(Listener<>::Of(&StrikeNewItemSafetyOff));
-    panel->cancelUpEvent.Add(Listener<>::Of(&MergeController::CancelNextRelease));
+    panel->cancelUpEvent.Add(Listener<>::Of(&CancelBoardRelease));
   }
 }
 }  // namespace
@@ -388,13 +386,6 @@ void BuildMergeView(Scene& scene) {
   popup->SetActive(false);
   controller->itemShopPopup = popup;
   controller->gameObject()->AddComponent<ItemShopMark>()->controller = controller;
-  // The top bar's cash shows over the shop, so a player sees what the cards cost against it.
-  ControllerHooks::bringTopBarForward = [](bool _forward) {
-    if (UIMain::instance) UIMain::instance->BringTopBarForward(_forward);
-  };
-  // A press on the board does nothing while a pop-up is up (the item shop, a level-up, an
-  // offer): the board answers to its own check, not only to what covers it on screen.
-  ControllerHooks::isPopupOpen = [] { return UIMain::instance && UIMain::instance->IsPopupOpen(); };
   controller->shopInterface = shop;
   canvas->SetActive(false);
   ConnectInterface(scene);

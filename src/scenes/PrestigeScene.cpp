@@ -10,7 +10,6 @@
 #include "factory/Extractor.h"
 #include "factory/Inserter.h"
 #include "merge/MachineAccessPoint.h"
-#include "merge/MergeHooks.h"
 #include "merge/MergeMachine.h"
 #include "platform/scene/Scene.h"
 #include "progression/PrestigeSystem.h"
@@ -163,8 +162,8 @@ std::array<std::string, 4> LoadPrestigeNames() {
 
 void BuildPrestige(Scene& _scene) {
   _scene.CreateObject("PrestigeSystem")->AddComponent<PrestigeSystem>();
-  // What a prestige resets on its line is connected with the scene's other links.
-  MergeHooks::getPrestige = &PrestigeSystem::PrestigeOrSaved;
+  // What a prestige resets on its line, and the board's calls to the prestige tab, are
+  // connected with the scene's other links.
 
   GameObject* host = _scene.CreateObject("PrestigeUI");
   auto* ui = host->AddComponent<PrestigeUI>();
@@ -172,10 +171,6 @@ void BuildPrestige(Scene& _scene) {
   if (GameObject* view = _scene.Find("MergeView")) BuildTab(view, *ui);
   if (GameObject* popups = _scene.Find("Popups")) BuildPanel(popups, *ui);
   if (ui->tab) ui->tab->anchoredPosition.x = PrestigeUI::TAB_IN_X * PrestigeUI::TAB_UNIT;
-  MergeHooks::setupPrestigeUI = [](int _machineID) {
-    if (PrestigeUI::instance) PrestigeUI::instance->SetupUI(_machineID);
-  };
-  PrestigeUI::activateTutorial = MergeHooks::activateTutorial;
 }
 
 }  // namespace mm

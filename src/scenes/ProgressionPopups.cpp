@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/GameConstants.h"
+#include "core/SceneContext.h"
 #include "factory/FactoryShop.h"
 #include "factory/VFXManager.h"
 #include "merge/MachineAccessPoint.h"
@@ -310,13 +311,17 @@ void BuildOffline(GameObject* folder, GameObject* managers) {
 // ---- hooks into the parts above progression ----
 
 bool IsShopUpgradeLevel(int _level) {
-  if (!FactoryShop::instance) return false;
-  const auto& ids = FactoryShop::instance->ShopUpgradeIds;
+  const FactoryShop* shop =
+      (SceneContext::Active() ? SceneContext::Active()->Find<FactoryShop>() : nullptr);
+  if (!shop) return false;
+  const auto& ids = shop->ShopUpgradeIds;
   return std::find(ids.begin(), ids.end(), _level) != ids.end();
 }
 
 void ChangeShopAppearance() {
-  if (FactoryShop::instance) FactoryShop::instance->ChangeAppearance();
+  if (FactoryShop* shop =
+          (SceneContext::Active() ? SceneContext::Active()->Find<FactoryShop>() : nullptr))
+    shop->ChangeAppearance();
 }
 
 }  // namespace
@@ -333,20 +338,26 @@ void BuildProgressionPopups(Scene& scene) {
 }
 
 void LinkProgressionPopups(Scene& /*scene*/) {
-  LevelUpHooks::cancelUpEvent = &MergeController::CancelNextRelease;
+  LevelUpHooks::cancelUpEvent = [] {
+    if (MergeController* board =
+            (SceneContext::Active() ? SceneContext::Active()->Find<MergeController>() : nullptr))
+      board->CancelNextRelease();
+  };
   // A new level may bring a new badge to the top bar.
   LevelUpHooks::updatePlayerBadge = [] {
     if (TopBar::instance) TopBar::instance->UpdatePlayerBadge();
   };
   // A level that opens a machine puffs a cloud over it.
   LevelUpHooks::cloud = [](int _machine) {
-    MachineAccessPoint* machines = MachineAccessPoint::instance;
-    if (!VFXManager::instance || !machines || _machine < 0 ||
+    MachineAccessPoint* machines =
+        (SceneContext::Active() ? SceneContext::Active()->Find<MachineAccessPoint>() : nullptr);
+    VFXManager* vfx =
+        (SceneContext::Active() ? SceneContext::Active()->Find<VFXManager>() : nullptr);
+    if (!vfx || !machines || _machine < 0 ||
         _machine >= static_cast<int>(machines->machines.size()) ||
         !machines->machines[static_cast<size_t>(_machine)])
       return;
-    VFXManager::instance->Cloud(
-        machines->machines[static_cast<size_t>(_machine)]->gameObject()->position(), true);
+    vfx->Cloud(machines->machines[static_cast<size_t>(_machine)]->gameObject()->position(), true);
   };
   LevelUpHooks::isShopUpgradeLevel = &IsShopUpgradeLevel;
   LevelUpHooks::shopSpriteIndex = &FactoryShop::GetSpriteIndex;

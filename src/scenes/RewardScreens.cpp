@@ -4,10 +4,9 @@
 
 #include <string>
 
+#include "core/SceneContext.h"
 #include "factory/VFXManager.h"
-#include "merge/ControllerHooks.h"
 #include "merge/MachineAccessPoint.h"
-#include "merge/MergeHooks.h"
 #include "merge/MergeMachine.h"
 #include "platform/scene/Scene.h"
 #include "rewards/CashRedirectUI.h"
@@ -369,47 +368,41 @@ void BuildDropOffer(GameObject* _popups, const std::string& _name, MultiDropUI* 
 
 void PlugRewardGrants() {
   RewardGrants::coinShower = [](Vec3 _from, double _amount) {
-    if (VFXManager::instance)
-      VFXManager::instance->TriggerCoinShower(_from, _amount);
+    if (VFXManager* vfx =
+            (SceneContext::Active() ? SceneContext::Active()->Find<VFXManager>() : nullptr))
+      vfx->TriggerCoinShower(_from, _amount);
     else
       Currency::AddCurrency(CurrencyType::Money, _amount);
   };
   RewardGrants::gemShower = [](Vec3 _from, double _amount) {
-    if (VFXManager::instance)
-      VFXManager::instance->TriggerGemShower(_from, _amount);
+    if (VFXManager* vfx =
+            (SceneContext::Active() ? SceneContext::Active()->Find<VFXManager>() : nullptr))
+      vfx->TriggerGemShower(_from, _amount);
     else
       Currency::AddCurrency(CurrencyType::Gems, _amount);
   };
   RewardGrants::highestMachineIndex = [] {
-    return MachineAccessPoint::instance ? MachineAccessPoint::instance->HighestMachineIndex() : -1;
+    MachineAccessPoint* access =
+        (SceneContext::Active() ? SceneContext::Active()->Find<MachineAccessPoint>() : nullptr);
+    return access ? access->HighestMachineIndex() : -1;
   };
   RewardGrants::machineLevel = [](int _machine) {
-    MachineAccessPoint* access = MachineAccessPoint::instance;
+    MachineAccessPoint* access =
+        (SceneContext::Active() ? SceneContext::Active()->Find<MachineAccessPoint>() : nullptr);
     if (!access || _machine < 0 || _machine >= MachineAccessPoint::MACHINE_COUNT) return 0;
     MergeMachine* machine = access->machines[static_cast<size_t>(_machine)];
     return machine ? machine->machineLevel : 0;
   };
   RewardGrants::giveMultiDrop = [](int _machine, int _tier, int _count) {
-    MachineAccessPoint* access = MachineAccessPoint::instance;
+    MachineAccessPoint* access =
+        (SceneContext::Active() ? SceneContext::Active()->Find<MachineAccessPoint>() : nullptr);
     if (!access || _machine < 0 || _machine >= MachineAccessPoint::MACHINE_COUNT) return;
     if (MergeMachine* machine = access->machines[static_cast<size_t>(_machine)])
       machine->GiveMultiDrop(_tier, _count);
   };
-  ControllerHooks::triggerCoinBoxPanel = [](int) {
-    if (CoinBoxUI::instance) CoinBoxUI::instance->TriggerCoinBoxPanel();
-  };
-  ControllerHooks::setupMultiDrop = [](int _amount, int _machine, int _tier, bool, MergeMachine*) {
-    if (MultiDropUI::instance)
-      MultiDropUI::instance->SetupMultiDrop(_amount, _machine, _tier, false, _machine);
-  };
-  // The new production slot only informs: the machine has already opened it.
-  MergeHooks::claimProductionSlot = [](int, int _amount) {
-    Reward reward;
-    reward.SetupReward(RewardType::productionSlot, _amount, false);
-    if (ClaimPanelUI::instance) ClaimPanelUI::instance->SetupClaimPanel(reward);
-  };
   RewardGrants::giveGoldenBoxes = [](int _machine, int _tier, int _count) {
-    MachineAccessPoint* access = MachineAccessPoint::instance;
+    MachineAccessPoint* access =
+        (SceneContext::Active() ? SceneContext::Active()->Find<MachineAccessPoint>() : nullptr);
     if (!access || _machine < 0 || _machine >= MachineAccessPoint::MACHINE_COUNT) return;
     if (MergeMachine* machine = access->machines[static_cast<size_t>(_machine)])
       machine->GiveGoldenBoxes(_tier, _count);

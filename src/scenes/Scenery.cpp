@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GameManager.h"
+#include "core/SceneContext.h"
 #include "factory/AnimationCopperMachine.h"
 #include "factory/AnimationDiamondMachine.h"
 #include "factory/AnimationGoldMachine.h"
@@ -211,7 +212,7 @@ void BuildScenery(Scene& _scene, const FactoryFloorParts& _floor, const WorldLay
   if (const Vec2* at = Reserved(_l, "BatteryMachine", &size))
     BuildBatteryMachine(_floor.world, *at, size);
 
-  if (VFXManager* vfx = VFXManager::instance) {
+  if (VFXManager* vfx = SceneContext::Of(_scene).Find<VFXManager>()) {
     // Three speed sparkles at each machine, in machine order.
     for (size_t i = 0; i < vfx->speedBoostPS.size(); ++i) {
       const int m = int(i) / VFXManager::SPEED_EFFECTS_PER_MACHINE;

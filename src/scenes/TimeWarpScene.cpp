@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ads/AdvertDailyLimit.h"
+#include "core/SceneContext.h"
 #include "factory/FactoryShop.h"
 #include "factory/VFXManager.h"
 #include "platform/draw/Particles.h"
@@ -93,11 +94,12 @@ void BuildTimeWarp(Scene& _scene) {
     managers->AddComponent<EarningBoostManager>();
   // While the boost runs, golden sparks rise over the factory shop, where the sales land.
   EarningBoostManager::triggerEarningPS = [](bool _on) {
-    VFXManager* vfx = VFXManager::instance;
+    VFXManager* vfx =
+        (SceneContext::Active() ? SceneContext::Active()->Find<VFXManager>() : nullptr);
     if (!vfx || !vfx->earningsMult1) return;
-    if (FactoryShop::instance)
-      vfx->earningsMult1->gameObject()->SetPosition(
-          FactoryShop::instance->gameObject()->position());
+    if (FactoryShop* shop =
+            (SceneContext::Active() ? SceneContext::Active()->Find<FactoryShop>() : nullptr))
+      vfx->earningsMult1->gameObject()->SetPosition(shop->gameObject()->position());
     vfx->TriggerEarningPS(_on);
   };
 

@@ -9,10 +9,9 @@
 #include <algorithm>
 #include <string>
 
-#include "factory/Extractor.h"
+#include "core/SceneContext.h"
 #include "factory/VFXManager.h"
 #include "factory/WorldLayout.h"
-#include "merge/MergeHooks.h"
 #include "platform/draw/Sprite.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/Scene.h"
@@ -23,8 +22,10 @@
 namespace mm {
 
 namespace {
+// The scroller's listener holds no component: the effects are found in the running scene.
 void PuffCloudAt(Vec3 _at) {
-  if (VFXManager::instance) VFXManager::instance->Cloud(_at, true);
+  SceneContext* context = SceneContext::Active();
+  if (VFXManager* vfx = context ? context->Find<VFXManager>() : nullptr) vfx->Cloud(_at, true);
 }
 constexpr int LANDMARK_ORDER = 10;
 const Color LOCKED_TINT = Color::Hex(0x8C8C9E);
@@ -99,12 +100,9 @@ void BuildWorldScroll(Scene& _scene, GameObject* _world, const WorldLayoutValues
   if (warp) scroller->timeWarpTutorialY = rest(warp->at.y);
   scroller->restrictedStepY = rest(_layout.cameraStartY);
 
-  // Taps on the floor and on the machines ask the scroller whether the finger was dragging.
-  // A scripted flight to a place ends with a puff of cloud there.
+  // A scripted flight to a place ends with a puff of cloud there. (Taps on the floor and on
+  // the machines ask the scroller whether the finger was dragging through the scene's links.)
   scroller->cloudEffect = Listener<Vec3>::Of(&PuffCloudAt);
-  Extractor::worldScrolling = &ScreenScroller::IsWorldScrolling;
-  MergeHooks::worldScrolling = &ScreenScroller::IsWorldScrolling;
-  MergeHooks::stopWorldMovement = &ScreenScroller::StopWorldMovement;
 
   OverworldNavigator::playerLevel = &CurrentPlayerLevel;
   if (!_world) return;

@@ -13,6 +13,7 @@
 
 #include "core/Currency.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "merge/Item.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MergeController.h"
@@ -90,14 +91,18 @@ class AnalyticsEventsTest : public CoreTest, public ::testing::WithParamInterfac
     SaveData::SaveSet("introTutorial", 1);
   }
   void Seconds(double _s) { engine().RunFor(_s); }
+  template <class T>
+  T* Find() {
+    return SceneContext::Of(*engine().activeScene()).Find<T>();
+  }
 
-  MergeMachine* Machine(int _m) { return MachineAccessPoint::instance->machines[size_t(_m)]; }
+  MergeMachine* Machine(int _m) { return Find<MachineAccessPoint>()->machines[size_t(_m)]; }
   // Opens machine `_m`, puts two unwrapped items of `_tier` into the given cells and drags the
   // first onto the second, as a finger would. False when the merge did not happen.
   bool Merge(int _m, int _tier, int _from, int _to) {
     MergeMachine* machine = Machine(_m);
-    if (!MergeController::instance->machineOpen || MergeController::instance->machine != machine) {
-      MergeController::instance->OpenMergeInterface(machine);
+    if (!Find<MergeController>()->machineOpen || Find<MergeController>()->machine != machine) {
+      Find<MergeController>()->OpenMergeInterface(machine);
       Seconds(0.5);
     }
     for (int cell : {_from, _to}) {
@@ -114,11 +119,11 @@ class AnalyticsEventsTest : public CoreTest, public ::testing::WithParamInterfac
     return !machine->slots[size_t(_from)]->slotItem && made && made->tier == _tier + 1;
   }
   void BuyFromMachine(int _m, int _count) {
-    MergeController::instance->OpenMergeInterface(Machine(_m));
+    Find<MergeController>()->OpenMergeInterface(Machine(_m));
     Seconds(0.5);
     Currency::AddCurrency(CurrencyType::Money, 1e9);
     for (int i = 0; i < _count; ++i) {
-      MergeController::instance->BuySingleItemButton();
+      Find<MergeController>()->BuySingleItemButton();
       Seconds(0.2);
     }
   }

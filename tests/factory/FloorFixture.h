@@ -10,10 +10,12 @@
 
 #include "core/Currency.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "factory/Belt.h"
 #include "factory/BeltPorts.h"
 #include "factory/Extractor.h"
 #include "factory/FloorInvariants.h"
+#include "factory/FloorLinks.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 #include "progression/PlayerStats.h"
@@ -73,7 +75,8 @@ class MachineStandIn : public ComponentT<MachineStandIn>,
     if (!belt || belt->IsBeltFull()) return;
     productionTime = 0;
     const int tier = tiers[static_cast<size_t>(copiesMade) % tiers.size()];
-    belt->AttachItem(BeltPorts::Maker()->MakeGood(line, tier, false, gameObject()->position()));
+    belt->AttachItem(SceneContext::Of(*this).Find<GoodMaker>()->MakeGood(line, tier, false,
+                                                                         gameObject()->position()));
     ++copiesMade;
   }
   void Held(std::vector<uint64_t>& _ids) const {
@@ -91,7 +94,11 @@ class FloorTest : public CoreTest {
     scene_ = &engine().CreateScene("MainScene");
     ui = scene_->CreateObject("UIMain")->AddComponent<UIMain>();
     maker = scene_->CreateObject("Goods")->AddComponent<StandInGoodMaker>();
-    FloorInvariants::machineHeld = &AllMachinesHeld;
+    SceneContext::Of(*scene_).Links<FloorLinks>().machineHeld.Connect(
+        [](std::vector<uint64_t>& _ids) {
+          AllMachinesHeld(_ids);
+          return true;
+        });
     machines_().clear();
   }
   ~FloorTest() override { machines_().clear(); }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "cli/Script.h"
+#include "core/SceneContext.h"
 #include "factory/FloorInvariants.h"
 #include "factory/ShopFixture.h"
 #include "merge/MachineAccessPoint.h"
@@ -33,12 +34,17 @@ class MainSceneTest : public ShopTest {
     return s;
   }
   Scene& main() { return *main_; }
+  // A system of the main scene, through its context.
+  template <class T>
+  T* Find() {
+    return SceneContext::Of(*main_).Find<T>();
+  }
 
   // Empty when every good and item has exactly one owner; otherwise the first fault.
   std::string Ownership() {
     std::string fault = FloorInvariants::Check(*main_);
-    if (fault.empty() && MachineAccessPoint::instance)
-      fault = MachineAccessPoint::instance->CheckInvariants();
+    if (MachineAccessPoint* access = Find<MachineAccessPoint>(); fault.empty() && access)
+      fault = access->CheckInvariants();
     return fault;
   }
 
@@ -72,7 +78,7 @@ class MainSceneTest : public ShopTest {
     GameObject* o = main_->Find(_name);
     return o ? o->GetComponent<T>() : nullptr;
   }
-  MergeMachine* Machine(int _m) { return MachineAccessPoint::instance->machines[_m]; }
+  MergeMachine* Machine(int _m) { return Find<MachineAccessPoint>()->machines[_m]; }
 
  private:
   Scene* main_ = nullptr;

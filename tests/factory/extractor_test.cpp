@@ -8,7 +8,9 @@
 
 #include "core/GameEvents.h"
 #include "core/ItemData.h"
+#include "core/SceneContext.h"
 #include "factory/FloorFixture.h"
+#include "factory/FloorLinks.h"
 #include "platform/draw/Animator.h"
 #include "platform/draw/Particles.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -234,7 +236,7 @@ void RecordOpen(ExtractorUpgradeUI* _panel, Extractor* _on) {
 }
 
 TEST_F(ExtractorTest, ATapOpensTheUpgradePanelOrTellsALockedLinesUnlockLevel) {
-  Extractor::openUpgradePanel = &RecordOpen;
+  SceneContext::Of(scene()).Links<FloorLinks>().openUpgradePanel.Connect(&RecordOpen);
   g_openedOn = nullptr;
   MachineStandIn* copper = AddMachine(1);
   copper->levelRequirement = 12;

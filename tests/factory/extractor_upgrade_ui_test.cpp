@@ -7,10 +7,12 @@
 #include <cmath>
 
 #include "core/ItemData.h"
+#include "core/SceneContext.h"
 #include "factory/Extractor.h"
 #include "factory/ExtractorUpgradeUI.h"
 #include "factory/ShopFixture.h"
 #include "platform/ui/UI.h"
+#include "scenes/MainSceneLinks.h"
 #include "tutorial/TutorialGuide.h"
 
 namespace mm {
@@ -50,6 +52,8 @@ class ExtractorUpgradeUITest : public ShopTest {
     for (int i = 0; i < 5; ++i)
       scene().CreateObject("Good", panel->movingImagesContainer)->AddComponent<Image>();
     host->SetActive(true);
+    // A tap on a drill reaches the panel as it does in the main scene.
+    ConnectFloorLinks(SceneContext::Of(scene()));
   }
 
   Extractor* AddDrill(int _line, int _level) {

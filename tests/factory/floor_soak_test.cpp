@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "factory/Extractor.h"
 #include "factory/FactoryShop.h"
 #include "factory/FloorFixture.h"
@@ -41,7 +42,6 @@ class FloorSoakTest : public FloorTest, public ::testing::WithParamInterface<uin
   ~FloorSoakTest() override {
     g_boost = false;
     ProgressionHooks::ResetForTests();
-    FactoryShop::ResetForTests();
   }
 };
 
@@ -57,7 +57,7 @@ TEST_P(FloorSoakTest, EveryGoodHasOneHolderAndNoneIsLost) {
     machines[m]->capacity = 6;
   }
   Frame();
-  FactoryShop* shop = FactoryShop::instance;
+  FactoryShop* shop = SceneContext::Of(scene()).Find<FactoryShop>();
   ASSERT_NE(shop, nullptr);
 
   std::mt19937 rng(GetParam());
@@ -180,7 +180,7 @@ TEST_P(MainSceneSoakTest, NoItemIsOwnedTwiceOrLostWithTheRealMachines) {
   PlayerStats::playerLevel = 60;                  // every line open
   NewMainScene();
   Step();
-  ASSERT_NE(FactoryShop::instance, nullptr);
+  ASSERT_NE(Find<FactoryShop>(), nullptr);
   for (int m = 0; m < 4; ++m) ASSERT_EQ(Machine(m)->AmountInProduction(), 1) << "machine " << m;
 
   int drags = 0, prestiges = 0, absences = 0;
@@ -221,7 +221,7 @@ TEST_P(MainSceneSoakTest, NoItemIsOwnedTwiceOrLostWithTheRealMachines) {
   }
   if (HasFatalFailure()) return;
   EXPECT_GT(drags, 20);
-  EXPECT_GT(FactoryShop::instance->itemsSold, 10);
+  EXPECT_GT(Find<FactoryShop>()->itemsSold, 10);
   for (int m = 0; m < 4; ++m) {
     const std::string name = FloorLineName(m);
     EXPECT_EQ(Named<Belt>("ExtractorBelt" + name)->crushedGoods, 0);

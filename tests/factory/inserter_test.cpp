@@ -7,7 +7,9 @@
 #include <cmath>
 
 #include "core/ItemData.h"
+#include "core/SceneContext.h"
 #include "factory/Extractor.h"
+#include "factory/FloorLinks.h"
 #include "factory/ShopFixture.h"
 #include "progression/ProgressionHooks.h"
 #include "tutorial/TutorialGuide.h"
@@ -198,7 +200,7 @@ TEST_F(InserterTest, TappingALockedLineOnlyTellsItsUnlockLevelAndADragOpensNothi
   engine().Frame(0);
   PlayerStats::playerLevel = 1;
   g_dragging = true;  // the notice comes even at the end of a drag
-  Extractor::worldScrolling = &Dragging;
+  SceneContext::Of(scene()).Links<FloorLinks>().worldScrolling.Connect(&Dragging);
   copper->OnMouseUpAsButton();
   EXPECT_EQ(notices,
             std::vector<std::string>{"Unlocked at level " +

@@ -61,7 +61,7 @@ TEST_F(MainSceneBadInputTest, LevelsSavedOutOfRangeAreClampedAndTheFactoryRunsOn
       EXPECT_EQ(Named<Extractor>("Extractor" + name)->extractorLevel, c.drill) << name;
       EXPECT_EQ(Named<Inserter>("Inserter" + name)->level, c.arm) << name;
     }
-    EXPECT_EQ(StoreUpgrade::instance->currStoreIndex, c.store);
+    EXPECT_EQ(Find<StoreUpgrade>()->currStoreIndex, c.store);
     // A minute of mining and selling at those levels: every good still has one owner, and a
     // drill at the top mines only the last tier of its chain.
     Run(60);

@@ -27,13 +27,13 @@ class MainSceneLinksTest : public MainSceneTest {
 };
 
 TEST_F(MainSceneLinksTest, TheEarningBoostsSparksRiseOverTheShopWhileItRuns) {
-  ParticleSystem* sparks = VFXManager::instance->earningsMult1;
+  ParticleSystem* sparks = Find<VFXManager>()->earningsMult1;
   ASSERT_NE(sparks, nullptr);
   EXPECT_FALSE(sparks->isPlaying());
   EarningBoostManager::AddBoost();
   Run(0.5);
   EXPECT_TRUE(sparks->isPlaying());
-  EXPECT_EQ(sparks->gameObject()->position().x, FactoryShop::instance->gameObject()->position().x);
+  EXPECT_EQ(sparks->gameObject()->position().x, Find<FactoryShop>()->gameObject()->position().x);
   Run(EarningBoostManager::boostTotalTimer);
   EXPECT_FALSE(EarningBoostManager::boostOn);
   EXPECT_FALSE(sparks->isPlaying());
@@ -54,7 +54,7 @@ TEST_F(MainSceneLinksTest, ALevelThatBringsANewBadgeShowsItInTheTopBar) {
 }
 
 TEST_F(MainSceneLinksTest, AScriptedCameraFlightEndsWithACloudWhereItLands) {
-  ParticleSystem* cloud = VFXManager::instance->cloudPS;
+  ParticleSystem* cloud = Find<VFXManager>()->cloudPS;
   ASSERT_NE(cloud, nullptr);
   GameObject* target = main().Find("MergeCopper");
   ASSERT_NE(target, nullptr);

@@ -33,8 +33,8 @@ class MineToCashTest : public MainSceneTest {
 TEST_F(MineToCashTest, AGoodTravelsFromTheMineToCashAndTheLevelsSurviveAReload) {
   Inserter* arm = Component<Inserter>("InserterIron");
   ASSERT_NE(arm, nullptr);
-  ASSERT_NE(FactoryShop::instance, nullptr);
-  MergeMachine* iron = MachineAccessPoint::instance->machines[0];
+  ASSERT_NE(Find<FactoryShop>(), nullptr);
+  MergeMachine* iron = Find<MachineAccessPoint>()->machines[0];
   ASSERT_NE(iron, nullptr);
   // The income estimate reads the arm's speed.
   EXPECT_EQ(Component<PlayerStats>("GameManager")->inserterAnimators[0], arm->armAnimation);
@@ -84,14 +84,14 @@ TEST_F(MineToCashTest, AGoodTravelsFromTheMineToCashAndTheLevelsSurviveAReload) 
       5.0);
   EXPECT_EQ(Component<Extractor>("ExtractorIron")->extractorLevel, 2);
   EXPECT_EQ(arm->level, 1);
-  EXPECT_EQ(StoreUpgrade::instance->currStoreIndex, 1);
+  EXPECT_EQ(Find<StoreUpgrade>()->currStoreIndex, 1);
   EXPECT_FALSE(ui->IsPopupOpen());
 
   // A new scene over the same save.
   NewMainScene();
   EXPECT_EQ(Component<Extractor>("ExtractorIron")->extractorLevel, 2);
   EXPECT_EQ(Component<Inserter>("InserterIron")->level, 1);
-  EXPECT_EQ(StoreUpgrade::instance->currStoreIndex, 1);
+  EXPECT_EQ(Find<StoreUpgrade>()->currStoreIndex, 1);
   EXPECT_FLOAT_EQ(PlayerStats::upgradeHigherEarnings, 1.005f);
 }
 

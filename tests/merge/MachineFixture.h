@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "factory/BeltPorts.h"
 #include "merge/BoardLayout.h"
 #include "merge/Item.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MachineBuilder.h"
-#include "merge/MergeHooks.h"
 #include "merge/MergeMachine.h"
 #include "merge/MergeSlot.h"
 #include "platform/draw/Sprite.h"
@@ -119,6 +119,15 @@ class MachineTest : public CoreTest {
 
   Scene& scene() { return *scene_; }
   MachineAccessPoint* access() { return access_; }
+  // The board scene's systems and link tables.
+  template <class T>
+  T* Find() {
+    return SceneContext::Of(*scene_).Find<T>();
+  }
+  template <class T>
+  T& Links() {
+    return SceneContext::Of(*scene_).Links<T>();
+  }
   TestShopBelt& belt(int _m) { return belts_[static_cast<size_t>(_m)]; }
 
  private:

@@ -10,8 +10,9 @@
 #include "MachineFixture.h"
 #include "core/Currency.h"
 #include "factory/VFXManager.h"
-#include "merge/ControllerHooks.h"
+#include "merge/ControllerLinks.h"
 #include "merge/MergeController.h"
+#include "merge/MergeLinks.h"
 #include "platform/camera/Camera.h"
 #include "rewards/QuestManager.h"
 
@@ -135,7 +136,7 @@ TEST_F(ControllerTest, EqualTiersMakeTheNextTierWithItsExperienceOnArrivalAndOne
   EXPECT_EQ(SavedBoard().substr(0, 4), "0004");
   // The experience flies to the level bar and counts when it lands, once.
   EXPECT_EQ(PlayerStats::playerXP, xp);
-  EXPECT_EQ(VFXManager::instance->PendingXP(), PlayerStats::ItemMergeXP(3));
+  EXPECT_EQ(Find<VFXManager>()->PendingXP(), PlayerStats::ItemMergeXP(3));
   RunSeconds(1.5);
   EXPECT_EQ(PlayerStats::playerXP, xp + PlayerStats::ItemMergeXP(3));
   EXPECT_EQ(merges, 1);
@@ -151,7 +152,7 @@ TEST_F(ControllerTest, TheBinSellsOnceForTheCataloguePriceTimesThePrestigeFactor
   };
   const Case cases[] = {{0, 1.0}, {1, 3.0999999046325684}, {4, 3.0999999046325684}};
   static std::vector<double> binTexts;
-  MergeHooks::triggerBinUI = [](double _value) { binTexts.push_back(_value); };
+  Links<MergeLinks>().triggerBinUI.Connect([](double _value) { binTexts.push_back(_value); });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.prestige);
     binTexts.clear();
@@ -247,7 +248,7 @@ TEST_F(ControllerTest, ABoxOpensOnATapAndIsSavedOpen) {
 TEST_F(ControllerTest, AMoneyBoxPaysOnceEvenWhenTappedAgainOrReopened) {
   static int panels = 0;
   panels = 0;
-  ControllerHooks::triggerCoinBoxPanel = [](int) { ++panels; };
+  Links<ControllerLinks>().triggerCoinBoxPanel.Connect([](int) { ++panels; });
   SaveData::SaveSet("player_merge_0", Board({2}));
   SaveData::SaveSet("player_merge_0_boxed", Wrappers({3}));
   MergeMachine* m = Open();
@@ -272,7 +273,7 @@ TEST_F(ControllerTest, AMoneyBoxPaysOnceEvenWhenTappedAgainOrReopened) {
 TEST_F(ControllerTest, AMoneyBoxOfABoardRebuiltWhileItPaysStillGoes) {
   static int panels = 0;
   panels = 0;
-  ControllerHooks::triggerCoinBoxPanel = [](int) { ++panels; };
+  Links<ControllerLinks>().triggerCoinBoxPanel.Connect([](int) { ++panels; });
   SaveData::SaveSet("player_merge_0", Board({2}));
   SaveData::SaveSet("player_merge_0_boxed", Wrappers({3}));
   MergeMachine* m = Open();
@@ -328,19 +329,19 @@ TEST_F(ControllerTest, TheCancelFlagTurnsOnlyThatFramesReleaseIntoAPutBack) {
   Pointer(InputEvent::Type::PointerMove, Cell(2));
   ASSERT_NE(controller->CarriedItem(), nullptr);
   // A panel raises the flag in the frame of the release: the item goes home.
-  MergeController::CancelNextRelease();
+  controller->CancelNextRelease();
   controller->ReleaseDrag();
   EXPECT_EQ(controller->CarriedItem(), nullptr);
   EXPECT_EQ(TierAt(m, 0), 2);
   EXPECT_EQ(TierAt(m, 2), -1);
-  EXPECT_FALSE(MergeController::cancelUpEvent);
+  EXPECT_FALSE(controller->cancelUpEvent);
   Pointer(InputEvent::Type::PointerUp, Cell(2));  // the finger lifts: nothing is carried
   EXPECT_EQ(TierAt(m, 2), -1);
 
   // Raised in an earlier frame, it is gone before the next release is looked at.
   Pointer(InputEvent::Type::PointerDown, Cell(0));
   Pointer(InputEvent::Type::PointerMove, Cell(2));
-  MergeController::CancelNextRelease();
+  controller->CancelNextRelease();
   Pointer(InputEvent::Type::PointerUp, Cell(2));
   EXPECT_EQ(TierAt(m, 0), -1);
   EXPECT_EQ(TierAt(m, 2), 2);
@@ -352,11 +353,11 @@ TEST_F(ControllerTest, ABoxOpenedByAPressCancelsTheReleaseOfTheSameFrame) {
   MergeMachine* m = Open();
   Pointer(InputEvent::Type::PointerMove, Cell(0));
   controller->SendRayCastDown();
-  EXPECT_TRUE(MergeController::cancelUpEvent);
+  EXPECT_TRUE(controller->cancelUpEvent);
   controller->ReleaseDrag();
   EXPECT_EQ(controller->CarriedItem(), nullptr);
   EXPECT_TRUE(m->slots[0]->slotItem->IsUnwrapped());
-  EXPECT_FALSE(MergeController::cancelUpEvent);
+  EXPECT_FALSE(controller->cancelUpEvent);
 }
 
 TEST_F(ControllerTest, TheFirstMergeOfANewPlayerGivesExactlyWhatLevelTwoNeeds) {

@@ -3,6 +3,7 @@
 #include "MachineFixture.h"
 #include "core/CameraSizing.h"
 #include "core/GameEvents.h"
+#include "merge/MergeLinks.h"
 #include "platform/camera/Camera.h"
 
 namespace mm {
@@ -20,7 +21,7 @@ class IntakeDropsTest : public MachineTest {
 TEST_F(IntakeDropsTest, AFullBoardRefusesBeltItemsAndStartsTheBoardTutorialWhenOpen) {
   static int started = -1;
   started = -1;
-  MergeHooks::activateTutorial = [](int _id) { started = _id; };
+  Links<MergeLinks>().activateTutorial.Connect([](int _id) { started = _id; });
   MergeMachine* m = Start(0);
   Fill(m);
   Item* arriving = m->MakeItem(0, Wrapper::None, 0, {});

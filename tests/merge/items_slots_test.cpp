@@ -2,6 +2,7 @@
 // emptying, the bin's sale and the ghost of an item in production.
 #include "MachineFixture.h"
 #include "core/ItemData.h"
+#include "merge/MergeLinks.h"
 #include "tutorial/TutorialGuide.h"
 
 namespace mm {
@@ -88,7 +89,7 @@ TEST_F(ItemsSlotsTest, ProductionSlotsStartTheirTimerAndCellsDoNot) {
 TEST_F(ItemsSlotsTest, TheBinShowsTheCatalogueSaleValueAndTheItemGoesAfterItsAnimation) {
   static double shown = -1;
   shown = -1;
-  MergeHooks::triggerBinUI = [](double _value) { shown = _value; };
+  Links<MergeLinks>().triggerBinUI.Connect([](double _value) { shown = _value; });
   MergeMachine* m = Start(1);
   Item* item = m->MakeItem(6, Wrapper::None, 0, {});
   m->binSlot->SetItem(item);

@@ -11,12 +11,14 @@
 #include "core/Balancing.h"
 #include "core/Currency.h"
 #include "core/GameEvents.h"
-#include "merge/ControllerHooks.h"
+#include "core/SceneContext.h"
+#include "merge/ControllerLinks.h"
 #include "merge/MachineShopRules.h"
 #include "merge/MergeController.h"
 #include "merge/ShopInterface.h"
 #include "merge/ShopItem.h"
 #include "platform/ui/UI.h"
+#include "scenes/MainSceneLinks.h"
 #include "scenes/MergeViewScene.h"
 
 namespace mm {
@@ -26,6 +28,7 @@ class MachineShopCardsTest : public MachineTest {
  protected:
   MachineShopCardsTest() {
     BuildMergeView(scene());
+    ConnectMergeViewLinks(SceneContext::Of(scene()));
     GameEvents::AddNotificationEvent(
         GameEvents::NotificationEvent::Of(this, &MachineShopCardsTest::OnNote));
   }
@@ -46,7 +49,7 @@ class MachineShopCardsTest : public MachineTest {
     EXPECT_TRUE(controller()->itemShopOpen);
     return m;
   }
-  static MergeController* controller() { return MergeController::instance; }
+  MergeController* controller() { return Find<MergeController>(); }
   ShopItem* Card(int _tier) {
     GameObject* o = scene().Find("MergeView/ItemShop/Shop/Body/Frame/List/Content/Card " +
                                  std::to_string(_tier) + "/Background");
@@ -204,9 +207,10 @@ TEST_F(MachineShopCardsTest, TheFifteenthPurchaseOpensTheMultiDropOfferFromPlaye
   };
   static std::vector<Offer> offers;
   offers.clear();
-  ControllerHooks::setupMultiDrop = [](int _amount, int _machine, int _tier, bool, MergeMachine*) {
-    offers.push_back({_amount, _machine, _tier});
-  };
+  Links<ControllerLinks>().setupMultiDrop.Connect(
+      [](int _amount, int _machine, int _tier, bool, MergeMachine*) {
+        offers.push_back({_amount, _machine, _tier});
+      });
   Currency::AddCurrency(CurrencyType::Money, 1e15);
   PlayerStats::playerLevel = 4;
   SaveData::SaveSet("player_merge_bought_index", 13);

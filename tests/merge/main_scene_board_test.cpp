@@ -4,6 +4,7 @@
 // check of the whole scene.
 #include "app/GameManager.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "merge/Item.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MergeController.h"
@@ -21,10 +22,14 @@ namespace {
 class MainSceneBoardTest : public CoreTest {
  protected:
   void Boot() { ASSERT_NO_FATAL_FAILURE(test::BootToMainScene(engine())); }
+  template <class T>
+  T* Find() {
+    return SceneContext::Of(*engine().activeScene()).Find<T>();
+  }
   void Step(int _frames = 1) {
     for (int i = 0; i < _frames; ++i) {
       engine().Frame(1.0 / 30.0);
-      ASSERT_EQ(MachineAccessPoint::instance->CheckInvariants(), "");
+      ASSERT_EQ(Find<MachineAccessPoint>()->CheckInvariants(), "");
     }
   }
   Vec2 ScreenOf(const char* _name) {
@@ -41,7 +46,7 @@ class MainSceneBoardTest : public CoreTest {
 
 TEST_F(MainSceneBoardTest, TapOpensTheCloseUpAndADragOnTheBoardMerges) {
   Boot();
-  MachineAccessPoint* access = MachineAccessPoint::instance;
+  MachineAccessPoint* access = Find<MachineAccessPoint>();
   ASSERT_NE(access, nullptr);
   for (int m = 0; m < 4; ++m) ASSERT_NE(access->machines[static_cast<size_t>(m)], nullptr) << m;
   MergeMachine* iron = access->machines[0];
@@ -85,7 +90,7 @@ TEST_F(MainSceneBoardTest, TapOpensTheCloseUpAndADragOnTheBoardMerges) {
   EXPECT_EQ(iron->slots[1]->slotItem->tier, 1);
   EXPECT_EQ(SaveData::SaveGetString("player_merge_0").substr(0, 4), "0002");
 
-  MergeController::instance->CloseMergeInterface();
+  Find<MergeController>()->CloseMergeInterface();
   Step();
   EXPECT_FALSE(iron->interfaceOpen);
   EXPECT_FLOAT_EQ(Camera::orthographicSize(), worldSize);

@@ -11,6 +11,7 @@
 #include "core/Currency.h"
 #include "core/GameEvents.h"
 #include "core/ItemData.h"
+#include "core/SceneContext.h"
 #include "merge/MachineShopRules.h"
 #include "merge/MachineSideNav.h"
 #include "merge/MergeCashText.h"
@@ -19,6 +20,7 @@
 #include "merge/MergeUI.h"
 #include "platform/ui/UI.h"
 #include "rewards/NotificationSlot.h"
+#include "scenes/MainSceneLinks.h"
 
 using namespace mm;
 
@@ -65,6 +67,8 @@ class MergeView : public MachineTest {
     }
     controller = scene().CreateObject("MergeControler")->AddComponent<MergeController>();
     controller->mergeInGameUI = canvas;
+    // The board and the controller reach the view's parts as they do in the main scene.
+    ConnectMergeViewLinks(SceneContext::Of(scene()));
   }
 
   void Open(MergeMachine* _machine) {

@@ -13,6 +13,7 @@
 #include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "merge/Item.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MachineShopRules.h"
@@ -46,7 +47,7 @@ class MergeViewPlayTest : public CoreTest {
 
   void Boot() {
     ASSERT_NO_FATAL_FAILURE(test::BootToMainScene(engine()));
-    access = MachineAccessPoint::instance;
+    access = Find<MachineAccessPoint>();
     ASSERT_NE(access, nullptr);
   }
   void Step(int _frames = 1) {
@@ -80,8 +81,12 @@ class MergeViewPlayTest : public CoreTest {
       At(InputEvent::Type::PointerMove, _from + (_to - _from) * (static_cast<float>(k) / 4));
     At(InputEvent::Type::PointerUp, _to);
   }
-  MergeMachine* Shown() const {
-    MergeController* c = MergeController::instance;
+  template <class T>
+  T* Find() {
+    return SceneContext::Of(*engine().activeScene()).Find<T>();
+  }
+  MergeMachine* Shown() {
+    MergeController* c = Find<MergeController>();
     return c && c->machineOpen ? c->machine : nullptr;
   }
   static std::string CardBuy(int _tier) {
@@ -120,7 +125,7 @@ TEST_F(MergeViewPlayTest, ASidewaysSwipeStepsToTheNeighbourAndIsRefusedTowardALo
   ASSERT_EQ(Shown(), copper);
   EXPECT_TRUE(copper->interfaceOpen);
   EXPECT_FALSE(iron->interfaceOpen);
-  EXPECT_EQ(MachineSideNav::instance->currMachineIndex, 1);
+  EXPECT_EQ(Find<MachineSideNav>()->currMachineIndex, 1);
 
   Drag(from - Vec2{w * 0.4f, 0}, from);  // to the right: back to Iron
   ASSERT_EQ(Shown(), iron);
@@ -146,7 +151,7 @@ TEST_F(MergeViewPlayTest, DraggingAnItemAcrossTheBoardMovesTheItemAndNotTheMachi
   Tap("MergeIron");
   ASSERT_EQ(Shown(), iron);
   // An item of the player's own: bought, then unboxed by a tap.
-  MergeController::instance->BuySingleItemButton();
+  Find<MergeController>()->BuySingleItemButton();
   Step();
   const int cell = [&] {
     for (int i = 0; i < iron->CellCount(); ++i)
@@ -180,7 +185,7 @@ TEST_F(MergeViewPlayTest, ATappedCardBuysOnceAndTheCashAndTheBoardAreSavedTogeth
   Tap("MergeIron");
   ASSERT_EQ(Shown(), iron);
   Tap("MergeView/Shop");
-  ASSERT_TRUE(MergeController::instance->itemShopOpen);
+  ASSERT_TRUE(Find<MergeController>()->itemShopOpen);
 
   auto buyOnce = [&](int _expectedCount) {
     const double cash = Currency::currentCash;
@@ -203,7 +208,7 @@ TEST_F(MergeViewPlayTest, ATappedCardBuysOnceAndTheCashAndTheBoardAreSavedTogeth
   };
   buyOnce(1);
   Tap("MergeView/ItemShop/Shop/Body/Close");
-  EXPECT_FALSE(MergeController::instance->itemShopOpen);
+  EXPECT_FALSE(Find<MergeController>()->itemShopOpen);
   Tap("MergeView/Shop");
   buyOnce(2);
 
@@ -217,7 +222,7 @@ TEST_F(MergeViewPlayTest, ATappedCardBuysOnceAndTheCashAndTheBoardAreSavedTogeth
   // The back key closes the shop and leaves the view (and the game) open.
   engine().inputQueue().Push({InputEvent::Type::BackKey, {}});
   Step(2);
-  EXPECT_FALSE(MergeController::instance->itemShopOpen);
+  EXPECT_FALSE(Find<MergeController>()->itemShopOpen);
   EXPECT_EQ(Shown(), iron);
 }
 

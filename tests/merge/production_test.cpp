@@ -3,6 +3,7 @@
 // production queries, and the shop-belt stand-in that pays each copy once.
 #include "MachineFixture.h"
 #include "factory/BeltStandIn.h"
+#include "merge/MergeLinks.h"
 
 namespace mm {
 
@@ -58,7 +59,7 @@ TEST_F(ProductionTest, UnlockedSlotsCountUpToTheFirstLockedOne) {
 TEST_F(ProductionTest, ClaimNewProductionSlotsWhenTheLevelReachesTheSecondSlot) {
   static int claims = 0;
   claims = 0;
-  MergeHooks::claimProductionSlot = [](int, int _amount) { claims += _amount; };
+  Links<MergeLinks>().claimProductionSlot.Connect([](int, int _amount) { claims += _amount; });
   MergeMachine* m = Start(0);
   m->ClaimNewProdSlots();
   EXPECT_EQ(claims, 0);

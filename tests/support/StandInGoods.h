@@ -7,6 +7,7 @@
 #pragma once
 #include <string>
 
+#include "core/SceneContext.h"
 #include "factory/BeltPorts.h"
 #include "platform/draw/Sprite.h"
 #include "platform/scene/Component.h"
@@ -55,9 +56,10 @@ class StandInGoodMaker : public ComponentT<StandInGoodMaker>, public GoodMaker {
 
   // A machines' maker already in the scene keeps making the goods.
   void Awake() override {
-    if (!BeltPorts::Maker()) BeltPorts::SetMaker(this);
+    SceneContext& context = SceneContext::Of(*this);
+    if (!context.Find<GoodMaker>()) context.Provide<GoodMaker>(this);
   }
-  void OnDestroy() override { BeltPorts::ClearMaker(this); }
+  void OnDestroy() override { SceneContext::Of(*this).Withdraw<GoodMaker>(this); }
   const char* TypeName() const override { return "StandInGoodMaker"; }
 };
 
