@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ads/Adverts.h"
+#include "core/SceneContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/ErrorLog.h"
@@ -72,7 +73,8 @@ void AdvertLoader::LoadRewardedAd() {
 void AdvertLoader::ShowRewardedAd() {
   IAdvertSdk* sdk = Sdk();
   if (!sdk || !sdk->IsReady()) return;
-  if (Adverts::instance) Adverts::instance->CountShown();
+  if (SceneContext::Of(*this).Find<Adverts>())
+    SceneContext::Of(*this).Find<Adverts>()->CountShown();
   sdk->Show();
 }
 
@@ -112,18 +114,21 @@ void AdvertLoader::OnRewardedAdFailedEvent(const std::string& /*_adUnitId*/,
 void AdvertLoader::OnRewardedAdFailedToDisplayEvent(const std::string& /*_adUnitId*/,
                                                     const std::string& /*_errorCode*/) {
   LoadRewardedAd();
-  if (Adverts::instance) Adverts::instance->AdvertAborted();
+  if (SceneContext::Of(*this).Find<Adverts>())
+    SceneContext::Of(*this).Find<Adverts>()->AdvertAborted();
 }
 
 void AdvertLoader::OnRewardedAdDismissedEvent(const std::string& /*_adUnitId*/) {
   LoadRewardedAd();
-  if (Adverts::instance) Adverts::instance->AdvertAborted();
+  if (SceneContext::Of(*this).Find<Adverts>())
+    SceneContext::Of(*this).Find<Adverts>()->AdvertAborted();
 }
 
 void AdvertLoader::OnRewardedAdReceivedRewardEvent(const std::string& /*_adUnitId*/,
                                                    const std::string& /*_reward*/) {
   LoadRewardedAd();
-  if (Adverts::instance) Adverts::instance->AdvertFinished();
+  if (SceneContext::Of(*this).Find<Adverts>())
+    SceneContext::Of(*this).Find<Adverts>()->AdvertFinished();
 }
 
 void AdvertLoader::Update() {

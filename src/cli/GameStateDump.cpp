@@ -12,6 +12,7 @@
 #include "core/EventQueue.h"
 #include "core/GameConstants.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "factory/Belt.h"
 #include "factory/Extractor.h"
 #include "factory/FactoryShop.h"
@@ -35,6 +36,15 @@
 #include "ui/UIMain.h"
 
 namespace mm {
+
+namespace {
+// The dump reads the running scene; no component is at hand here.
+template <class T>
+T* ActiveSystem() {
+  SceneContext* context = SceneContext::Active();
+  return context ? context->Find<T>() : nullptr;
+}
+}  // namespace
 
 namespace {
 // The selling end of the floor: each line's loading arm, the store level and what the shop
@@ -131,7 +141,7 @@ nlohmann::json OpenPanels(const std::vector<PanelOpener*>& _openers) {
 void RegisterGameStateDump() {
   StateDump::Register("factoryShop", FactoryShopSection);
   StateDump::Register("interface", [] {
-    UIMain* ui = UIMain::instance;
+    UIMain* ui = ActiveSystem<UIMain>();
     if (!ui) return nlohmann::json(nullptr);
     return nlohmann::json{
         {"menus", OpenPanels(ui->menuOpeners)},
@@ -140,7 +150,7 @@ void RegisterGameStateDump() {
     };
   });
   StateDump::Register("notifications", [] {
-    NotificationSystem* n = NotificationSystem::instance;
+    NotificationSystem* n = ActiveSystem<NotificationSystem>();
     return n ? nlohmann::json(n->shownMessages) : nlohmann::json::array();
   });
   // Every text a player can see now: active, not faded out, not shrunk to nothing.
@@ -205,15 +215,15 @@ void RegisterGameStateDump() {
   StateDump::Register("camera", [] {
     const Vec3 p = Camera::position();
     nlohmann::json out{{"x", p.x}, {"y", p.y}, {"size", Camera::orthographicSize()}};
-    if (const ScreenScroller* s = ScreenScroller::instance)
+    if (const ScreenScroller* s = ActiveSystem<ScreenScroller>())
       out["scroller"] = {{"minY", s->minY},           {"maxY", s->maxY},
                          {"scrolling", s->scrolling}, {"autoMove", s->autoMove},
                          {"closeUp", s->closeUp()},   {"scrollMove", s->ScrollMove()}};
     return out;
   });
   StateDump::Register("eventQueue", [] {
-    return EventQueue::instance ? nlohmann::json(EventQueue::instance->CurrentSize())
-                                : nlohmann::json(nullptr);
+    return ActiveSystem<EventQueue>() ? nlohmann::json(ActiveSystem<EventQueue>()->CurrentSize())
+                                      : nlohmann::json(nullptr);
   });
   // Each machine's prestige count, the sale factor it earns, the next factor and its price.
   StateDump::Register("prestige", [] {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Listener.h"
+#include "core/SceneContext.h"
 #include "platform/scene/Component.h"
 
 namespace mm {
@@ -14,7 +15,6 @@ namespace mm {
 class EventQueue : public ComponentT<EventQueue> {
  public:
   // Set when the component is created, cleared when it goes.
-  static EventQueue* instance;
 
   std::vector<Action> actions;
 
@@ -24,7 +24,7 @@ class EventQueue : public ComponentT<EventQueue> {
   void SignalFinish(Action _finished);
   int CurrentSize() const { return static_cast<int>(actions.size()); }
 
-  void Awake() override { instance = this; }
+  void Awake() override { SceneContext::Of(*this).Provide(this); }
   void OnDestroy() override;
   ~EventQueue() override;
   const char* TypeName() const override { return "EventQueue"; }

@@ -167,7 +167,7 @@ int FactoryShop::GetSpriteIndex(int _playerLevel) {
 }
 
 void FactoryShop::OnMouseUpAsButton() {
-  if (floor::IsAnyInterfaceOpen() || TutorialGuide::IsTutorialComponentDisabled(-1)) return;
+  if (floor::IsAnyInterfaceOpen() || TutorialGuide::IsTutorialComponentDisabled(*this, -1)) return;
   if (Extractor::worldScrolling && Extractor::worldScrolling()) return;
   if (!StoreUpgrade::instance) return;
   StoreUpgrade::instance->Open();

@@ -13,6 +13,7 @@
 #include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "merge/DropQueueSave.h"
 #include "merge/Item.h"
 #include "merge/MachineAccessPoint.h"
@@ -42,7 +43,11 @@ void PlaySound(int _clip) {
   if (engine && engine->services().sound) engine->services().sound->PlayEffect(_clip);
 }
 
-bool AnyInterfaceOpen() { return UIMain::instance && UIMain::instance->IsAnyInterfaceOpen(); }
+bool AnyInterfaceOpen() {
+  SceneContext* context = SceneContext::Active();
+  UIMain* ui = context ? context->Find<UIMain>() : nullptr;
+  return ui && ui->IsAnyInterfaceOpen();
+}
 
 // A split-string field written into a buffer of digits, zero-padded to its width.
 void WriteField(std::string& _buffer, int _index, int _cut, int _value) {
@@ -485,11 +490,11 @@ void MergeMachine::OnMouseUpAsButton() { OpenFromWorld(); }
 void MergeMachine::OpenFromWorld() {
   if (MergeHooks::stopWorldMovement) MergeHooks::stopWorldMovement();
   if (MergeHooks::worldScrolling && MergeHooks::worldScrolling()) return;
-  if (TutorialGuide::IsTutorialComponentDisabled(-1)) {
+  if (TutorialGuide::IsTutorialComponentDisabled(*this, -1)) {
     const bool tutorialTap =
-        (TutorialGuide::IsTutorialActive(4) || TutorialGuide::IsTutorialActive(5) ||
-         TutorialGuide::IsTutorialActive(6)) &&
-        !TutorialGuide::IsTutorialComponentDisabled(1);
+        (TutorialGuide::IsTutorialActive(*this, 4) || TutorialGuide::IsTutorialActive(*this, 5) ||
+         TutorialGuide::IsTutorialActive(*this, 6)) &&
+        !TutorialGuide::IsTutorialComponentDisabled(*this, 1);
     if (!tutorialTap) return;
     GameEvents::TutorialEventTrigger();
   }

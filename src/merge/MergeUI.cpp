@@ -6,6 +6,7 @@
 
 #include "core/Currency.h"
 #include "core/GameConstants.h"
+#include "core/SceneContext.h"
 #include "merge/ControllerHooks.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MachinePanel.h"
@@ -98,15 +99,9 @@ void MergeUI::Awake() {
   ControllerHooks::toggleShopAlert = [](int _m, bool _on) {
     if (instance) instance->ToggleShopAlert(_m, _on);
   };
-  if (UIMain::instance)
-    UIMain::instance->closeMergeInterfaceEvent.Add(
-        Listener<>::Of(this, &MergeUI::CloseFromInterface));
 }
 
 void MergeUI::OnDestroy() {
-  if (UIMain::instance)
-    UIMain::instance->closeMergeInterfaceEvent.Remove(
-        Listener<>::Of(this, &MergeUI::CloseFromInterface));
   if (instance != this) return;
   instance = nullptr;
   MergeHooks::updateProgressBar = nullptr;
@@ -170,8 +165,8 @@ void MergeUI::SetupOnOpening(ShopInterface* _shopInterface, MergeController* _co
   }
 
   if (!machineSprites[size_t(m)].empty()) SetPicture(machineImage, machineSprites[size_t(m)]);
-  if (UIMain::instance) {
-    const UIStyle& style = UIMain::instance->UIStyle[size_t(m)];
+  if (SceneContext::Of(*this).Find<UIMain>()) {
+    const UIStyle& style = SceneContext::Of(*this).Find<UIMain>()->UIStyle[size_t(m)];
     if (backgroundImage) backgroundImage->color = style.bgColor;
     for (auto& set : cogs)
       for (size_t i = 0; i < set.size(); ++i)

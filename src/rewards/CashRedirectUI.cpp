@@ -2,19 +2,14 @@
 #include "rewards/CashRedirectUI.h"
 
 #include "core/GameEvents.h"
+#include "core/SceneContext.h"
 #include "platform/runtime/StaticState.h"
 #include "ui/PanelOpener.h"
 #include "ui/UIMain.h"
 
 namespace mm {
 
-MM_STATIC_STATE(CashRedirectUI::ResetForTests);
-
-CashRedirectUI* CashRedirectUI::instance = nullptr;
-
-void CashRedirectUI::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void CashRedirectUI::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 void CashRedirectUI::TriggerCashRedirect() {
   if (panelOpener) panelOpener->OpenPanel();
@@ -22,7 +17,8 @@ void CashRedirectUI::TriggerCashRedirect() {
 
 void CashRedirectUI::ClickYes() {
   if (panelOpener) panelOpener->ForceClose();
-  if (UIMain::instance) UIMain::instance->PressNavBar(GEM_SHOP_NAV_BUTTON);
+  if (SceneContext::Of(*this).Find<UIMain>())
+    SceneContext::Of(*this).Find<UIMain>()->PressNavBar(GEM_SHOP_NAV_BUTTON);
 }
 
 void CashRedirectUI::ClickNo() {
@@ -30,9 +26,9 @@ void CashRedirectUI::ClickNo() {
   GameEvents::NotificationEventTrigger(Notification(NO_GEMS_TEXT, 0));
 }
 
-void CashRedirectUI::Redirect() {
-  if (instance)
-    instance->TriggerCashRedirect();
+void CashRedirectUI::Redirect(const Component& _from) {
+  if (CashRedirectUI* redirect = SceneContext::Of(_from).Find<CashRedirectUI>())
+    redirect->TriggerCashRedirect();
   else
     GameEvents::NotificationEventTrigger(Notification(NO_GEMS_TEXT, 0));
 }

@@ -32,8 +32,6 @@ class PanelOpener;
 
 class ClaimPanelUI : public ComponentT<ClaimPanelUI> {
  public:
-  static ClaimPanelUI* instance;
-
   static constexpr float SHOWER_CLOSE_DELAY = 0.8f;
   static constexpr float CLOSE_DELAY = 0.2f;
   static constexpr int SFX_CLOSE = 1;
@@ -91,8 +89,6 @@ class ClaimPanelUI : public ComponentT<ClaimPanelUI> {
   void Update() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "ClaimPanelUI"; }
-
-  static void ResetForTests() { instance = nullptr; }
 
  private:
   struct Pending {

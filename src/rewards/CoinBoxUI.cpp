@@ -4,6 +4,7 @@
 #include "ads/Adverts.h"
 #include "core/Currency.h"
 #include "core/EventQueue.h"
+#include "core/SceneContext.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/ui/UI.h"
 #include "rewards/RewardGrants.h"
@@ -12,29 +13,23 @@
 
 namespace mm {
 
-MM_STATIC_STATE(CoinBoxUI::ResetForTests);
-
-CoinBoxUI* CoinBoxUI::instance = nullptr;
-
 namespace {
 constexpr int SFX_CLOSE = 2;
 }
 
-void CoinBoxUI::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void CoinBoxUI::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 void CoinBoxUI::TriggerCoinBoxPanel() {
   if (offering_) return;  // one offer at a time; the box that asked stays paid for once
-  const double amount = RewardGrants::grabOfflineEarningsAmount
-                            ? RewardGrants::grabOfflineEarningsAmount(OFFER_SECONDS)
-                            : 0;
+  const auto& price = SceneContext::Of(*this).Links<RewardGrants>().grabOfflineEarningsAmount;
+  const double amount = price.connected() ? price(OFFER_SECONDS) : 0;
   toGive.SetupReward(RewardType::Coins, amount, true);
   toGive.source = ClaimSource::MoneyBox;
   if (coinAmount) coinAmount->text = Currency::ReturnCurrencySuffix(amount);
   offering_ = true;
-  if (EventQueue::instance)
-    EventQueue::instance->AddEventToQueue(Action::Of(this, &CoinBoxUI::OpenOffer));
+  if (SceneContext::Of(*this).Find<EventQueue>())
+    SceneContext::Of(*this).Find<EventQueue>()->AddEventToQueue(
+        Action::Of(this, &CoinBoxUI::OpenOffer));
   else
     OpenOffer();
 }
@@ -42,8 +37,9 @@ void CoinBoxUI::TriggerCoinBoxPanel() {
 void CoinBoxUI::OpenOffer() {
   if (!offering_) {
     // Answered while it waited its turn: let the queue move on.
-    if (EventQueue::instance)
-      EventQueue::instance->SignalFinish(Action::Of(this, &CoinBoxUI::OpenOffer));
+    if (SceneContext::Of(*this).Find<EventQueue>())
+      SceneContext::Of(*this).Find<EventQueue>()->SignalFinish(
+          Action::Of(this, &CoinBoxUI::OpenOffer));
     return;
   }
   if (showing_) return;
@@ -58,13 +54,14 @@ void CoinBoxUI::Update() {
     PressClose();
     return;
   }
-  if (showing_ && adButon && Adverts::instance) Adverts::instance->AdvertReady(adButon);
+  if (showing_ && adButon && SceneContext::Of(*this).Find<Adverts>())
+    SceneContext::Of(*this).Find<Adverts>()->AdvertReady(adButon);
 }
 
 void CoinBoxUI::PressRV() {
   if (!offering_) return;
-  if (!Adverts::instance) return;
-  Adverts::instance->StartAdvert([this] { OnRvFinished(); }, adButon);
+  if (!SceneContext::Of(*this).Find<Adverts>()) return;
+  SceneContext::Of(*this).Find<Adverts>()->StartAdvert([this] { OnRvFinished(); }, adButon);
 }
 
 void CoinBoxUI::OnRvFinished() {
@@ -72,7 +69,7 @@ void CoinBoxUI::OnRvFinished() {
   offering_ = false;
   Reward reward = toGive;
   Finish();
-  reward.GiveReward();
+  reward.GiveReward(SceneContext::Of(*this));
 }
 
 void CoinBoxUI::PressClose() {
@@ -83,11 +80,13 @@ void CoinBoxUI::PressClose() {
 
 void CoinBoxUI::Finish() {
   if (panelOpener) panelOpener->ForceClose();
-  if (AudioManager::instance) AudioManager::instance->PlaySFX(SFX_CLOSE);
+  if (SceneContext::Of(*this).Find<AudioManager>())
+    SceneContext::Of(*this).Find<AudioManager>()->PlaySFX(SFX_CLOSE);
   const bool wasShowing = showing_;
   showing_ = false;
-  if (EventQueue::instance && wasShowing)
-    EventQueue::instance->SignalFinish(Action::Of(this, &CoinBoxUI::OpenOffer));
+  if (SceneContext::Of(*this).Find<EventQueue>() && wasShowing)
+    SceneContext::Of(*this).Find<EventQueue>()->SignalFinish(
+        Action::Of(this, &CoinBoxUI::OpenOffer));
 }
 
 }  // namespace mm

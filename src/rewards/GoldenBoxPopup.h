@@ -18,8 +18,6 @@ class UIParticleBurst;
 
 class GoldenBoxPopup : public ComponentT<GoldenBoxPopup> {
  public:
-  static GoldenBoxPopup* instance;
-
   static constexpr float SHOW_SECONDS = 4.0f;
   static constexpr int SFX_ARRIVE = 11;
 
@@ -35,8 +33,6 @@ class GoldenBoxPopup : public ComponentT<GoldenBoxPopup> {
   void Awake() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "GoldenBoxPopup"; }
-
-  static void ResetForTests() { instance = nullptr; }
 
  private:
   GameObject* ShownMachine() const;

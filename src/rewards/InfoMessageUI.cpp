@@ -3,18 +3,14 @@
 
 #include "core/EventQueue.h"
 #include "core/GameConstants.h"
+#include "core/SceneContext.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/ui/UI.h"
 #include "ui/PanelOpener.h"
 
 namespace mm {
 
-InfoMessageUI* InfoMessageUI::instance = nullptr;
-MM_STATIC_STATE(InfoMessageUI::ResetForTests);
-
-void InfoMessageUI::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void InfoMessageUI::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 std::string InfoMessageUI::AllItemsFoundMessage(int _machineIndex) {
   return "You've discovered all the items of the " +
@@ -25,8 +21,9 @@ std::string InfoMessageUI::AllItemsFoundMessage(int _machineIndex) {
 void InfoMessageUI::SetupInfoText(const std::string& _message) {
   if (infoText) infoText->text = _message;
   if (infoTextUnder) infoTextUnder->text = _message;
-  if (EventQueue::instance)
-    EventQueue::instance->AddEventToQueue(Action::Of(this, &InfoMessageUI::TriggerInfoText));
+  if (SceneContext::Of(*this).Find<EventQueue>())
+    SceneContext::Of(*this).Find<EventQueue>()->AddEventToQueue(
+        Action::Of(this, &InfoMessageUI::TriggerInfoText));
 }
 
 void InfoMessageUI::TriggerInfoText() {
@@ -37,8 +34,9 @@ void InfoMessageUI::ClosePanel() {
   // Once per showing: a second tap must not finish the next pop-up in the queue as well.
   if (!panelOpener || !panelOpener->IsOpen() || panelOpener->opening) return;
   panelOpener->ClosePanel();
-  if (EventQueue::instance)
-    EventQueue::instance->SignalFinish(Action::Of(this, &InfoMessageUI::TriggerInfoText));
+  if (SceneContext::Of(*this).Find<EventQueue>())
+    SceneContext::Of(*this).Find<EventQueue>()->SignalFinish(
+        Action::Of(this, &InfoMessageUI::TriggerInfoText));
 }
 
 }  // namespace mm

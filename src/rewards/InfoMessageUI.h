@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "core/SceneContext.h"
 #include "platform/scene/Component.h"
 
 namespace mm {
@@ -13,8 +14,6 @@ class PanelOpener;
 
 class InfoMessageUI : public ComponentT<InfoMessageUI> {
  public:
-  static InfoMessageUI* instance;
-
   Text* infoText = nullptr;
   Text* infoTextUnder = nullptr;
   PanelOpener* panelOpener = nullptr;
@@ -26,11 +25,9 @@ class InfoMessageUI : public ComponentT<InfoMessageUI> {
   void TriggerInfoText();
   void ClosePanel();
 
-  void Awake() override { instance = this; }
+  void Awake() override { SceneContext::Of(*this).Provide(this); }
   void OnDestroy() override;
   const char* TypeName() const override { return "InfoMessageUI"; }
-
-  static void ResetForTests() { instance = nullptr; }
 };
 
 }  // namespace mm

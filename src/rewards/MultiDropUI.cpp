@@ -7,6 +7,7 @@
 #include "core/DesignEvents.h"
 #include "core/EventQueue.h"
 #include "core/ItemData.h"
+#include "core/SceneContext.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
@@ -19,20 +20,14 @@
 
 namespace mm {
 
-MM_STATIC_STATE(MultiDropUI::ResetForTests);
-
-MultiDropUI* MultiDropUI::instance = nullptr;
-
 namespace {}  // namespace
 
 void MultiDropUI::Awake() {
   // The sale offer is the one the machines reach; the golden twin has no opener.
-  if (variant_ == DropOffer::Sales) instance = this;
+  if (variant_ == DropOffer::Sales) SceneContext::Of(*this).Provide(this);
 }
 
-void MultiDropUI::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void MultiDropUI::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 const char* MultiDropUI::Header(DropOffer _variant) {
   return _variant == DropOffer::GoldenDrop ? "GOLDEN DROP!" : "SALES!";
@@ -60,12 +55,17 @@ void MultiDropUI::SetupMultiDrop(int _dropAmount, int _machineIndex, int _itemIn
                             : ItemData::GetItem(_machineIndex, _itemIndex).graphic;
   if (multiplierText) multiplierText->text = "x" + std::to_string(_dropAmount);
   if (gemPriceText) gemPriceText->text = Currency::ReturnCurrencySuffix(gemAmount);
-  if (bgImage && UIMain::instance && _machineIndex >= 0 && _machineIndex < UIMain::MATERIAL_COUNT)
-    bgImage->color = UIMain::instance->UIStyle[static_cast<size_t>(_machineIndex)].popUpBgColor;
+  if (bgImage && SceneContext::Of(*this).Find<UIMain>() && _machineIndex >= 0 &&
+      _machineIndex < UIMain::MATERIAL_COUNT)
+    bgImage->color = SceneContext::Of(*this)
+                         .Find<UIMain>()
+                         ->UIStyle[static_cast<size_t>(_machineIndex)]
+                         .popUpBgColor;
   if (tapToCloseText) tapToCloseText->gameObject()->transform.localScale = {0, 0, 1};
   if (closeButton) closeButton->interactable = false;
-  if (EventQueue::instance)
-    EventQueue::instance->AddEventToQueue(Action::Of(this, &MultiDropUI::TriggerMultiDrop));
+  if (SceneContext::Of(*this).Find<EventQueue>())
+    SceneContext::Of(*this).Find<EventQueue>()->AddEventToQueue(
+        Action::Of(this, &MultiDropUI::TriggerMultiDrop));
   else
     TriggerMultiDrop();
 }
@@ -79,7 +79,8 @@ void MultiDropUI::OpenPanel() {
   showing_ = true;
   if (panelOpener) panelOpener->OpenPanel();
   SendDesignEvent(EventName(variant_, "Seen"), 1);
-  if (UIMain::instance) UIMain::instance->BringTopBarForward(false);
+  if (SceneContext::Of(*this).Find<UIMain>())
+    SceneContext::Of(*this).Find<UIMain>()->BringTopBarForward(false);
   StartCoroutine(CloseLock());
 }
 
@@ -96,14 +97,15 @@ void MultiDropUI::Update() {
     ClosePanel();
     return;
   }
-  if (showing_ && advertButton && Adverts::instance) Adverts::instance->AdvertReady(advertButton);
+  if (showing_ && advertButton && SceneContext::Of(*this).Find<Adverts>())
+    SceneContext::Of(*this).Find<Adverts>()->AdvertReady(advertButton);
 }
 
 void MultiDropUI::GemButton() {
   // Refused once the items are given: a second tap must not take a second payment.
   if (!showing_ || closeing) return;
   if (!Currency::TakeCurrency(CurrencyType::Gems, gemAmount)) {
-    CashRedirectUI::Redirect();
+    CashRedirectUI::Redirect(*this);
     return;
   }
   SendDesignEvent(EventName(variant_, "Gem"), 1);
@@ -111,8 +113,8 @@ void MultiDropUI::GemButton() {
 }
 
 void MultiDropUI::AdvertButton() {
-  if (!showing_ || closeing || !Adverts::instance) return;
-  Adverts::instance->StartAdvert([this] { AdvertSeen(); }, advertButton);
+  if (!showing_ || closeing || !SceneContext::Of(*this).Find<Adverts>()) return;
+  SceneContext::Of(*this).Find<Adverts>()->StartAdvert([this] { AdvertSeen(); }, advertButton);
 }
 
 void MultiDropUI::AdvertSeen() {
@@ -124,12 +126,15 @@ void MultiDropUI::AdvertSeen() {
 void MultiDropUI::GiveItems() {
   if (!closeing && offered_) {
     closeing = true;
+    SceneContext& context = SceneContext::Of(*this);
+    RewardGrants& grants = context.Links<RewardGrants>();
     if (variant_ == DropOffer::GoldenDrop) {
-      if (GoldenBoxPopup::instance) GoldenBoxPopup::instance->ShowGoldenBoxGiven(mergeMachine);
-      if (RewardGrants::giveGoldenBoxes)
-        RewardGrants::giveGoldenBoxes(mergeMachine, itemIndex, dropAmount);
-    } else if (RewardGrants::giveMultiDrop) {
-      RewardGrants::giveMultiDrop(mergeMachine, itemIndex, dropAmount);
+      if (GoldenBoxPopup* popup = context.Find<GoldenBoxPopup>())
+        popup->ShowGoldenBoxGiven(mergeMachine);
+      if (grants.giveGoldenBoxes.connected())
+        grants.giveGoldenBoxes(mergeMachine, itemIndex, dropAmount);
+    } else if (grants.giveMultiDrop.connected()) {
+      grants.giveMultiDrop(mergeMachine, itemIndex, dropAmount);
     }
   }
   ClosePanel();
@@ -141,10 +146,13 @@ void MultiDropUI::ClosePanel() {
   offered_ = false;
   tapTween_.Kill();
   if (panelOpener) panelOpener->ForceClose();
-  if (EventQueue::instance)
-    EventQueue::instance->SignalFinish(Action::Of(this, &MultiDropUI::TriggerMultiDrop));
-  if (AudioManager::instance) AudioManager::instance->PlaySFX(SFX_CLOSE);
-  if (UIMain::instance) UIMain::instance->BringTopBarForward(true);
+  if (SceneContext::Of(*this).Find<EventQueue>())
+    SceneContext::Of(*this).Find<EventQueue>()->SignalFinish(
+        Action::Of(this, &MultiDropUI::TriggerMultiDrop));
+  if (SceneContext::Of(*this).Find<AudioManager>())
+    SceneContext::Of(*this).Find<AudioManager>()->PlaySFX(SFX_CLOSE);
+  if (SceneContext::Of(*this).Find<UIMain>())
+    SceneContext::Of(*this).Find<UIMain>()->BringTopBarForward(true);
 }
 
 }  // namespace mm

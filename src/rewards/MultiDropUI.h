@@ -24,8 +24,6 @@ enum class DropOffer { Sales = 0, GoldenDrop = 1 };
 
 class MultiDropUI : public ComponentT<MultiDropUI> {
  public:
-  static MultiDropUI* instance;
-
   static constexpr float CLOSE_LOCK_SECONDS = 1.5f;
   static constexpr float TAP_TEXT_GROW_SECONDS = 0.3f;
   static constexpr int SFX_CLOSE = 2;
@@ -64,8 +62,6 @@ class MultiDropUI : public ComponentT<MultiDropUI> {
   void Update() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "MultiDropUI"; }
-
-  static void ResetForTests() { instance = nullptr; }
 
  protected:
   DropOffer variant_ = DropOffer::Sales;

@@ -19,8 +19,6 @@ class NotificationAnimation;
 
 class NotificationSystem : public ComponentT<NotificationSystem> {
  public:
-  static NotificationSystem* instance;
-
   static constexpr size_t SHOWN_LOG_LIMIT = 200;
 
   int notificationCap = 0;
@@ -40,8 +38,6 @@ class NotificationSystem : public ComponentT<NotificationSystem> {
   void Update() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "NotificationSystem"; }
-
-  static void ResetForTests() { instance = nullptr; }
 };
 
 }  // namespace mm

@@ -14,4 +14,12 @@ struct FactoryFloorParts;
 // always the one reached. In the player's build, a required link left unconnected is logged.
 void ConnectMainSceneLinks(Scene& _scene, const FactoryFloorParts& _floor);
 
+// One area's links alone, for scenes that build only that area (test fixtures, benchmarks):
+// the interface's, the rewards' (showers, machines, the new item panel's calls), the reward
+// links the progression answers (the offline price, the earning boost) and the adverts'.
+void ConnectInterfaceLinks(Scene& _scene);
+void ConnectRewardLinks(Scene& _scene);
+void ConnectProgressionGrantLinks(Scene& _scene);
+void ConnectAdvertLinks(Scene& _scene);
+
 }  // namespace mm

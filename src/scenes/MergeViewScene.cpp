@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "core/SceneContext.h"
 #include "factory/VFXManager.h"
 #include "merge/ControllerHooks.h"
 #include "merge/MachinePanel.h"
@@ -243,9 +244,9 @@ void ToolBar(GameObject* canvas, MergeUI* ui, MergeController* controller) {
   ui->directBuyPrice = price;
 
   Button* boost = ToolButton(canvas, "Boost", "ui/button/purple", "ui/nav/boost", "Boost",
-                             kBottomLeft, {1080 - 158, 96}, {214, 164}, [] {
-                               if (UIMain::instance)
-                                 UIMain::instance->OpenMenu(MergeUI::BOOST_MENU);
+                             kBottomLeft, {1080 - 158, 96}, {214, 164}, [scene = canvas->scene()] {
+                               if (UIMain* main = SceneContext::Of(*scene).Find<UIMain>())
+                                 main->OpenMenu(MergeUI::BOOST_MENU);
                              });
   ui->boostButton = boost->gameObject();
 }
@@ -259,36 +260,35 @@ class ItemShopMark : public ComponentT<ItemShopMark>, public OpenInterfaceQuery 
     if (IsInterfaceOpen()) controller->CloseItemShop(true);
   }
   void Start() override {
-    if (UIMain::instance) UIMain::instance->AddOpenInterface(this);
+    if (SceneContext::Of(*this).Find<UIMain>())
+      SceneContext::Of(*this).Find<UIMain>()->AddOpenInterface(this);
   }
   void OnDestroy() override {
-    if (UIMain::instance) UIMain::instance->RemoveOpenInterface(this);
+    if (SceneContext::Of(*this).Find<UIMain>())
+      SceneContext::Of(*this).Find<UIMain>()->RemoveOpenInterface(this);
   }
   const char* TypeName() const override { return "ItemShopMark"; }
 };
-void StrikeNewItemSafetyOff() {
-  if (MergeController::instance) MergeController::instance->ResetNewItemSafety();
-}
-
 // The board's calls out to the interface built beside it: a merge that makes a new tier opens
 // the new item panel (which hands the machine's new-item guard back when it closes, and drops
 // the board's pending release when it opens), the last tier of a chain shows the information
 // message, and a prestige closes every menu.
 void ConnectInterface(Scene& _scene) {
   ControllerHooks::setupNewItem = [](int _machine, int _tier) {
-    if (NewItemPanel::instance) NewItemPanel::instance->SetupNewItem(_machine, _tier);
+    SceneContext* context = SceneContext::Active();
+    if (NewItemPanel* panel = context ? context->Find<NewItemPanel>() : nullptr)
+      panel->SetupNewItem(_machine, _tier);
   };
   ControllerHooks::setupInfoText = [](const char* _text) {
-    if (InfoMessageUI::instance) InfoMessageUI::instance->SetupInfoText(_text);
+    SceneContext* context = SceneContext::Active();
+    if (InfoMessageUI* info = context ? context->Find<InfoMessageUI>() : nullptr)
+      info->SetupInfoText(_text);
   };
   MergeHooks::closeAllMenus = [] {
-    if (UIMain::instance) UIMain::instance->CloseAllMenus();
+    SceneContext* context = SceneContext::Active();
+    if (UIMain* ui = context ? context->Find<UIMain>() : nullptr) ui->CloseAllMenus();
   };
-  GameObject* panelObject = _scene.Find("NewItemPopup");
-  if (auto* panel = panelObject ? panelObject->GetComponent<NewItemPanel>() : nullptr) {
-    panel->resetNewItemSafetyEvent.Add(Listener<>::Of(&StrikeNewItemSafetyOff));
-    panel->cancelUpEvent.Add(Listener<>::Of(&MergeController::CancelNextRelease));
-  }
+  (void)_scene;
 }
 }  // namespace
 
@@ -390,11 +390,17 @@ void BuildMergeView(Scene& scene) {
   controller->gameObject()->AddComponent<ItemShopMark>()->controller = controller;
   // The top bar's cash shows over the shop, so a player sees what the cards cost against it.
   ControllerHooks::bringTopBarForward = [](bool _forward) {
-    if (UIMain::instance) UIMain::instance->BringTopBarForward(_forward);
+    SceneContext* context = SceneContext::Active();
+    if (UIMain* main = context ? context->Find<UIMain>() : nullptr)
+      main->BringTopBarForward(_forward);
   };
   // A press on the board does nothing while a pop-up is up (the item shop, a level-up, an
   // offer): the board answers to its own check, not only to what covers it on screen.
-  ControllerHooks::isPopupOpen = [] { return UIMain::instance && UIMain::instance->IsPopupOpen(); };
+  ControllerHooks::isPopupOpen = [] {
+    SceneContext* context = SceneContext::Active();
+    const UIMain* main = context ? context->Find<UIMain>() : nullptr;
+    return main && main->IsPopupOpen();
+  };
   controller->shopInterface = shop;
   canvas->SetActive(false);
   ConnectInterface(scene);

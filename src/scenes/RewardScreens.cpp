@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/SceneContext.h"
 #include "factory/VFXManager.h"
 #include "merge/ControllerHooks.h"
 #include "merge/MachineAccessPoint.h"
@@ -24,6 +25,7 @@
 #include "rewards/UIParticleBurst.h"
 #include "scenes/SceneKit.h"
 #include "ui/ButtonAlert.h"
+#include "ui/InterfaceLinks.h"
 #include "ui/PanelOpener.h"
 #include "ui/SatisfyingButton.h"
 #include "ui/UIMain.h"
@@ -175,7 +177,8 @@ void BuildQuestBook(UIMain& _ui, GameObject* _menuBody, ButtonAlert* _alert) {
         Card(list, "Achievement " + std::to_string(card.questID), card, false));
   manager->cardsChangedEvent.Add(Action::Of(layout, &QuestListLayout::Relayout));
   layout->Relayout();
-  _ui.navBarPressedEvent.Add(Listener<int>::Of(manager, &QuestManager::OnNavBar));
+  SceneContext::Of(*manager).Links<InterfaceLinks>().navBarPressed.Add(
+      Listener<int>::Of(manager, &QuestManager::OnNavBar));
 }
 
 struct PopupParts {
@@ -368,51 +371,22 @@ void BuildDropOffer(GameObject* _popups, const std::string& _name, MultiDropUI* 
 }  // namespace
 
 void PlugRewardGrants() {
-  RewardGrants::coinShower = [](Vec3 _from, double _amount) {
-    if (VFXManager::instance)
-      VFXManager::instance->TriggerCoinShower(_from, _amount);
-    else
-      Currency::AddCurrency(CurrencyType::Money, _amount);
-  };
-  RewardGrants::gemShower = [](Vec3 _from, double _amount) {
-    if (VFXManager::instance)
-      VFXManager::instance->TriggerGemShower(_from, _amount);
-    else
-      Currency::AddCurrency(CurrencyType::Gems, _amount);
-  };
-  RewardGrants::highestMachineIndex = [] {
-    return MachineAccessPoint::instance ? MachineAccessPoint::instance->HighestMachineIndex() : -1;
-  };
-  RewardGrants::machineLevel = [](int _machine) {
-    MachineAccessPoint* access = MachineAccessPoint::instance;
-    if (!access || _machine < 0 || _machine >= MachineAccessPoint::MACHINE_COUNT) return 0;
-    MergeMachine* machine = access->machines[static_cast<size_t>(_machine)];
-    return machine ? machine->machineLevel : 0;
-  };
-  RewardGrants::giveMultiDrop = [](int _machine, int _tier, int _count) {
-    MachineAccessPoint* access = MachineAccessPoint::instance;
-    if (!access || _machine < 0 || _machine >= MachineAccessPoint::MACHINE_COUNT) return;
-    if (MergeMachine* machine = access->machines[static_cast<size_t>(_machine)])
-      machine->GiveMultiDrop(_tier, _count);
-  };
   ControllerHooks::triggerCoinBoxPanel = [](int) {
-    if (CoinBoxUI::instance) CoinBoxUI::instance->TriggerCoinBoxPanel();
+    SceneContext* context = SceneContext::Active();
+    if (CoinBoxUI* box = context ? context->Find<CoinBoxUI>() : nullptr) box->TriggerCoinBoxPanel();
   };
   ControllerHooks::setupMultiDrop = [](int _amount, int _machine, int _tier, bool, MergeMachine*) {
-    if (MultiDropUI::instance)
-      MultiDropUI::instance->SetupMultiDrop(_amount, _machine, _tier, false, _machine);
+    SceneContext* context = SceneContext::Active();
+    if (MultiDropUI* sale = context ? context->Find<MultiDropUI>() : nullptr)
+      sale->SetupMultiDrop(_amount, _machine, _tier, false, _machine);
   };
   // The new production slot only informs: the machine has already opened it.
   MergeHooks::claimProductionSlot = [](int, int _amount) {
     Reward reward;
     reward.SetupReward(RewardType::productionSlot, _amount, false);
-    if (ClaimPanelUI::instance) ClaimPanelUI::instance->SetupClaimPanel(reward);
-  };
-  RewardGrants::giveGoldenBoxes = [](int _machine, int _tier, int _count) {
-    MachineAccessPoint* access = MachineAccessPoint::instance;
-    if (!access || _machine < 0 || _machine >= MachineAccessPoint::MACHINE_COUNT) return;
-    if (MergeMachine* machine = access->machines[static_cast<size_t>(_machine)])
-      machine->GiveGoldenBoxes(_tier, _count);
+    SceneContext* context = SceneContext::Active();
+    if (ClaimPanelUI* panel = context ? context->Find<ClaimPanelUI>() : nullptr)
+      panel->SetupClaimPanel(reward);
   };
 }
 

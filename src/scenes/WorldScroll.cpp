@@ -106,7 +106,6 @@ void BuildWorldScroll(Scene& _scene, GameObject* _world, const WorldLayoutValues
   MergeHooks::worldScrolling = &ScreenScroller::IsWorldScrolling;
   MergeHooks::stopWorldMovement = &ScreenScroller::StopWorldMovement;
 
-  OverworldNavigator::playerLevel = &CurrentPlayerLevel;
   if (!_world) return;
   for (const LandmarkPlace& landmark : LANDMARKS)
     if (const LayoutBox* box = _layout.Reserved(landmark.reserved))

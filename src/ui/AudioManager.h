@@ -15,8 +15,6 @@ class AudioSource;
 
 class AudioManager : public ComponentT<AudioManager> {
  public:
-  static AudioManager* instance;
-
   AudioSource* musicPlayer = nullptr;
   std::vector<int> SFXClips;    // effect index -> sound bank number
   std::vector<int> musicClips;  // track index -> music clip (-1: none)
@@ -33,8 +31,6 @@ class AudioManager : public ComponentT<AudioManager> {
   void Awake() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "AudioManager"; }
-
-  static void ResetForTests() { instance = nullptr; }
 };
 
 }  // namespace mm
