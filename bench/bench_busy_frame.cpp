@@ -23,6 +23,7 @@
 #include "art/GameArt.h"
 #include "core/Notification.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "factory/SpriteGun.h"
 #include "factory/VFXManager.h"
 #include "merge/MachineAccessPoint.h"
@@ -169,8 +170,8 @@ struct BusyScreen {
       vfx->TriggerMergeBeamPS({-0.8f, 0.4f, 0});
       vfx->DisplayCash("1.25K", {0.9f, 0.8f, 0});
     }
-    if (frame % 90 == 0 && NotificationSystem::instance)
-      NotificationSystem::instance->AddNotification(Notification("Not enough space", 0));
+    if (frame % 90 == 0 && ActiveSystem<NotificationSystem>())
+      ActiveSystem<NotificationSystem>()->AddNotification(Notification("Not enough space", 0));
     ++frame;
     engine->Frame(1.0 / 30);
   }

@@ -11,6 +11,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "support/CoreFixture.h"
 
 namespace mm {
@@ -23,7 +24,8 @@ class CurrencyTest : public CoreTest {
     Currency::LoadSaveData();
     Currency::AddCashEditListener(Currency::OnCashEdit::Of(this, &CurrencyTest::OnCashEdit));
     QuestManager::ListenForCashEarned();
-    QuestManager::AddQuestEvent(QuestManager::QuestProgressEvent::Of(this, &CurrencyTest::OnQuest));
+    QuestManager::AddQuestEvent(*SceneContext::Active(),
+                                QuestManager::QuestProgressEvent::Of(this, &CurrencyTest::OnQuest));
   }
   void OnCashEdit(double _amount) { cashEdits.push_back(_amount); }
   void OnQuest(int _type, int _questID, double _amount) {

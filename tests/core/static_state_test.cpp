@@ -6,9 +6,11 @@
 #include <string>
 
 #include "core/Currency.h"
+#include "core/SceneContext.h"
 #include "platform/runtime/StaticState.h"
 #include "progression/PlayerStats.h"
 #include "rewards/QuestManager.h"
+#include "support/ActiveSystem.h"
 #include "tutorial/TutorialGuide.h"
 
 namespace mm {
@@ -21,17 +23,17 @@ TEST(StaticStateTest, ResetAllClearsBalancesStatisticsListenersAndInstances) {
   Currency::currentCash = 123;
   Currency::AddCashEarnedListener(Currency::OnCashEarned::Of(&QuestManager::OnCashEarned));
   PlayerStats::playerLevel = 9;
-  QuestManager::AddQuestEvent(QuestManager::QuestProgressEvent::Of(&Hear));
+  QuestManager::AddQuestEvent(*SceneContext::Active(), QuestManager::QuestProgressEvent::Of(&Hear));
   TutorialGuide ftue;
-  TutorialGuide::instance = &ftue;
+  ActiveSystem<TutorialGuide>() = &ftue;
 
   StaticState::ResetAll();
 
   EXPECT_EQ(Currency::currentCash, 0);
   EXPECT_EQ(PlayerStats::playerLevel, 1);
-  EXPECT_EQ(TutorialGuide::instance, nullptr);
+  EXPECT_EQ(ActiveSystem<TutorialGuide>(), nullptr);
   heard = 0;
-  QuestManager::QuestProgressEventTrigger(1, 1, 1);
+  QuestManager::QuestProgressEventTrigger(SceneContext::Active(), 1, 1, 1);
   Currency::onCashEarnedEvent.Invoke(5);
   EXPECT_EQ(heard, 0) << "a listener survived the reset";
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/scene/Scene.h"
 #include "progression/PlayerStats.h"
 #include "progression/ProductionLine.h"
@@ -40,7 +41,8 @@ class StatsTest : public CoreTest {
  protected:
   StatsTest() {
     SaveData::FirstTimeSetup();
-    QuestManager::AddQuestEvent(QuestManager::QuestProgressEvent::Of(this, &StatsTest::OnQuest));
+    QuestManager::AddQuestEvent(*SceneContext::Active(),
+                                QuestManager::QuestProgressEvent::Of(this, &StatsTest::OnQuest));
   }
 
   void OnQuest(int _type, int _quest, double _amount) {

@@ -10,12 +10,14 @@
 
 #include "core/Currency.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "factory/SpriteGun.h"
 #include "factory/VFXManager.h"
 #include "rewards/ClaimPanelUI.h"
 #include "rewards/CoinBoxUI.h"
 #include "rewards/RewardGrants.h"
 #include "rewards/SavedClaims.h"
+#include "support/ActiveSystem.h"
 #include "support/InterfaceFixture.h"
 
 namespace mm {
@@ -76,7 +78,7 @@ class ClaimRestart : public InterfaceTest {
     Currency::LoadSaveData();
     Seconds(0.5);
   }
-  ClaimPanelUI& Panel() { return *ClaimPanelUI::instance; }
+  ClaimPanelUI& Panel() { return *ActiveSystem<ClaimPanelUI>(); }
   void Claim() {
     Panel().ClaimReward();
     Seconds(1.5);
@@ -85,7 +87,7 @@ class ClaimRestart : public InterfaceTest {
     Reward r;
     r.SetupReward(_type, _amount, Vec3{}, true);
     r.source = _source;
-    r.GiveReward();
+    r.GiveReward(*SceneContext::Active());
   }
 };
 
@@ -124,9 +126,9 @@ TEST_F(ClaimRestart, AWaitingClaimIsOfferedAgainAfterAKillAndPaidOnce) {
 
 TEST_F(ClaimRestart, TheMoneyBoxsAdvertCashWaitsThroughAKill) {
   const double cash = Currency::currentCash;
-  CoinBoxUI::instance->TriggerCoinBoxPanel();
+  ActiveSystem<CoinBoxUI>()->TriggerCoinBoxPanel();
   Seconds(0.5);
-  CoinBoxUI::instance->OnRvFinished();  // watched; the claim panel is next
+  ActiveSystem<CoinBoxUI>()->OnRvFinished();  // watched; the claim panel is next
   Kill();
   ASSERT_EQ(Panel().PendingCount(), 1);
   EXPECT_DOUBLE_EQ(Panel().toGive.Amount(), 1200);

@@ -8,6 +8,7 @@
 #include "rewards/NotificationAnimation.h"
 #include "rewards/NotificationSlot.h"
 #include "rewards/NotificationSystem.h"
+#include "support/ActiveSystem.h"
 #include "support/InterfaceFixture.h"
 
 namespace mm {
@@ -15,7 +16,7 @@ namespace {
 
 class Notifications : public InterfaceTest {
  protected:
-  NotificationSystem& System() { return *NotificationSystem::instance; }
+  NotificationSystem& System() { return *ActiveSystem<NotificationSystem>(); }
   NotificationAnimation& View() { return *System().notifications.front(); }
   void Raise(const std::string& _message) {
     GameEvents::NotificationEventTrigger(Notification(_message, 0));

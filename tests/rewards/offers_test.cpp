@@ -14,6 +14,7 @@
 #include "rewards/MultiDropUI.h"
 #include "rewards/NotificationSystem.h"
 #include "rewards/RewardGrants.h"
+#include "support/ActiveSystem.h"
 #include "support/InterfaceFixture.h"
 
 namespace mm {
@@ -31,9 +32,9 @@ class Offers : public InterfaceTest {
       drops.push_back({_m, _tier, _count});
     };
   }
-  CoinBoxUI& CoinBox() { return *CoinBoxUI::instance; }
-  MultiDropUI& Sale() { return *MultiDropUI::instance; }
-  ClaimPanelUI& Claim() { return *ClaimPanelUI::instance; }
+  CoinBoxUI& CoinBox() { return *ActiveSystem<CoinBoxUI>(); }
+  MultiDropUI& Sale() { return *ActiveSystem<MultiDropUI>(); }
+  ClaimPanelUI& Claim() { return *ActiveSystem<ClaimPanelUI>(); }
 };
 
 TEST_F(Offers, TheMoneyBoxPaysTenMinutesOnceThroughTheClaimPanel) {
@@ -56,7 +57,7 @@ TEST_F(Offers, TheMoneyBoxPaysTenMinutesOnceThroughTheClaimPanel) {
   Seconds(1.5);
   EXPECT_EQ(Claim().PendingCount(), 0);
   EXPECT_DOUBLE_EQ(Currency::currentCash, cash + 1200);
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+  EXPECT_EQ(ActiveSystem<EventQueue>()->CurrentSize(), 0);
 }
 
 TEST_F(Offers, ASaleIsPaidAndGivenOnce) {
@@ -72,7 +73,7 @@ TEST_F(Offers, ASaleIsPaidAndGivenOnce) {
   Sale().AdvertSeen();
   EXPECT_DOUBLE_EQ(Currency::currentGems, 6);
   EXPECT_EQ(drops, (std::vector<std::vector<int>>{{1, 3, 8}}));
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+  EXPECT_EQ(ActiveSystem<EventQueue>()->CurrentSize(), 0);
   EXPECT_TRUE(analytics().HasDesign("Monetisation:ItemsOnSale:Gem"));
 }
 
@@ -84,11 +85,11 @@ TEST_F(Offers, TooFewGemsOpenTheCashRedirectAndKeepTheOffer) {
   Seconds(0.5);
   EXPECT_DOUBLE_EQ(Currency::currentGems, 3);
   EXPECT_TRUE(drops.empty());
-  EXPECT_TRUE(CashRedirectUI::instance->panelOpener->IsOpen());
+  EXPECT_TRUE(ActiveSystem<CashRedirectUI>()->panelOpener->IsOpen());
   EXPECT_TRUE(Sale().panelOpener->IsOpen());
-  CashRedirectUI::instance->ClickNo();
+  ActiveSystem<CashRedirectUI>()->ClickNo();
   Seconds(0.2);
-  const auto& shown = NotificationSystem::instance->shownMessages;
+  const auto& shown = ActiveSystem<NotificationSystem>()->shownMessages;
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back(), "Not enough gems");
 }
@@ -104,7 +105,7 @@ TEST_F(Offers, TheBackKeyDeclinesAnOfferAndTheQueueMovesOn) {
   Back();
   Seconds(0.5);
   EXPECT_FALSE(CoinBox().Offering());
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+  EXPECT_EQ(ActiveSystem<EventQueue>()->CurrentSize(), 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "core/Currency.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/ui/UI.h"
 #include "rewards/ClaimPanelUI.h"
 #include "rewards/Quest.h"
@@ -16,6 +17,7 @@
 #include "rewards/QuestCards.h"
 #include "rewards/QuestManager.h"
 #include "rewards/RewardGrants.h"
+#include "support/ActiveSystem.h"
 #include "support/InterfaceFixture.h"
 #include "ui/ButtonAlert.h"
 
@@ -55,11 +57,12 @@ class QuestBook : public InterfaceTest {
     Build();
     Frames(2);
   }
-  QuestManager& Manager() { return *QuestManager::instance; }
+  QuestManager& Manager() { return *ActiveSystem<QuestManager>(); }
   Quest& Daily(int _id) { return *Manager().dailyQuests.at(size_t(_id)); }
   Quest& Achievement(int _id) { return *Manager().achievements.at(size_t(_id)); }
   void Report(int _type, int _id, double _amount, int _times = 1) {
-    for (int i = 0; i < _times; ++i) QuestManager::QuestProgressEventTrigger(_type, _id, _amount);
+    for (int i = 0; i < _times; ++i)
+      QuestManager::QuestProgressEventTrigger(SceneContext::Active(), _type, _id, _amount);
   }
   void OpenBook() {
     ASSERT_TRUE(Tap("NavButton 0"));
@@ -74,7 +77,7 @@ class QuestBook : public InterfaceTest {
   char DailyFlag(int _id) {
     return SaveData::SaveGetString(QuestManager::DAILY_KEY).at(size_t(_id));
   }
-  ClaimPanelUI& Panel() { return *ClaimPanelUI::instance; }
+  ClaimPanelUI& Panel() { return *ActiveSystem<ClaimPanelUI>(); }
   // Claims achievement `_id` through the claim panel and returns the cash it paid.
   double ClaimAchievementCash(int _id) {
     const double cash = Currency::currentCash;
@@ -142,7 +145,7 @@ TEST_F(QuestBook, AClaimIsGrantedOnceWhateverIsTapped) {
   Seconds(1.0);
   EXPECT_FALSE(Panel().IsShowing());
   EXPECT_DOUBLE_EQ(Currency::currentCash, cash + 100);
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+  EXPECT_EQ(ActiveSystem<EventQueue>()->CurrentSize(), 0);
 }
 
 TEST_F(QuestBook, ATapWhileThePanelOpensGrantsOnce) {

@@ -12,6 +12,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/UI.h"
 #include "scenes/MainInterface.h"
+#include "scenes/MainSceneLinks.h"
+#include "support/ActiveSystem.h"
 #include "support/PlayerInputFixture.h"
 #include "ui/PanelOpener.h"
 #include "ui/UIMain.h"
@@ -31,6 +33,8 @@ class InterfaceTest : public PlayerInputTest {
     managers->AddComponent<EventQueue>();
     BuildMainInterface(scene);
     AddToScene(scene);
+    ConnectInterfaceLinks(scene);
+    ConnectRewardLinks(scene);
     scene.ActivateStaged();
     engine().Frame(FRAME);
   }
@@ -38,7 +42,7 @@ class InterfaceTest : public PlayerInputTest {
   virtual void AddToScene(Scene& /*_scene*/) {}
 
   Scene& scene() { return *engine().activeScene(); }
-  UIMain& ui() { return *UIMain::instance; }
+  UIMain& ui() { return *ActiveSystem<UIMain>(); }
   PanelOpener* Menu(MenuIndex _index) { return ui().menuOpeners.at(size_t(_index)); }
   PanelOpener* Popup(const std::string& _body) {
     for (PanelOpener* p : ui().popupOpeners)

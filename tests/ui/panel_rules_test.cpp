@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameEvents.h"
+#include "support/ActiveSystem.h"
 #include "support/InterfaceFixture.h"
 #include "tutorial/TutorialGuide.h"
 #include "ui/BotNavBar.h"
@@ -194,15 +195,15 @@ TEST_F(PanelRules, GoToClosesMenusAndHoldsTheQueueUntilTheMoveEnds) {
   // Nothing to move the camera: the request finishes at once and blocks nothing.
   ui().SetupCloseAndGoto(landmark);
   EXPECT_FALSE(ui().IsAnyInterfaceOpen());
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+  EXPECT_EQ(ActiveSystem<EventQueue>()->CurrentSize(), 0);
 
   GoToProbe scroller;
   ui().autoMoveEvent.Add(Listener<GameObject*>::Of(&scroller, &GoToProbe::Move));
   ui().SetupCloseAndGoto(landmark);
   EXPECT_EQ(scroller.target, landmark);
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 1);
-  EventQueue::instance->SignalFinish(Action::Of(&ui(), &UIMain::TriggerGoTo));
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+  EXPECT_EQ(ActiveSystem<EventQueue>()->CurrentSize(), 1);
+  ActiveSystem<EventQueue>()->SignalFinish(Action::Of(&ui(), &UIMain::TriggerGoTo));
+  EXPECT_EQ(ActiveSystem<EventQueue>()->CurrentSize(), 0);
 }
 
 TEST_F(PanelRules, SafeAreaSetsTheAnchorsOfTheTopRectangle) {

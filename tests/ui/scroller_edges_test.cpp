@@ -11,6 +11,8 @@
 #include "platform/camera/Camera.h"
 #include "platform/draw/Sprite.h"
 #include "platform/physics/Physics2D.h"
+#include "scenes/MainSceneLinks.h"
+#include "support/ActiveSystem.h"
 #include "support/InterfaceFixture.h"
 #include "tutorial/TutorialGuide.h"
 #include "ui/OverworldNavigator.h"
@@ -47,6 +49,8 @@ class Scroller : public InterfaceTest {
     managers->AddComponent<EventQueue>();
     ftue = managers->AddComponent<TutorialGuide>();
     BuildMainInterface(s);
+    ConnectInterfaceLinks(s);
+    ConnectRewardLinks(s);
     scroller = s.CreateObject("ScreenScroller")->AddComponent<ScreenScroller>();
     scroller->maxY = MAX_Y;
     scroller->minY = MIN_Y;
@@ -224,11 +228,11 @@ TEST_F(Scroller, TheGoToMoveTakesOneSecondAndThenLetsTheQueueGoOn) {
     int* count;
     void Run() {
       ++*count;
-      EventQueue::instance->SignalFinish(Action::Of(this, &Next::Run));
+      ActiveSystem<EventQueue>()->SignalFinish(Action::Of(this, &Next::Run));
     }
   } next{&after};
   ui().SetupCloseAndGoto(target);
-  EventQueue::instance->AddEventToQueue(Action::Of(&next, &Next::Run));
+  ActiveSystem<EventQueue>()->AddEventToQueue(Action::Of(&next, &Next::Run));
   EXPECT_TRUE(scroller->autoMove);
   EXPECT_EQ(after, 0);
   // The finger cannot take the camera during the move.
@@ -242,7 +246,7 @@ TEST_F(Scroller, TheGoToMoveTakesOneSecondAndThenLetsTheQueueGoOn) {
   EXPECT_NEAR(CamY(), -4, 1e-4);
   EXPECT_FLOAT_EQ(Camera::position().x, 0);
   EXPECT_EQ(after, 1);
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+  EXPECT_EQ(ActiveSystem<EventQueue>()->CurrentSize(), 0);
 }
 
 TEST_F(Scroller, AGoToPastTheEndOfTheWorldStopsAtTheRestingEnd) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/SaveData.h"
+#include "support/ActiveSystem.h"
 #include "support/InterfaceFixture.h"
 #include "ui/AudioManager.h"
 #include "ui/AudioSource.h"
@@ -72,7 +73,7 @@ TEST_F(Settings, FlippedSwitchesAreSavedAndAppliedAtTheNextStart) {
   EXPECT_EQ(doubles().sound->musicStarts, starts);
   EXPECT_FALSE(doubles().haptics->enabled);
   const size_t effects = doubles().sound->effects.size();
-  AudioManager::instance->PlaySFX(7);
+  ActiveSystem<AudioManager>()->PlaySFX(7);
   EXPECT_EQ(doubles().sound->effects.size(), effects);
 
   OpenSettings();
@@ -95,7 +96,7 @@ TEST_F(Settings, OpeningIsRefusedOverAnotherScreenAndClosingPlaysTheCloseSound) 
 }
 
 TEST_F(Settings, MoreEffectsThanSourcesReuseTheOldestSource) {
-  AudioManager& audio = *AudioManager::instance;
+  AudioManager& audio = *ActiveSystem<AudioManager>();
   const size_t pool = audio.sourceQueue.size();
   ASSERT_EQ(pool, 8u);
   AudioSource* oldest = audio.sourceQueue.front();
@@ -113,7 +114,7 @@ TEST_F(Settings, MoreEffectsThanSourcesReuseTheOldestSource) {
 }
 
 TEST_F(Settings, ResumingMusicHonoursTheSwitch) {
-  AudioManager& audio = *AudioManager::instance;
+  AudioManager& audio = *ActiveSystem<AudioManager>();
   audio.PauseMusic();
   EXPECT_FALSE(doubles().sound->musicPlaying);
   audio.ResumeMusic();
