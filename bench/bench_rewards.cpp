@@ -67,9 +67,10 @@ struct BookScene {
 
 void BM_QuestProgressReport(benchmark::State& state) {
   BookScene book;
-  Quest* merges = ActiveSystem<QuestManager>()->dailyQuests.at(0);
+  SceneContext& context = SceneContext::Of(*book.engine->activeScene());
+  Quest* merges = context.Find<QuestManager>()->dailyQuests.at(0);
   for (auto _ : state) {
-    QuestManager::QuestProgressEventTrigger(SceneContext::Active(), 0, 0, 1);
+    QuestManager::QuestProgressEventTrigger(&context, 0, 0, 1);
     if (merges->Completed()) {  // start over so that every report counts
       state.PauseTiming();
       merges->ResetQuest();

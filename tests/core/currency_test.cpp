@@ -24,7 +24,9 @@ class CurrencyTest : public CoreTest {
     Currency::LoadSaveData();
     Currency::AddCashEditListener(Currency::OnCashEdit::Of(this, &CurrencyTest::OnCashEdit));
     QuestManager::ListenForCashEarned();
-    QuestManager::AddQuestEvent(*SceneContext::Active(),
+    // Cash earned is reported to the running scene's quests: the test listens in its scene.
+    Scene& scene = engine().CreateScene("MainScene");
+    QuestManager::AddQuestEvent(SceneContext::Of(scene),
                                 QuestManager::QuestProgressEvent::Of(this, &CurrencyTest::OnQuest));
   }
   void OnCashEdit(double _amount) { cashEdits.push_back(_amount); }

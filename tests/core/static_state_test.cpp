@@ -23,9 +23,10 @@ TEST(StaticStateTest, ResetAllClearsBalancesStatisticsListenersAndInstances) {
   Currency::currentCash = 123;
   Currency::AddCashEarnedListener(Currency::OnCashEarned::Of(&QuestManager::OnCashEarned));
   PlayerStats::playerLevel = 9;
-  QuestManager::AddQuestEvent(*SceneContext::Active(), QuestManager::QuestProgressEvent::Of(&Hear));
-  TutorialGuide ftue;
-  ActiveSystem<TutorialGuide>() = &ftue;
+  // The quest listeners and the tutorial guide live in a scene's context, not in statics:
+  // a context outside any running scene is heard by nobody once the statics are reset.
+  SceneContext elsewhere;
+  QuestManager::AddQuestEvent(elsewhere, QuestManager::QuestProgressEvent::Of(&Hear));
 
   StaticState::ResetAll();
 
@@ -39,8 +40,7 @@ TEST(StaticStateTest, ResetAllClearsBalancesStatisticsListenersAndInstances) {
 
   std::set<std::string> names;
   for (std::size_t i = 0; i < StaticState::Count(); ++i) names.insert(StaticState::NameAt(i));
-  for (const char* expected : {"Currency::ResetForTests", "PlayerStats::ResetForTests",
-                               "QuestManager::ResetForTests", "TutorialGuide::ResetForTests"})
+  for (const char* expected : {"Currency::ResetForTests", "PlayerStats::ResetForTests"})
     EXPECT_TRUE(names.count(expected)) << expected;
 }
 

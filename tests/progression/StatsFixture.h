@@ -41,8 +41,16 @@ class StatsTest : public CoreTest {
  protected:
   StatsTest() {
     SaveData::FirstTimeSetup();
-    QuestManager::AddQuestEvent(*SceneContext::Active(),
+    NewScene("MainScene");
+  }
+
+  // The scene a test plays in. Quest reports go to the running scene, so the test listens
+  // there, and again on each scene it makes.
+  Scene& NewScene(const char* _name) {
+    Scene& scene = engine().CreateScene(_name);
+    QuestManager::AddQuestEvent(SceneContext::Of(scene),
                                 QuestManager::QuestProgressEvent::Of(this, &StatsTest::OnQuest));
+    return scene;
   }
 
   void OnQuest(int _type, int _quest, double _amount) {
@@ -55,7 +63,7 @@ class StatsTest : public CoreTest {
   }
 
   PlayerStats* AddStatsComponent() {
-    Scene& scene = engine().CreateScene("MainScene");
+    Scene& scene = NewScene("MainScene");
     return scene.CreateObject("PlayerStats")->AddComponent<PlayerStats>();
   }
 

@@ -131,8 +131,11 @@ TEST_F(OfflineTest, AReturnDuringATutorialOffersNothing) {
   auto* ftue = other.CreateObject("FTUE")->AddComponent<TutorialGuide>();
   ftue->isTutorialActive = true;
   ftue->tutorialID = 4;
-  ASSERT_TRUE(TutorialGuide::IsTutorialActive(SceneContext::Active(), -1));
-  OfflineEarnings earnings;  // not in a scene: only the rule is asked
+  ASSERT_TRUE(TutorialGuide::IsTutorialActive(&SceneContext::Of(other), -1));
+  // In the tutorial's scene but asleep (never woken): only the rule is asked.
+  GameObject* host = other.CreateObject("Offline");
+  host->SetActive(false);
+  OfflineEarnings& earnings = *host->AddComponent<OfflineEarnings>();
   PlayerStats::SetupPlayerStats();
   earnings.OnGameReturn(false);
   EXPECT_FALSE(earnings.CurrentOffer());

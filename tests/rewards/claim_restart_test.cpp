@@ -17,7 +17,6 @@
 #include "rewards/CoinBoxUI.h"
 #include "rewards/RewardGrants.h"
 #include "rewards/SavedClaims.h"
-#include "support/ActiveSystem.h"
 #include "support/InterfaceFixture.h"
 
 namespace mm {
@@ -69,7 +68,7 @@ class ClaimRestart : public InterfaceTest {
     SaveData::FirstTimeSetup();
     Currency::LoadSaveData();
     InterfaceTest::SetUp();
-    RewardGrants::grabOfflineEarningsAmount = [](double _seconds) { return _seconds * 2; };
+    SetOfflinePrice([](double _seconds) { return _seconds * 2; });
   }
   // The game dies (no quit path) and starts again on the same save: the balances are read
   // back from it, as the boot does.
@@ -78,7 +77,7 @@ class ClaimRestart : public InterfaceTest {
     Currency::LoadSaveData();
     Seconds(0.5);
   }
-  ClaimPanelUI& Panel() { return *ActiveSystem<ClaimPanelUI>(); }
+  ClaimPanelUI& Panel() { return *context().Find<ClaimPanelUI>(); }
   void Claim() {
     Panel().ClaimReward();
     Seconds(1.5);
@@ -87,7 +86,7 @@ class ClaimRestart : public InterfaceTest {
     Reward r;
     r.SetupReward(_type, _amount, Vec3{}, true);
     r.source = _source;
-    r.GiveReward(*SceneContext::Active());
+    r.GiveReward(context());
   }
 };
 
@@ -126,9 +125,9 @@ TEST_F(ClaimRestart, AWaitingClaimIsOfferedAgainAfterAKillAndPaidOnce) {
 
 TEST_F(ClaimRestart, TheMoneyBoxsAdvertCashWaitsThroughAKill) {
   const double cash = Currency::currentCash;
-  ActiveSystem<CoinBoxUI>()->TriggerCoinBoxPanel();
+  context().Find<CoinBoxUI>()->TriggerCoinBoxPanel();
   Seconds(0.5);
-  ActiveSystem<CoinBoxUI>()->OnRvFinished();  // watched; the claim panel is next
+  context().Find<CoinBoxUI>()->OnRvFinished();  // watched; the claim panel is next
   Kill();
   ASSERT_EQ(Panel().PendingCount(), 1);
   EXPECT_DOUBLE_EQ(Panel().toGive.Amount(), 1200);

@@ -8,7 +8,6 @@
 #include "rewards/NotificationAnimation.h"
 #include "rewards/NotificationSlot.h"
 #include "rewards/NotificationSystem.h"
-#include "support/ActiveSystem.h"
 #include "support/InterfaceFixture.h"
 
 namespace mm {
@@ -16,7 +15,7 @@ namespace {
 
 class Notifications : public InterfaceTest {
  protected:
-  NotificationSystem& System() { return *ActiveSystem<NotificationSystem>(); }
+  NotificationSystem& System() { return *context().Find<NotificationSystem>(); }
   NotificationAnimation& View() { return *System().notifications.front(); }
   void Raise(const std::string& _message) {
     GameEvents::NotificationEventTrigger(Notification(_message, 0));

@@ -14,7 +14,6 @@
 #include "rewards/MultiDropUI.h"
 #include "rewards/NotificationSystem.h"
 #include "rewards/RewardGrants.h"
-#include "support/ActiveSystem.h"
 #include "support/InterfaceFixture.h"
 
 namespace mm {
@@ -27,14 +26,14 @@ class Offers : public InterfaceTest {
   void SetUp() override {
     InterfaceTest::SetUp();
     drops.clear();
-    RewardGrants::grabOfflineEarningsAmount = [](double _seconds) { return _seconds * 2; };
-    RewardGrants::giveMultiDrop = [](int _m, int _tier, int _count) {
+    SetOfflinePrice([](double _seconds) { return _seconds * 2; });
+    context().Links<RewardGrants>().giveMultiDrop.Connect([](int _m, int _tier, int _count) {
       drops.push_back({_m, _tier, _count});
-    };
+    });
   }
-  CoinBoxUI& CoinBox() { return *ActiveSystem<CoinBoxUI>(); }
-  MultiDropUI& Sale() { return *ActiveSystem<MultiDropUI>(); }
-  ClaimPanelUI& Claim() { return *ActiveSystem<ClaimPanelUI>(); }
+  CoinBoxUI& CoinBox() { return *context().Find<CoinBoxUI>(); }
+  MultiDropUI& Sale() { return *context().Find<MultiDropUI>(); }
+  ClaimPanelUI& Claim() { return *context().Find<ClaimPanelUI>(); }
 };
 
 TEST_F(Offers, TheMoneyBoxPaysTenMinutesOnceThroughTheClaimPanel) {
@@ -57,7 +56,7 @@ TEST_F(Offers, TheMoneyBoxPaysTenMinutesOnceThroughTheClaimPanel) {
   Seconds(1.5);
   EXPECT_EQ(Claim().PendingCount(), 0);
   EXPECT_DOUBLE_EQ(Currency::currentCash, cash + 1200);
-  EXPECT_EQ(ActiveSystem<EventQueue>()->CurrentSize(), 0);
+  EXPECT_EQ(context().Find<EventQueue>()->CurrentSize(), 0);
 }
 
 TEST_F(Offers, ASaleIsPaidAndGivenOnce) {
@@ -73,7 +72,7 @@ TEST_F(Offers, ASaleIsPaidAndGivenOnce) {
   Sale().AdvertSeen();
   EXPECT_DOUBLE_EQ(Currency::currentGems, 6);
   EXPECT_EQ(drops, (std::vector<std::vector<int>>{{1, 3, 8}}));
-  EXPECT_EQ(ActiveSystem<EventQueue>()->CurrentSize(), 0);
+  EXPECT_EQ(context().Find<EventQueue>()->CurrentSize(), 0);
   EXPECT_TRUE(analytics().HasDesign("Monetisation:ItemsOnSale:Gem"));
 }
 
@@ -85,11 +84,11 @@ TEST_F(Offers, TooFewGemsOpenTheCashRedirectAndKeepTheOffer) {
   Seconds(0.5);
   EXPECT_DOUBLE_EQ(Currency::currentGems, 3);
   EXPECT_TRUE(drops.empty());
-  EXPECT_TRUE(ActiveSystem<CashRedirectUI>()->panelOpener->IsOpen());
+  EXPECT_TRUE(context().Find<CashRedirectUI>()->panelOpener->IsOpen());
   EXPECT_TRUE(Sale().panelOpener->IsOpen());
-  ActiveSystem<CashRedirectUI>()->ClickNo();
+  context().Find<CashRedirectUI>()->ClickNo();
   Seconds(0.2);
-  const auto& shown = ActiveSystem<NotificationSystem>()->shownMessages;
+  const auto& shown = context().Find<NotificationSystem>()->shownMessages;
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back(), "Not enough gems");
 }
@@ -105,7 +104,7 @@ TEST_F(Offers, TheBackKeyDeclinesAnOfferAndTheQueueMovesOn) {
   Back();
   Seconds(0.5);
   EXPECT_FALSE(CoinBox().Offering());
-  EXPECT_EQ(ActiveSystem<EventQueue>()->CurrentSize(), 0);
+  EXPECT_EQ(context().Find<EventQueue>()->CurrentSize(), 0);
 }
 
 }  // namespace

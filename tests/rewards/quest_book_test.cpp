@@ -17,7 +17,6 @@
 #include "rewards/QuestCards.h"
 #include "rewards/QuestManager.h"
 #include "rewards/RewardGrants.h"
-#include "support/ActiveSystem.h"
 #include "support/InterfaceFixture.h"
 #include "ui/ButtonAlert.h"
 
@@ -57,12 +56,12 @@ class QuestBook : public InterfaceTest {
     Build();
     Frames(2);
   }
-  QuestManager& Manager() { return *ActiveSystem<QuestManager>(); }
+  QuestManager& Manager() { return *context().Find<QuestManager>(); }
   Quest& Daily(int _id) { return *Manager().dailyQuests.at(size_t(_id)); }
   Quest& Achievement(int _id) { return *Manager().achievements.at(size_t(_id)); }
   void Report(int _type, int _id, double _amount, int _times = 1) {
     for (int i = 0; i < _times; ++i)
-      QuestManager::QuestProgressEventTrigger(SceneContext::Active(), _type, _id, _amount);
+      QuestManager::QuestProgressEventTrigger(&context(), _type, _id, _amount);
   }
   void OpenBook() {
     ASSERT_TRUE(Tap("NavButton 0"));
@@ -77,7 +76,7 @@ class QuestBook : public InterfaceTest {
   char DailyFlag(int _id) {
     return SaveData::SaveGetString(QuestManager::DAILY_KEY).at(size_t(_id));
   }
-  ClaimPanelUI& Panel() { return *ActiveSystem<ClaimPanelUI>(); }
+  ClaimPanelUI& Panel() { return *context().Find<ClaimPanelUI>(); }
   // Claims achievement `_id` through the claim panel and returns the cash it paid.
   double ClaimAchievementCash(int _id) {
     const double cash = Currency::currentCash;
@@ -145,7 +144,7 @@ TEST_F(QuestBook, AClaimIsGrantedOnceWhateverIsTapped) {
   Seconds(1.0);
   EXPECT_FALSE(Panel().IsShowing());
   EXPECT_DOUBLE_EQ(Currency::currentCash, cash + 100);
-  EXPECT_EQ(ActiveSystem<EventQueue>()->CurrentSize(), 0);
+  EXPECT_EQ(context().Find<EventQueue>()->CurrentSize(), 0);
 }
 
 TEST_F(QuestBook, ATapWhileThePanelOpensGrantsOnce) {
@@ -317,7 +316,7 @@ TEST_F(QuestBook, ADailyResetWhileAClaimWaitsGrantsItButKeepsTodaysQuestOpen) {
 TEST_F(QuestBook, ACashPrizePricedInPlayTimePaysWhatTheCardShows) {
   // Every pricing gives a new figure, as the randomised offline earnings do.
   static double price = 0;
-  RewardGrants::grabOfflineEarningsAmount = [](double _seconds) { return price += _seconds; };
+  SetOfflinePrice([](double _seconds) { return price += _seconds; });
   Restart();
   Report(1, 3, 1);
   Manager().UpdateQuestPanel();  // priced again while the card already shows its figure
@@ -343,10 +342,10 @@ TEST_F(QuestBook, AQuestOfAMachineStillToComeSaysSoAndCannotBeClaimed) {
 
 TEST_F(QuestBook, ACashPrizePricedBeforeTheFactoryKnewItsPricesIsPricedAgainOnceItDoes) {
   // A quarter of the typical purchase price per second, as the offline earnings price play.
-  RewardGrants::grabOfflineEarningsAmount = [](double _seconds) {
+  SetOfflinePrice([](double _seconds) {
     const double p = SaveData::SaveGetDouble("player_board_purchasePrice");
     return _seconds * (p > 0 ? p : 2) * 0.25;
-  };
+  });
   SaveData::SaveSet("player_board_purchasePrice", 0.0);  // a new player's first frames
   Restart();
   EXPECT_DOUBLE_EQ(Achievement(3).ShownAmount(), 600 * 2 * 0.25);

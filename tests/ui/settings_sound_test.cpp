@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "core/SaveData.h"
-#include "support/ActiveSystem.h"
 #include "support/InterfaceFixture.h"
 #include "ui/AudioManager.h"
 #include "ui/AudioSource.h"
@@ -73,7 +72,7 @@ TEST_F(Settings, FlippedSwitchesAreSavedAndAppliedAtTheNextStart) {
   EXPECT_EQ(doubles().sound->musicStarts, starts);
   EXPECT_FALSE(doubles().haptics->enabled);
   const size_t effects = doubles().sound->effects.size();
-  ActiveSystem<AudioManager>()->PlaySFX(7);
+  context().Find<AudioManager>()->PlaySFX(7);
   EXPECT_EQ(doubles().sound->effects.size(), effects);
 
   OpenSettings();
@@ -96,7 +95,7 @@ TEST_F(Settings, OpeningIsRefusedOverAnotherScreenAndClosingPlaysTheCloseSound) 
 }
 
 TEST_F(Settings, MoreEffectsThanSourcesReuseTheOldestSource) {
-  AudioManager& audio = *ActiveSystem<AudioManager>();
+  AudioManager& audio = *context().Find<AudioManager>();
   const size_t pool = audio.sourceQueue.size();
   ASSERT_EQ(pool, 8u);
   AudioSource* oldest = audio.sourceQueue.front();
@@ -114,7 +113,7 @@ TEST_F(Settings, MoreEffectsThanSourcesReuseTheOldestSource) {
 }
 
 TEST_F(Settings, ResumingMusicHonoursTheSwitch) {
-  AudioManager& audio = *ActiveSystem<AudioManager>();
+  AudioManager& audio = *context().Find<AudioManager>();
   audio.PauseMusic();
   EXPECT_FALSE(doubles().sound->musicPlaying);
   audio.ResumeMusic();
