@@ -73,8 +73,7 @@ void AdvertLoader::LoadRewardedAd() {
 void AdvertLoader::ShowRewardedAd() {
   IAdvertSdk* sdk = Sdk();
   if (!sdk || !sdk->IsReady()) return;
-  if (SceneContext::Of(*this).Find<Adverts>())
-    SceneContext::Of(*this).Find<Adverts>()->CountShown();
+  if (Adverts* adverts = SceneContext::Of(*this).Find<Adverts>()) adverts->CountShown();
   sdk->Show();
 }
 
@@ -114,21 +113,18 @@ void AdvertLoader::OnRewardedAdFailedEvent(const std::string& /*_adUnitId*/,
 void AdvertLoader::OnRewardedAdFailedToDisplayEvent(const std::string& /*_adUnitId*/,
                                                     const std::string& /*_errorCode*/) {
   LoadRewardedAd();
-  if (SceneContext::Of(*this).Find<Adverts>())
-    SceneContext::Of(*this).Find<Adverts>()->AdvertAborted();
+  if (Adverts* adverts = SceneContext::Of(*this).Find<Adverts>()) adverts->AdvertAborted();
 }
 
 void AdvertLoader::OnRewardedAdDismissedEvent(const std::string& /*_adUnitId*/) {
   LoadRewardedAd();
-  if (SceneContext::Of(*this).Find<Adverts>())
-    SceneContext::Of(*this).Find<Adverts>()->AdvertAborted();
+  if (Adverts* adverts = SceneContext::Of(*this).Find<Adverts>()) adverts->AdvertAborted();
 }
 
 void AdvertLoader::OnRewardedAdReceivedRewardEvent(const std::string& /*_adUnitId*/,
                                                    const std::string& /*_reward*/) {
   LoadRewardedAd();
-  if (SceneContext::Of(*this).Find<Adverts>())
-    SceneContext::Of(*this).Find<Adverts>()->AdvertFinished();
+  if (Adverts* adverts = SceneContext::Of(*this).Find<Adverts>()) adverts->AdvertFinished();
 }
 
 void AdvertLoader::Update() {

@@ -4,8 +4,9 @@
 // nothing pending). Closing the advert, or an advert that fails to show, drops the request and
 // pays nothing. Only one request is pending at a time: a new one replaces the old.
 // Owns: the pending request (callback and button) and the run's advert counts.
-// Relies on: AdvertLoader (on the same object), the notification event, AdvertLinks for the
-// music, the quest report and the player level (all live above this layer).
+// Relies on: the scene context (it provides itself there and finds its peers there), AdvertLoader
+// (on the same object), the notification event, AdvertLinks for the music, the quest report and the
+// player level (all live above this layer).
 #pragma once
 #include <functional>
 

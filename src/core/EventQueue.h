@@ -2,7 +2,8 @@
 // the order they were asked for. A popup queues its show action; the first action of the
 // list is the popup on screen; when it closes it signals its finish with an equal action
 // (same target and method, built anew) and the next one runs.
-// Owns: the list of queued actions. Relies on: Listener (Action).
+// Owns: the list of queued actions. Relies on: the scene context (it provides itself there and
+// finds its peers there), Listener (Action).
 #pragma once
 #include <vector>
 
@@ -14,8 +15,6 @@ namespace mm {
 
 class EventQueue : public ComponentT<EventQueue> {
  public:
-  // Set when the component is created, cleared when it goes.
-
   std::vector<Action> actions;
 
   // Appends the action; runs it at once when its first equal entry is the head of the list.

@@ -17,8 +17,7 @@ void CashRedirectUI::TriggerCashRedirect() {
 
 void CashRedirectUI::ClickYes() {
   if (panelOpener) panelOpener->ForceClose();
-  if (SceneContext::Of(*this).Find<UIMain>())
-    SceneContext::Of(*this).Find<UIMain>()->PressNavBar(GEM_SHOP_NAV_BUTTON);
+  if (UIMain* ui = SceneContext::Of(*this).Find<UIMain>()) ui->PressNavBar(GEM_SHOP_NAV_BUTTON);
 }
 
 void CashRedirectUI::ClickNo() {

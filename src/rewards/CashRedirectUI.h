@@ -1,6 +1,6 @@
 // CashRedirectUI: the pop-up shown when a gem payment fails, offering the shop's gems.
-// Owns: nothing. Relies on: PanelOpener, UIMain (the shop's gem section), the notification
-// event.
+// Owns: nothing. Relies on: the scene context (it provides itself there and finds its peers there),
+// PanelOpener, UIMain (the shop's gem section), the notification event.
 #pragma once
 #include "core/SceneContext.h"
 #include "platform/scene/Component.h"

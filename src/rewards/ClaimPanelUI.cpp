@@ -140,9 +140,8 @@ void ClaimPanelUI::Enqueue(Pending _pending, bool _namedSecondForm) {
   // it, by the close routine, instead of replacing it.
   if (pending_.size() == 1) {
     ShowHead();
-    if (SceneContext::Of(*this).Find<EventQueue>())
-      SceneContext::Of(*this).Find<EventQueue>()->AddEventToQueue(
-          Action::Of(this, &ClaimPanelUI::TriggerClaimPanel));
+    if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+      queue->AddEventToQueue(Action::Of(this, &ClaimPanelUI::TriggerClaimPanel));
     else
       TriggerClaimPanel();
   }
@@ -165,9 +164,8 @@ void ClaimPanelUI::ShowHead() {
 void ClaimPanelUI::TriggerClaimPanel() {
   if (pending_.empty()) {
     // Nothing to show (a stray opening): let the queue move on.
-    if (SceneContext::Of(*this).Find<EventQueue>())
-      SceneContext::Of(*this).Find<EventQueue>()->SignalFinish(
-          Action::Of(this, &ClaimPanelUI::TriggerClaimPanel));
+    if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+      queue->SignalFinish(Action::Of(this, &ClaimPanelUI::TriggerClaimPanel));
     return;
   }
   if (showing_) return;  // the queue replays the head it already shows
@@ -204,8 +202,7 @@ void ClaimPanelUI::ClaimReward() {
 void ClaimPanelUI::ClosePanel() {
   if (closing || !showing_) return;
   closing = true;
-  if (SceneContext::Of(*this).Find<AudioManager>())
-    SceneContext::Of(*this).Find<AudioManager>()->PlaySFX(SFX_CLOSE);
+  if (AudioManager* audio = SceneContext::Of(*this).Find<AudioManager>()) audio->PlaySFX(SFX_CLOSE);
   StartCoroutine(CloseRoutine());
 }
 

@@ -10,9 +10,9 @@
 // grant, and offered again at the next start, so a kill in between loses nothing and pays
 // nothing twice. Claims set up while one is pending wait behind it, each shown and granted in
 // turn.
-// Owns: the pending rewards, their saved copy and the close routine. Relies on: Reward,
-// SavedClaims, SaveData, PanelOpener, EventQueue, AudioManager, the tutorial starter,
-// ErrorEvents.
+// Owns: the pending rewards, their saved copy and the close routine. Relies on: the scene context
+// (it provides itself there and finds its peers there), Reward, SavedClaims, SaveData, PanelOpener,
+// EventQueue, AudioManager, the tutorial starter, ErrorEvents.
 #pragma once
 #include <deque>
 #include <functional>

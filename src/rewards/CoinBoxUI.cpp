@@ -27,9 +27,8 @@ void CoinBoxUI::TriggerCoinBoxPanel() {
   toGive.source = ClaimSource::MoneyBox;
   if (coinAmount) coinAmount->text = Currency::ReturnCurrencySuffix(amount);
   offering_ = true;
-  if (SceneContext::Of(*this).Find<EventQueue>())
-    SceneContext::Of(*this).Find<EventQueue>()->AddEventToQueue(
-        Action::Of(this, &CoinBoxUI::OpenOffer));
+  if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+    queue->AddEventToQueue(Action::Of(this, &CoinBoxUI::OpenOffer));
   else
     OpenOffer();
 }
@@ -37,9 +36,8 @@ void CoinBoxUI::TriggerCoinBoxPanel() {
 void CoinBoxUI::OpenOffer() {
   if (!offering_) {
     // Answered while it waited its turn: let the queue move on.
-    if (SceneContext::Of(*this).Find<EventQueue>())
-      SceneContext::Of(*this).Find<EventQueue>()->SignalFinish(
-          Action::Of(this, &CoinBoxUI::OpenOffer));
+    if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+      queue->SignalFinish(Action::Of(this, &CoinBoxUI::OpenOffer));
     return;
   }
   if (showing_) return;
@@ -54,14 +52,15 @@ void CoinBoxUI::Update() {
     PressClose();
     return;
   }
-  if (showing_ && adButon && SceneContext::Of(*this).Find<Adverts>())
-    SceneContext::Of(*this).Find<Adverts>()->AdvertReady(adButon);
+  Adverts* adverts = SceneContext::Of(*this).Find<Adverts>();
+  if (showing_ && adButon && adverts) adverts->AdvertReady(adButon);
 }
 
 void CoinBoxUI::PressRV() {
   if (!offering_) return;
-  if (!SceneContext::Of(*this).Find<Adverts>()) return;
-  SceneContext::Of(*this).Find<Adverts>()->StartAdvert([this] { OnRvFinished(); }, adButon);
+  Adverts* adverts = SceneContext::Of(*this).Find<Adverts>();
+  if (!adverts) return;
+  adverts->StartAdvert([this] { OnRvFinished(); }, adButon);
 }
 
 void CoinBoxUI::OnRvFinished() {
@@ -80,13 +79,11 @@ void CoinBoxUI::PressClose() {
 
 void CoinBoxUI::Finish() {
   if (panelOpener) panelOpener->ForceClose();
-  if (SceneContext::Of(*this).Find<AudioManager>())
-    SceneContext::Of(*this).Find<AudioManager>()->PlaySFX(SFX_CLOSE);
+  if (AudioManager* audio = SceneContext::Of(*this).Find<AudioManager>()) audio->PlaySFX(SFX_CLOSE);
   const bool wasShowing = showing_;
   showing_ = false;
-  if (SceneContext::Of(*this).Find<EventQueue>() && wasShowing)
-    SceneContext::Of(*this).Find<EventQueue>()->SignalFinish(
-        Action::Of(this, &CoinBoxUI::OpenOffer));
+  EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>();
+  if (queue && wasShowing) queue->SignalFinish(Action::Of(this, &CoinBoxUI::OpenOffer));
 }
 
 }  // namespace mm

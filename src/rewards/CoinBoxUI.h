@@ -2,8 +2,8 @@
 // of play in cash for watching an advert. The advert's reward goes to the claim panel once
 // per offer: a second reward report, or one arriving after the offer was closed, gives
 // nothing.
-// Owns: the pending cash reward. Relies on: Reward, Adverts, RewardGrants (the price),
-// PanelOpener, EventQueue.
+// Owns: the pending cash reward. Relies on: the scene context (it provides itself there and finds
+// its peers there), Reward, Adverts, RewardGrants (the price), PanelOpener, EventQueue.
 #pragma once
 #include "core/SceneContext.h"
 #include "platform/scene/Component.h"

@@ -48,9 +48,8 @@ void GoldenBoxPopup::ShowGoldenBoxGiven(int _machineIndex) {
       rect->anchoredPosition = {0, BOX_START_Y - BOX_STEP_Y * static_cast<float>(i)};
     box->transform.localScale = {0, 0, 1};
   }
-  if (SceneContext::Of(*this).Find<EventQueue>())
-    SceneContext::Of(*this).Find<EventQueue>()->AddEventToQueue(
-        Action::Of(this, &GoldenBoxPopup::TriggerGoldenBoxPopup));
+  if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+    queue->AddEventToQueue(Action::Of(this, &GoldenBoxPopup::TriggerGoldenBoxPopup));
   else
     TriggerGoldenBoxPopup();
 }
@@ -87,8 +86,8 @@ void GoldenBoxPopup::TriggerGoldenBoxPopup() {
         .AppendCallback([this] {
           Squeeze();
           if (goldPS) goldPS->Play();
-          if (SceneContext::Of(*this).Find<AudioManager>())
-            SceneContext::Of(*this).Find<AudioManager>()->PlaySFX(SFX_ARRIVE);
+          if (AudioManager* audio = SceneContext::Of(*this).Find<AudioManager>())
+            audio->PlaySFX(SFX_ARRIVE);
         })
         .Append(Tweens::Scale(box, 0.0f, 0.2f));
   }
@@ -98,9 +97,8 @@ void GoldenBoxPopup::TriggerGoldenBoxPopup() {
 Routine GoldenBoxPopup::CloseAfter() {
   co_await WaitForSeconds{SHOW_SECONDS};
   showing_ = false;
-  if (SceneContext::Of(*this).Find<EventQueue>())
-    SceneContext::Of(*this).Find<EventQueue>()->SignalFinish(
-        Action::Of(this, &GoldenBoxPopup::TriggerGoldenBoxPopup));
+  if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+    queue->SignalFinish(Action::Of(this, &GoldenBoxPopup::TriggerGoldenBoxPopup));
   if (panelOpener) panelOpener->ForceClose();
 }
 

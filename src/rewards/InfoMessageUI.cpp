@@ -21,9 +21,8 @@ std::string InfoMessageUI::AllItemsFoundMessage(int _machineIndex) {
 void InfoMessageUI::SetupInfoText(const std::string& _message) {
   if (infoText) infoText->text = _message;
   if (infoTextUnder) infoTextUnder->text = _message;
-  if (SceneContext::Of(*this).Find<EventQueue>())
-    SceneContext::Of(*this).Find<EventQueue>()->AddEventToQueue(
-        Action::Of(this, &InfoMessageUI::TriggerInfoText));
+  if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+    queue->AddEventToQueue(Action::Of(this, &InfoMessageUI::TriggerInfoText));
 }
 
 void InfoMessageUI::TriggerInfoText() {
@@ -34,9 +33,8 @@ void InfoMessageUI::ClosePanel() {
   // Once per showing: a second tap must not finish the next pop-up in the queue as well.
   if (!panelOpener || !panelOpener->IsOpen() || panelOpener->opening) return;
   panelOpener->ClosePanel();
-  if (SceneContext::Of(*this).Find<EventQueue>())
-    SceneContext::Of(*this).Find<EventQueue>()->SignalFinish(
-        Action::Of(this, &InfoMessageUI::TriggerInfoText));
+  if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+    queue->SignalFinish(Action::Of(this, &InfoMessageUI::TriggerInfoText));
 }
 
 }  // namespace mm

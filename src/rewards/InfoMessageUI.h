@@ -1,6 +1,7 @@
 // InfoMessageUI: a pop-up with one message (a machine whose items have all been found). It
 // waits its turn in the event queue and tells the queue when the player closes it.
-// Owns: nothing beyond its texts. Relies on: PanelOpener, EventQueue.
+// Owns: nothing beyond its texts. Relies on: the scene context (it provides itself there and finds
+// its peers there), PanelOpener, EventQueue.
 #pragma once
 #include <string>
 

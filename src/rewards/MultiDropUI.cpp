@@ -55,17 +55,13 @@ void MultiDropUI::SetupMultiDrop(int _dropAmount, int _machineIndex, int _itemIn
                             : ItemData::GetItem(_machineIndex, _itemIndex).graphic;
   if (multiplierText) multiplierText->text = "x" + std::to_string(_dropAmount);
   if (gemPriceText) gemPriceText->text = Currency::ReturnCurrencySuffix(gemAmount);
-  if (bgImage && SceneContext::Of(*this).Find<UIMain>() && _machineIndex >= 0 &&
-      _machineIndex < UIMain::MATERIAL_COUNT)
-    bgImage->color = SceneContext::Of(*this)
-                         .Find<UIMain>()
-                         ->UIStyle[static_cast<size_t>(_machineIndex)]
-                         .popUpBgColor;
+  const UIMain* ui = SceneContext::Of(*this).Find<UIMain>();
+  if (bgImage && ui && _machineIndex >= 0 && _machineIndex < UIMain::MATERIAL_COUNT)
+    bgImage->color = ui->UIStyle[static_cast<size_t>(_machineIndex)].popUpBgColor;
   if (tapToCloseText) tapToCloseText->gameObject()->transform.localScale = {0, 0, 1};
   if (closeButton) closeButton->interactable = false;
-  if (SceneContext::Of(*this).Find<EventQueue>())
-    SceneContext::Of(*this).Find<EventQueue>()->AddEventToQueue(
-        Action::Of(this, &MultiDropUI::TriggerMultiDrop));
+  if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+    queue->AddEventToQueue(Action::Of(this, &MultiDropUI::TriggerMultiDrop));
   else
     TriggerMultiDrop();
 }
@@ -79,8 +75,7 @@ void MultiDropUI::OpenPanel() {
   showing_ = true;
   if (panelOpener) panelOpener->OpenPanel();
   SendDesignEvent(EventName(variant_, "Seen"), 1);
-  if (SceneContext::Of(*this).Find<UIMain>())
-    SceneContext::Of(*this).Find<UIMain>()->BringTopBarForward(false);
+  if (UIMain* ui = SceneContext::Of(*this).Find<UIMain>()) ui->BringTopBarForward(false);
   StartCoroutine(CloseLock());
 }
 
@@ -97,8 +92,8 @@ void MultiDropUI::Update() {
     ClosePanel();
     return;
   }
-  if (showing_ && advertButton && SceneContext::Of(*this).Find<Adverts>())
-    SceneContext::Of(*this).Find<Adverts>()->AdvertReady(advertButton);
+  Adverts* adverts = SceneContext::Of(*this).Find<Adverts>();
+  if (showing_ && advertButton && adverts) adverts->AdvertReady(advertButton);
 }
 
 void MultiDropUI::GemButton() {
@@ -113,8 +108,9 @@ void MultiDropUI::GemButton() {
 }
 
 void MultiDropUI::AdvertButton() {
-  if (!showing_ || closeing || !SceneContext::Of(*this).Find<Adverts>()) return;
-  SceneContext::Of(*this).Find<Adverts>()->StartAdvert([this] { AdvertSeen(); }, advertButton);
+  Adverts* adverts = SceneContext::Of(*this).Find<Adverts>();
+  if (!showing_ || closeing || !adverts) return;
+  adverts->StartAdvert([this] { AdvertSeen(); }, advertButton);
 }
 
 void MultiDropUI::AdvertSeen() {
@@ -146,13 +142,10 @@ void MultiDropUI::ClosePanel() {
   offered_ = false;
   tapTween_.Kill();
   if (panelOpener) panelOpener->ForceClose();
-  if (SceneContext::Of(*this).Find<EventQueue>())
-    SceneContext::Of(*this).Find<EventQueue>()->SignalFinish(
-        Action::Of(this, &MultiDropUI::TriggerMultiDrop));
-  if (SceneContext::Of(*this).Find<AudioManager>())
-    SceneContext::Of(*this).Find<AudioManager>()->PlaySFX(SFX_CLOSE);
-  if (SceneContext::Of(*this).Find<UIMain>())
-    SceneContext::Of(*this).Find<UIMain>()->BringTopBarForward(true);
+  if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+    queue->SignalFinish(Action::Of(this, &MultiDropUI::TriggerMultiDrop));
+  if (AudioManager* audio = SceneContext::Of(*this).Find<AudioManager>()) audio->PlaySFX(SFX_CLOSE);
+  if (UIMain* ui = SceneContext::Of(*this).Find<UIMain>()) ui->BringTopBarForward(true);
 }
 
 }  // namespace mm

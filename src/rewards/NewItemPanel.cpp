@@ -110,9 +110,8 @@ void NewItemPanel::SetupNewItem(int _machineIndex, int _itemToDiscoverIndex) {
   if (beam) beam->SetActive(false);
   Show(oldItemImage1, true);
   Show(oldItemImage2, true);
-  if (SceneContext::Of(*this).Find<EventQueue>())
-    SceneContext::Of(*this).Find<EventQueue>()->AddEventToQueue(
-        Action::Of(this, &NewItemPanel::TriggerNewItemPopup));
+  if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+    queue->AddEventToQueue(Action::Of(this, &NewItemPanel::TriggerNewItemPopup));
 }
 
 void NewItemPanel::OpenPanel() {
@@ -148,8 +147,8 @@ void NewItemPanel::TriggerNewItemPopup() {
     Show(oldItemImage1, false);
     Show(oldItemImage2, false);
     Vibration::Vibrate(VibrationType::Success);
-    if (SceneContext::Of(*this).Find<AudioManager>())
-      SceneContext::Of(*this).Find<AudioManager>()->PlaySFX(SFX_DISCOVERY);
+    if (AudioManager* audio = SceneContext::Of(*this).Find<AudioManager>())
+      audio->PlaySFX(SFX_DISCOVERY);
     // The light behind the item comes up and stays still: turning it (or scaling it) would
     // make the software renderer copy three screen-sized discs transformed every frame.
     if (beam) beam->SetActive(true);

@@ -4,9 +4,9 @@
 // queue like every full-screen pop-up.
 // Calls that reach the merge board and the effects (cancel the board's pending release, clear
 // the machine's new-item guard, strike the electric beam) go out through NewItemLinks, which the
-// scene connects. Owns: the panel's animation. Relies on: ItemData, Currency, SaveData (prestige
-// counters), UIMain (styles), PanelOpener, EventQueue, AudioManager, Vibration, QuestManager, the
-// tutorial.
+// scene connects. Owns: the panel's animation. Relies on: the scene context (it provides itself
+// there and finds its peers there), ItemData, Currency, SaveData (prestige counters), UIMain
+// (styles), PanelOpener, EventQueue, AudioManager, Vibration, QuestManager, the tutorial.
 #pragma once
 #include "core/Listener.h"
 #include "core/SceneContext.h"

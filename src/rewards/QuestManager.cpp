@@ -249,10 +249,10 @@ void QuestManager::Claim(bool _daily, int _questIndex) {
     if (QuestManager* m = o ? o->GetComponent<QuestManager>() : nullptr)
       m->MarkClaimed(_daily, _questIndex);
   };
-  if (SceneContext::Of(*this).Find<ClaimPanelUI>()) {
+  if (ClaimPanelUI* panel = SceneContext::Of(*this).Find<ClaimPanelUI>()) {
     reward.claim = false;
     reward.animate = true;
-    SceneContext::Of(*this).Find<ClaimPanelUI>()->SetupClaimPanel(reward, Action(), save);
+    panel->SetupClaimPanel(reward, Action(), save);
   } else {
     // No claim panel in this scene: granted now, in one commit with the flag.
     reward.claim = false;

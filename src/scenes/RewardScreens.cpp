@@ -153,7 +153,7 @@ Quest* Card(GameObject* _list, const std::string& _name, const QuestCard& _card,
   return quest;
 }
 
-void BuildQuestBook(UIMain& _ui, GameObject* _menuBody, ButtonAlert* _alert) {
+void BuildQuestBook(GameObject* _menuBody, ButtonAlert* _alert) {
   GameObject* well = _menuBody->Find("Well");
   GameObject* host = well ? well : _menuBody;
   GameObject* viewport = kit::Rect(host, "Scroll", kMid, {0, 0}, {900, 1000});
@@ -398,7 +398,7 @@ void BuildRewardScreens(Scene& scene, UIMain& _ui) {
     alert = questButton->GetComponent<ButtonAlert>();
   GameObject* questsMenu = ui->menuFolder->GetChild(static_cast<int>(MenuIndex::Quests));
   if (GameObject* body = questsMenu ? questsMenu->Find("Backdrop/Quests") : nullptr)
-    BuildQuestBook(*ui, body, alert);
+    BuildQuestBook(body, alert);
   BuildClaimPanel(ui->popupFolder);
   BuildGoldenBoxPopup(ui->popupFolder);
   BuildCashRedirect(ui->popupFolder);

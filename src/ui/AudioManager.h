@@ -2,7 +2,8 @@
 // music on one music source. Effects are taken from the head of the pool and go back to its
 // tail, so the newest effects play together and one more cuts off the oldest. Every other
 // screen plays its sounds through here, by the sound bank's effect numbers.
-// Owns: the source pool's order. Relies on: AudioSource, the settings switches.
+// Owns: the source pool's order. Relies on: the scene context (it provides itself there and finds
+// its peers there), AudioSource, the settings switches.
 #pragma once
 #include <deque>
 #include <vector>

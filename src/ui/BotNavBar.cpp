@@ -31,9 +31,9 @@ void BotNavBar::SwitchButton(int _index) {
 }
 
 void BotNavBar::Update() {
-  if (currSelection < 0 || currSelection == HOME_BUTTON || !SceneContext::Of(*this).Find<UIMain>())
-    return;
-  if (SceneContext::Of(*this).Find<UIMain>()->OpenMenuCount() == 0) SwitchButton(HOME_BUTTON);
+  const UIMain* ui = SceneContext::Of(*this).Find<UIMain>();
+  if (currSelection < 0 || currSelection == HOME_BUTTON || !ui) return;
+  if (ui->OpenMenuCount() == 0) SwitchButton(HOME_BUTTON);
 }
 
 }  // namespace mm

@@ -17,9 +17,8 @@ void SettingsButtonPresence::Start() {
 }
 
 bool SettingsButtonPresence::ShouldShow() const {
-  if (SceneContext::Of(*this).Find<UIMain>() &&
-      SceneContext::Of(*this).Find<UIMain>()->IsAnyInterfaceOpen())
-    return false;
+  const UIMain* ui = SceneContext::Of(*this).Find<UIMain>();
+  if (ui && ui->IsAnyInterfaceOpen()) return false;
   for (GameObject* cover : covers_)
     if (cover->activeInHierarchy()) return false;
   return true;

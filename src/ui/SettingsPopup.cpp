@@ -41,8 +41,8 @@ void SettingsPopup::Start() {
   LoadFlags();
   UpdateIcons();
   Vibration::SetEnabled(vibrationEnabled);
-  if (musicEnabled && SceneContext::Of(*this).Find<AudioManager>())
-    SceneContext::Of(*this).Find<AudioManager>()->PlayMusic(MUSIC_TRACK_WORLD, true);
+  AudioManager* audio = SceneContext::Of(*this).Find<AudioManager>();
+  if (musicEnabled && audio) audio->PlayMusic(MUSIC_TRACK_WORLD, true);
 }
 
 void SettingsPopup::UpdateIcons() {
@@ -57,9 +57,8 @@ void SettingsPopup::UpdateIcons() {
 
 void SettingsPopup::OpenInterface() {
   if (TutorialGuide::IsTutorialActive(*this, -1)) return;
-  if (SceneContext::Of(*this).Find<UIMain>() &&
-      SceneContext::Of(*this).Find<UIMain>()->IsAnyInterfaceOpen())
-    return;
+  const UIMain* ui = SceneContext::Of(*this).Find<UIMain>();
+  if (ui && ui->IsAnyInterfaceOpen()) return;
   LoadFlags();
   UpdateIcons();
   if (panelOpener) panelOpener->OpenPanel();
@@ -67,8 +66,7 @@ void SettingsPopup::OpenInterface() {
 }
 
 void SettingsPopup::CloseInterface() {
-  if (SceneContext::Of(*this).Find<UIMain>())
-    SceneContext::Of(*this).Find<UIMain>()->CloseAllPopups();
+  if (UIMain* ui = SceneContext::Of(*this).Find<UIMain>()) ui->CloseAllPopups();
   PlaySFX(*this, UIMain::SFX_CLOSE);
 }
 
@@ -82,11 +80,12 @@ void SettingsPopup::MusicToggle() {
   musicEnabled = !musicEnabled;
   SaveData::SaveSet(MUSIC_KEY, musicEnabled ? 1 : 0);
   UpdateIcons();
-  if (!SceneContext::Of(*this).Find<AudioManager>()) return;
+  AudioManager* audio = SceneContext::Of(*this).Find<AudioManager>();
+  if (!audio) return;
   if (musicEnabled) {
-    SceneContext::Of(*this).Find<AudioManager>()->PlayMusic(MUSIC_TRACK_WORLD, true);
+    audio->PlayMusic(MUSIC_TRACK_WORLD, true);
   } else {
-    SceneContext::Of(*this).Find<AudioManager>()->StopMusic();
+    audio->StopMusic();
   }
 }
 
