@@ -16,7 +16,6 @@
 #include "platform/draw/Sprite.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/Scene.h"
-#include "progression/PlayerStats.h"
 #include "ui/OverworldNavigator.h"
 #include "ui/ScreenScroller.h"
 
@@ -82,7 +81,6 @@ void BuildLandmark(Scene& _scene, GameObject* _world, const LandmarkPlace& _land
   nav->lockedSign = sign;
 }
 
-int CurrentPlayerLevel() { return PlayerStats::playerLevel; }
 }  // namespace
 
 void BuildWorldScroll(Scene& _scene, GameObject* _world, const WorldLayoutValues& _layout) {
