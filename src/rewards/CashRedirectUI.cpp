@@ -3,7 +3,6 @@
 
 #include "core/GameEvents.h"
 #include "core/SceneContext.h"
-#include "platform/runtime/StaticState.h"
 #include "ui/PanelOpener.h"
 #include "ui/UIMain.h"
 

@@ -10,7 +10,6 @@
 #include "core/SceneContext.h"
 #include "platform/camera/Camera.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 #include "rewards/SavedClaims.h"

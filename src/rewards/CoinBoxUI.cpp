@@ -5,7 +5,6 @@
 #include "core/Currency.h"
 #include "core/EventQueue.h"
 #include "core/SceneContext.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/ui/UI.h"
 #include "rewards/RewardGrants.h"
 #include "ui/AudioManager.h"

@@ -4,7 +4,6 @@
 #include "core/EventQueue.h"
 #include "core/GameConstants.h"
 #include "core/SceneContext.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/ui/UI.h"
 #include "ui/PanelOpener.h"
 

@@ -8,7 +8,6 @@
 #include "core/EventQueue.h"
 #include "core/ItemData.h"
 #include "core/SceneContext.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 #include "rewards/CashRedirectUI.h"

@@ -10,7 +10,6 @@
 #include "core/ItemData.h"
 #include "core/SaveData.h"
 #include "core/SceneContext.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 #include "rewards/QuestManager.h"

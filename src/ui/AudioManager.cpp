@@ -2,7 +2,6 @@
 #include "ui/AudioManager.h"
 
 #include "core/SceneContext.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "ui/AudioSource.h"
 #include "ui/SettingsPopup.h"

@@ -5,7 +5,6 @@
 
 #include "core/EventQueue.h"
 #include "core/SceneContext.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 #include "tutorial/TutorialGuide.h"
