@@ -93,6 +93,26 @@ class QuestBook : public InterfaceTest {
   }
 };
 
+// Quest reports belong to a scene: a report made in one is never heard in another, and one
+// made without a scene is heard nowhere.
+TEST(QuestEvents, AReportReachesOnlyTheListenersOfItsOwnScene) {
+  static int heardHere = 0;
+  struct Ear {
+    static void Hear(int, int, double) { ++heardHere; }
+  };
+  heardHere = 0;
+  SceneContext here, elsewhere;
+  QuestManager::AddQuestEvent(here, QuestManager::QuestProgressEvent::Of(&Ear::Hear));
+  QuestManager::QuestProgressEventTrigger(&elsewhere, 0, 0, 1);
+  QuestManager::QuestProgressEventTrigger(nullptr, 0, 0, 1);
+  EXPECT_EQ(heardHere, 0);
+  QuestManager::QuestProgressEventTrigger(&here, 0, 0, 1);
+  EXPECT_EQ(heardHere, 1);
+  QuestManager::RemoveQuestEvent(here, QuestManager::QuestProgressEvent::Of(&Ear::Hear));
+  QuestManager::QuestProgressEventTrigger(&here, 0, 0, 1);
+  EXPECT_EQ(heardHere, 1) << "a removed listener still heard the report";
+}
+
 TEST_F(QuestBook, MergesCountIntoTheCardAndTheRecord) {
   Report(0, 0, 1, 2);
   OpenBook();
