@@ -171,8 +171,9 @@ struct BusyScreen {
       vfx->TriggerMergeBeamPS({-0.8f, 0.4f, 0});
       vfx->DisplayCash("1.25K", {0.9f, 0.8f, 0});
     }
-    if (frame % 90 == 0 && NotificationSystem::instance)
-      NotificationSystem::instance->AddNotification(Notification("Not enough space", 0));
+    NotificationSystem* notices =
+        SceneContext::Of(*engine->activeScene()).Find<NotificationSystem>();
+    if (frame % 90 == 0 && notices) notices->AddNotification(Notification("Not enough space", 0));
     ++frame;
     engine->Frame(1.0 / 30);
   }

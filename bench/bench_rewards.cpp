@@ -15,6 +15,7 @@
 #include "app/SceneIndex.h"
 #include "core/EventQueue.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/scene/Scene.h"
@@ -24,6 +25,7 @@
 #include "rewards/QuestCards.h"
 #include "rewards/QuestManager.h"
 #include "scenes/MainInterface.h"
+#include "scenes/MainSceneLinks.h"
 
 namespace {
 
@@ -52,6 +54,8 @@ struct BookScene {
     managers->AddComponent<GameManager>();
     managers->AddComponent<EventQueue>();
     BuildMainInterface(scene);
+    ConnectInterfaceLinks(scene);
+    ConnectRewardLinks(scene);
     scene.ActivateStaged();
     engine->Frame(FRAME);
   }
@@ -63,9 +67,10 @@ struct BookScene {
 
 void BM_QuestProgressReport(benchmark::State& state) {
   BookScene book;
-  Quest* merges = QuestManager::instance->dailyQuests.at(0);
+  SceneContext& context = SceneContext::Of(*book.engine->activeScene());
+  Quest* merges = context.Find<QuestManager>()->dailyQuests.at(0);
   for (auto _ : state) {
-    QuestManager::QuestProgressEventTrigger(0, 0, 1);
+    QuestManager::QuestProgressEventTrigger(&context, 0, 0, 1);
     if (merges->Completed()) {  // start over so that every report counts
       state.PauseTiming();
       merges->ResetQuest();

@@ -5,6 +5,7 @@
 
 #include "ads/AdvertLoader.h"
 #include "ads/Adverts.h"
+#include "core/SceneContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
@@ -13,7 +14,10 @@
 namespace mm {
 
 namespace {
-AdvertLoader* Manager() { return Adverts::instance ? Adverts::instance->SDKManager : nullptr; }
+AdvertLoader* Manager(const Component& _card) {
+  Adverts* adverts = SceneContext::Of(_card).Find<Adverts>();
+  return adverts ? adverts->SDKManager : nullptr;
+}
 
 double AdvertLength() {
   Engine* engine = Engine::Current();
@@ -36,14 +40,14 @@ std::string AdvertCard::RewardText(int _seconds) {
 }
 
 int AdvertCard::SecondsLeft() const {
-  AdvertLoader* m = Manager();
+  AdvertLoader* m = Manager(*this);
   if (!m || !m->AdvertShowing()) return 0;
   const double left = AdvertLength() * (1.0 - m->AdvertProgress());
   return left > 0 ? static_cast<int>(std::ceil(left - 1e-9)) : 0;
 }
 
 void AdvertCard::Close() {
-  if (AdvertLoader* m = Manager()) m->CloseAdvert();
+  if (AdvertLoader* m = Manager(*this)) m->CloseAdvert();
 }
 
 void AdvertCard::Start() {
@@ -52,7 +56,7 @@ void AdvertCard::Start() {
 }
 
 void AdvertCard::Update() {
-  AdvertLoader* m = Manager();
+  AdvertLoader* m = Manager(*this);
   const bool showing = m && m->AdvertShowing();
   if (card && card->activeSelf() != showing) card->SetActive(showing);
   if (!showing) return;

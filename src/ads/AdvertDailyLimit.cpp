@@ -45,7 +45,7 @@ void AdvertDailyLimit::Lock(bool _flag) {
 
 void AdvertDailyLimit::RunSetup() {
   if (timerText) return;
-  if (AdvertHooks::PlayerLevel() < levelLock) {
+  if (SceneContext::Of(*this).Links<AdvertLinks>().PlayerLevel() < levelLock) {
     Lock(true);
     return;
   }
@@ -103,7 +103,7 @@ void AdvertDailyLimit::Update() {
   if (!button) return;
   if (locked)
     button->interactable = false;
-  else if (AdvertHooks::PlayerLevel() >= levelLock)
+  else if (SceneContext::Of(*this).Links<AdvertLinks>().PlayerLevel() >= levelLock)
     button->interactable = true;
 }
 

@@ -4,7 +4,7 @@
 // first start of the game on a later day. A clock set back keeps the day's count: going back
 // in time never buys more adverts.
 // Owns: its save keys ("press_rv_timer_2_" / "press_rv_day_2_" + saveId).
-// Relies on: SaveData, the engine clock, AdvertHooks (the player level). The button is on the
+// Relies on: SaveData, the engine clock, AdvertLinks (the player level). The button is on the
 // timer's parent; the overlay is the timer's children, the countdown text the first child of
 // the first child.
 #pragma once

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ads/Adverts.h"
+#include "core/SceneContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/ErrorLog.h"
@@ -72,7 +73,7 @@ void AdvertLoader::LoadRewardedAd() {
 void AdvertLoader::ShowRewardedAd() {
   IAdvertSdk* sdk = Sdk();
   if (!sdk || !sdk->IsReady()) return;
-  if (Adverts::instance) Adverts::instance->CountShown();
+  if (Adverts* adverts = SceneContext::Of(*this).Find<Adverts>()) adverts->CountShown();
   sdk->Show();
 }
 
@@ -112,18 +113,18 @@ void AdvertLoader::OnRewardedAdFailedEvent(const std::string& /*_adUnitId*/,
 void AdvertLoader::OnRewardedAdFailedToDisplayEvent(const std::string& /*_adUnitId*/,
                                                     const std::string& /*_errorCode*/) {
   LoadRewardedAd();
-  if (Adverts::instance) Adverts::instance->AdvertAborted();
+  if (Adverts* adverts = SceneContext::Of(*this).Find<Adverts>()) adverts->AdvertAborted();
 }
 
 void AdvertLoader::OnRewardedAdDismissedEvent(const std::string& /*_adUnitId*/) {
   LoadRewardedAd();
-  if (Adverts::instance) Adverts::instance->AdvertAborted();
+  if (Adverts* adverts = SceneContext::Of(*this).Find<Adverts>()) adverts->AdvertAborted();
 }
 
 void AdvertLoader::OnRewardedAdReceivedRewardEvent(const std::string& /*_adUnitId*/,
                                                    const std::string& /*_reward*/) {
   LoadRewardedAd();
-  if (Adverts::instance) Adverts::instance->AdvertFinished();
+  if (Adverts* adverts = SceneContext::Of(*this).Find<Adverts>()) adverts->AdvertFinished();
 }
 
 void AdvertLoader::Update() {

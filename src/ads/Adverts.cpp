@@ -6,50 +6,36 @@
 #include "ads/AdvertLoader.h"
 #include "core/GameEvents.h"
 #include "core/SaveData.h"
-#include "platform/runtime/StaticState.h"
+#include "core/SceneContext.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 
 namespace mm {
 
-Adverts* Adverts::instance = nullptr;
-void (*AdvertHooks::stopMusic)() = nullptr;
-void (*AdvertHooks::resumeMusic)() = nullptr;
-void (*AdvertHooks::questProgress)(int, int, double) = nullptr;
-int (*AdvertHooks::playerLevel)() = nullptr;
-
-MM_STATIC_STATE(AdvertHooks::ResetForTests);
+MM_LINK_TABLE(AdvertLinks);
 
 namespace {
 constexpr int DAILY_QUEST = 0;
 constexpr int WATCH_ADVERT_QUEST = 1;
 
-void ResumeMusic() {
-  if (AdvertHooks::resumeMusic) AdvertHooks::resumeMusic();
+void ResumeMusic(const Component& _adverts) {
+  const AdvertLinks& links = SceneContext::Of(_adverts).Links<AdvertLinks>();
+  if (links.resumeMusic.connected()) links.resumeMusic();
 }
 }  // namespace
 
-void AdvertHooks::ResetForTests() {
-  stopMusic = nullptr;
-  resumeMusic = nullptr;
-  questProgress = nullptr;
-  playerLevel = nullptr;
-}
-
-int AdvertHooks::PlayerLevel() {
-  if (playerLevel) return playerLevel();
+int AdvertLinks::PlayerLevel() const {
+  if (playerLevel.connected()) return playerLevel();
   const int saved = SaveData::SaveGetInt("player_level");
   return saved > 0 ? saved : 1;
 }
 
 void Adverts::Awake() {
-  instance = this;
+  SceneContext::Of(*this).Provide(this);
   if (!SDKManager) SDKManager = gameObject()->GetComponent<AdvertLoader>();
 }
 
-void Adverts::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void Adverts::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 Button* Adverts::StoredButton() const {
   GameObject* object = adButton.get();
@@ -64,7 +50,8 @@ void Adverts::StartAdvert(AdvertEvent _method, Button* _adButton) {
   adButton = _adButton ? _adButton->gameObject() : nullptr;
   pending_ = true;
   if (IsRVAvailable()) {
-    if (AdvertHooks::stopMusic) AdvertHooks::stopMusic();
+    const AdvertLinks& links = SceneContext::Of(*this).Links<AdvertLinks>();
+    if (links.stopMusic.connected()) links.stopMusic();
     SDKManager->ShowRewardedAd();
   } else {
     GameEvents::NotificationEventTrigger(Notification(LOADING_TEXT, 0));
@@ -91,13 +78,14 @@ void Adverts::AdvertFinished() {
   ++finished_;
   if (run) run();
   if (Button* b = StoredButton()) b->interactable = false;
-  if (AdvertHooks::questProgress) AdvertHooks::questProgress(DAILY_QUEST, WATCH_ADVERT_QUEST, 1);
+  const AdvertLinks& links = SceneContext::Of(*this).Links<AdvertLinks>();
+  if (links.questProgress.connected()) links.questProgress(DAILY_QUEST, WATCH_ADVERT_QUEST, 1);
   adButton = ObjectRef();
-  ResumeMusic();
+  ResumeMusic(*this);
 }
 
 void Adverts::AdvertAborted() {
-  ResumeMusic();
+  ResumeMusic(*this);
   if (Button* b = StoredButton()) b->interactable = false;
   if (onScreen_) ++aborted_;
   onScreen_ = false;

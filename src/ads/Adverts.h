@@ -4,11 +4,13 @@
 // nothing pending). Closing the advert, or an advert that fails to show, drops the request and
 // pays nothing. Only one request is pending at a time: a new one replaces the old.
 // Owns: the pending request (callback and button) and the run's advert counts.
-// Relies on: AdvertLoader (on the same object), the notification event, AdvertHooks for the
-// music and the quest report (both live above this layer).
+// Relies on: the scene context (it provides itself there and finds its peers there), AdvertLoader
+// (on the same object), the notification event, AdvertLinks for the music, the quest report and the
+// player level (all live above this layer).
 #pragma once
 #include <functional>
 
+#include "core/SceneContext.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 
@@ -17,17 +19,16 @@ namespace mm {
 class Button;
 class AdvertLoader;
 
-// What the adverts need from layers above them; the main scene plugs these in. Empty hooks do
-// nothing, so tests and the bare engine run without music or quests.
-struct AdvertHooks {
-  static void (*stopMusic)();
-  static void (*resumeMusic)();  // track 0, looping
+// What the adverts need from layers above them; the main scene connects these. An open link
+// does nothing, so tests and the bare engine run without music or quests.
+struct AdvertLinks : LinkTable {
+  Link<void()> stopMusic{this, "adverts.stopMusic"};
+  Link<void()> resumeMusic{this, "adverts.resumeMusic"};  // track 0, looping
   // Daily quest and achievement reports (type, quest, amount).
-  static void (*questProgress)(int _type, int _questID, double _amount);
-  // The player's level (the advert limits open from a level); unplugged: the saved level.
-  static int (*playerLevel)();
-  static int PlayerLevel();
-  static void ResetForTests();
+  Link<void(int, int, double)> questProgress{this, "adverts.questProgress"};
+  // The player's level (the advert limits open from a level); open: the saved level.
+  Link<int()> playerLevel{this, "adverts.playerLevel"};
+  int PlayerLevel() const;
 };
 
 class Adverts : public ComponentT<Adverts> {
@@ -35,8 +36,6 @@ class Adverts : public ComponentT<Adverts> {
   using AdvertEvent = std::function<void()>;
 
   static inline const char* LOADING_TEXT = "Advert loading";
-
-  static Adverts* instance;
 
   AdvertLoader* SDKManager = nullptr;  // found on the same object at Awake
 
@@ -61,9 +60,6 @@ class Adverts : public ComponentT<Adverts> {
   int AdvertsAborted() const { return aborted_; }
   // AdvertLoader: the advert of the pending request went on screen.
   void CountShown();
-
-  // Null-safe doors for callers that may run without the adverts object (tests, tools).
-  static bool Ready() { return instance && instance->IsRVAvailable(); }
 
   void Awake() override;
   void OnDestroy() override;

@@ -3,6 +3,7 @@
 
 #include "core/CameraSizing.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -46,8 +47,9 @@ void GameManager::CameraSize(bool _inMachine) {
 
 void GameManager::Update() {
   if (!Input::GetBackKeyUp()) return;
-  if (UIMain::instance && UIMain::instance->IsAnyInterfaceOpen()) {
-    UIMain::instance->CloseTopPanel();
+  if (SceneContext::Of(*this).Find<UIMain>() &&
+      SceneContext::Of(*this).Find<UIMain>()->IsAnyInterfaceOpen()) {
+    SceneContext::Of(*this).Find<UIMain>()->CloseTopPanel();
   } else {
     Engine::Current()->services().application->Quit();
   }
@@ -61,7 +63,7 @@ void GameManager::StampLastLogin() {
 void GameManager::OnApplicationPause(bool paused) {
   if (!paused) return;
   // No stamp while the intro tutorial runs: that absence earns nothing offline.
-  TutorialGuide* ftue = TutorialGuide::instance;
+  TutorialGuide* ftue = SceneContext::Of(*this).Find<TutorialGuide>();
   if (ftue && ftue->tutorialID == INTRO_TUTORIAL_ID && ftue->isTutorialActive) return;
   StampLastLogin();
 }

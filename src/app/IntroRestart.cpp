@@ -1,6 +1,8 @@
 // IntroRestart: erasing the save of an interrupted intro. See IntroRestart.h.
 #include "app/IntroRestart.h"
 
+#include "core/SceneContext.h"
+
 #include <string>
 
 #include "app/SceneIndex.h"
@@ -16,8 +18,8 @@ namespace mm {
 bool IntroRestart::LeavingDuringIntro() {
   Engine* engine = Engine::Current();
   Scene* active = engine ? engine->activeScene() : nullptr;
-  return TutorialGuide::IsTutorialActive(INTRO_TUTORIAL_ID) && PlayerStats::playerLevel == 1 &&
-         active && active->name() == kMainSceneName;
+  return TutorialGuide::IsTutorialActive(SceneContext::Active(), INTRO_TUTORIAL_ID) &&
+         PlayerStats::playerLevel == 1 && active && active->name() == kMainSceneName;
 }
 
 void IntroRestart::OnApplicationPause(bool _paused) {

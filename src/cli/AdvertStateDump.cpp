@@ -6,12 +6,22 @@
 #include "ads/Adverts.h"
 #include "cli/StateDump.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "progression/PlayerStats.h"
 
 namespace mm {
+
+namespace {
+// The dump reads the running scene; no component is at hand here.
+template <class T>
+T* ActiveSystem() {
+  SceneContext* context = SceneContext::Active();
+  return context ? context->Find<T>() : nullptr;
+}
+}  // namespace
 
 namespace {
 nlohmann::json AdvertsSection() {
@@ -28,7 +38,7 @@ nlohmann::json AdvertsSection() {
                          {"usesPerDay", timer->pressBeforeLock},
                          {"levelLock", timer->levelLock}});
     });
-  const Adverts* a = Adverts::instance;
+  const Adverts* a = ActiveSystem<Adverts>();
   const AdvertLoader* sdk = a ? a->SDKManager : nullptr;
   return nlohmann::json{{"shown", a ? a->AdvertsShown() : 0},
                         {"finished", a ? a->AdvertsFinished() : 0},

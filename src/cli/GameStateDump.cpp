@@ -38,6 +38,15 @@
 namespace mm {
 
 namespace {
+// The dump reads the running scene; no component is at hand here.
+template <class T>
+T* ActiveSystem() {
+  SceneContext* context = SceneContext::Active();
+  return context ? context->Find<T>() : nullptr;
+}
+}  // namespace
+
+namespace {
 // The selling end of the floor: each line's loading arm, the store level and what the shop
 // has paid since the scene started.
 nlohmann::json FactoryShopSection() {
@@ -136,7 +145,7 @@ nlohmann::json OpenPanels(const std::vector<PanelOpener*>& _openers) {
 void RegisterGameStateDump() {
   StateDump::Register("factoryShop", FactoryShopSection);
   StateDump::Register("interface", [] {
-    UIMain* ui = UIMain::instance;
+    UIMain* ui = ActiveSystem<UIMain>();
     if (!ui) return nlohmann::json(nullptr);
     return nlohmann::json{
         {"menus", OpenPanels(ui->menuOpeners)},
@@ -145,7 +154,7 @@ void RegisterGameStateDump() {
     };
   });
   StateDump::Register("notifications", [] {
-    NotificationSystem* n = NotificationSystem::instance;
+    NotificationSystem* n = ActiveSystem<NotificationSystem>();
     return n ? nlohmann::json(n->shownMessages) : nlohmann::json::array();
   });
   // Every text a player can see now: active, not faded out, not shrunk to nothing.
@@ -211,15 +220,15 @@ void RegisterGameStateDump() {
   StateDump::Register("camera", [] {
     const Vec3 p = Camera::position();
     nlohmann::json out{{"x", p.x}, {"y", p.y}, {"size", Camera::orthographicSize()}};
-    if (const ScreenScroller* s = ScreenScroller::instance)
+    if (const ScreenScroller* s = ActiveSystem<ScreenScroller>())
       out["scroller"] = {{"minY", s->minY},           {"maxY", s->maxY},
                          {"scrolling", s->scrolling}, {"autoMove", s->autoMove},
                          {"closeUp", s->closeUp()},   {"scrollMove", s->ScrollMove()}};
     return out;
   });
   StateDump::Register("eventQueue", [] {
-    return EventQueue::instance ? nlohmann::json(EventQueue::instance->CurrentSize())
-                                : nlohmann::json(nullptr);
+    return ActiveSystem<EventQueue>() ? nlohmann::json(ActiveSystem<EventQueue>()->CurrentSize())
+                                      : nlohmann::json(nullptr);
   });
   // Each machine's prestige count, the sale factor it earns, the next factor and its price.
   StateDump::Register("prestige", [] {

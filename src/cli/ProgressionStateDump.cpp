@@ -3,11 +3,21 @@
 
 #include "cli/StateDump.h"
 #include "core/EventQueue.h"
+#include "core/SceneContext.h"
 #include "progression/LevelUpPanel.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/OfflineEarningsUI.h"
 
 namespace mm {
+
+namespace {
+// The dump reads the running scene; no component is at hand here.
+template <class T>
+T* ActiveSystem() {
+  SceneContext* context = SceneContext::Active();
+  return context ? context->Find<T>() : nullptr;
+}
+}  // namespace
 
 void RegisterProgressionStateDump() {
   StateDump::Register("offline", [] {
@@ -33,7 +43,7 @@ void RegisterProgressionStateDump() {
         {"milestoneGems", panel->cashedReward ? panel->cashedReward->Amount() : 0.0},
         {"barFill", panel->barFill},
         {"newStoreShowing", panel->IsNewStoreShowing()},
-        {"queue", EventQueue::instance ? EventQueue::instance->CurrentSize() : 0},
+        {"queue", ActiveSystem<EventQueue>() ? ActiveSystem<EventQueue>()->CurrentSize() : 0},
     };
   });
 }

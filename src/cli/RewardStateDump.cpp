@@ -6,6 +6,7 @@
 #include "cli/StateDump.h"
 #include "core/EventQueue.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "rewards/ClaimPanelUI.h"
@@ -16,6 +17,15 @@
 #include "ui/UIMain.h"
 
 namespace mm {
+
+namespace {
+// The dump reads the running scene; no component is at hand here.
+template <class T>
+T* ActiveSystem() {
+  SceneContext* context = SceneContext::Active();
+  return context ? context->Find<T>() : nullptr;
+}
+}  // namespace
 
 namespace {
 
@@ -55,7 +65,7 @@ std::string ActionOwner(const Action& _action) {
 
 void RegisterRewardStateDump() {
   StateDump::Register("quests", [] {
-    QuestManager* m = QuestManager::instance;
+    QuestManager* m = ActiveSystem<QuestManager>();
     if (!m) return nlohmann::json(nullptr);
     return nlohmann::json{{"daily", QuestList(m->dailyQuests, true)},
                           {"achievements", QuestList(m->achievements, false)},
@@ -63,17 +73,17 @@ void RegisterRewardStateDump() {
   });
   StateDump::Register("popups", [] {
     nlohmann::json open = nullptr;
-    if (UIMain* ui = UIMain::instance)
+    if (UIMain* ui = ActiveSystem<UIMain>())
       for (PanelOpener* p : ui->popupOpeners)
         if (p->IsOpen()) {
           open = p->panelTransform ? p->panelTransform->name : p->gameObject()->name;
           break;
         }
     nlohmann::json queue = nlohmann::json::array();
-    if (EventQueue* q = EventQueue::instance)
+    if (EventQueue* q = ActiveSystem<EventQueue>())
       for (const Action& a : q->actions) queue.push_back(ActionOwner(a));
     nlohmann::json claims = nlohmann::json::array();
-    if (ClaimPanelUI* c = ClaimPanelUI::instance)
+    if (ClaimPanelUI* c = ActiveSystem<ClaimPanelUI>())
       for (const Reward& r : c->PendingRewards())
         claims.push_back({{"type", QuestCards::RewardTypeName(r.Type())},
                           {"amount", r.Amount()},

@@ -1,11 +1,10 @@
 // EventQueue: one popup at a time. See EventQueue.h.
 #include "core/EventQueue.h"
+#include "core/SceneContext.h"
 
 #include <algorithm>
 
 namespace mm {
-
-EventQueue* EventQueue::instance = nullptr;
 
 void EventQueue::AddEventToQueue(Action _toAdd) {
   actions.push_back(_toAdd);
@@ -28,12 +27,8 @@ void EventQueue::SignalFinish(Action _finished) {
   }
 }
 
-void EventQueue::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void EventQueue::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
-EventQueue::~EventQueue() {
-  if (instance == this) instance = nullptr;
-}
+EventQueue::~EventQueue() { SceneContext::Of(*this).Withdraw(this); }
 
 }  // namespace mm

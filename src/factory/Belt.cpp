@@ -252,7 +252,7 @@ void Belt::PrestigeReset() {
 }
 
 void Belt::OnApplicationPause(bool _paused) {
-  if (_paused || TutorialGuide::IsTutorialActive(RESUME_BLOCKING_TUTORIAL)) return;
+  if (_paused || TutorialGuide::IsTutorialActive(*this, RESUME_BLOCKING_TUTORIAL)) return;
   StartCoroutine(ResumeFill());
 }
 

@@ -133,7 +133,7 @@ void Extractor::Update() {
   const bool locked = ExtractorDisabled();
   // The site becomes a drill the moment the player level opens the line.
   if (lookShown_ != (locked ? 1 : 0)) ShowLook(locked);
-  if (locked || TutorialGuide::IsTutorialActive(-1)) return;
+  if (locked || TutorialGuide::IsTutorialActive(*this, -1)) return;
   if (!extractionBelt || extractionBelt->IsBeltFull()) {
     if (workingAnimation) workingAnimation->speed = 0;
     return;
@@ -170,10 +170,10 @@ void Extractor::HeldGoods(std::vector<uint64_t>& _ids) const {
 }
 
 void Extractor::OnMouseUpAsButton() {
-  if (TutorialGuide::IsTutorialActive(TAP_TUTORIAL)) {
-    if (TutorialGuide::IsTutorialComponentDisabled(TAP_TUTORIAL_COMPONENT)) return;
+  if (TutorialGuide::IsTutorialActive(*this, TAP_TUTORIAL)) {
+    if (TutorialGuide::IsTutorialComponentDisabled(*this, TAP_TUTORIAL_COMPONENT)) return;
     GameEvents::TutorialEventTrigger();
-  } else if (TutorialGuide::IsTutorialComponentDisabled(-1)) {
+  } else if (TutorialGuide::IsTutorialComponentDisabled(*this, -1)) {
     return;
   }
   FloorLinks& links = SceneContext::Of(*this).Links<FloorLinks>();

@@ -142,7 +142,7 @@ void ExtractorUpgradeUI::OpenInterface(Extractor* _extractor) {
 }
 
 void ExtractorUpgradeUI::CloseInterface() {
-  if (TutorialGuide::IsTutorialComponentDisabled(-1) || !interfaceOpen) return;
+  if (TutorialGuide::IsTutorialComponentDisabled(*this, -1) || !interfaceOpen) return;
   interfaceOpen = false;
   mark_.Release();
   floor::PlaySFX(floor::SOUND_CLOSE);
@@ -184,7 +184,7 @@ void ExtractorUpgradeUI::SetNextItemImage() {
 
 void ExtractorUpgradeUI::AmountButtonPressed(int _buttonIndex) {
   lastAmountButtonPressed = _buttonIndex;
-  if (_buttonIndex != 0 && TutorialGuide::IsTutorialComponentDisabled(-1)) return;
+  if (_buttonIndex != 0 && TutorialGuide::IsTutorialComponentDisabled(*this, -1)) return;
   numberOfLevels = Selection(_buttonIndex);
   amount = GetCostUpgrades(numberOfLevels);
   floor::PlaySFX(floor::SOUND_SELECT);
@@ -195,8 +195,9 @@ void ExtractorUpgradeUI::CheckButtonValues() {
   const bool top = LevelsRemaining() == 0;
   const double cash = Currency::currentCash;
   if (amountText) amountText->text = "x" + std::to_string(numberOfLevels);
-  if (costIcon) costIcon->SetActive(!top && !TutorialGuide::IsTutorialActive(DRILL_TUTORIAL));
-  if (TutorialGuide::IsTutorialActive(DRILL_TUTORIAL)) {
+  if (costIcon)
+    costIcon->SetActive(!top && !TutorialGuide::IsTutorialActive(*this, DRILL_TUTORIAL));
+  if (TutorialGuide::IsTutorialActive(*this, DRILL_TUTORIAL)) {
     if (upgradeButton) upgradeButton->interactable = true;
     if (costText) costText->text = FREE_TEXT;
   } else {
@@ -224,7 +225,7 @@ bool ExtractorUpgradeUI::UpgradeButtonPressed() {
   const int64_t frame = floor::FrameNumber();
   if (frame >= 0 && frame == lastPurchaseFrame_) return false;
   bool bought = false;
-  const bool lesson = TutorialGuide::IsTutorialActive(DRILL_TUTORIAL);
+  const bool lesson = TutorialGuide::IsTutorialActive(*this, DRILL_TUTORIAL);
   if (LevelsRemaining() == 0) {
     floor::Notify(MAX_LEVEL_NOTICE);
   } else {

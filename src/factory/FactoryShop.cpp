@@ -139,7 +139,7 @@ int FactoryShop::GetSpriteIndex(int _playerLevel) {
 }
 
 void FactoryShop::OnMouseUpAsButton() {
-  if (floor::IsAnyInterfaceOpen() || TutorialGuide::IsTutorialComponentDisabled(-1)) return;
+  if (floor::IsAnyInterfaceOpen() || TutorialGuide::IsTutorialComponentDisabled(*this, -1)) return;
   SceneContext& context = SceneContext::Of(*this);
   if (context.Links<FloorLinks>().worldScrolling()) return;
   StoreUpgrade* store = context.Find<StoreUpgrade>();

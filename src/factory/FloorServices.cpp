@@ -5,6 +5,7 @@
 
 #include "core/GameEvents.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/time/Time.h"
 #include "progression/PrestigeSystem.h"
@@ -28,7 +29,11 @@ void Notify(const std::string& _message) {
   GameEvents::NotificationEventTrigger(Notification(_message, 0));
 }
 
-bool IsAnyInterfaceOpen() { return UIMain::instance && UIMain::instance->IsAnyInterfaceOpen(); }
+bool IsAnyInterfaceOpen() {
+  SceneContext* context = SceneContext::Active();
+  UIMain* ui = context ? context->Find<UIMain>() : nullptr;
+  return ui && ui->IsAnyInterfaceOpen();
+}
 
 int64_t FrameNumber() { return Engine::Current() ? Time::frameCount() : -1; }
 

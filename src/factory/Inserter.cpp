@@ -169,8 +169,10 @@ void Inserter::PlaceAttachPoint(float _t) {
 }
 
 double Inserter::GetCurrentPrice() {
-  const bool armLesson = TutorialGuide::instance && TutorialGuide::instance->isTutorialActive &&
-                         TutorialGuide::instance->tutorialID == ARM_LESSON_TUTORIAL;
+  const bool armLesson =
+      SceneContext::Of(*this).Find<TutorialGuide>() &&
+      SceneContext::Of(*this).Find<TutorialGuide>()->isTutorialActive &&
+      SceneContext::Of(*this).Find<TutorialGuide>()->tutorialID == ARM_LESSON_TUTORIAL;
   if (armLesson) {
     currPrice = 0;
   } else {
@@ -189,7 +191,7 @@ void Inserter::Upgrade() {
                     1);
   SaveData::SaveSet(SaveKey(id), level);
   GetCurrentPrice();
-  if (TutorialGuide::IsTutorialActive(-1)) {
+  if (TutorialGuide::IsTutorialActive(*this, -1)) {
     GameEvents::TutorialEventTrigger();
     if (InserterUI* ui = inserterUI ? inserterUI : SceneContext::Of(*this).Find<InserterUI>())
       ui->CloseInserterUI();
@@ -215,7 +217,8 @@ bool Inserter::LineUnlocked() const { return PlayerStats::playerLevel >= LevelRe
 
 void Inserter::OnMouseUpAsButton() {
   const int component = id == TUTORIAL_INSERTER ? TUTORIAL_INSERTER : -1;
-  if (TutorialGuide::IsTutorialComponentDisabled(component) || floor::IsAnyInterfaceOpen()) return;
+  if (TutorialGuide::IsTutorialComponentDisabled(*this, component) || floor::IsAnyInterfaceOpen())
+    return;
   if (!LineUnlocked()) {
     floor::Notify("Unlocked at level " + std::to_string(LevelRequirement()));
     return;
@@ -225,7 +228,7 @@ void Inserter::OnMouseUpAsButton() {
   InserterUI* ui = inserterUI ? inserterUI : SceneContext::Of(*this).Find<InserterUI>();
   if (!ui) return;
   ui->OpenInserterMenu(this);
-  if (TutorialGuide::IsTutorialActive(-1)) GameEvents::TutorialEventTrigger();
+  if (TutorialGuide::IsTutorialActive(*this, -1)) GameEvents::TutorialEventTrigger();
 }
 
 void Inserter::OnCloned(const CloneMap& _map) {

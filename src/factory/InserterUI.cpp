@@ -170,7 +170,7 @@ bool InserterUI::PressUpgrade() {
 }
 
 void InserterUI::CloseInserterUI() {
-  if (TutorialGuide::IsTutorialComponentDisabled(-1) || !opened || closing_) return;
+  if (TutorialGuide::IsTutorialComponentDisabled(*this, -1) || !opened || closing_) return;
   closing_ = true;
   floor::PlaySFX(floor::SOUND_CLOSE);
   GameObject* card = Card();

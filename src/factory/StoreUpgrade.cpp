@@ -100,7 +100,7 @@ void StoreUpgrade::Open() {
 }
 
 void StoreUpgrade::Close() {
-  if (TutorialGuide::IsTutorialComponentDisabled(-1) || !mark_.held()) return;
+  if (TutorialGuide::IsTutorialComponentDisabled(*this, -1) || !mark_.held()) return;
   mark_.Release();
   floor::PlaySFX(floor::SOUND_CLOSE);
   if (!card || !panelRoot) {

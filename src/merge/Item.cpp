@@ -116,7 +116,7 @@ void Item::UpgradeItem() {
 }
 
 void Item::StartAutoUnpack() {
-  if (TutorialGuide::IsTutorialActive(-1)) return;
+  if (TutorialGuide::IsTutorialActive(*this, -1)) return;
   if (!isBoxed && !isGoldenBoxed) return;
   // Routines stop with the object's deactivation, so a hidden item keeps its box.
   if (!gameObject()->activeInHierarchy()) return;

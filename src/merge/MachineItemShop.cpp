@@ -41,7 +41,7 @@ void MergeMachine::GenerateNewItemShop(int _itemTier) {
   const int free = ReturnFreeSlot();
   if (free >= 0) {
     const Wrapper wrapper =
-        TutorialGuide::IsTutorialComponentDisabled(5) ? Wrapper::None : Wrapper::Box;
+        TutorialGuide::IsTutorialComponentDisabled(*this, 5) ? Wrapper::None : Wrapper::Box;
     Item* item = MakeItem(_itemTier, wrapper, Prestige(), gameObject()->position());
     MergeSlot* slot = slots[static_cast<size_t>(free)];
     slot->SetItem(item);

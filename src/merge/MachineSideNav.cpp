@@ -47,7 +47,7 @@ void MachineSideNav::OpenMachine(int _machineID) {
 }
 
 void MachineSideNav::SwipeToMachine(int _dir) {
-  if (TutorialGuide::IsTutorialComponentDisabled(-1)) return;
+  if (TutorialGuide::IsTutorialComponentDisabled(*this, -1)) return;
   const std::vector<MergeMachine*> list = Machines();
   const int count = static_cast<int>(list.size());
   if (count == 0) return;
@@ -85,7 +85,8 @@ int MachineSideNav::SwipeDirection(Vec2 _travel, float _screenWidth) {
 bool MachineSideNav::SwipeAllowed() const {
   const MergeController* c = SceneContext::Of(*this).Find<MergeController>();
   if (!c || !c->machineOpen || c->itemShopOpen || !c->machine) return false;
-  return !(UIMain::instance && UIMain::instance->IsAnyInterfaceOpen());
+  return !(SceneContext::Of(*this).Find<UIMain>() &&
+           SceneContext::Of(*this).Find<UIMain>()->IsAnyInterfaceOpen());
 }
 
 void MachineSideNav::Update() { ReadSwipe(); }

@@ -50,9 +50,13 @@ void Vibrate() {
       engine->services().haptics->Play(HapticPattern::LightImpact);
 }
 
-bool Restricts() { return TutorialGuide::IsTutorialComponentDisabled(-1); }
-bool Allows(int _component) { return !TutorialGuide::IsTutorialComponentDisabled(_component); }
-bool Running(int _tutorial) { return TutorialGuide::IsTutorialActive(_tutorial); }
+bool Restricts() { return TutorialGuide::IsTutorialComponentDisabled(SceneContext::Active(), -1); }
+bool Allows(int _component) {
+  return !TutorialGuide::IsTutorialComponentDisabled(SceneContext::Active(), _component);
+}
+bool Running(int _tutorial) {
+  return TutorialGuide::IsTutorialActive(SceneContext::Active(), _tutorial);
+}
 
 GameObject* Highlight(MergeSlot* _slot) {
   GameObject* o = _slot->gameObject();
@@ -162,7 +166,7 @@ void MergeController::CloseMergeInterface() {
 // ---------------------------------------------------------------- per frame
 
 bool MergeController::BoardBlockedByTutorial() const {
-  if (!TutorialGuide::IsTutorialActive(-1)) return false;
+  if (!TutorialGuide::IsTutorialActive(*this, -1)) return false;
   for (int c : BOARD_COMPONENTS)
     if (Allows(c)) return false;
   return true;
@@ -181,7 +185,8 @@ void MergeController::Update() {
   handCounter += Time::deltaTime();
   const float threshold =
       PlayerStats::playerLevel < HAND_FAST_BELOW_LEVEL ? handTimer : HAND_TIMER_HIGH_LEVEL;
-  if (handCounter >= threshold && !TutorialGuide::IsTutorialActive(-1) && !handSeq.IsActive()) {
+  if (handCounter >= threshold && !TutorialGuide::IsTutorialActive(*this, -1) &&
+      !handSeq.IsActive()) {
     HelpHand();
     handCounter = 0;
   }
@@ -337,7 +342,7 @@ void MergeController::PressCell(MergeSlot* _slot) {
   Item* item = _slot->slotItem;
   if (_slot->state != SlotState::Full || !item || CarriedItem()) return;
   if (item->isBoxed || item->isGoldenBoxed) {
-    if (!(Restricts() && TutorialGuide::IsTutorialComponentDisabled(5)))
+    if (!(Restricts() && TutorialGuide::IsTutorialComponentDisabled(*this, 5)))
       GameEvents::TutorialEventTrigger();
     item->UpdateApperance();
     item->Unpack();
@@ -606,7 +611,7 @@ void MergeController::ItemMerged(Item* _item) {
   const int m = machine->machineID;
   const int t = _item->tier;
   int xp = PlayerStats::ItemMergeXP(t);
-  if (!TutorialGuide::IsTutorialActive(-1) && SaveData::SaveGetInt("introTutorial") == 1 &&
+  if (!TutorialGuide::IsTutorialActive(*this, -1) && SaveData::SaveGetInt("introTutorial") == 1 &&
       SaveData::SaveGetInt("introTutorial2") == 0 && PlayerStats::playerLevel == 1)
     xp = PlayerStats::ReturnXPLevel() + 1 - PlayerStats::playerXP;
   const Vec3 from = _item->gameObject()->position();
@@ -629,7 +634,7 @@ void MergeController::ItemMerged(Item* _item) {
     machine->RefreshSaveData();
     sendXP();
   }
-  QuestManager::QuestProgressEventTrigger(0, 0, 1);
+  QuestManager::QuestProgressEventTrigger(*this, 0, 0, 1);
 }
 
 Routine MergeController::LevelUpRoutine(MergeMachine* _machine) {

@@ -67,9 +67,9 @@ int MergeController::ReturnHighestDescovered() const {
 
 void MergeController::BuySingleItemButton() {
   if (!machine) return;
-  if (TutorialGuide::IsTutorialComponentDisabled(-1)) {
-    if (!(TutorialGuide::IsTutorialActive(INTRO_TUTORIAL) &&
-          !TutorialGuide::IsTutorialComponentDisabled(2)))
+  if (TutorialGuide::IsTutorialComponentDisabled(*this, -1)) {
+    if (!(TutorialGuide::IsTutorialActive(*this, INTRO_TUTORIAL) &&
+          !TutorialGuide::IsTutorialComponentDisabled(*this, 2)))
       return;
     GameEvents::TutorialEventTrigger();
   }
@@ -96,7 +96,7 @@ void MergeController::BuySingleItemButton() {
 
 void MergeController::OpenItemShop() {
   if (!machine || itemShopOpen) return;  // subscribed once: a purchase is delivered once
-  if (TutorialGuide::IsTutorialComponentDisabled(-1)) return;
+  if (TutorialGuide::IsTutorialComponentDisabled(*this, -1)) return;
   ForceDrop();
   KillHand();
   GameEvents::AddShopEvent(

@@ -46,7 +46,11 @@ void PlaySound(int _clip) {
   if (engine && engine->services().sound) engine->services().sound->PlayEffect(_clip);
 }
 
-bool AnyInterfaceOpen() { return UIMain::instance && UIMain::instance->IsAnyInterfaceOpen(); }
+bool AnyInterfaceOpen() {
+  SceneContext* context = SceneContext::Active();
+  UIMain* ui = context ? context->Find<UIMain>() : nullptr;
+  return ui && ui->IsAnyInterfaceOpen();
+}
 
 // A split-string field written into a buffer of digits, zero-padded to its width.
 void WriteField(std::string& _buffer, int _index, int _cut, int _value) {
@@ -497,11 +501,11 @@ void MergeMachine::OpenFromWorld() {
   MergeLinks& links = SceneContext::Of(*this).Links<MergeLinks>();
   links.stopWorldMovement();
   if (links.worldScrolling()) return;
-  if (TutorialGuide::IsTutorialComponentDisabled(-1)) {
+  if (TutorialGuide::IsTutorialComponentDisabled(*this, -1)) {
     const bool tutorialTap =
-        (TutorialGuide::IsTutorialActive(4) || TutorialGuide::IsTutorialActive(5) ||
-         TutorialGuide::IsTutorialActive(6)) &&
-        !TutorialGuide::IsTutorialComponentDisabled(1);
+        (TutorialGuide::IsTutorialActive(*this, 4) || TutorialGuide::IsTutorialActive(*this, 5) ||
+         TutorialGuide::IsTutorialActive(*this, 6)) &&
+        !TutorialGuide::IsTutorialComponentDisabled(*this, 1);
     if (!tutorialTap) return;
     GameEvents::TutorialEventTrigger();
   }

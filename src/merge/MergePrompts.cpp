@@ -2,6 +2,7 @@
 #include "merge/MergePrompts.h"
 
 #include "core/DesignEvents.h"
+#include "core/SceneContext.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
@@ -39,7 +40,9 @@ void MergePrompts::ActivateNotification(bool _flag, PromptType _type) {
       bounce_.Append(Tweens::Scale(p, 1.1f, 0.35f)).SetLoops(-1, LoopType::Yoyo);
     });
     if (promptImage) promptImage->gameObject()->transform.localScale = Vec3{0.8f, 0.8f, 1};
-    if (UIMain::instance && UIMain::instance->IsAnyInterfaceOpen()) SendDesignEvent(SEEN_EVENT, 1);
+    if (SceneContext::Of(*this).Find<UIMain>() &&
+        SceneContext::Of(*this).Find<UIMain>()->IsAnyInterfaceOpen())
+      SendDesignEvent(SEEN_EVENT, 1);
     notifActive = true;
     return;
   }
@@ -67,7 +70,7 @@ void MergePrompts::UpdatePromptStatus(float _perc) {
 }
 
 void MergePrompts::PressPrompt() {
-  if (TutorialGuide::IsTutorialComponentDisabled(-1)) return;
+  if (TutorialGuide::IsTutorialComponentDisabled(*this, -1)) return;
   if (tapEventManager) tapEventManager->PromptPressed();
 }
 

@@ -67,18 +67,9 @@ void MergeUI::Awake() {
     binText->color = binText->color.WithAlpha(0);
     if (binImage) binImage->color = binImage->color.WithAlpha(0);
   }
-
-  if (UIMain::instance)
-    UIMain::instance->closeMergeInterfaceEvent.Add(
-        Listener<>::Of(this, &MergeUI::CloseFromInterface));
 }
 
-void MergeUI::OnDestroy() {
-  if (UIMain::instance)
-    UIMain::instance->closeMergeInterfaceEvent.Remove(
-        Listener<>::Of(this, &MergeUI::CloseFromInterface));
-  SceneContext::Of(*this).Withdraw(this);
-}
+void MergeUI::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 // A menu opening over the view (or the home button) closes it.
 void MergeUI::CloseFromInterface() {
@@ -131,8 +122,8 @@ void MergeUI::SetupOnOpening(ShopInterface* _shopInterface, MergeController* _co
   }
 
   if (!machineSprites[size_t(m)].empty()) SetPicture(machineImage, machineSprites[size_t(m)]);
-  if (UIMain::instance) {
-    const UIStyle& style = UIMain::instance->UIStyle[size_t(m)];
+  if (SceneContext::Of(*this).Find<UIMain>()) {
+    const UIStyle& style = SceneContext::Of(*this).Find<UIMain>()->UIStyle[size_t(m)];
     if (backgroundImage) backgroundImage->color = style.bgColor;
     for (auto& set : cogs)
       for (size_t i = 0; i < set.size(); ++i)

@@ -122,6 +122,8 @@ class MergeUI : public ComponentT<MergeUI> {
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
+  // The interface closes the merge view (InterfaceLinks::closeMergeInterface).
+  void CloseFromInterface();
   const char* TypeName() const override { return "MergeUI"; }
 
  private:
@@ -131,7 +133,6 @@ class MergeUI : public ComponentT<MergeUI> {
   void SetProgressTexts(float _perc, int _machineLevel);
   void SetFills(float _coloured, float _white);
   void TriggerBeam(bool _on);
-  void CloseFromInterface();
   Routine ProgressRoutine();
   Sequence binSeq_, incomeSeq_;
   float incomeScale_ = 1;

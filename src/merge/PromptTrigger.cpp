@@ -1,6 +1,7 @@
 // PromptTrigger: the prompt's tap target. See PromptTrigger.h.
 #include "merge/PromptTrigger.h"
 
+#include "core/SceneContext.h"
 #include "merge/MergePrompts.h"
 #include "platform/scene/GameObject.h"
 #include "tutorial/TutorialGuide.h"
@@ -9,8 +10,10 @@
 namespace mm {
 
 void PromptTrigger::OnMouseUpAsButton() {
-  if (TutorialGuide::IsTutorialComponentDisabled(-1)) return;
-  if (UIMain::instance && UIMain::instance->IsAnyInterfaceOpen()) return;
+  if (TutorialGuide::IsTutorialComponentDisabled(*this, -1)) return;
+  if (SceneContext::Of(*this).Find<UIMain>() &&
+      SceneContext::Of(*this).Find<UIMain>()->IsAnyInterfaceOpen())
+    return;
   TapEventSource* source = tapEventManager;
   if (!source)
     if (GameObject* parent = gameObject()->parent())

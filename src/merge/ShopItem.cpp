@@ -208,7 +208,8 @@ void ShopItem::RefreshMachineCard() {
       if (itemBuyButton) {
         itemBuyButton->interactable = !advertPending_;
         // The advert service greys the button while no advert is ready.
-        if (!advertPending_ && Adverts::instance) Adverts::instance->AdvertReady(itemBuyButton);
+        if (!advertPending_ && SceneContext::Of(*this).Find<Adverts>())
+          SceneContext::Of(*this).Find<Adverts>()->AdvertReady(itemBuyButton);
       }
       break;
     }
@@ -229,14 +230,14 @@ void ShopItem::PassedValidation() {
     advertPending_ = true;
     state = static_cast<int>(MachineCardState::ForSale);
     // Without an advert service (tools, bare scenes) the offer waits for AdvertFinished.
-    if (!Adverts::instance) return;
+    if (!SceneContext::Of(*this).Find<Adverts>()) return;
     // The reward may come after the list was rebuilt (the shop closed and opened again):
     // then the machine is told directly, so a watched advert is never lost.
     const ObjectRef self(gameObject());
     const int tier = itemIndex;
     MergeMachine* machine = mergeMachine;
     const ObjectRef machineRef(machine ? machine->gameObject() : nullptr);
-    Adverts::instance->StartAdvert(
+    SceneContext::Of(*this).Find<Adverts>()->StartAdvert(
         [this, self, tier, machine, machineRef] {
           if (self.get()) {
             AdvertFinished();

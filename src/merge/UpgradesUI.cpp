@@ -6,6 +6,7 @@
 
 #include "core/Currency.h"
 #include "core/GameEvents.h"
+#include "core/SceneContext.h"
 #include "merge/ShopInterface.h"
 #include "merge/ShopItem.h"
 #include "merge/ShopManager.h"
@@ -101,15 +102,17 @@ void UpgradesUI::ShopValidationEvent(int /*_index*/, ShopItem* _manager) {
 }
 
 void UpgradesUI::Open() {
-  if (TutorialGuide::IsTutorialActive(-1)) return;
+  if (TutorialGuide::IsTutorialActive(*this, -1)) return;
   if (panelOpener) panelOpener->OpenPanel();
   SwitchDrawer(1);
-  if (UIMain::instance) UIMain::instance->ShowBackButton(true);
+  if (SceneContext::Of(*this).Find<UIMain>())
+    SceneContext::Of(*this).Find<UIMain>()->ShowBackButton(true);
 }
 
 void UpgradesUI::Close() {
   // The screen opens over the profile: the back button stays while that menu is still open.
-  if (UIMain::instance) UIMain::instance->HideBackButtonOnOverWorld();
+  if (SceneContext::Of(*this).Find<UIMain>())
+    SceneContext::Of(*this).Find<UIMain>()->HideBackButtonOnOverWorld();
   if (panelOpener) panelOpener->ClosePanel();
 }
 

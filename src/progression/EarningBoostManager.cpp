@@ -7,13 +7,13 @@
 
 #include "core/ErrorEvents.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
 #include "progression/PlayerStats.h"
 #include "progression/ProgressionHooks.h"
-#include "rewards/RewardGrants.h"
 #include "tutorial/TutorialGuide.h"
 #include "ui/UIMain.h"
 
@@ -85,18 +85,15 @@ void EarningBoostManager::SaveBoost() {
 
 void EarningBoostManager::SwitchBoost(bool _on) {
   boostOn = _on;
-  if (UIMain::instance) UIMain::instance->TurnPerkOn(INCOME_PERK, _on);
+  SceneContext* context = SceneContext::Active();
+  if (UIMain* ui = context ? context->Find<UIMain>() : nullptr) ui->TurnPerkOn(INCOME_PERK, _on);
   if (triggerEarningPS) triggerEarningPS(_on);
 }
 
-void EarningBoostManager::Awake() {
-  ProgressionHooks::earningBoostOn = &BoostOnHook;
-  RewardGrants::addBoost = &EarningBoostManager::AddBoost;
-}
+void EarningBoostManager::Awake() { ProgressionHooks::earningBoostOn = &BoostOnHook; }
 
 void EarningBoostManager::OnDestroy() {
   if (ProgressionHooks::earningBoostOn == &BoostOnHook) ProgressionHooks::earningBoostOn = nullptr;
-  if (RewardGrants::addBoost == &EarningBoostManager::AddBoost) RewardGrants::addBoost = nullptr;
   boostOn = false;
 }
 
@@ -107,7 +104,7 @@ void EarningBoostManager::FixedUpdate() {
     if (!boostOn) SwitchBoost(true);
     boostCurrTimer = std::max(0.0, boostCurrTimer - Time::fixedDeltaTime());
     earningTimerText = TimerText(boostCurrTimer);
-    if (UIMain* ui = UIMain::instance) {
+    if (UIMain* ui = SceneContext::Of(*this).Find<UIMain>()) {
       if (ui->earningTimerText) ui->earningTimerText->text = earningTimerText;
       if (ui->earningTimerTextUnder) ui->earningTimerTextUnder->text = earningTimerText;
     }
@@ -117,7 +114,7 @@ void EarningBoostManager::FixedUpdate() {
 }
 
 void EarningBoostManager::OnApplicationPause(bool _paused) {
-  if (TutorialGuide::IsTutorialActive(INTRO_TUTORIAL)) return;
+  if (TutorialGuide::IsTutorialActive(*this, INTRO_TUTORIAL)) return;
   if (_paused)
     SaveBoost();
   else
@@ -125,7 +122,7 @@ void EarningBoostManager::OnApplicationPause(bool _paused) {
 }
 
 void EarningBoostManager::OnApplicationQuit() {
-  if (TutorialGuide::IsTutorialActive(INTRO_TUTORIAL)) return;
+  if (TutorialGuide::IsTutorialActive(*this, INTRO_TUTORIAL)) return;
   SaveBoost();
 }
 

@@ -13,6 +13,7 @@
 #include "core/GameConstants.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
@@ -79,7 +80,9 @@ void ScaleTo(GameObject* _o, float _s) {
 }
 
 void PlaySFX(int _index) {
-  if (AudioManager::instance) AudioManager::instance->PlaySFX(_index);
+  SceneContext* context = SceneContext::Active();
+  if (AudioManager* audio = context ? context->Find<AudioManager>() : nullptr)
+    audio->PlaySFX(_index);
 }
 
 GameObject* Obj(Component* _c) { return _c ? _c->gameObject() : nullptr; }
@@ -164,14 +167,16 @@ void LevelUpPanel::KeepHeldGems() {
 }
 
 void LevelUpPanel::OnDestroy() {
-  if (registered_ && UIMain::instance) UIMain::instance->RemoveOpenInterface(this);
+  if (registered_ && SceneContext::Of(*this).Find<UIMain>())
+    SceneContext::Of(*this).Find<UIMain>()->RemoveOpenInterface(this);
   registered_ = false;
   if (instance == this) instance = nullptr;
 }
 
 void LevelUpPanel::HandOver(Reward _reward, Action _onComplete) {
-  if (!ClaimPanelUI::instance) {
-    _reward.GiveReward(_onComplete);  // no claim panel here: granted at once
+  if (!SceneContext::Of(*this).Find<ClaimPanelUI>()) {
+    _reward.GiveReward(SceneContext::Of(*this),
+                       _onComplete);  // no claim panel here: granted at once
     return;
   }
   // The claim panel shows the gems, keeps them in the save until claimed and grants them on
@@ -179,13 +184,14 @@ void LevelUpPanel::HandOver(Reward _reward, Action _onComplete) {
   _reward.claim = false;
   _reward.animate = true;
   _reward.source = ClaimSource::LevelUp;
-  ClaimPanelUI::instance->SetupClaimPanel(_reward, _onComplete);
+  SceneContext::Of(*this).Find<ClaimPanelUI>()->SetupClaimPanel(_reward, _onComplete);
 }
 
 void LevelUpPanel::OnApplicationQuit() {
   // An orderly quit pays the gems still waiting on the claim panel (and takes them out of
   // its save in the same commit).
-  if (ClaimPanelUI::instance) ClaimPanelUI::instance->SettleAtQuit(ClaimSource::LevelUp);
+  if (SceneContext::Of(*this).Find<ClaimPanelUI>())
+    SceneContext::Of(*this).Find<ClaimPanelUI>()->SettleAtQuit(ClaimSource::LevelUp);
   double gems = 0;
   if (cashedReward) {
     gems += cashedReward->Amount();
@@ -197,7 +203,7 @@ void LevelUpPanel::OnApplicationQuit() {
   // Straight to the balance (no claim panel, no shower): the quit's flush follows.
   Reward now;
   now.SetupReward(RewardType::Gems, gems, false);
-  now.GiveReward2();
+  now.GiveReward2(SceneContext::Of(*this));
 }
 
 void LevelUpPanel::Update() {
@@ -249,8 +255,9 @@ void LevelUpPanel::SetupLevelUp(int _newLevelIndex) {
     KeepHeldGems();
   }
 
-  if (EventQueue::instance)
-    EventQueue::instance->AddEventToQueue(Action::Of(this, &LevelUpPanel::TriggerLevelUp));
+  if (SceneContext::Of(*this).Find<EventQueue>())
+    SceneContext::Of(*this).Find<EventQueue>()->AddEventToQueue(
+        Action::Of(this, &LevelUpPanel::TriggerLevelUp));
 
   // The machine announcement.
   for (GameObject* picture : machinePictures) Show(picture, false);
@@ -282,8 +289,8 @@ void LevelUpPanel::TriggerLevelUp() {
   // A level-up while the panel shows runs this again at once, for the new level: the unlock
   // delay and the animation start over.
   showing_ = true;
-  if (!registered_ && UIMain::instance) {
-    UIMain::instance->AddOpenInterface(this);
+  if (!registered_ && SceneContext::Of(*this).Find<UIMain>()) {
+    SceneContext::Of(*this).Find<UIMain>()->AddOpenInterface(this);
     registered_ = true;
   }
   if (panelOpener) panelOpener->OpenPanel();
@@ -417,28 +424,33 @@ void LevelUpPanel::ClosePanel() {
     if (panelOpener->opening) panelOpener->FinishOpening();
     panelOpener->ClosePanel();
   }
-  if (registered_ && !storeShowing_ && UIMain::instance) {
-    UIMain::instance->RemoveOpenInterface(this);
+  if (registered_ && !storeShowing_ && SceneContext::Of(*this).Find<UIMain>()) {
+    SceneContext::Of(*this).Find<UIMain>()->RemoveOpenInterface(this);
     registered_ = false;
   }
-  if (EventQueue::instance)
-    EventQueue::instance->SignalFinish(Action::Of(this, &LevelUpPanel::TriggerLevelUp));
+  if (SceneContext::Of(*this).Find<EventQueue>())
+    SceneContext::Of(*this).Find<EventQueue>()->SignalFinish(
+        Action::Of(this, &LevelUpPanel::TriggerLevelUp));
   StartTutorialIfQueueEmpty();
   if (LevelUpHooks::updatePlayerBadge) LevelUpHooks::updatePlayerBadge();
 }
 
 void LevelUpPanel::StartTutorialIfQueueEmpty() {
-  if (EventQueue::instance && EventQueue::instance->CurrentSize() != 0) return;
+  if (SceneContext::Of(*this).Find<EventQueue>() &&
+      SceneContext::Of(*this).Find<EventQueue>()->CurrentSize() != 0)
+    return;
   const int tutorial = TutorialForLevel(newLevel);
   if (tutorial >= 0 && LevelUpHooks::activateTutorial) LevelUpHooks::activateTutorial(tutorial);
 }
 
 void LevelUpPanel::QueueOverWorldGoTo() {
-  if (!UIMain::instance || machineGoToIndex <= 0 || machineGoToIndex >= MACHINE_COUNT) return;
+  if (!SceneContext::Of(*this).Find<UIMain>() || machineGoToIndex <= 0 ||
+      machineGoToIndex >= MACHINE_COUNT)
+    return;
   Scene* scene = gameObject()->scene();
   GameObject* machine =
       scene ? scene->Find("Merge" + GameConstants::ReturnMaterialName(machineGoToIndex)) : nullptr;
-  if (machine) UIMain::instance->SetupCloseAndGoto(machine);
+  if (machine) SceneContext::Of(*this).Find<UIMain>()->SetupCloseAndGoto(machine);
 }
 
 // ---- new-store popup ----
@@ -464,15 +476,16 @@ void LevelUpPanel::SetupNewStore(int _newLevelIndex) {
                       .SetLoops(-1, LoopType::Yoyo);
   }
   storeLevel_ = _newLevelIndex;
-  if (EventQueue::instance)
-    EventQueue::instance->AddEventToQueue(Action::Of(this, &LevelUpPanel::TriggerNewStore));
+  if (SceneContext::Of(*this).Find<EventQueue>())
+    SceneContext::Of(*this).Find<EventQueue>()->AddEventToQueue(
+        Action::Of(this, &LevelUpPanel::TriggerNewStore));
 }
 
 void LevelUpPanel::TriggerNewStore() {
   storeShowing_ = true;
   storeCloseUnlocked_ = false;
-  if (!registered_ && UIMain::instance) {
-    UIMain::instance->AddOpenInterface(this);
+  if (!registered_ && SceneContext::Of(*this).Find<UIMain>()) {
+    SceneContext::Of(*this).Find<UIMain>()->AddOpenInterface(this);
     registered_ = true;
   }
   if (newStoreOpener) newStoreOpener->OpenPanel();
@@ -497,12 +510,13 @@ void LevelUpPanel::CloseNewStorePanel() {
     newStoreOpener->ClosePanel();
   }
   if (beam) beam->TriggerBeam(false);
-  if (registered_ && !showing_ && UIMain::instance) {
-    UIMain::instance->RemoveOpenInterface(this);
+  if (registered_ && !showing_ && SceneContext::Of(*this).Find<UIMain>()) {
+    SceneContext::Of(*this).Find<UIMain>()->RemoveOpenInterface(this);
     registered_ = false;
   }
-  if (EventQueue::instance)
-    EventQueue::instance->SignalFinish(Action::Of(this, &LevelUpPanel::TriggerNewStore));
+  if (SceneContext::Of(*this).Find<EventQueue>())
+    SceneContext::Of(*this).Find<EventQueue>()->SignalFinish(
+        Action::Of(this, &LevelUpPanel::TriggerNewStore));
   const int saved = newLevel;
   newLevel = storeLevel_;
   StartTutorialIfQueueEmpty();

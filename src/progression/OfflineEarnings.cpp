@@ -7,6 +7,7 @@
 
 #include "core/DesignEvents.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/StaticState.h"
@@ -16,7 +17,6 @@
 #include "progression/ProgressionHooks.h"
 #include "rewards/ClaimPanelUI.h"
 #include "rewards/Reward.h"
-#include "rewards/RewardGrants.h"
 #include "tutorial/TutorialGuide.h"
 
 namespace mm {
@@ -70,7 +70,6 @@ double OfflineEarnings::GetRandomNumber(double _minimum, double _maximum) {
 void OfflineEarnings::Awake() {
   instance = this;
   ProgressionHooks::onGameReturn = &OnGameReturnHook;
-  RewardGrants::grabOfflineEarningsAmount = &OfflineEarnings::GrabOfflineEarningsSeconds;
 }
 
 void OfflineEarnings::Start() { OnGameReturn(true); }
@@ -79,8 +78,6 @@ void OfflineEarnings::OnDestroy() {
   if (instance != this) return;
   instance = nullptr;
   if (ProgressionHooks::onGameReturn == &OnGameReturnHook) ProgressionHooks::onGameReturn = nullptr;
-  if (RewardGrants::grabOfflineEarningsAmount == &OfflineEarnings::GrabOfflineEarningsSeconds)
-    RewardGrants::grabOfflineEarningsAmount = nullptr;
 }
 
 int OfflineEarnings::UncountedSeconds() const {
@@ -132,7 +129,7 @@ void OfflineEarnings::OnGameReturn(bool /*_appBootUp*/) {
   const bool fresh = away > minTimer;
   if (!fresh && !saved) return;
   // No offer during a tutorial; a saved one waits for a later return.
-  if (TutorialGuide::IsTutorialActive(ANY_TUTORIAL)) return;
+  if (TutorialGuide::IsTutorialActive(*this, ANY_TUTORIAL)) return;
 
   OfflineOffer o = saved.value_or(OfflineOffer{});
   if (fresh) {
@@ -158,13 +155,13 @@ bool OfflineEarnings::ClaimOffer(OfflineClaim _how) {
   if (!offer_ || handedToClaim_) return false;
   const OfflineOffer o = *offer_;
   offer_.reset();
-  if (_how == OfflineClaim::Advert && ClaimPanelUI::instance) {
+  if (_how == OfflineClaim::Advert && SceneContext::Of(*this).Find<ClaimPanelUI>()) {
     // The claim panel grants the multiplied amount when the player presses claim, and the
     // saved offer is cleared in that same commit; a quit before leaves it offered.
     handedToClaim_ = true;
     Reward reward;
     reward.SetupReward(RewardType::Coins, o.AmountWithAdvert(), true);
-    ClaimPanelUI::instance->SetupClaimPanel(reward, Action(), [] {
+    SceneContext::Of(*this).Find<ClaimPanelUI>()->SetupClaimPanel(reward, Action(), [] {
       ClearSavedOffer();
       if (instance) instance->handedToClaim_ = false;
     });
@@ -176,7 +173,7 @@ bool OfflineEarnings::ClaimOffer(OfflineClaim _how) {
   PlayerPrefs::HoldCommits();
   Reward reward;
   reward.SetupReward(RewardType::Coins, amount, false);
-  reward.GiveReward2();
+  reward.GiveReward2(SceneContext::Of(*this));
   ClearSavedOffer();
   PlayerPrefs::ReleaseCommits();
   SaveData::SaveGame();

@@ -5,6 +5,7 @@
 
 #include "ads/Adverts.h"
 #include "core/Currency.h"
+#include "core/SceneContext.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
@@ -30,7 +31,8 @@ void AdvertWatched() {
 }  // namespace
 
 void OfflineEarningsUI::OnDestroy() {
-  if (UIMain::instance) UIMain::instance->RemoveOpenInterface(this);
+  if (SceneContext::Of(*this).Find<UIMain>())
+    SceneContext::Of(*this).Find<UIMain>()->RemoveOpenInterface(this);
   if (instance == this) instance = nullptr;
 }
 
@@ -40,7 +42,8 @@ void OfflineEarningsUI::Update() {
     if (showing_) ExitWithoutMult();
   }
   if (!showing_) return;
-  if (Adverts::instance && advertButton) Adverts::instance->AdvertReady(advertButton);
+  if (SceneContext::Of(*this).Find<Adverts>() && advertButton)
+    SceneContext::Of(*this).Find<Adverts>()->AdvertReady(advertButton);
   if (beam) beam->transform.localRotation -= BEAM_DEGREES_PER_SECOND * Time::deltaTime();
 }
 
@@ -74,7 +77,8 @@ void OfflineEarningsUI::TriggerOfflineEarnings(double _amountToGive, int _multAm
   }
 
   showing_ = true;
-  if (UIMain::instance) UIMain::instance->AddOpenInterface(this);
+  if (SceneContext::Of(*this).Find<UIMain>())
+    SceneContext::Of(*this).Find<UIMain>()->AddOpenInterface(this);
   if (panelOpener) panelOpener->OpenPanel();
 }
 
@@ -99,12 +103,13 @@ void OfflineEarningsUI::ExitWithoutMult() {
   if (!showing_) return;
   if (OfflineEarnings::instance) OfflineEarnings::instance->ClaimOffer(OfflineClaim::Plain);
   Close();
-  if (AudioManager::instance) AudioManager::instance->PlaySFX(SFX_CLOSE);
+  if (SceneContext::Of(*this).Find<AudioManager>())
+    SceneContext::Of(*this).Find<AudioManager>()->PlaySFX(SFX_CLOSE);
 }
 
 void OfflineEarningsUI::PressRVMult() {
-  if (!showing_ || !Adverts::instance) return;
-  Adverts::instance->StartAdvert(&AdvertWatched, advertButton);
+  if (!showing_ || !SceneContext::Of(*this).Find<Adverts>()) return;
+  SceneContext::Of(*this).Find<Adverts>()->StartAdvert(&AdvertWatched, advertButton);
 }
 
 void OfflineEarningsUI::AdvertFinished() {
@@ -120,7 +125,8 @@ void OfflineEarningsUI::Close() {
   pinchSeq.Kill();
   exitSeq_.Kill();
   textPulse_.Kill();
-  if (UIMain::instance) UIMain::instance->RemoveOpenInterface(this);
+  if (SceneContext::Of(*this).Find<UIMain>())
+    SceneContext::Of(*this).Find<UIMain>()->RemoveOpenInterface(this);
   if (panelOpener) {
     if (panelOpener->opening) panelOpener->FinishOpening();
     panelOpener->ClosePanel();

@@ -9,6 +9,7 @@
 #include "core/Currency.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UI.h"
@@ -116,7 +117,8 @@ void PlayerProfileSetup::SwitchDrawer(int _index) {
     if (drawers[size_t(d)]) drawers[size_t(d)]->SetActive(d == shown);
   // The competition has no rival list to animate yet; its drawer is a notice.
   if (shown != 2) UpdateItemFoundList();
-  if (AudioManager::instance) AudioManager::instance->PlaySFX(TAB_SOUND);
+  if (SceneContext::Of(*this).Find<AudioManager>())
+    SceneContext::Of(*this).Find<AudioManager>()->PlaySFX(TAB_SOUND);
 }
 
 void PlayerProfileSetup::OnNavBarPressed(int _button) {

@@ -244,7 +244,7 @@ void PlayerStats::AddProducedItem(int _material) {
   SaveData::SaveSet(key, SaveData::SaveGetInt(key) + 1);
   const int first = PRODUCED_QUEST_FIRST + PRODUCED_QUESTS_PER_MATERIAL * _material;
   for (int q = first; q < first + PRODUCED_QUESTS_PER_MATERIAL; ++q)
-    QuestManager::QuestProgressEventTrigger(ACHIEVEMENT, q, 1);
+    QuestManager::QuestProgressEventTrigger(SceneContext::Active(), ACHIEVEMENT, q, 1);
 }
 
 void PlayerStats::CalculateEarnings() {
@@ -378,7 +378,8 @@ void PlayerStats::GiveXP(int _amount) {
 
 void PlayerStats::QuestCheckLevel() {
   for (const LevelQuest& q : LEVEL_QUESTS)
-    if (playerLevel >= q.level) QuestManager::QuestProgressEventTrigger(ACHIEVEMENT, q.quest, 1);
+    if (playerLevel >= q.level)
+      QuestManager::QuestProgressEventTrigger(SceneContext::Active(), ACHIEVEMENT, q.quest, 1);
 }
 
 // ---- discovery ----
@@ -443,7 +444,7 @@ void PlayerStats::FixedUpdate() {
 
 void PlayerStats::OnApplicationPause(bool _paused) {
   if (_paused) return;
-  if (TutorialGuide::IsTutorialActive(INTRO_TUTORIAL_ID)) return;
+  if (TutorialGuide::IsTutorialActive(*this, INTRO_TUTORIAL_ID)) return;
   const std::string lastLogin = SaveData::SaveGetString("player_last_login");
   if (lastLogin.empty()) return;
   secondsSinceLogin = SaveData::SecondsSinceTimeStamp(lastLogin);

@@ -123,7 +123,8 @@ void PrestigeSystem::PrestigeMachine(int _index) {
       SaveData::SecondsSinceTimeStamp(SaveData::SaveGetString("player_factory_time")) /
       SECONDS_PER_DAY;
   if (count == 0)
-    QuestManager::QuestProgressEventTrigger(QUEST_KIND_ACHIEVEMENT, FIRST_PRESTIGE_QUEST + line, 1);
+    QuestManager::QuestProgressEventTrigger(*this, QUEST_KIND_ACHIEVEMENT,
+                                            FIRST_PRESTIGE_QUEST + line, 1);
   SendDesignEvent(std::string("Prestige: player prestige ") + EVENT_NAMES[line], 1);
   SendDesignEvent(std::string("Prestige: ") + EVENT_NAMES[line], days);
   ++count;

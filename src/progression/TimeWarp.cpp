@@ -11,6 +11,7 @@
 #include "core/ErrorEvents.h"
 #include "core/GameEvents.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -36,14 +37,16 @@ double TimeWarp::OwedCash() {
 }
 
 double TimeWarp::WarpAmount(double _seconds) {
-  const double amount = RewardGrants::grabOfflineEarningsAmount
-                            ? RewardGrants::grabOfflineEarningsAmount(_seconds)
-                            : 0;
+  SceneContext* context = SceneContext::Active();
+  const double amount =
+      context && context->Links<RewardGrants>().grabOfflineEarningsAmount.connected()
+          ? context->Links<RewardGrants>().grabOfflineEarningsAmount(_seconds)
+          : 0;
   return std::isfinite(amount) && amount > 0 ? amount : 0;
 }
 
 bool TimeWarp::Restricted() const {
-  return TutorialGuide::IsTutorialComponentDisabled(TUTORIAL_COMPONENT);
+  return TutorialGuide::IsTutorialComponentDisabled(*this, TUTORIAL_COMPONENT);
 }
 
 void TimeWarp::Start() {
@@ -55,7 +58,7 @@ void TimeWarp::Start() {
 void TimeWarp::OnEnable() { Refresh(); }
 
 void TimeWarp::Refresh() {
-  if (scrollView && TutorialGuide::IsTutorialActive(WARP_TUTORIAL))
+  if (scrollView && TutorialGuide::IsTutorialActive(*this, WARP_TUTORIAL))
     if (GameObject* content = scrollView->content) {
       auto* rect = content->GetComponent<RectTransform>();
       if (rect) rect->anchoredPosition = {0, TUTORIAL_SCROLL_Y};
@@ -73,8 +76,8 @@ void TimeWarp::Refresh() {
 }
 
 void TimeWarp::Update() {
-  if (advertButton && !(rvTimer && rvTimer->locked) && Adverts::instance)
-    Adverts::instance->AdvertReady(advertButton);
+  if (advertButton && !(rvTimer && rvTimer->locked) && SceneContext::Of(*this).Find<Adverts>())
+    SceneContext::Of(*this).Find<Adverts>()->AdvertReady(advertButton);
   const auto buttons = GemButtons();
   for (size_t i = 0; i < buttons.size(); ++i)
     if (buttons[i])
@@ -104,10 +107,10 @@ void TimeWarp::GemButton(int _index) {
 
 void TimeWarp::AdvertButton() {
   if (Restricted() || (rvTimer && rvTimer->locked) || OwedCash() > 0) return;
-  if (!Adverts::instance) return;
+  if (!SceneContext::Of(*this).Find<Adverts>()) return;
   // The advert ends seconds later: a panel gone by then (its scene unloaded) pays nothing.
   ObjectRef self(gameObject());
-  Adverts::instance->StartAdvert(
+  SceneContext::Of(*this).Find<Adverts>()->StartAdvert(
       [self] {
         GameObject* o = self.get();
         if (TimeWarp* warp = o ? o->GetComponent<TimeWarp>() : nullptr) warp->AdvertAwardTimeWarp();
@@ -131,15 +134,15 @@ void TimeWarp::Offer(double _amount) {
   Reward reward;
   reward.SetupReward(RewardType::Coins, _amount, true);
   auto clear = [_amount] { SetOwed(OwedCash() - _amount); };
-  if (ClaimPanelUI::instance) {
+  if (SceneContext::Of(*this).Find<ClaimPanelUI>()) {
     reward.claim = false;
     reward.animate = true;
-    ClaimPanelUI::instance->SetupClaimPanel(reward, Action(), clear);
+    SceneContext::Of(*this).Find<ClaimPanelUI>()->SetupClaimPanel(reward, Action(), clear);
     return;
   }
   // No claim panel in this scene: the cash is credited at once, with what is owed cleared.
   PlayerPrefs::HoldCommits();
-  reward.GiveReward2();
+  reward.GiveReward2(SceneContext::Of(*this));
   clear();
   PlayerPrefs::ReleaseCommits();
   PlayerPrefs::Save();

@@ -2,19 +2,13 @@
 #include "rewards/CashRedirectUI.h"
 
 #include "core/GameEvents.h"
-#include "platform/runtime/StaticState.h"
+#include "core/SceneContext.h"
 #include "ui/PanelOpener.h"
 #include "ui/UIMain.h"
 
 namespace mm {
 
-MM_STATIC_STATE(CashRedirectUI::ResetForTests);
-
-CashRedirectUI* CashRedirectUI::instance = nullptr;
-
-void CashRedirectUI::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void CashRedirectUI::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 void CashRedirectUI::TriggerCashRedirect() {
   if (panelOpener) panelOpener->OpenPanel();
@@ -22,7 +16,7 @@ void CashRedirectUI::TriggerCashRedirect() {
 
 void CashRedirectUI::ClickYes() {
   if (panelOpener) panelOpener->ForceClose();
-  if (UIMain::instance) UIMain::instance->PressNavBar(GEM_SHOP_NAV_BUTTON);
+  if (UIMain* ui = SceneContext::Of(*this).Find<UIMain>()) ui->PressNavBar(GEM_SHOP_NAV_BUTTON);
 }
 
 void CashRedirectUI::ClickNo() {
@@ -30,9 +24,9 @@ void CashRedirectUI::ClickNo() {
   GameEvents::NotificationEventTrigger(Notification(NO_GEMS_TEXT, 0));
 }
 
-void CashRedirectUI::Redirect() {
-  if (instance)
-    instance->TriggerCashRedirect();
+void CashRedirectUI::Redirect(const Component& _from) {
+  if (CashRedirectUI* redirect = SceneContext::Of(_from).Find<CashRedirectUI>())
+    redirect->TriggerCashRedirect();
   else
     GameEvents::NotificationEventTrigger(Notification(NO_GEMS_TEXT, 0));
 }

@@ -1,7 +1,8 @@
 // CashRedirectUI: the pop-up shown when a gem payment fails, offering the shop's gems.
-// Owns: nothing. Relies on: PanelOpener, UIMain (the shop's gem section), the notification
-// event.
+// Owns: nothing. Relies on: the scene context (it provides itself there and finds its peers there),
+// PanelOpener, UIMain (the shop's gem section), the notification event.
 #pragma once
+#include "core/SceneContext.h"
 #include "platform/scene/Component.h"
 
 namespace mm {
@@ -10,7 +11,6 @@ class PanelOpener;
 
 class CashRedirectUI : public ComponentT<CashRedirectUI> {
  public:
-  static CashRedirectUI* instance;
   static constexpr int GEM_SHOP_NAV_BUTTON = 5;
   static inline const char* NO_GEMS_TEXT = "Not enough gems";
 
@@ -20,13 +20,11 @@ class CashRedirectUI : public ComponentT<CashRedirectUI> {
   void ClickYes();
   void ClickNo();
   // Null-safe: a gem payment that fails where no pop-up exists only tells the player.
-  static void Redirect();
+  static void Redirect(const Component& _from);
 
-  void Awake() override { instance = this; }
+  void Awake() override { SceneContext::Of(*this).Provide(this); }
   void OnDestroy() override;
   const char* TypeName() const override { return "CashRedirectUI"; }
-
-  static void ResetForTests() { instance = nullptr; }
 };
 
 }  // namespace mm

@@ -7,9 +7,9 @@
 #include "core/ErrorEvents.h"
 #include "core/EventQueue.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/camera/Camera.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 #include "rewards/SavedClaims.h"
@@ -17,10 +17,6 @@
 #include "ui/PanelOpener.h"
 
 namespace mm {
-
-MM_STATIC_STATE(ClaimPanelUI::ResetForTests);
-
-ClaimPanelUI* ClaimPanelUI::instance = nullptr;
 
 namespace {
 Vec3 WorldOfButton(const Button* _button) {
@@ -35,7 +31,7 @@ Vec3 WorldOfButton(const Button* _button) {
 }  // namespace
 
 void ClaimPanelUI::Awake() {
-  instance = this;
+  SceneContext::Of(*this).Provide(this);
   if (claimButton) claimButton->AddListener([this] { ClaimReward(); });
 }
 
@@ -81,7 +77,7 @@ double ClaimPanelUI::SettleAtQuit(ClaimSource _source) {
     worth += p.reward.Amount();
     Reward now = p.reward;
     now.animate = false;  // no shower at a quit: straight to the balance
-    now.GiveReward2();
+    now.GiveReward2(SceneContext::Of(*this));
   }
   if (any) WriteKept();
   PlayerPrefs::ReleaseCommits();
@@ -96,9 +92,7 @@ void ClaimPanelUI::Update() {
     panelOpener->OpenPanel();
 }
 
-void ClaimPanelUI::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void ClaimPanelUI::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 int ClaimPanelUI::TutorialForLevel(int _playerLevel) {
   switch (_playerLevel) {
@@ -145,8 +139,8 @@ void ClaimPanelUI::Enqueue(Pending _pending, bool _namedSecondForm) {
   // it, by the close routine, instead of replacing it.
   if (pending_.size() == 1) {
     ShowHead();
-    if (EventQueue::instance)
-      EventQueue::instance->AddEventToQueue(Action::Of(this, &ClaimPanelUI::TriggerClaimPanel));
+    if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+      queue->AddEventToQueue(Action::Of(this, &ClaimPanelUI::TriggerClaimPanel));
     else
       TriggerClaimPanel();
   }
@@ -160,7 +154,7 @@ void ClaimPanelUI::ShowHead() {
   typeToGive = head.reward.Type();
   if (amountText) amountText->text = head.reward.AmountText();
   if (nameText) nameText->text = head.reward.RewardName();
-  if (rewardImage) rewardImage->picture = head.reward.RewardGraphic();
+  if (rewardImage) rewardImage->picture = head.reward.RewardGraphic(SceneContext::Of(*this));
   if (claimButton) head.reward.OverrideAnimFrom(WorldOfButton(claimButton));
   toGive = head.reward;
   onClaimPressed = head.onClaimPressed;
@@ -169,8 +163,8 @@ void ClaimPanelUI::ShowHead() {
 void ClaimPanelUI::TriggerClaimPanel() {
   if (pending_.empty()) {
     // Nothing to show (a stray opening): let the queue move on.
-    if (EventQueue::instance)
-      EventQueue::instance->SignalFinish(Action::Of(this, &ClaimPanelUI::TriggerClaimPanel));
+    if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+      queue->SignalFinish(Action::Of(this, &ClaimPanelUI::TriggerClaimPanel));
     return;
   }
   if (showing_) return;  // the queue replays the head it already shows
@@ -195,7 +189,7 @@ void ClaimPanelUI::ClaimReward() {
   PlayerPrefs::HoldCommits();
   if (!head.granted) {
     head.granted = true;
-    toGive.GiveReward2();
+    toGive.GiveReward2(SceneContext::Of(*this));
     if (head.saveWithGrant) head.saveWithGrant();
     if (head.kept) WriteKept();
   }
@@ -207,7 +201,7 @@ void ClaimPanelUI::ClaimReward() {
 void ClaimPanelUI::ClosePanel() {
   if (closing || !showing_) return;
   closing = true;
-  if (AudioManager::instance) AudioManager::instance->PlaySFX(SFX_CLOSE);
+  if (AudioManager* audio = SceneContext::Of(*this).Find<AudioManager>()) audio->PlaySFX(SFX_CLOSE);
   StartCoroutine(CloseRoutine());
 }
 
@@ -219,7 +213,7 @@ Routine ClaimPanelUI::CloseRoutine() {
   const Action after = onClaimPressed;
   if (!pending_.empty()) pending_.pop_front();
   onClaimPressed = Action();
-  EventQueue* queue = EventQueue::instance;
+  EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>();
   if (queue) queue->SignalFinish(Action::Of(this, &ClaimPanelUI::TriggerClaimPanel));
   const bool nothingWaits = (!queue || queue->CurrentSize() == 0) && pending_.empty();
   if (nothingWaits) {

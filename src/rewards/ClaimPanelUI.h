@@ -10,9 +10,9 @@
 // grant, and offered again at the next start, so a kill in between loses nothing and pays
 // nothing twice. Claims set up while one is pending wait behind it, each shown and granted in
 // turn.
-// Owns: the pending rewards, their saved copy and the close routine. Relies on: Reward,
-// SavedClaims, SaveData, PanelOpener, EventQueue, AudioManager, the tutorial starter,
-// ErrorEvents.
+// Owns: the pending rewards, their saved copy and the close routine. Relies on: the scene context
+// (it provides itself there and finds its peers there), Reward, SavedClaims, SaveData, PanelOpener,
+// EventQueue, AudioManager, the tutorial starter, ErrorEvents.
 #pragma once
 #include <deque>
 #include <functional>
@@ -32,8 +32,6 @@ class PanelOpener;
 
 class ClaimPanelUI : public ComponentT<ClaimPanelUI> {
  public:
-  static ClaimPanelUI* instance;
-
   static constexpr float SHOWER_CLOSE_DELAY = 0.8f;
   static constexpr float CLOSE_DELAY = 0.2f;
   static constexpr int SFX_CLOSE = 1;
@@ -91,8 +89,6 @@ class ClaimPanelUI : public ComponentT<ClaimPanelUI> {
   void Update() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "ClaimPanelUI"; }
-
-  static void ResetForTests() { instance = nullptr; }
 
  private:
   struct Pending {

@@ -4,7 +4,7 @@
 #include "ads/Adverts.h"
 #include "core/Currency.h"
 #include "core/EventQueue.h"
-#include "platform/runtime/StaticState.h"
+#include "core/SceneContext.h"
 #include "platform/ui/UI.h"
 #include "rewards/RewardGrants.h"
 #include "ui/AudioManager.h"
@@ -12,29 +12,22 @@
 
 namespace mm {
 
-MM_STATIC_STATE(CoinBoxUI::ResetForTests);
-
-CoinBoxUI* CoinBoxUI::instance = nullptr;
-
 namespace {
 constexpr int SFX_CLOSE = 2;
 }
 
-void CoinBoxUI::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void CoinBoxUI::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 void CoinBoxUI::TriggerCoinBoxPanel() {
   if (offering_) return;  // one offer at a time; the box that asked stays paid for once
-  const double amount = RewardGrants::grabOfflineEarningsAmount
-                            ? RewardGrants::grabOfflineEarningsAmount(OFFER_SECONDS)
-                            : 0;
+  const auto& price = SceneContext::Of(*this).Links<RewardGrants>().grabOfflineEarningsAmount;
+  const double amount = price.connected() ? price(OFFER_SECONDS) : 0;
   toGive.SetupReward(RewardType::Coins, amount, true);
   toGive.source = ClaimSource::MoneyBox;
   if (coinAmount) coinAmount->text = Currency::ReturnCurrencySuffix(amount);
   offering_ = true;
-  if (EventQueue::instance)
-    EventQueue::instance->AddEventToQueue(Action::Of(this, &CoinBoxUI::OpenOffer));
+  if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+    queue->AddEventToQueue(Action::Of(this, &CoinBoxUI::OpenOffer));
   else
     OpenOffer();
 }
@@ -42,8 +35,8 @@ void CoinBoxUI::TriggerCoinBoxPanel() {
 void CoinBoxUI::OpenOffer() {
   if (!offering_) {
     // Answered while it waited its turn: let the queue move on.
-    if (EventQueue::instance)
-      EventQueue::instance->SignalFinish(Action::Of(this, &CoinBoxUI::OpenOffer));
+    if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+      queue->SignalFinish(Action::Of(this, &CoinBoxUI::OpenOffer));
     return;
   }
   if (showing_) return;
@@ -58,13 +51,15 @@ void CoinBoxUI::Update() {
     PressClose();
     return;
   }
-  if (showing_ && adButon && Adverts::instance) Adverts::instance->AdvertReady(adButon);
+  Adverts* adverts = SceneContext::Of(*this).Find<Adverts>();
+  if (showing_ && adButon && adverts) adverts->AdvertReady(adButon);
 }
 
 void CoinBoxUI::PressRV() {
   if (!offering_) return;
-  if (!Adverts::instance) return;
-  Adverts::instance->StartAdvert([this] { OnRvFinished(); }, adButon);
+  Adverts* adverts = SceneContext::Of(*this).Find<Adverts>();
+  if (!adverts) return;
+  adverts->StartAdvert([this] { OnRvFinished(); }, adButon);
 }
 
 void CoinBoxUI::OnRvFinished() {
@@ -72,7 +67,7 @@ void CoinBoxUI::OnRvFinished() {
   offering_ = false;
   Reward reward = toGive;
   Finish();
-  reward.GiveReward();
+  reward.GiveReward(SceneContext::Of(*this));
 }
 
 void CoinBoxUI::PressClose() {
@@ -83,11 +78,11 @@ void CoinBoxUI::PressClose() {
 
 void CoinBoxUI::Finish() {
   if (panelOpener) panelOpener->ForceClose();
-  if (AudioManager::instance) AudioManager::instance->PlaySFX(SFX_CLOSE);
+  if (AudioManager* audio = SceneContext::Of(*this).Find<AudioManager>()) audio->PlaySFX(SFX_CLOSE);
   const bool wasShowing = showing_;
   showing_ = false;
-  if (EventQueue::instance && wasShowing)
-    EventQueue::instance->SignalFinish(Action::Of(this, &CoinBoxUI::OpenOffer));
+  EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>();
+  if (queue && wasShowing) queue->SignalFinish(Action::Of(this, &CoinBoxUI::OpenOffer));
 }
 
 }  // namespace mm

@@ -2,9 +2,10 @@
 // of play in cash for watching an advert. The advert's reward goes to the claim panel once
 // per offer: a second reward report, or one arriving after the offer was closed, gives
 // nothing.
-// Owns: the pending cash reward. Relies on: Reward, Adverts, RewardGrants (the price),
-// PanelOpener, EventQueue.
+// Owns: the pending cash reward. Relies on: the scene context (it provides itself there and finds
+// its peers there), Reward, Adverts, RewardGrants (the price), PanelOpener, EventQueue.
 #pragma once
+#include "core/SceneContext.h"
 #include "platform/scene/Component.h"
 #include "rewards/Reward.h"
 
@@ -16,7 +17,6 @@ class PanelOpener;
 
 class CoinBoxUI : public ComponentT<CoinBoxUI> {
  public:
-  static CoinBoxUI* instance;
   static constexpr double OFFER_SECONDS = 600;
 
   Text* coinAmount = nullptr;
@@ -30,12 +30,10 @@ class CoinBoxUI : public ComponentT<CoinBoxUI> {
   void PressClose();
   bool Offering() const { return offering_; }
 
-  void Awake() override { instance = this; }
+  void Awake() override { SceneContext::Of(*this).Provide(this); }
   void Update() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "CoinBoxUI"; }
-
-  static void ResetForTests() { instance = nullptr; }
 
  private:
   void OpenOffer();

@@ -2,7 +2,7 @@
 #include "rewards/GoldenBoxPopup.h"
 
 #include "core/EventQueue.h"
-#include "platform/runtime/StaticState.h"
+#include "core/SceneContext.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 #include "rewards/UIParticleBurst.h"
@@ -10,10 +10,6 @@
 #include "ui/PanelOpener.h"
 
 namespace mm {
-
-MM_STATIC_STATE(GoldenBoxPopup::ResetForTests);
-
-GoldenBoxPopup* GoldenBoxPopup::instance = nullptr;
 
 namespace {
 constexpr float MACHINE_SCALE = 1.5f;
@@ -25,11 +21,9 @@ Vec2 AnchoredOf(GameObject* _object) {
 }
 }  // namespace
 
-void GoldenBoxPopup::Awake() { instance = this; }
+void GoldenBoxPopup::Awake() { SceneContext::Of(*this).Provide(this); }
 
-void GoldenBoxPopup::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void GoldenBoxPopup::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 GameObject* GoldenBoxPopup::ShownMachine() const {
   if (!machineContainer || machineIndex_ < 0 || machineIndex_ >= machineContainer->childCount())
@@ -53,8 +47,8 @@ void GoldenBoxPopup::ShowGoldenBoxGiven(int _machineIndex) {
       rect->anchoredPosition = {0, BOX_START_Y - BOX_STEP_Y * static_cast<float>(i)};
     box->transform.localScale = {0, 0, 1};
   }
-  if (EventQueue::instance)
-    EventQueue::instance->AddEventToQueue(Action::Of(this, &GoldenBoxPopup::TriggerGoldenBoxPopup));
+  if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+    queue->AddEventToQueue(Action::Of(this, &GoldenBoxPopup::TriggerGoldenBoxPopup));
   else
     TriggerGoldenBoxPopup();
 }
@@ -91,7 +85,8 @@ void GoldenBoxPopup::TriggerGoldenBoxPopup() {
         .AppendCallback([this] {
           Squeeze();
           if (goldPS) goldPS->Play();
-          if (AudioManager::instance) AudioManager::instance->PlaySFX(SFX_ARRIVE);
+          if (AudioManager* audio = SceneContext::Of(*this).Find<AudioManager>())
+            audio->PlaySFX(SFX_ARRIVE);
         })
         .Append(Tweens::Scale(box, 0.0f, 0.2f));
   }
@@ -101,8 +96,8 @@ void GoldenBoxPopup::TriggerGoldenBoxPopup() {
 Routine GoldenBoxPopup::CloseAfter() {
   co_await WaitForSeconds{SHOW_SECONDS};
   showing_ = false;
-  if (EventQueue::instance)
-    EventQueue::instance->SignalFinish(Action::Of(this, &GoldenBoxPopup::TriggerGoldenBoxPopup));
+  if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+    queue->SignalFinish(Action::Of(this, &GoldenBoxPopup::TriggerGoldenBoxPopup));
   if (panelOpener) panelOpener->ForceClose();
 }
 

@@ -1,8 +1,9 @@
 // GoldenBoxPopup: the pop-up in which golden boxes fly into the merge machine that received
 // them. It only shows what has already been given (the boxes are on the board before it
 // opens), so closing it early loses nothing.
-// Owns: the box flights and the machine's squeeze. Relies on: PanelOpener, EventQueue,
-// AudioManager, UIParticleBurst, the engine's tweens.
+// Owns: the box flights and the machine's squeeze. Relies on: the scene context (it provides itself
+// there and finds its peers there), PanelOpener, EventQueue, AudioManager, UIParticleBurst, the
+// engine's tweens.
 #pragma once
 #include <vector>
 
@@ -18,8 +19,6 @@ class UIParticleBurst;
 
 class GoldenBoxPopup : public ComponentT<GoldenBoxPopup> {
  public:
-  static GoldenBoxPopup* instance;
-
   static constexpr float SHOW_SECONDS = 4.0f;
   static constexpr int SFX_ARRIVE = 11;
 
@@ -35,8 +34,6 @@ class GoldenBoxPopup : public ComponentT<GoldenBoxPopup> {
   void Awake() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "GoldenBoxPopup"; }
-
-  static void ResetForTests() { instance = nullptr; }
 
  private:
   GameObject* ShownMachine() const;

@@ -3,18 +3,13 @@
 
 #include "core/EventQueue.h"
 #include "core/GameConstants.h"
-#include "platform/runtime/StaticState.h"
+#include "core/SceneContext.h"
 #include "platform/ui/UI.h"
 #include "ui/PanelOpener.h"
 
 namespace mm {
 
-InfoMessageUI* InfoMessageUI::instance = nullptr;
-MM_STATIC_STATE(InfoMessageUI::ResetForTests);
-
-void InfoMessageUI::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void InfoMessageUI::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 std::string InfoMessageUI::AllItemsFoundMessage(int _machineIndex) {
   return "You've discovered all the items of the " +
@@ -25,8 +20,8 @@ std::string InfoMessageUI::AllItemsFoundMessage(int _machineIndex) {
 void InfoMessageUI::SetupInfoText(const std::string& _message) {
   if (infoText) infoText->text = _message;
   if (infoTextUnder) infoTextUnder->text = _message;
-  if (EventQueue::instance)
-    EventQueue::instance->AddEventToQueue(Action::Of(this, &InfoMessageUI::TriggerInfoText));
+  if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+    queue->AddEventToQueue(Action::Of(this, &InfoMessageUI::TriggerInfoText));
 }
 
 void InfoMessageUI::TriggerInfoText() {
@@ -39,8 +34,8 @@ void InfoMessageUI::Update() {
   // button, or every pop-up queued behind the message would wait for ever.
   if (!showing_ || !panelOpener || panelOpener->IsOpen() || panelOpener->opening) return;
   showing_ = false;
-  if (EventQueue::instance)
-    EventQueue::instance->SignalFinish(Action::Of(this, &InfoMessageUI::TriggerInfoText));
+  if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+    queue->SignalFinish(Action::Of(this, &InfoMessageUI::TriggerInfoText));
 }
 
 void InfoMessageUI::ClosePanel() {
@@ -48,8 +43,8 @@ void InfoMessageUI::ClosePanel() {
   if (!panelOpener || !panelOpener->IsOpen() || panelOpener->opening) return;
   showing_ = false;
   panelOpener->ClosePanel();
-  if (EventQueue::instance)
-    EventQueue::instance->SignalFinish(Action::Of(this, &InfoMessageUI::TriggerInfoText));
+  if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+    queue->SignalFinish(Action::Of(this, &InfoMessageUI::TriggerInfoText));
 }
 
 }  // namespace mm

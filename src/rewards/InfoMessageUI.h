@@ -1,10 +1,12 @@
 // InfoMessageUI: a pop-up with one message (a machine whose items have all been found). It
 // waits its turn in the event queue and tells the queue when the player closes it, with its
 // button or from outside (the back key and the home button close every pop-up).
-// Owns: nothing beyond its texts. Relies on: PanelOpener, EventQueue.
+// Owns: nothing beyond its texts. Relies on: the scene context (it provides itself there and
+// finds its peers there), PanelOpener, EventQueue.
 #pragma once
 #include <string>
 
+#include "core/SceneContext.h"
 #include "platform/scene/Component.h"
 
 namespace mm {
@@ -14,8 +16,6 @@ class PanelOpener;
 
 class InfoMessageUI : public ComponentT<InfoMessageUI> {
  public:
-  static InfoMessageUI* instance;
-
   Text* infoText = nullptr;
   Text* infoTextUnder = nullptr;
   PanelOpener* panelOpener = nullptr;
@@ -27,12 +27,10 @@ class InfoMessageUI : public ComponentT<InfoMessageUI> {
   void TriggerInfoText();
   void ClosePanel();
 
-  void Awake() override { instance = this; }
+  void Awake() override { SceneContext::Of(*this).Provide(this); }
   void Update() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "InfoMessageUI"; }
-
-  static void ResetForTests() { instance = nullptr; }
 
  private:
   bool showing_ = false;  // opened by the queue and not yet closed

@@ -7,7 +7,7 @@
 #include "core/DesignEvents.h"
 #include "core/EventQueue.h"
 #include "core/ItemData.h"
-#include "platform/runtime/StaticState.h"
+#include "core/SceneContext.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 #include "rewards/CashRedirectUI.h"
@@ -19,20 +19,14 @@
 
 namespace mm {
 
-MM_STATIC_STATE(MultiDropUI::ResetForTests);
-
-MultiDropUI* MultiDropUI::instance = nullptr;
-
 namespace {}  // namespace
 
 void MultiDropUI::Awake() {
   // The sale offer is the one the machines reach; the golden twin has no opener.
-  if (variant_ == DropOffer::Sales) instance = this;
+  if (variant_ == DropOffer::Sales) SceneContext::Of(*this).Provide(this);
 }
 
-void MultiDropUI::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void MultiDropUI::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 const char* MultiDropUI::Header(DropOffer _variant) {
   return _variant == DropOffer::GoldenDrop ? "GOLDEN DROP!" : "SALES!";
@@ -60,12 +54,13 @@ void MultiDropUI::SetupMultiDrop(int _dropAmount, int _machineIndex, int _itemIn
                             : ItemData::GetItem(_machineIndex, _itemIndex).graphic;
   if (multiplierText) multiplierText->text = "x" + std::to_string(_dropAmount);
   if (gemPriceText) gemPriceText->text = Currency::ReturnCurrencySuffix(gemAmount);
-  if (bgImage && UIMain::instance && _machineIndex >= 0 && _machineIndex < UIMain::MATERIAL_COUNT)
-    bgImage->color = UIMain::instance->UIStyle[static_cast<size_t>(_machineIndex)].popUpBgColor;
+  const UIMain* ui = SceneContext::Of(*this).Find<UIMain>();
+  if (bgImage && ui && _machineIndex >= 0 && _machineIndex < UIMain::MATERIAL_COUNT)
+    bgImage->color = ui->UIStyle[static_cast<size_t>(_machineIndex)].popUpBgColor;
   if (tapToCloseText) tapToCloseText->gameObject()->transform.localScale = {0, 0, 1};
   if (closeButton) closeButton->interactable = false;
-  if (EventQueue::instance)
-    EventQueue::instance->AddEventToQueue(Action::Of(this, &MultiDropUI::TriggerMultiDrop));
+  if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+    queue->AddEventToQueue(Action::Of(this, &MultiDropUI::TriggerMultiDrop));
   else
     TriggerMultiDrop();
 }
@@ -79,7 +74,7 @@ void MultiDropUI::OpenPanel() {
   showing_ = true;
   if (panelOpener) panelOpener->OpenPanel();
   SendDesignEvent(EventName(variant_, "Seen"), 1);
-  if (UIMain::instance) UIMain::instance->BringTopBarForward(false);
+  if (UIMain* ui = SceneContext::Of(*this).Find<UIMain>()) ui->BringTopBarForward(false);
   StartCoroutine(CloseLock());
 }
 
@@ -96,14 +91,15 @@ void MultiDropUI::Update() {
     ClosePanel();
     return;
   }
-  if (showing_ && advertButton && Adverts::instance) Adverts::instance->AdvertReady(advertButton);
+  Adverts* adverts = SceneContext::Of(*this).Find<Adverts>();
+  if (showing_ && advertButton && adverts) adverts->AdvertReady(advertButton);
 }
 
 void MultiDropUI::GemButton() {
   // Refused once the items are given: a second tap must not take a second payment.
   if (!showing_ || closeing) return;
   if (!Currency::TakeCurrency(CurrencyType::Gems, gemAmount)) {
-    CashRedirectUI::Redirect();
+    CashRedirectUI::Redirect(*this);
     return;
   }
   SendDesignEvent(EventName(variant_, "Gem"), 1);
@@ -111,8 +107,9 @@ void MultiDropUI::GemButton() {
 }
 
 void MultiDropUI::AdvertButton() {
-  if (!showing_ || closeing || !Adverts::instance) return;
-  Adverts::instance->StartAdvert([this] { AdvertSeen(); }, advertButton);
+  Adverts* adverts = SceneContext::Of(*this).Find<Adverts>();
+  if (!showing_ || closeing || !adverts) return;
+  adverts->StartAdvert([this] { AdvertSeen(); }, advertButton);
 }
 
 void MultiDropUI::AdvertSeen() {
@@ -124,12 +121,15 @@ void MultiDropUI::AdvertSeen() {
 void MultiDropUI::GiveItems() {
   if (!closeing && offered_) {
     closeing = true;
+    SceneContext& context = SceneContext::Of(*this);
+    RewardGrants& grants = context.Links<RewardGrants>();
     if (variant_ == DropOffer::GoldenDrop) {
-      if (GoldenBoxPopup::instance) GoldenBoxPopup::instance->ShowGoldenBoxGiven(mergeMachine);
-      if (RewardGrants::giveGoldenBoxes)
-        RewardGrants::giveGoldenBoxes(mergeMachine, itemIndex, dropAmount);
-    } else if (RewardGrants::giveMultiDrop) {
-      RewardGrants::giveMultiDrop(mergeMachine, itemIndex, dropAmount);
+      if (GoldenBoxPopup* popup = context.Find<GoldenBoxPopup>())
+        popup->ShowGoldenBoxGiven(mergeMachine);
+      if (grants.giveGoldenBoxes.connected())
+        grants.giveGoldenBoxes(mergeMachine, itemIndex, dropAmount);
+    } else if (grants.giveMultiDrop.connected()) {
+      grants.giveMultiDrop(mergeMachine, itemIndex, dropAmount);
     }
   }
   ClosePanel();
@@ -141,10 +141,10 @@ void MultiDropUI::ClosePanel() {
   offered_ = false;
   tapTween_.Kill();
   if (panelOpener) panelOpener->ForceClose();
-  if (EventQueue::instance)
-    EventQueue::instance->SignalFinish(Action::Of(this, &MultiDropUI::TriggerMultiDrop));
-  if (AudioManager::instance) AudioManager::instance->PlaySFX(SFX_CLOSE);
-  if (UIMain::instance) UIMain::instance->BringTopBarForward(true);
+  if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+    queue->SignalFinish(Action::Of(this, &MultiDropUI::TriggerMultiDrop));
+  if (AudioManager* audio = SceneContext::Of(*this).Find<AudioManager>()) audio->PlaySFX(SFX_CLOSE);
+  if (UIMain* ui = SceneContext::Of(*this).Find<UIMain>()) ui->BringTopBarForward(true);
 }
 
 }  // namespace mm

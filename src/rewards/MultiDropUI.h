@@ -3,9 +3,9 @@
 // boxes. The items are given once per offer: the gem button is refused once they are given
 // (so a second tap takes no second payment), an advert's reward arriving after that gives
 // nothing, and a failed payment leaves the offer open with the cash-redirect pop-up over it.
-// Owns: the pending offer. Relies on: Currency, Adverts, RewardGrants (the machine's drops),
-// GoldenBoxPopup, CashRedirectUI, UIMain (styles, top bar), ItemData, PanelOpener,
-// EventQueue, the engine's tweens.
+// Owns: the pending offer. Relies on: the scene context (it provides itself there and finds its
+// peers there), Currency, Adverts, RewardGrants (the machine's drops), GoldenBoxPopup,
+// CashRedirectUI, UIMain (styles, top bar), ItemData, PanelOpener, EventQueue, the engine's tweens.
 #pragma once
 #include <string>
 
@@ -24,8 +24,6 @@ enum class DropOffer { Sales = 0, GoldenDrop = 1 };
 
 class MultiDropUI : public ComponentT<MultiDropUI> {
  public:
-  static MultiDropUI* instance;
-
   static constexpr float CLOSE_LOCK_SECONDS = 1.5f;
   static constexpr float TAP_TEXT_GROW_SECONDS = 0.3f;
   static constexpr int SFX_CLOSE = 2;
@@ -64,8 +62,6 @@ class MultiDropUI : public ComponentT<MultiDropUI> {
   void Update() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "MultiDropUI"; }
-
-  static void ResetForTests() { instance = nullptr; }
 
  protected:
   DropOffer variant_ = DropOffer::Sales;

@@ -9,7 +9,7 @@
 #include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
-#include "platform/runtime/StaticState.h"
+#include "core/SceneContext.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 #include "rewards/QuestManager.h"
@@ -22,8 +22,7 @@
 
 namespace mm {
 
-NewItemPanel* NewItemPanel::instance = nullptr;
-MM_STATIC_STATE(NewItemPanel::ResetForTests);
+MM_LINK_TABLE(NewItemLinks);
 
 namespace {
 constexpr const char* PRESTIGE_KEYS[] = {"iron_prestige", "copper_prestige", "gold_prestige",
@@ -39,16 +38,14 @@ void ScaleTo(GameObject* _o, float _s) {
 GameObject* Obj(Image* _image) { return _image ? _image->gameObject() : nullptr; }
 }  // namespace
 
-void NewItemPanel::Awake() { instance = this; }
+void NewItemPanel::Awake() { SceneContext::Of(*this).Provide(this); }
 
 GameObject* NewItemPanel::TapBlock() const {
   if (tapToOpenBlock) return tapToOpenBlock;
   return tapToOpenText ? tapToOpenText->gameObject() : nullptr;
 }
 
-void NewItemPanel::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void NewItemPanel::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 double NewItemPanel::ShownSellPrice(int _machineIndex, int _itemIndex) {
   const double price = ItemData::GetItem(_machineIndex, _itemIndex).sellPrice;
@@ -78,13 +75,14 @@ void NewItemPanel::SetupNewItem(int _machineIndex, int _itemToDiscoverIndex) {
   const int last = known ? ItemData::GetLastTierIndex(_machineIndex) : 0;
   if (!known || _itemToDiscoverIndex < 1 || _itemToDiscoverIndex > last) {
     // No panel will show, so none will close: the board must not wait for one.
-    resetNewItemSafetyEvent.Invoke();
+    SceneContext::Of(*this).Links<NewItemLinks>().resetNewItemSafety();
     return;
   }
   itemToDiscoverIndexTut = _itemToDiscoverIndex;
   machineIndex = _machineIndex;
-  if (bgImage && UIMain::instance) {
-    const Color c = UIMain::instance->UIStyle[size_t(_machineIndex)].popUpBgColor;
+  if (bgImage && SceneContext::Of(*this).Find<UIMain>()) {
+    const Color c =
+        SceneContext::Of(*this).Find<UIMain>()->UIStyle[size_t(_machineIndex)].popUpBgColor;
     bgImage->color = Color{c.r, c.g, c.b, bgImage->color.a};
   }
   const ItemCard parent = ItemData::GetItem(_machineIndex, _itemToDiscoverIndex - 1);
@@ -116,8 +114,8 @@ void NewItemPanel::SetupNewItem(int _machineIndex, int _itemToDiscoverIndex) {
   if (beam) beam->SetActive(false);
   Show(oldItemImage1, true);
   Show(oldItemImage2, true);
-  if (EventQueue::instance)
-    EventQueue::instance->AddEventToQueue(Action::Of(this, &NewItemPanel::TriggerNewItemPopup));
+  if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+    queue->AddEventToQueue(Action::Of(this, &NewItemPanel::TriggerNewItemPopup));
 }
 
 void NewItemPanel::OpenPanel() {
@@ -129,7 +127,7 @@ void NewItemPanel::TriggerNewItemPopup() {
   showing_ = true;
   OpenPanel();
   if (sparklePS) sparklePS->Play();
-  cancelUpEvent.Invoke();
+  SceneContext::Of(*this).Links<NewItemLinks>().cancelUp();
   if (tapToCloseButton) tapToCloseButton->interactable = false;
 
   GameObject* p1 = Obj(oldItemImage1);
@@ -137,7 +135,7 @@ void NewItemPanel::TriggerNewItemPopup() {
   GameObject* item = Obj(newItemImage);
   GameObject* next = Obj(nextUnkownItemImage);
   GameObject* tapText = TapBlock();
-  if (item) electricityBeamEvent.Invoke(item);
+  if (item) SceneContext::Of(*this).Links<NewItemLinks>().electricityBeam(item);
 
   mainSeq_.Kill();
   beamTurn_.Kill();
@@ -154,7 +152,8 @@ void NewItemPanel::TriggerNewItemPopup() {
     Show(oldItemImage1, false);
     Show(oldItemImage2, false);
     Vibration::Vibrate(VibrationType::Success);
-    if (AudioManager::instance) AudioManager::instance->PlaySFX(SFX_DISCOVERY);
+    if (AudioManager* audio = SceneContext::Of(*this).Find<AudioManager>())
+      audio->PlaySFX(SFX_DISCOVERY);
     // The light behind the item comes up and stays still: turning it (or scaling it) would
     // make the software renderer copy three screen-sized discs transformed every frame.
     if (beam) beam->SetActive(true);
@@ -173,7 +172,7 @@ void NewItemPanel::TriggerNewItemPopup() {
   });
 
   for (int a = 0; a < ACHIEVEMENT_COUNT; ++a)
-    QuestManager::QuestProgressEventTrigger(ACHIEVEMENT_QUEST, a, 1);
+    QuestManager::QuestProgressEventTrigger(*this, ACHIEVEMENT_QUEST, a, 1);
 }
 
 void NewItemPanel::ClosePanel() {
@@ -199,13 +198,13 @@ void NewItemPanel::EndShowing() {
   if (tapToCloseButton) tapToCloseButton->interactable = false;
   beamTurn_.Kill();
   if (beam) beam->SetActive(false);
-  resetNewItemSafetyEvent.Invoke();
+  SceneContext::Of(*this).Links<NewItemLinks>().resetNewItemSafety();
   panelOpener->ClosePanel();
   if (sparklePS) sparklePS->Stop();
-  if (EventQueue::instance)
-    EventQueue::instance->SignalFinish(Action::Of(this, &NewItemPanel::TriggerNewItemPopup));
-  if (AudioManager::instance) AudioManager::instance->PlaySFX(SFX_CLOSE);
-  if (TutorialGuide::IsTutorialActive(-1)) GameEvents::TutorialEventTrigger();
+  if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+    queue->SignalFinish(Action::Of(this, &NewItemPanel::TriggerNewItemPopup));
+  if (AudioManager* audio = SceneContext::Of(*this).Find<AudioManager>()) audio->PlaySFX(SFX_CLOSE);
+  if (TutorialGuide::IsTutorialActive(*this, -1)) GameEvents::TutorialEventTrigger();
 }
 
 }  // namespace mm

@@ -3,14 +3,16 @@
 // production time, and a look at the next tier still to find. It waits its turn in the event
 // queue like every full-screen pop-up.
 // Calls that reach the merge board and the effects (cancel the board's pending release, clear
-// the machine's new-item guard, strike the electric beam) go out through the hook lists below.
-// The guard is handed back however a showing ends (the close button, the back key or the home
-// button closing every pop-up, or a set-up that shows nothing), so one panel never blocks the
-// next.
-// Owns: the panel's animation. Relies on: ItemData, Currency, SaveData (prestige counters),
-// UIMain (styles), PanelOpener, EventQueue, AudioManager, Vibration, QuestManager, the tutorial.
+// the machine's new-item guard, strike the electric beam) go out through NewItemLinks, which the
+// scene connects. The guard is handed back however a showing ends (the close button, the back
+// key or the home button closing every pop-up, or a set-up that shows nothing), so one panel
+// never blocks the next.
+// Owns: the panel's animation. Relies on: the scene context (it provides itself there and finds
+// its peers there), ItemData, Currency, SaveData (prestige counters), UIMain (styles),
+// PanelOpener, EventQueue, AudioManager, Vibration, QuestManager, the tutorial.
 #pragma once
 #include "core/Listener.h"
+#include "core/SceneContext.h"
 #include "platform/scene/Component.h"
 #include "platform/tweens/Tweens.h"
 
@@ -22,10 +24,18 @@ class Button;
 class PanelOpener;
 class UIParticleBurst;
 
+// The panel's calls to the merge board and the effects.
+struct NewItemLinks : LinkTable {
+  // The board drops its pending pointer release.
+  Link<void()> cancelUp{this, "newItem.cancelUp"};
+  // The machine on screen may show a new item again.
+  Link<void()> resetNewItemSafety{this, "newItem.resetNewItemSafety"};
+  // Strike the beam at this object. Optional: no effect answers it yet.
+  Link<void(GameObject*)> electricityBeam{this, "newItem.electricityBeam", LinkNeed::Optional};
+};
+
 class NewItemPanel : public ComponentT<NewItemPanel> {
  public:
-  static NewItemPanel* instance;
-
   static constexpr float PRESTIGED_PRICE_FACTOR = 3.1f;
   static constexpr float PARENT_OFFSET = 300;
   static constexpr int SFX_DISCOVERY = 5;
@@ -55,9 +65,6 @@ class NewItemPanel : public ComponentT<NewItemPanel> {
   int machineIndex = 0;
 
   // Hooks to the merge board and the effects.
-  Event<> cancelUpEvent;                    // the board drops its pending pointer release
-  Event<> resetNewItemSafetyEvent;          // the machine on screen may show a new item again
-  Event<GameObject*> electricityBeamEvent;  // strike the beam at this object
 
   void SetupNewItem(int _machineIndex, int _itemToDiscoverIndex);
   void TriggerNewItemPopup();
@@ -76,8 +83,6 @@ class NewItemPanel : public ComponentT<NewItemPanel> {
   void Update() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "NewItemPanel"; }
-
-  static void ResetForTests() { instance = nullptr; }
 
  private:
   GameObject* TapBlock() const;

@@ -2,7 +2,7 @@
 #include "rewards/NotificationSystem.h"
 
 #include "core/GameEvents.h"
-#include "platform/runtime/StaticState.h"
+#include "core/SceneContext.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
@@ -10,11 +10,8 @@
 
 namespace mm {
 
-NotificationSystem* NotificationSystem::instance = nullptr;
-MM_STATIC_STATE(NotificationSystem::ResetForTests);
-
 void NotificationSystem::Awake() {
-  instance = this;
+  SceneContext::Of(*this).Provide(this);
   if (viewTemplate && notifications.empty()) {
     for (int i = 0; i < notificationAmount; ++i) {
       GameObject* view = scene()->Instantiate(*viewTemplate, gameObject());
@@ -32,7 +29,7 @@ void NotificationSystem::Awake() {
 void NotificationSystem::OnDestroy() {
   GameEvents::RemoveNotificationEvent(
       GameEvents::NotificationEvent::Of(this, &NotificationSystem::AddNotification));
-  if (instance == this) instance = nullptr;
+  SceneContext::Of(*this).Withdraw(this);
 }
 
 void NotificationSystem::AddNotification(Notification _notification) {

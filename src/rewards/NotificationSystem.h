@@ -3,8 +3,8 @@
 // next view of a small ring; with one view a new message replaces the one on screen.
 // The pending list takes a message only while it already holds at least `notificationCap`
 // entries; the game keeps the cap at 0 so that every message shows.
-// Owns: the pending list, the views, the log of what was shown. Relies on: GameEvents,
-// NotificationAnimation, Time.
+// Owns: the pending list, the views, the log of what was shown. Relies on: the scene context (it
+// provides itself there and finds its peers there), GameEvents, NotificationAnimation, Time.
 #pragma once
 #include <deque>
 #include <string>
@@ -19,8 +19,6 @@ class NotificationAnimation;
 
 class NotificationSystem : public ComponentT<NotificationSystem> {
  public:
-  static NotificationSystem* instance;
-
   static constexpr size_t SHOWN_LOG_LIMIT = 200;
 
   int notificationCap = 0;
@@ -40,8 +38,6 @@ class NotificationSystem : public ComponentT<NotificationSystem> {
   void Update() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "NotificationSystem"; }
-
-  static void ResetForTests() { instance = nullptr; }
 };
 
 }  // namespace mm

@@ -52,13 +52,16 @@ int Quest::SecondsToGive() const { return SecondsToGive(SaveData::SaveGetInt("pl
 
 double Quest::OfflineAmount() const {
   // Without the offline earnings the card keeps the amount it was given.
-  if (!RewardGrants::grabOfflineEarningsAmount) return rewardAmount;
-  return RewardGrants::grabOfflineEarningsAmount(static_cast<double>(SecondsToGive()));
+  const auto& price = SceneContext::Of(*this).Links<RewardGrants>().grabOfflineEarningsAmount;
+  if (!price.connected()) return rewardAmount;
+  return price(static_cast<double>(SecondsToGive()));
 }
 
 void Quest::PriceInPlayTime() {
   // A price made on the stand-in is remembered as provisional.
-  amountOnStandIn_ = RewardGrants::grabOfflineEarningsAmount && !PurchasePriceKnown();
+  amountOnStandIn_ =
+      SceneContext::Of(*this).Links<RewardGrants>().grabOfflineEarningsAmount.connected() &&
+      !PurchasePriceKnown();
   rewardAmount = OfflineAmount();
 }
 

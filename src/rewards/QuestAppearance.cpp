@@ -1,6 +1,8 @@
 // QuestAppearance: writing a quest card. See QuestAppearance.h.
 #include "rewards/QuestAppearance.h"
 
+#include "core/SceneContext.h"
+
 #include <algorithm>
 
 #include "core/Currency.h"
@@ -32,7 +34,7 @@ void QuestAppearance::SetupCard(const std::string& _title, const Reward& _shown)
   if (questText1) questText1->text = _title;
   if (questText2) questText2->text = _title;
   if (questButtonText) questButtonText->text = ButtonText(_shown.Type(), _shown.Amount());
-  if (questRewardImage) questRewardImage->picture = _shown.RewardGraphic();
+  if (questRewardImage) questRewardImage->picture = _shown.RewardGraphic(SceneContext::Of(*this));
 }
 
 float QuestAppearance::FillInset(double _curr, double _total) {

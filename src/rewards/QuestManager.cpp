@@ -7,20 +7,15 @@
 
 #include "core/Currency.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "rewards/ClaimPanelUI.h"
 #include "rewards/Quest.h"
 #include "ui/ButtonAlert.h"
 
 namespace mm {
-
-MM_STATIC_STATE(QuestManager::ResetForTests);
-
-Event<int, int, double> QuestManager::questProgressEvent;
-QuestManager* QuestManager::instance = nullptr;
 
 namespace {
 // The achievements that count cash earned.
@@ -72,32 +67,49 @@ void QuestManager::ListenForCashEarned() {
 }
 
 void QuestManager::OnCashEarned(double _amount) {
-  for (int quest : CASH_QUESTS) QuestProgressEventTrigger(1, quest, _amount);
+  SceneContext* context = SceneContext::Active();
+  for (int quest : CASH_QUESTS) QuestProgressEventTrigger(context, 1, quest, _amount);
 }
 
-void QuestManager::QuestProgressEventTrigger(int _type, int _questID, double _amount) {
-  questProgressEvent.Invoke(_type, _questID, _amount);
+void QuestManager::QuestProgressEventTrigger(const Component& _from, int _type, int _questID,
+                                             double _amount) {
+  QuestProgressEventTrigger(&SceneContext::Of(_from), _type, _questID, _amount);
+}
+
+void QuestManager::QuestProgressEventTrigger(SceneContext* _context, int _type, int _questID,
+                                             double _amount) {
+  if (_context) _context->Links<QuestEvents>().progress.Invoke(_type, _questID, _amount);
+}
+
+void QuestManager::AddQuestEvent(SceneContext& _context, const QuestProgressEvent& _method) {
+  _context.Links<QuestEvents>().progress.Add(_method);
+}
+
+void QuestManager::RemoveQuestEvent(SceneContext& _context, const QuestProgressEvent& _method) {
+  _context.Links<QuestEvents>().progress.Remove(_method);
 }
 
 // ---- lifecycle ----
 
 void QuestManager::Awake() {
-  instance = this;
+  SceneContext::Of(*this).Provide(this);
   if (!subscribed_) {
-    AddQuestEvent(QuestProgressEvent::Of(this, &QuestManager::AddProgress));
+    AddQuestEvent(SceneContext::Of(*this),
+                  QuestProgressEvent::Of(this, &QuestManager::AddProgress));
     subscribed_ = true;
   }
 }
 
 void QuestManager::Unsubscribe() {
   if (!subscribed_) return;
-  RemoveQuestEvent(QuestProgressEvent::Of(this, &QuestManager::AddProgress));
+  RemoveQuestEvent(SceneContext::Of(*this),
+                   QuestProgressEvent::Of(this, &QuestManager::AddProgress));
   subscribed_ = false;
 }
 
 void QuestManager::OnDestroy() {
   Unsubscribe();
-  if (instance == this) instance = nullptr;
+  SceneContext::Of(*this).Withdraw(this);
 }
 
 void QuestManager::OnApplicationQuit() { Unsubscribe(); }
@@ -232,18 +244,20 @@ void QuestManager::Claim(bool _daily, int _questIndex) {
                      true);
   quest->claimPending = true;
   quest->Hide();
-  auto save = [_daily, _questIndex] {
-    if (instance) instance->MarkClaimed(_daily, _questIndex);
+  auto save = [manager = ObjectRef(gameObject()), _daily, _questIndex] {
+    GameObject* o = manager.get();
+    if (QuestManager* m = o ? o->GetComponent<QuestManager>() : nullptr)
+      m->MarkClaimed(_daily, _questIndex);
   };
-  if (ClaimPanelUI::instance) {
+  if (ClaimPanelUI* panel = SceneContext::Of(*this).Find<ClaimPanelUI>()) {
     reward.claim = false;
     reward.animate = true;
-    ClaimPanelUI::instance->SetupClaimPanel(reward, Action(), save);
+    panel->SetupClaimPanel(reward, Action(), save);
   } else {
     // No claim panel in this scene: granted now, in one commit with the flag.
     reward.claim = false;
     PlayerPrefs::HoldCommits();
-    reward.GiveReward2();
+    reward.GiveReward2(SceneContext::Of(*this));
     save();
     PlayerPrefs::ReleaseCommits();
     PlayerPrefs::Save();

@@ -1,6 +1,6 @@
 // QuestManager: the quest book. Four daily quests that start over each new calendar day and
-// the achievements, done once. Any part of the game reports progress through the static
-// progress event (kind, quest id, amount); the manager on the quests menu adds it to the
+// the achievements, done once. Any part of the game reports progress through the progress
+// event of its scene (kind, quest id, amount); the manager on the quests menu adds it to the
 // matching quest, keeps every quest's progress in its "Quest" + i record and hands claimed
 // rewards to the claim panel.
 // Records: "Quest" + i holds daily quest i for i = 0..3 and achievement i - 4 above; the
@@ -12,24 +12,30 @@
 // The daily reset runs when the calendar date has moved forward since the last quest-panel
 // update: a clock set back changes nothing (and does not move the stamp back), and any
 // absence, a month or a week, gives one reset.
-// Owns: the quest lists (cards owned by the scene), the progress listener list, the record
-// layout. Relies on: SaveData, Currency (cash earned), Quest, ClaimPanelUI, ButtonAlert, the
-// engine clock.
+// Owns: the quest lists (cards owned by the scene), the record layout. Relies on: the scene
+// context (the progress listeners live in its QuestEvents table), SaveData, Currency (cash earned),
+// Quest, ClaimPanelUI, ButtonAlert, the engine clock.
 #pragma once
 #include <vector>
 
 #include "core/Listener.h"
+#include "core/SceneContext.h"
 #include "platform/scene/Component.h"
 
 namespace mm {
 
 class Quest;
+class SceneContext;
 class ButtonAlert;
+
+// The quest progress reports of one scene: each report reaches every listener, in the order
+// they were added. The context owns it, so a scene's listeners go with the scene.
+struct QuestEvents : LinkTable {
+  Event<int, int, double> progress;
+};
 
 class QuestManager : public ComponentT<QuestManager> {
  public:
-  static QuestManager* instance;
-
   static constexpr int DAILY_QUEST_COUNT = 4;
   static constexpr int ACHIEVEMENT_RECORDS_AT_START = 30;
   static constexpr int ACHIEVEMENT_COUNT = 36;        // ids the game raises
@@ -47,7 +53,6 @@ class QuestManager : public ComponentT<QuestManager> {
   static constexpr const char* LAST_OPEN_KEY = "player_last_quest_open";
 
   using QuestProgressEvent = Listener<int, int, double>;
-  static Event<int, int, double> questProgressEvent;
 
   // Scene settings.
   ButtonAlert* alert = nullptr;
@@ -62,15 +67,18 @@ class QuestManager : public ComponentT<QuestManager> {
   // first achievements from "Quest4".
   static void FirstTimeSetup();
 
-  // `_type` 0 is a daily quest, 1 an achievement.
-  static void QuestProgressEventTrigger(int _type, int _questID, double _amount);
-  static void AddQuestEvent(const QuestProgressEvent& _method) { questProgressEvent.Add(_method); }
-  static void RemoveQuestEvent(const QuestProgressEvent& _method) {
-    questProgressEvent.Remove(_method);
-  }
+  // `_type` 0 is a daily quest, 1 an achievement. The report goes to the listeners of the
+  // reporter's scene; with no scene (a null context) nobody hears it.
+  static void QuestProgressEventTrigger(const Component& _from, int _type, int _questID,
+                                        double _amount);
+  static void QuestProgressEventTrigger(SceneContext* _context, int _type, int _questID,
+                                        double _amount);
+  static void AddQuestEvent(SceneContext& _context, const QuestProgressEvent& _method);
+  static void RemoveQuestEvent(SceneContext& _context, const QuestProgressEvent& _method);
 
   // The cash achievements count every amount of cash earned: subscribes to the currencies'
   // cash-earned list (once, however often it is called). The start-up sequence calls it.
+  // The currencies belong to no scene, so the report goes to the running scene.
   static void ListenForCashEarned();
   static void OnCashEarned(double _amount);
 
@@ -104,11 +112,6 @@ class QuestManager : public ComponentT<QuestManager> {
   void OnDestroy() override;
   void OnApplicationQuit() override;
   const char* TypeName() const override { return "QuestManager"; }
-
-  static void ResetForTests() {
-    questProgressEvent.Clear();
-    instance = nullptr;
-  }
 
  private:
   void LoadRecords();

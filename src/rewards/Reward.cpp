@@ -3,6 +3,7 @@
 
 #include "core/Currency.h"
 #include "core/ErrorEvents.h"
+#include "core/SceneContext.h"
 #include "rewards/ClaimPanelUI.h"
 #include "rewards/GoldenBoxPopup.h"
 #include "rewards/RewardGrants.h"
@@ -18,13 +19,13 @@ bool KnownType(RewardType _type) {
          value <= static_cast<int>(RewardType::Spin);
 }
 
-void CreditAndShow(CurrencyType _currency, void (*_shower)(Vec3, double), bool _animate, Vec3 _from,
-                   double _amount) {
+void CreditAndShow(CurrencyType _currency, const Link<void(Vec3, double)>& _shower, bool _animate,
+                   Vec3 _from, double _amount) {
   // The balance holds the amount from the moment of the grant, in the grant's own commit: a
   // game killed while the shower flies keeps it. The shower only shows it arriving, so it
   // carries nothing of its own to credit when it lands.
   Currency::AddCurrency(_currency, _amount);
-  if (_animate && _shower) _shower(_from, 0);
+  if (_animate && _shower.connected()) _shower(_from, 0);
 }
 
 void MissingDoor(const char* _what) {
@@ -57,21 +58,22 @@ void Reward::SetupReward(RewardType _theType, double _amount, bool _claimPanel,
   slotMachine = _slotMachine;
 }
 
-void Reward::GiveReward() { GiveReward(Action()); }
+void Reward::GiveReward(SceneContext& _context) { GiveReward(_context, Action()); }
 
-void Reward::GiveReward(Action _onComplete) {
-  if (claim && ClaimPanelUI::instance) {
+void Reward::GiveReward(SceneContext& _context, Action _onComplete) {
+  ClaimPanelUI* panel = _context.Find<ClaimPanelUI>();
+  if (claim && panel) {
     claim = false;
     animate = true;
     if (_onComplete)
-      ClaimPanelUI::instance->SetupClaimPanel(*this, _onComplete);
+      panel->SetupClaimPanel(*this, _onComplete);
     else
-      ClaimPanelUI::instance->SetupClaimPanel(*this);
+      panel->SetupClaimPanel(*this);
     return;
   }
   // No claim panel in this scene: the reward is granted at once rather than lost.
   claim = false;
-  GiveReward2();
+  GiveReward2(_context);
   if (_onComplete) _onComplete();
 }
 
@@ -88,7 +90,8 @@ int Reward::GoldenBoxTier(int _machineLevel) {
   return tier < 0 ? 0 : tier;
 }
 
-void Reward::GiveReward2() const {
+void Reward::GiveReward2(SceneContext& _context) const {
+  RewardGrants& grants = _context.Links<RewardGrants>();
   if (slotMachine) slotMachine->ClearSpinning();
   // Amounts that are not finite or negative would corrupt a balance; Currency refuses them
   // itself, the showers get the same guard here.
@@ -96,40 +99,41 @@ void Reward::GiveReward2() const {
   switch (rewardType) {
     case RewardType::Coins:
       if (usableAmount)
-        CreditAndShow(CurrencyType::Money, RewardGrants::coinShower, animate, animFrom, amount);
+        CreditAndShow(CurrencyType::Money, grants.coinShower, animate, animFrom, amount);
       break;
     case RewardType::Gems:
       if (usableAmount)
-        CreditAndShow(CurrencyType::Gems, RewardGrants::gemShower, animate, animFrom, amount);
+        CreditAndShow(CurrencyType::Gems, grants.gemShower, animate, animFrom, amount);
       break;
     case RewardType::Cogs: Currency::AddCurrency(CurrencyType::Cogs, amount); break;
     case RewardType::GoldenBoxes: {
-      if (!RewardGrants::highestMachineIndex || !RewardGrants::giveGoldenBoxes) {
+      if (!grants.highestMachineIndex.connected() || !grants.giveGoldenBoxes.connected()) {
         MissingDoor("merge machines");
         break;
       }
-      const int machine = RewardGrants::highestMachineIndex();
+      const int machine = grants.highestMachineIndex();
       if (machine < 0) break;
-      const int level = RewardGrants::machineLevel ? RewardGrants::machineLevel(machine) : 0;
-      RewardGrants::giveGoldenBoxes(machine, GoldenBoxTier(level), GOLDEN_BOX_COUNT);
-      if (GoldenBoxPopup::instance) GoldenBoxPopup::instance->ShowGoldenBoxGiven(machine);
+      const int level = grants.machineLevel.connected() ? grants.machineLevel(machine) : 0;
+      grants.giveGoldenBoxes(machine, GoldenBoxTier(level), GOLDEN_BOX_COUNT);
+      if (GoldenBoxPopup* popup = _context.Find<GoldenBoxPopup>())
+        popup->ShowGoldenBoxGiven(machine);
       break;
     }
     case RewardType::IncomeMultiplier:
-      if (RewardGrants::addBoost)
-        RewardGrants::addBoost();
+      if (grants.addBoost.connected())
+        grants.addBoost();
       else
         MissingDoor("earning boost");
       break;
     case RewardType::Battery:
-      if (RewardGrants::loadBattery)
-        RewardGrants::loadBattery();
+      if (grants.loadBattery.connected())
+        grants.loadBattery();
       else
         MissingDoor("battery dispenser");
       break;
     case RewardType::Spin:
-      if (RewardGrants::addSpins)
-        RewardGrants::addSpins(SPINS_PER_REWARD);
+      if (grants.addSpins.connected())
+        grants.addSpins(SPINS_PER_REWARD);
       else
         MissingDoor("spins");
       break;
@@ -155,10 +159,11 @@ int Reward::IconIndex(RewardType _type) {
   return -1;
 }
 
-std::string Reward::RewardGraphic() const {
+std::string Reward::RewardGraphic(const SceneContext& _context) const {
   const int index = IconIndex(rewardType);
   if (index < 0) return "";
-  if (UIMain::instance) return UIMain::instance->currencyIcons[static_cast<size_t>(index)];
+  if (const UIMain* ui = _context.Find<UIMain>())
+    return ui->currencyIcons[static_cast<size_t>(index)];
   return "reward/" + std::to_string(index);
 }
 

@@ -3,9 +3,10 @@
 // sets it up and calls GiveReward: it is granted at once, or first shown on the claim panel
 // and granted when the player presses claim. Kinds that belong to parts above this one
 // (golden boxes, the earning boost, batteries, spins, the currency showers) are granted
-// through RewardGrants, which those parts fill in.
+// through the RewardGrants links, which the scene connects to those parts.
 // Owns: nothing (a plain value, dropped after use). Relies on: Currency, RewardGrants,
-// ClaimPanelUI, SlotMachineLink, NumberFormat.
+// the giver's scene context (ClaimPanelUI, GoldenBoxPopup, UIMain's icons), SlotMachineLink,
+// NumberFormat.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -15,6 +16,7 @@
 
 namespace mm {
 
+class SceneContext;
 class SlotMachineLink;
 
 // What a reward gives. The values index the currency icon table (see RewardGraphic), so
@@ -66,15 +68,16 @@ class Reward {
 
   // With the claim flag: clears it, turns the shower on and hands the reward to the claim
   // panel, which grants it when claim is pressed. Without: grants now.
-  void GiveReward();
+  // The claim panel and the grant links are those of `_context`, the giver's scene.
+  void GiveReward(SceneContext& _context);
   // The same; the claim panel runs `_onComplete` after it has closed.
-  void GiveReward(Action _onComplete);
+  void GiveReward(SceneContext& _context, Action _onComplete);
   // Grants now, whatever the claim flag says.
-  void GiveReward2() const;
+  void GiveReward2(SceneContext& _context) const;
 
   // The icon's picture id (empty for a kind outside the table), the kind's name and the line
-  // shown under the icon.
-  std::string RewardGraphic() const;
+  // shown under the icon. The icon table is the interface's in `_context`.
+  std::string RewardGraphic(const SceneContext& _context) const;
   std::string RewardName() const;
   std::string AmountText() const;
   void OverrideAnimFrom(Vec3 _newFrom) { animFrom = _newFrom; }

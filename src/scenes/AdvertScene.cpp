@@ -1,17 +1,14 @@
 // The advert card is the game's own picture of a rewarded advert (the desktop has no advert
 // network): a promotion for the factory itself, with the countdown to the reward, a bar that
-// fills over the advert's length and a close button. The hooks the adverts need from above
-// their layer (music, the quest report, the player level) are plugged in here.
+// fills over the advert's length and a close button. The links the adverts need from above
+// their layer (music, the quest report, the player level) are connected in MainSceneLinks.cpp.
 #include "scenes/AdvertScene.h"
 
 #include "ads/AdvertCard.h"
 #include "ads/AdvertLoader.h"
 #include "ads/Adverts.h"
 #include "platform/scene/Scene.h"
-#include "progression/PlayerStats.h"
-#include "rewards/QuestManager.h"
 #include "scenes/SceneKit.h"
-#include "ui/AudioManager.h"
 
 namespace mm {
 
@@ -20,14 +17,6 @@ constexpr int ADVERT_ORDER = 2000;  // above the save warning and every pop-up
 const Vec2 kMid{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kTopLeft{0, 1}, kTopRight{1, 1};
 const Color kInk = Color::Hex(0x2A2238);
 const Color kCream = Color::Hex(0xFFF4DC);
-
-void StopMusic() {
-  if (AudioManager::instance) AudioManager::instance->StopMusic();
-}
-void ResumeMusic() {
-  if (AudioManager::instance) AudioManager::instance->PlayMusic(0, true, 0);
-}
-int PlayerLevel() { return PlayerStats::playerLevel; }
 
 void BuildCard(Scene& _scene) {
   GameObject* canvas = kit::Canvas(_scene, "AdvertCanvas", ADVERT_ORDER);
@@ -99,10 +88,6 @@ void BuildCard(Scene& _scene) {
 }  // namespace
 
 void BuildAdverts(Scene& _scene) {
-  AdvertHooks::stopMusic = &StopMusic;
-  AdvertHooks::resumeMusic = &ResumeMusic;
-  AdvertHooks::questProgress = &QuestManager::QuestProgressEventTrigger;
-  AdvertHooks::playerLevel = &PlayerLevel;
   GameObject* host = _scene.CreateObject("Adverts");
   host->AddComponent<AdvertLoader>();
   host->AddComponent<Adverts>();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/GameManager.h"
+#include "core/SceneContext.h"
 #include "platform/scene/Scene.h"
 #include "rewards/InfoMessageUI.h"
 #include "rewards/NewItemPanel.h"
@@ -23,6 +24,7 @@
 #include "ui/AudioSource.h"
 #include "ui/BotNavBar.h"
 #include "ui/ButtonAlert.h"
+#include "ui/InterfaceLinks.h"
 #include "ui/NotchSupport.h"
 #include "ui/PanelOpener.h"
 #include "ui/SatisfyingButton.h"
@@ -117,8 +119,8 @@ void MakeMenu(GameObject* folder, const std::string& name, const std::string& ti
   heading->outlineColor = kInk.WithAlpha(0.8f);
   kit::Picture(p.body, "Icon", icon, kTopLeft, {120, -92}, {120, 120});
   RoundClose(p.body,
-             [] {
-               if (UIMain::instance) UIMain::instance->CloseTopPanel();
+             [scene = folder->scene()] {
+               if (UIMain* ui = SceneContext::Of(*scene).Find<UIMain>()) ui->CloseTopPanel();
              },
              {-82, -92});
   kit::Picture(p.body, "Well", "ui/panel/inset", kMid, {0, -85}, {900, 1030})->preserveAspect =
@@ -163,9 +165,10 @@ void BuildNavigation(Scene& scene, UIMain& ui, SettingsPopup* settings) {
   backImage->preserveAspect = true;
   auto* backButton = back->AddComponent<Button>();
   backButton->pressedPicture = "ui/button/back/pressed";
-  backButton->AddListener([] {
-    if (UIMain::instance) UIMain::instance->CloseTopPanel();
-    if (AudioManager::instance) AudioManager::instance->PlaySFX(UIMain::SFX_CLOSE);
+  backButton->AddListener([backButton] {
+    SceneContext& context = SceneContext::Of(*backButton);
+    if (UIMain* ui = context.Find<UIMain>()) ui->CloseTopPanel();
+    if (AudioManager* audio = context.Find<AudioManager>()) audio->PlaySFX(UIMain::SFX_CLOSE);
   });
   back->AddComponent<SatisfyingButton>();
   ui.backButton = backRect;
@@ -247,8 +250,8 @@ void BuildNavigation(Scene& scene, UIMain& ui, SettingsPopup* settings) {
   for (int i = 0; i < 7; ++i) {
     auto* b = buttons[size_t(i)]->AddComponent<Button>();
     b->AddListener([nav, i] { nav->SwitchButton(i); });
-    b->AddListener([i] {
-      if (UIMain::instance) UIMain::instance->PressNavBar(i);
+    b->AddListener([b, i] {
+      if (UIMain* ui = SceneContext::Of(*b).Find<UIMain>()) ui->PressNavBar(i);
     });
   }
 }
@@ -435,7 +438,8 @@ void BuildMainInterface(Scene& scene) {
   FillStyles(*ui);
   if (GameObject* managers = scene.Find("GameManager"))
     if (auto* gm = managers->GetComponent<GameManager>())
-      ui->cameraSizeEvent.Add(Listener<bool>::Of(gm, &GameManager::CameraSize));
+      SceneContext::Of(scene).Links<InterfaceLinks>().cameraSize.Add(
+          Listener<bool>::Of(gm, &GameManager::CameraSize));
 
   BuildMenus(scene, *ui);
   GameObject* popupCanvas = kit::Canvas(scene, "PopupCanvas", POPUP_ORDER);

@@ -7,12 +7,16 @@
 #include <optional>
 #include <vector>
 
+#include "ads/Adverts.h"
+#include "app/GameManager.h"
+#include "core/Currency.h"
 #include "core/SceneContext.h"
 #include "factory/Belt.h"
 #include "factory/Extractor.h"
 #include "factory/ExtractorUpgradeUI.h"
 #include "factory/FloorLinks.h"
 #include "factory/Inserter.h"
+#include "factory/VFXManager.h"
 #include "merge/ControllerLinks.h"
 #include "merge/Item.h"
 #include "merge/MachineAccessPoint.h"
@@ -24,6 +28,9 @@
 #include "merge/MergeUI.h"
 #include "merge/ProdSlotSetup.h"
 #include "platform/scene/Scene.h"
+#include "progression/EarningBoostManager.h"
+#include "progression/OfflineEarnings.h"
+#include "progression/PlayerStats.h"
 #include "progression/PrestigeLinks.h"
 #include "progression/PrestigeSystem.h"
 #include "progression/PrestigeUI.h"
@@ -32,8 +39,12 @@
 #include "rewards/InfoMessageUI.h"
 #include "rewards/MultiDropUI.h"
 #include "rewards/NewItemPanel.h"
+#include "rewards/QuestManager.h"
 #include "rewards/Reward.h"
+#include "rewards/RewardGrants.h"
 #include "scenes/FactoryFloor.h"
+#include "ui/AudioManager.h"
+#include "ui/InterfaceLinks.h"
 #include "ui/ScreenScroller.h"
 #include "ui/UIMain.h"
 
@@ -83,13 +94,6 @@ void ConnectPrestige(SceneContext& _context, const FactoryFloorParts& _floor) {
 
 // ---------------------------------------------------------------- merge
 
-// A part of the interface, the rewards or progression that the merge links reach, found when
-// the link is called. These parts still keep their own `instance`; once they provide
-// themselves to the context this reads `return _context.Find<T>();`.
-template <class T>
-T* Part(SceneContext& /*_context*/) {
-  return T::instance;
-}
 }  // namespace
 
 void ConnectMergeViewLinks(SceneContext& _context) {
@@ -121,7 +125,7 @@ void ConnectMergeViewLinks(SceneContext& _context) {
   });
   // A prestige closes every menu.
   merge.closeAllMenus.Connect([&_context] {
-    if (UIMain* ui = Part<UIMain>(_context)) ui->CloseAllMenus();
+    if (UIMain* ui = _context.Find<UIMain>()) ui->CloseAllMenus();
   });
 
   ControllerLinks& controller = _context.Links<ControllerLinks>();
@@ -144,20 +148,20 @@ void ConnectMergeViewLinks(SceneContext& _context) {
   // A merge that makes a new tier opens the new item panel; the last tier of a chain shows
   // the information message.
   controller.setupNewItem.Connect([&_context](int _machine, int _tier) {
-    if (NewItemPanel* panel = Part<NewItemPanel>(_context)) panel->SetupNewItem(_machine, _tier);
+    if (NewItemPanel* panel = _context.Find<NewItemPanel>()) panel->SetupNewItem(_machine, _tier);
   });
   controller.setupInfoText.Connect([&_context](const char* _text) {
-    if (InfoMessageUI* message = Part<InfoMessageUI>(_context)) message->SetupInfoText(_text);
+    if (InfoMessageUI* message = _context.Find<InfoMessageUI>()) message->SetupInfoText(_text);
   });
   // A press on the board does nothing while a pop-up is up (the item shop, a level-up, an
   // offer): the board answers to its own check, not only to what covers it on screen.
   controller.isPopupOpen.Connect([&_context] {
-    const UIMain* ui = Part<UIMain>(_context);
+    const UIMain* ui = _context.Find<UIMain>();
     return ui && ui->IsPopupOpen();
   });
   // The top bar's cash shows over the item shop, so a player sees what the cards cost against it.
   controller.bringTopBarForward.Connect([&_context](bool _forward) {
-    if (UIMain* ui = Part<UIMain>(_context)) ui->BringTopBarForward(_forward);
+    if (UIMain* ui = _context.Find<UIMain>()) ui->BringTopBarForward(_forward);
   });
 }
 
@@ -169,14 +173,14 @@ void ConnectMerge(SceneContext& _context) {
   ConnectMergeViewLinks(_context);
   MergeLinks& merge = _context.Links<MergeLinks>();
   merge.setupPrestigeUI.Connect([&_context](int _machine) {
-    if (PrestigeUI* tab = Part<PrestigeUI>(_context)) tab->SetupUI(_machine);
+    if (PrestigeUI* tab = PrestigeUI::instance) tab->SetupUI(_machine);
   });
   merge.getPrestige.Connect(&PrestigeSystem::PrestigeOrSaved);
   // The new production slot only informs: the machine has already opened it.
   merge.claimProductionSlot.Connect([&_context](int, int _amount) {
     Reward reward;
     reward.SetupReward(RewardType::productionSlot, _amount, false);
-    if (ClaimPanelUI* panel = Part<ClaimPanelUI>(_context)) panel->SetupClaimPanel(reward);
+    if (ClaimPanelUI* panel = _context.Find<ClaimPanelUI>()) panel->SetupClaimPanel(reward);
   });
   merge.stopWorldMovement.Connect(&ScreenScroller::StopWorldMovement);
   merge.worldScrolling.Connect(&ScreenScroller::IsWorldScrolling);
@@ -184,11 +188,11 @@ void ConnectMerge(SceneContext& _context) {
 
   ControllerLinks& controller = _context.Links<ControllerLinks>();
   controller.triggerCoinBoxPanel.Connect([&_context](int) {
-    if (CoinBoxUI* panel = Part<CoinBoxUI>(_context)) panel->TriggerCoinBoxPanel();
+    if (CoinBoxUI* panel = _context.Find<CoinBoxUI>()) panel->TriggerCoinBoxPanel();
   });
   controller.setupMultiDrop.Connect(
       [&_context](int _amount, int _machine, int _tier, bool, MergeMachine*) {
-        if (MultiDropUI* panel = Part<MultiDropUI>(_context))
+        if (MultiDropUI* panel = _context.Find<MultiDropUI>())
           panel->SetupMultiDrop(_amount, _machine, _tier, false, _machine);
       });
   // goToMachineUI stays open: see ControllerLinks.h.
@@ -220,11 +224,120 @@ void ConnectFloorLinks(SceneContext& _context) {
   });
 }
 
+namespace {
+
+// ---------------------------------------------------------------- interface
+
+void ConnectInterface(SceneContext& _context) {
+  InterfaceLinks& ui = _context.Links<InterfaceLinks>();
+  ui.closeMergeInterface.Connect([&_context] {
+    if (MergeUI* view = _context.Find<MergeUI>()) view->CloseFromInterface();
+  });
+  ui.autoMove.Connect([&_context](GameObject* _target) {
+    ScreenScroller* scroller = _context.Find<ScreenScroller>();
+    if (!scroller) return false;
+    scroller->OnGoTo(_target);
+    return true;
+  });
+  ui.playerLevel.Connect([] { return PlayerStats::playerLevel; });
+  // ui.openDroneScreen stays open: the drone is not built yet.
+}
+
+// ---------------------------------------------------------------- rewards
+
+MergeMachine* MachineOf(SceneContext& _context, int _machine) {
+  auto* access = _context.Find<MachineAccessPoint>();
+  if (!access || _machine < 0 || _machine >= MachineAccessPoint::MACHINE_COUNT) return nullptr;
+  return access->machines[static_cast<size_t>(_machine)];
+}
+
+void ConnectRewards(SceneContext& _context) {
+  RewardGrants& grants = _context.Links<RewardGrants>();
+  grants.coinShower.Connect([&_context](Vec3 _from, double _amount) {
+    if (VFXManager* effects = _context.Find<VFXManager>())
+      effects->TriggerCoinShower(_from, _amount);
+    else
+      Currency::AddCurrency(CurrencyType::Money, _amount);
+  });
+  grants.gemShower.Connect([&_context](Vec3 _from, double _amount) {
+    if (VFXManager* effects = _context.Find<VFXManager>())
+      effects->TriggerGemShower(_from, _amount);
+    else
+      Currency::AddCurrency(CurrencyType::Gems, _amount);
+  });
+  grants.highestMachineIndex.Connect([&_context] {
+    auto* access = _context.Find<MachineAccessPoint>();
+    return access ? access->HighestMachineIndex() : -1;
+  });
+  grants.machineLevel.Connect([&_context](int _machine) {
+    MergeMachine* machine = MachineOf(_context, _machine);
+    return machine ? machine->machineLevel : 0;
+  });
+  grants.giveMultiDrop.Connect([&_context](int _machine, int _tier, int _count) {
+    if (MergeMachine* machine = MachineOf(_context, _machine))
+      machine->GiveMultiDrop(_tier, _count);
+  });
+  grants.giveGoldenBoxes.Connect([&_context](int _machine, int _tier, int _count) {
+    if (MergeMachine* machine = MachineOf(_context, _machine))
+      machine->GiveGoldenBoxes(_tier, _count);
+  });
+  // grants.loadBattery and grants.addSpins stay open: the batteries and the spins are not
+  // built yet.
+  NewItemLinks& newItem = _context.Links<NewItemLinks>();
+  newItem.cancelUp.Connect([&_context] {
+    if (MergeController* controller = _context.Find<MergeController>())
+      controller->CancelNextRelease();
+  });
+  newItem.resetNewItemSafety.Connect([&_context] {
+    if (MergeController* controller = _context.Find<MergeController>())
+      controller->ResetNewItemSafety();
+  });
+  // newItem.electricityBeam stays open: no effect answers it yet.
+}
+
+// The reward links whose parts the progression builds (the offline earnings' price, the
+// earning boost); connected only where the scene has them.
+void ConnectProgressionGrants(SceneContext& _context) {
+  RewardGrants& grants = _context.Links<RewardGrants>();
+  grants.grabOfflineEarningsAmount.Connect(
+      [](double _seconds) { return OfflineEarnings::GrabOfflineEarningsSeconds(_seconds); });
+  grants.addBoost.Connect([] { EarningBoostManager::AddBoost(); });
+}
+
+// ---------------------------------------------------------------- adverts
+
+void ConnectAdverts(SceneContext& _context) {
+  AdvertLinks& adverts = _context.Links<AdvertLinks>();
+  adverts.stopMusic.Connect([&_context] {
+    if (AudioManager* audio = _context.Find<AudioManager>()) audio->StopMusic();
+  });
+  adverts.resumeMusic.Connect([&_context] {
+    if (AudioManager* audio = _context.Find<AudioManager>()) audio->PlayMusic(0, true, 0);
+  });
+  adverts.questProgress.Connect([&_context](int _type, int _questID, double _amount) {
+    QuestManager::QuestProgressEventTrigger(&_context, _type, _questID, _amount);
+  });
+  adverts.playerLevel.Connect([] { return PlayerStats::playerLevel; });
+}
+
+}  // namespace
+
+void ConnectInterfaceLinks(Scene& _scene) { ConnectInterface(SceneContext::Of(_scene)); }
+void ConnectRewardLinks(Scene& _scene) { ConnectRewards(SceneContext::Of(_scene)); }
+void ConnectProgressionGrantLinks(Scene& _scene) {
+  ConnectProgressionGrants(SceneContext::Of(_scene));
+}
+void ConnectAdvertLinks(Scene& _scene) { ConnectAdverts(SceneContext::Of(_scene)); }
+
 void ConnectMainSceneLinks(Scene& _scene, const FactoryFloorParts& _floor) {
   SceneContext& context = SceneContext::Of(_scene);
   ConnectPrestige(context, _floor);
   ConnectMerge(context);
   ConnectFloorLinks(context);
+  ConnectInterface(context);
+  ConnectRewards(context);
+  ConnectProgressionGrants(context);
+  ConnectAdverts(context);
   // In the player's build a link nothing connected is a fault worth hearing of.
   context.ReportUnconnectedLinks();
 }

@@ -21,5 +21,12 @@ void ConnectMergeViewLinks(SceneContext& _context);
 // The factory floor's links (the drill's panel, the world scroller, the boards' goods for the
 // one-owner check): part of the main scene's wiring, and open to a test scene of floor parts.
 void ConnectFloorLinks(SceneContext& _context);
+// One area's links alone, for scenes that build only that area (test fixtures, benchmarks):
+// the interface's, the rewards' (showers, machines, the new item panel's calls), the reward
+// links the progression answers (the offline price, the earning boost) and the adverts'.
+void ConnectInterfaceLinks(Scene& _scene);
+void ConnectRewardLinks(Scene& _scene);
+void ConnectProgressionGrantLinks(Scene& _scene);
+void ConnectAdvertLinks(Scene& _scene);
 
 }  // namespace mm

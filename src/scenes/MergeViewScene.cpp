@@ -242,9 +242,9 @@ void ToolBar(GameObject* canvas, MergeUI* ui, MergeController* controller) {
   ui->directBuyPrice = price;
 
   Button* boost = ToolButton(canvas, "Boost", "ui/button/purple", "ui/nav/boost", "Boost",
-                             kBottomLeft, {1080 - 158, 96}, {214, 164}, [] {
-                               if (UIMain::instance)
-                                 UIMain::instance->OpenMenu(MergeUI::BOOST_MENU);
+                             kBottomLeft, {1080 - 158, 96}, {214, 164}, [scene = canvas->scene()] {
+                               if (UIMain* main = SceneContext::Of(*scene).Find<UIMain>())
+                                 main->OpenMenu(MergeUI::BOOST_MENU);
                              });
   ui->boostButton = boost->gameObject();
 }
@@ -258,36 +258,15 @@ class ItemShopMark : public ComponentT<ItemShopMark>, public OpenInterfaceQuery 
     if (IsInterfaceOpen()) controller->CloseItemShop(true);
   }
   void Start() override {
-    if (UIMain::instance) UIMain::instance->AddOpenInterface(this);
+    if (SceneContext::Of(*this).Find<UIMain>())
+      SceneContext::Of(*this).Find<UIMain>()->AddOpenInterface(this);
   }
   void OnDestroy() override {
-    if (UIMain::instance) UIMain::instance->RemoveOpenInterface(this);
+    if (SceneContext::Of(*this).Find<UIMain>())
+      SceneContext::Of(*this).Find<UIMain>()->RemoveOpenInterface(this);
   }
   const char* TypeName() const override { return "ItemShopMark"; }
 };
-// The panel's listeners hold no component, so they find the board's controller in the
-// running scene when the panel calls.
-MergeController* RunningController() {
-  SceneContext* context = SceneContext::Active();
-  return context ? context->Find<MergeController>() : nullptr;
-}
-void StrikeNewItemSafetyOff() {
-  if (MergeController* controller = RunningController()) controller->ResetNewItemSafety();
-}
-void CancelBoardRelease() {
-  if (MergeController* controller = RunningController()) controller->CancelNextRelease();
-}
-
-// The new item panel hands the machine's new-item guard back when it closes, and drops the
-// board's pending release when it opens. (The board's calls out to the interface built beside
-// it are connected with the scene's other links.)
-void ConnectInterface(Scene& _scene) {
-  GameObject* panelObject = _scene.Find("NewItemPopup");
-  if (auto* panel = panelObject ? panelObject->GetComponent<NewItemPanel>() : nullptr) {
-    panel->resetNewItemSafetyEvent.Add(Listener<>::Of(&StrikeNewItemSafetyOff));
-    panel->cancelUpEvent.Add(Listener<>::Of(&CancelBoardRelease));
-  }
-}
 }  // namespace
 
 void BuildMergeView(Scene& scene) {
@@ -388,7 +367,6 @@ void BuildMergeView(Scene& scene) {
   controller->gameObject()->AddComponent<ItemShopMark>()->controller = controller;
   controller->shopInterface = shop;
   canvas->SetActive(false);
-  ConnectInterface(scene);
 }
 
 }  // namespace mm

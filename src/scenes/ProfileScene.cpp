@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/ItemData.h"
+#include "core/SceneContext.h"
 #include "merge/ShopInterface.h"
 #include "merge/ShopItem.h"
 #include "merge/ShopManager.h"
@@ -22,6 +23,7 @@
 #include "progression/PlayerProfileUpgradeItem.h"
 #include "progression/ProfileDrawer.h"
 #include "scenes/SceneKit.h"
+#include "ui/InterfaceLinks.h"
 #include "ui/PanelOpener.h"
 #include "ui/SatisfyingButton.h"
 #include "ui/UIMain.h"
@@ -383,7 +385,8 @@ void BuildProfileScreens(Scene& _scene, UIMain& _ui) {
   BuildCompetition(profile->drawers[2]);
   Tabs(body, {"Statistics", "Collection", "Competition"}, {"Factory", "Collection", "Rivals"}, 380,
        280, [profile](int _tab) { profile->SwitchDrawer(_tab); });
-  _ui.navBarPressedEvent.Add(Listener<int>::Of(profile, &PlayerProfileSetup::OnNavBarPressed));
+  SceneContext::Of(_scene).Links<InterfaceLinks>().navBarPressed.Add(
+      Listener<int>::Of(profile, &PlayerProfileSetup::OnNavBarPressed));
 }
 
 }  // namespace mm

@@ -23,6 +23,7 @@
 #include "rewards/UIParticleBurst.h"
 #include "scenes/SceneKit.h"
 #include "ui/ButtonAlert.h"
+#include "ui/InterfaceLinks.h"
 #include "ui/PanelOpener.h"
 #include "ui/SatisfyingButton.h"
 #include "ui/UIMain.h"
@@ -150,7 +151,7 @@ Quest* Card(GameObject* _list, const std::string& _name, const QuestCard& _card,
   return quest;
 }
 
-void BuildQuestBook(UIMain& _ui, GameObject* _menuBody, ButtonAlert* _alert) {
+void BuildQuestBook(GameObject* _menuBody, ButtonAlert* _alert) {
   GameObject* well = _menuBody->Find("Well");
   GameObject* host = well ? well : _menuBody;
   GameObject* viewport = kit::Rect(host, "Scroll", kMid, {0, 0}, {900, 1000});
@@ -174,7 +175,8 @@ void BuildQuestBook(UIMain& _ui, GameObject* _menuBody, ButtonAlert* _alert) {
         Card(list, "Achievement " + std::to_string(card.questID), card, false));
   manager->cardsChangedEvent.Add(Action::Of(layout, &QuestListLayout::Relayout));
   layout->Relayout();
-  _ui.navBarPressedEvent.Add(Listener<int>::Of(manager, &QuestManager::OnNavBar));
+  SceneContext::Of(*manager).Links<InterfaceLinks>().navBarPressed.Add(
+      Listener<int>::Of(manager, &QuestManager::OnNavBar));
 }
 
 struct PopupParts {
@@ -366,49 +368,6 @@ void BuildDropOffer(GameObject* _popups, const std::string& _name, MultiDropUI* 
 
 }  // namespace
 
-void PlugRewardGrants() {
-  RewardGrants::coinShower = [](Vec3 _from, double _amount) {
-    if (VFXManager* vfx =
-            (SceneContext::Active() ? SceneContext::Active()->Find<VFXManager>() : nullptr))
-      vfx->TriggerCoinShower(_from, _amount);
-    else
-      Currency::AddCurrency(CurrencyType::Money, _amount);
-  };
-  RewardGrants::gemShower = [](Vec3 _from, double _amount) {
-    if (VFXManager* vfx =
-            (SceneContext::Active() ? SceneContext::Active()->Find<VFXManager>() : nullptr))
-      vfx->TriggerGemShower(_from, _amount);
-    else
-      Currency::AddCurrency(CurrencyType::Gems, _amount);
-  };
-  RewardGrants::highestMachineIndex = [] {
-    MachineAccessPoint* access =
-        (SceneContext::Active() ? SceneContext::Active()->Find<MachineAccessPoint>() : nullptr);
-    return access ? access->HighestMachineIndex() : -1;
-  };
-  RewardGrants::machineLevel = [](int _machine) {
-    MachineAccessPoint* access =
-        (SceneContext::Active() ? SceneContext::Active()->Find<MachineAccessPoint>() : nullptr);
-    if (!access || _machine < 0 || _machine >= MachineAccessPoint::MACHINE_COUNT) return 0;
-    MergeMachine* machine = access->machines[static_cast<size_t>(_machine)];
-    return machine ? machine->machineLevel : 0;
-  };
-  RewardGrants::giveMultiDrop = [](int _machine, int _tier, int _count) {
-    MachineAccessPoint* access =
-        (SceneContext::Active() ? SceneContext::Active()->Find<MachineAccessPoint>() : nullptr);
-    if (!access || _machine < 0 || _machine >= MachineAccessPoint::MACHINE_COUNT) return;
-    if (MergeMachine* machine = access->machines[static_cast<size_t>(_machine)])
-      machine->GiveMultiDrop(_tier, _count);
-  };
-  RewardGrants::giveGoldenBoxes = [](int _machine, int _tier, int _count) {
-    MachineAccessPoint* access =
-        (SceneContext::Active() ? SceneContext::Active()->Find<MachineAccessPoint>() : nullptr);
-    if (!access || _machine < 0 || _machine >= MachineAccessPoint::MACHINE_COUNT) return;
-    if (MergeMachine* machine = access->machines[static_cast<size_t>(_machine)])
-      machine->GiveGoldenBoxes(_tier, _count);
-  };
-}
-
 void BuildRewardScreens(Scene& scene, UIMain& _ui) {
   UIMain* ui = &_ui;
   if (!ui->menuFolder || !ui->popupFolder) return;
@@ -417,7 +376,7 @@ void BuildRewardScreens(Scene& scene, UIMain& _ui) {
     alert = questButton->GetComponent<ButtonAlert>();
   GameObject* questsMenu = ui->menuFolder->GetChild(static_cast<int>(MenuIndex::Quests));
   if (GameObject* body = questsMenu ? questsMenu->Find("Backdrop/Quests") : nullptr)
-    BuildQuestBook(*ui, body, alert);
+    BuildQuestBook(body, alert);
   BuildClaimPanel(ui->popupFolder);
   BuildGoldenBoxPopup(ui->popupFolder);
   BuildCashRedirect(ui->popupFolder);
@@ -430,7 +389,6 @@ void BuildRewardScreens(Scene& scene, UIMain& _ui) {
     PopupParts p = Popup(ui->popupFolder, "GoldenDrop", {900, 1100});
     BuildDropOffer(ui->popupFolder, "GoldenDrop", p.root->AddComponent<GoldenDropUI>(), p);
   }
-  PlugRewardGrants();
 }
 
 }  // namespace mm

@@ -17,6 +17,7 @@
 #include "progression/EarningBoostManager.h"
 #include "progression/TimeWarp.h"
 #include "scenes/SceneKit.h"
+#include "ui/InterfaceLinks.h"
 #include "ui/SatisfyingButton.h"
 #include "ui/UIMain.h"
 
@@ -170,10 +171,11 @@ void BuildTimeWarp(Scene& _scene) {
   warp->rvTimer = timer;
 
   GameObject* uiObject = _scene.Find("UIMain");
-  if (auto* ui = uiObject ? uiObject->GetComponent<UIMain>() : nullptr) {
+  if (uiObject && uiObject->GetComponent<UIMain>()) {
     auto* sections = content->AddComponent<ShopSections>();
     sections->scroll = scroll;
-    ui->navBarPressedEvent.Add(Listener<int>::Of(sections, &ShopSections::OnNavBar));
+    SceneContext::Of(_scene).Links<InterfaceLinks>().navBarPressed.Add(
+        Listener<int>::Of(sections, &ShopSections::OnNavBar));
   }
 }
 

@@ -15,7 +15,6 @@
 #include "platform/draw/Sprite.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/Scene.h"
-#include "progression/PlayerStats.h"
 #include "ui/OverworldNavigator.h"
 #include "ui/ScreenScroller.h"
 
@@ -83,7 +82,6 @@ void BuildLandmark(Scene& _scene, GameObject* _world, const LandmarkPlace& _land
   nav->lockedSign = sign;
 }
 
-int CurrentPlayerLevel() { return PlayerStats::playerLevel; }
 }  // namespace
 
 void BuildWorldScroll(Scene& _scene, GameObject* _world, const WorldLayoutValues& _layout) {
@@ -104,7 +102,6 @@ void BuildWorldScroll(Scene& _scene, GameObject* _world, const WorldLayoutValues
   // the machines ask the scroller whether the finger was dragging through the scene's links.)
   scroller->cloudEffect = Listener<Vec3>::Of(&PuffCloudAt);
 
-  OverworldNavigator::playerLevel = &CurrentPlayerLevel;
   if (!_world) return;
   for (const LandmarkPlace& landmark : LANDMARKS)
     if (const LayoutBox* box = _layout.Reserved(landmark.reserved))

@@ -2,13 +2,16 @@
 // component asks before it acts. This first version holds no step lists and never starts a
 // tutorial by itself, so the game behaves as if no tutorial is running; the queries and the
 // fields the boot and lifecycle code read are already the real ones.
-// Owns: the running tutorial's state. Relies on: nothing yet.
+// Owns: the running tutorial's state. Relies on: the scene context (the guide provides itself
+// there; the queries ask the asker's scene).
 #pragma once
 #include <vector>
 
 #include "platform/scene/Component.h"
 
 namespace mm {
+
+class SceneContext;
 
 // One step of a tutorial: the one component the player may use during it.
 struct TutorialSteps {
@@ -17,9 +20,6 @@ struct TutorialSteps {
 
 class TutorialGuide : public ComponentT<TutorialGuide> {
  public:
-  // The first one created becomes the instance.
-  static TutorialGuide* instance;
-
   static constexpr int NO_TUTORIAL_YET = -1000;
   static constexpr int TUTORIAL_ENDED = -10000;
 
@@ -28,18 +28,17 @@ class TutorialGuide : public ComponentT<TutorialGuide> {
   bool isTutorialActive = false;
   int tutorialID = NO_TUTORIAL_YET;
 
-  // True while tutorial `_valueCheck` runs; -1 asks whether any tutorial runs.
-  // Without an TutorialGuide in the scene no tutorial runs.
-  static bool IsTutorialActive(int _valueCheck);
+  // True while tutorial `_valueCheck` runs in the asker's scene; -1 asks whether any tutorial
+  // runs. Without a TutorialGuide in the scene (or without a scene) no tutorial runs.
+  static bool IsTutorialActive(const Component& _asker, int _valueCheck);
+  static bool IsTutorialActive(const SceneContext* _context, int _valueCheck);
   // False when no tutorial runs; otherwise true unless the current step names component `_id`.
   // Ordinary controls pass -1.
-  static bool IsTutorialComponentDisabled(int _id);
-
-  static void ResetForTests() { instance = nullptr; }
+  static bool IsTutorialComponentDisabled(const Component& _asker, int _id);
+  static bool IsTutorialComponentDisabled(const SceneContext* _context, int _id);
 
   void Awake() override;
   void OnDestroy() override;
-  ~TutorialGuide() override;
   const char* TypeName() const override { return "TutorialGuide"; }
 };
 

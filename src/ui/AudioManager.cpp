@@ -1,27 +1,22 @@
 // AudioManager: the effect source pool and the music. See AudioManager.h.
 #include "ui/AudioManager.h"
 
-#include "platform/runtime/StaticState.h"
+#include "core/SceneContext.h"
 #include "platform/scene/GameObject.h"
 #include "ui/AudioSource.h"
 #include "ui/SettingsPopup.h"
 
 namespace mm {
 
-AudioManager* AudioManager::instance = nullptr;
-MM_STATIC_STATE(AudioManager::ResetForTests);
-
 void AudioManager::Awake() {
-  instance = this;
+  SceneContext::Of(*this).Provide(this);
   sourceQueue.clear();
   for (const auto& child : gameObject()->children())
     if (auto* source = child->GetComponent<AudioSource>())
       if (!source->isMusic) sourceQueue.push_back(source);
 }
 
-void AudioManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void AudioManager::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 void AudioManager::PlaySFX(int _index, int /*_channel*/, bool _loop, float /*_delay*/) {
   if (!SettingsPopup::audioEnabled || sourceQueue.empty()) return;

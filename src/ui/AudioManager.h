@@ -2,7 +2,8 @@
 // music on one music source. Effects are taken from the head of the pool and go back to its
 // tail, so the newest effects play together and one more cuts off the oldest. Every other
 // screen plays its sounds through here, by the sound bank's effect numbers.
-// Owns: the source pool's order. Relies on: AudioSource, the settings switches.
+// Owns: the source pool's order. Relies on: the scene context (it provides itself there and finds
+// its peers there), AudioSource, the settings switches.
 #pragma once
 #include <deque>
 #include <vector>
@@ -15,8 +16,6 @@ class AudioSource;
 
 class AudioManager : public ComponentT<AudioManager> {
  public:
-  static AudioManager* instance;
-
   AudioSource* musicPlayer = nullptr;
   std::vector<int> SFXClips;    // effect index -> sound bank number
   std::vector<int> musicClips;  // track index -> music clip (-1: none)
@@ -33,8 +32,6 @@ class AudioManager : public ComponentT<AudioManager> {
   void Awake() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "AudioManager"; }
-
-  static void ResetForTests() { instance = nullptr; }
 };
 
 }  // namespace mm

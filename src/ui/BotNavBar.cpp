@@ -1,6 +1,7 @@
 // BotNavBar: the navigation bar's highlight. See BotNavBar.h.
 #include "ui/BotNavBar.h"
 
+#include "core/SceneContext.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 #include "ui/UIMain.h"
@@ -30,8 +31,9 @@ void BotNavBar::SwitchButton(int _index) {
 }
 
 void BotNavBar::Update() {
-  if (currSelection < 0 || currSelection == HOME_BUTTON || !UIMain::instance) return;
-  if (UIMain::instance->OpenMenuCount() == 0) SwitchButton(HOME_BUTTON);
+  const UIMain* ui = SceneContext::Of(*this).Find<UIMain>();
+  if (currSelection < 0 || currSelection == HOME_BUTTON || !ui) return;
+  if (ui->OpenMenuCount() == 0) SwitchButton(HOME_BUTTON);
 }
 
 }  // namespace mm

@@ -5,29 +5,27 @@
 
 #include "core/GameEvents.h"
 #include "core/Notification.h"
+#include "core/SceneContext.h"
 #include "platform/draw/Sprite.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "tutorial/TutorialGuide.h"
 #include "ui/AudioManager.h"
+#include "ui/InterfaceLinks.h"
 #include "ui/ScreenScroller.h"
 #include "ui/UIMain.h"
 
 namespace mm {
 
-int (*OverworldNavigator::playerLevel)() = nullptr;
-void (*OverworldNavigator::openDroneScreen)() = nullptr;
-MM_STATIC_STATE(OverworldNavigator::ResetForTests);
-
-void OverworldNavigator::ResetForTests() {
-  playerLevel = nullptr;
-  openDroneScreen = nullptr;
+int OverworldNavigator::PlayerLevel() const {
+  const InterfaceLinks& links = SceneContext::Of(*this).Links<InterfaceLinks>();
+  return links.playerLevel.connected() ? links.playerLevel() : 1;
 }
 
-int OverworldNavigator::PlayerLevel() { return playerLevel ? playerLevel() : 1; }
-
 namespace {
-bool AnyInterfaceOpen() { return UIMain::instance && UIMain::instance->IsAnyInterfaceOpen(); }
+bool AnyInterfaceOpen(const Component& _asker) {
+  const UIMain* ui = SceneContext::Of(_asker).Find<UIMain>();
+  return ui && ui->IsAnyInterfaceOpen();
+}
 }  // namespace
 
 void OverworldNavigator::Update() {
@@ -39,66 +37,70 @@ void OverworldNavigator::Update() {
 }
 
 void OverworldNavigator::OnMouseUpAsButton() {
-  if (AnyInterfaceOpen() || TutorialGuide::IsTutorialActive(INTRO_SECOND_TUTORIAL) ||
-      TutorialGuide::IsTutorialActive(INTRO_TUTORIAL))
+  if (AnyInterfaceOpen(*this) || TutorialGuide::IsTutorialActive(*this, INTRO_SECOND_TUTORIAL) ||
+      TutorialGuide::IsTutorialActive(*this, INTRO_TUTORIAL))
     return;
   // A drag that ends over a landmark is a scroll, locked or not: no notice, nothing opens.
-  if (ScreenScroller::IsWorldScrolling()) return;
+  const ScreenScroller* scroller = SceneContext::Of(*this).Find<ScreenScroller>();
+  if (scroller && scroller->ScrollMove()) return;
   if (PlayerLevel() < unlockLevel) {
     GameEvents::NotificationEventTrigger(
         Notification("Unlocked at level " + std::to_string(unlockLevel), 0));
     return;
   }
-  if (Open() && AudioManager::instance) AudioManager::instance->PlaySFX(SFX_OPEN);
+  if (!Open()) return;
+  if (AudioManager* audio = SceneContext::Of(*this).Find<AudioManager>()) audio->PlaySFX(SFX_OPEN);
 }
 
 bool OverworldNavigator::Open() {
-  UIMain* ui = UIMain::instance;
+  UIMain* ui = SceneContext::Of(*this).Find<UIMain>();
   bool opened = false;
   // During a landmark's own tutorial the step advances first; the ordinary branch after it
   // opens the screen once the tutorial lets go (opening an open menu changes nothing).
   switch (destination) {
     case Destination::Gacha:
-      if (TutorialGuide::IsTutorialActive(GACHA_TUTORIAL) &&
-          !TutorialGuide::IsTutorialComponentDisabled(GACHA_COMPONENT) && !AnyInterfaceOpen() &&
-          ui) {
+      if (TutorialGuide::IsTutorialActive(*this, GACHA_TUTORIAL) &&
+          !TutorialGuide::IsTutorialComponentDisabled(*this, GACHA_COMPONENT) &&
+          !AnyInterfaceOpen(*this) && ui) {
         GameEvents::TutorialEventTrigger();
         ui->OpenMenu(static_cast<int>(MenuIndex::SlotMachine));
         opened = true;
       }
-      if (!TutorialGuide::IsTutorialActive(-1) && ui) {
+      if (!TutorialGuide::IsTutorialActive(*this, -1) && ui) {
         ui->OpenMenu(static_cast<int>(MenuIndex::SlotMachine));
         opened = true;
       }
       break;
     case Destination::Boost:
-      if ((TutorialGuide::IsTutorialActive(BOOST_TUTORIAL) ||
-           TutorialGuide::IsTutorialActive(COG_BOOST_TUTORIAL)) &&
-          !TutorialGuide::IsTutorialComponentDisabled(BOOST_COMPONENT) && !AnyInterfaceOpen() &&
-          ui) {
+      if ((TutorialGuide::IsTutorialActive(*this, BOOST_TUTORIAL) ||
+           TutorialGuide::IsTutorialActive(*this, COG_BOOST_TUTORIAL)) &&
+          !TutorialGuide::IsTutorialComponentDisabled(*this, BOOST_COMPONENT) &&
+          !AnyInterfaceOpen(*this) && ui) {
         GameEvents::TutorialEventTrigger();
         ui->PressNavBar(BOOST_NAV_BUTTON);
         opened = true;
       }
-      if (!TutorialGuide::IsTutorialActive(-1) && ui) {
+      if (!TutorialGuide::IsTutorialActive(*this, -1) && ui) {
         ui->PressNavBar(BOOST_NAV_BUTTON);
         opened = true;
       }
       break;
     case Destination::Timewarp:
-      if (TutorialGuide::IsTutorialActive(TIME_WARP_TUTORIAL) && !AnyInterfaceOpen() && ui) {
+      if (TutorialGuide::IsTutorialActive(*this, TIME_WARP_TUTORIAL) && !AnyInterfaceOpen(*this) &&
+          ui) {
         GameEvents::TutorialEventTrigger();
         ui->PressNavBar(TIME_WARP_NAV_BUTTON);
         opened = true;
       }
-      if (!TutorialGuide::IsTutorialActive(-1) && ui) {
+      if (!TutorialGuide::IsTutorialActive(*this, -1) && ui) {
         ui->PressNavBar(TIME_WARP_NAV_BUTTON);
         opened = true;
       }
       break;
     case Destination::Drone:
-      if (!TutorialGuide::IsTutorialActive(-1) && openDroneScreen) {
-        openDroneScreen();
+      const InterfaceLinks& links = SceneContext::Of(*this).Links<InterfaceLinks>();
+      if (!TutorialGuide::IsTutorialActive(*this, -1) && links.openDroneScreen.connected()) {
+        links.openDroneScreen();
         opened = true;
       }
       break;

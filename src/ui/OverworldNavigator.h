@@ -1,10 +1,10 @@
 // OverworldNavigator: a landmark in the park below the factory (the slot machine, the charging
 // tower, the time-warp arch, the drone hangar). Greyed until the player's level reaches its
 // unlock level; a tap then opens its screen. A landmark whose screen is not built yet (no
-// screen hooked) takes the tap and does nothing.
+// screen connected) takes the tap and does nothing.
 // Owns: its locked look. Relies on: UIMain (menus, navigation buttons, open interfaces), the
 // tutorial queries, the event bus (notices, tutorial steps), ScreenScroller (drag or tap),
-// AudioManager; the player level and the drone screen through the hooks below.
+// AudioManager; the player level and the drone screen through InterfaceLinks.
 #pragma once
 #include <vector>
 
@@ -40,19 +40,13 @@ class OverworldNavigator : public ComponentT<OverworldNavigator> {
   GameObject* lockedSign = nullptr;  // shown only while locked (the level plate)
   bool unlocked = false;
 
-  // The player level (progression sits above the interface); without it, level 1.
-  static int (*playerLevel)();
-  // The drone screen's Open; empty until the drone is built.
-  static void (*openDroneScreen)();
-
   void Update() override;
   void OnMouseUpAsButton() override;
   const char* TypeName() const override { return "OverworldNavigator"; }
 
-  static void ResetForTests();
-
  private:
-  static int PlayerLevel();
+  // The player level through InterfaceLinks (progression sits above the interface); open: 1.
+  int PlayerLevel() const;
   // Opens the destination's screen; false when nothing opened (refused or not built).
   bool Open();
 };

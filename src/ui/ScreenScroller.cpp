@@ -6,54 +6,55 @@
 
 #include "core/CameraSizing.h"
 #include "core/EventQueue.h"
+#include "core/SceneContext.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "tutorial/TutorialGuide.h"
+#include "ui/InterfaceLinks.h"
 #include "ui/UIMain.h"
 
 namespace mm {
 
-ScreenScroller* ScreenScroller::instance = nullptr;
-MM_STATIC_STATE(ScreenScroller::ResetForTests);
-
 void ScreenScroller::Awake() {
-  instance = this;
+  SceneContext::Of(*this).Provide(this);
   CameraSizing::AddSizeListener(CameraSizing::SizeRequest::Of(this, &ScreenScroller::OnCameraSize));
 }
 
 void ScreenScroller::Start() {
   lastFrameCamY = Camera::position().y;
-  if (UIMain::instance && !subscribedGoTo_) {
-    UIMain::instance->autoMoveEvent.Add(Listener<GameObject*>::Of(this, &ScreenScroller::OnGoTo));
+  if (SceneContext::Of(*this).Find<UIMain>() && !subscribedCameraSize_) {
     // Closing every menu also puts the world's camera size back.
-    UIMain::instance->cameraSizeEvent.Add(Listener<bool>::Of(this, &ScreenScroller::OnCameraSize));
-    subscribedGoTo_ = true;
+    SceneContext::Of(*this).Links<InterfaceLinks>().cameraSize.Add(
+        Listener<bool>::Of(this, &ScreenScroller::OnCameraSize));
+    subscribedCameraSize_ = true;
   }
 }
 
 void ScreenScroller::OnDestroy() {
   CameraSizing::RemoveSizeListener(
       CameraSizing::SizeRequest::Of(this, &ScreenScroller::OnCameraSize));
-  if (subscribedGoTo_ && UIMain::instance) {
-    UIMain::instance->autoMoveEvent.Remove(
-        Listener<GameObject*>::Of(this, &ScreenScroller::OnGoTo));
-    UIMain::instance->cameraSizeEvent.Remove(
+  if (subscribedCameraSize_)
+    SceneContext::Of(*this).Links<InterfaceLinks>().cameraSize.Remove(
         Listener<bool>::Of(this, &ScreenScroller::OnCameraSize));
-  }
-  if (instance == this) instance = nullptr;
+  SceneContext::Of(*this).Withdraw(this);
 }
 
 bool ScreenScroller::ScrollMove() const { return std::fabs(pullY) > TAP_TRAVEL_PIXELS; }
 
-bool ScreenScroller::IsWorldScrolling() { return instance && instance->ScrollMove(); }
+bool ScreenScroller::IsWorldScrolling() {
+  SceneContext* context = SceneContext::Active();
+  const ScreenScroller* scroller = context ? context->Find<ScreenScroller>() : nullptr;
+  return scroller && scroller->ScrollMove();
+}
 
 void ScreenScroller::StopWorldMovement() {
-  if (instance) instance->StopMovement();
+  SceneContext* context = SceneContext::Active();
+  if (ScreenScroller* scroller = context ? context->Find<ScreenScroller>() : nullptr)
+    scroller->StopMovement();
 }
 
 void ScreenScroller::SetCameraY(float _y, float _x) { Camera::SetPosition({_x, _y, CAMERA_Z}); }
@@ -63,13 +64,13 @@ void ScreenScroller::Update() {
   // The merge close-up owns the camera while it shows: the board sits where the machine put
   // it, and the world's place comes back when it closes.
   if (!closeUp_) {
-    if (TutorialGuide::IsTutorialActive(GACHA_TUTORIAL)) {
+    if (TutorialGuide::IsTutorialActive(*this, GACHA_TUTORIAL)) {
       SetCameraY(gachaTutorialY);
-    } else if (TutorialGuide::IsTutorialActive(TIME_WARP_TUTORIAL)) {
+    } else if (TutorialGuide::IsTutorialActive(*this, TIME_WARP_TUTORIAL)) {
       SetCameraY(timeWarpTutorialY);
-    } else if (TutorialGuide::IsTutorialActive(BIN_TUTORIAL)) {
+    } else if (TutorialGuide::IsTutorialActive(*this, BIN_TUTORIAL)) {
       // The bin tutorial runs inside the close-up: the camera is left where it is.
-    } else if (TutorialGuide::IsTutorialComponentDisabled(ANY_COMPONENT)) {
+    } else if (TutorialGuide::IsTutorialComponentDisabled(*this, ANY_COMPONENT)) {
       SetCameraY(restrictedStepY);
     } else if (!autoMove) {
       PoolInput(dt);
@@ -84,7 +85,8 @@ bool ScreenScroller::PressOnInterface() const {
 }
 
 void ScreenScroller::PoolInput(float _dt) {
-  if (UIMain::instance && UIMain::instance->IsAnyInterfaceOpen()) return;
+  if (const UIMain* ui = SceneContext::Of(*this).Find<UIMain>(); ui && ui->IsAnyInterfaceOpen())
+    return;
   if (Input::GetMouseButtonDown()) {
     // Each press starts a new reading of the drag: a quick tap after a scroll is a tap again,
     // and a release after it does not coast on the last drag's speed.
@@ -155,7 +157,8 @@ void ScreenScroller::AutoMoveTo(GameObject* _target, Action _signalFinish) {
   auto finish = [this, _signalFinish](Vec3 _at) {
     autoMove = false;
     cloudEffect(_at);
-    if (EventQueue::instance && _signalFinish) EventQueue::instance->SignalFinish(_signalFinish);
+    EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>();
+    if (queue && _signalFinish) queue->SignalFinish(_signalFinish);
   };
   if (!_target) {
     finish(Camera::position());
@@ -179,7 +182,7 @@ void ScreenScroller::AutoMoveTo(GameObject* _target, Action _signalFinish) {
 }
 
 void ScreenScroller::OnGoTo(GameObject* _target) {
-  UIMain* ui = UIMain::instance;
+  UIMain* ui = SceneContext::Of(*this).Find<UIMain>();
   AutoMoveTo(_target, ui ? Action::Of(ui, &UIMain::TriggerGoTo) : Action());
 }
 

@@ -3,8 +3,9 @@
 // pulled past an end, and tutorials or the interface's "go to" requests move it by script.
 // World tap handlers ask ScrollMove() so that a drag across a machine is not taken for a tap.
 // Owns: the drag, coasting and settling state and its scripted camera move. Relies on: the
-// engine's camera, input and event system, UIMain (open interfaces, go-to requests), the
-// tutorial queries, CameraSizing (the merge close-up), EventQueue.
+// engine's camera, input and event system, UIMain (open interfaces), the go-to requests
+// (InterfaceLinks) and camera size (its event in the scene context), the tutorial queries,
+// CameraSizing (the merge close-up), EventQueue.
 #pragma once
 #include "core/Listener.h"
 #include "platform/math/Vec.h"
@@ -17,8 +18,6 @@ class GameObject;
 
 class ScreenScroller : public ComponentT<ScreenScroller> {
  public:
-  static ScreenScroller* instance;
-
   static constexpr float DEFAULT_MAX_Y = 8;
   static constexpr float DEFAULT_MIN_Y = -1;
   static constexpr float CAMERA_Z = -10;
@@ -91,7 +90,8 @@ class ScreenScroller : public ComponentT<ScreenScroller> {
   void OnDestroy() override;
   const char* TypeName() const override { return "ScreenScroller"; }
 
-  static void ResetForTests() { instance = nullptr; }
+  // The interface's go-to flight (InterfaceLinks::autoMove).
+  void OnGoTo(GameObject* _target);
 
  private:
   void PoolInput(float _dt);
@@ -99,10 +99,9 @@ class ScreenScroller : public ComponentT<ScreenScroller> {
   void Coast(float _dt);
   void SetCameraY(float _y, float _x = 0);
   void OnCameraSize(bool _closeUp);
-  void OnGoTo(GameObject* _target);
   bool PressOnInterface() const;
   bool closeUp_ = false;
-  bool subscribedGoTo_ = false;
+  bool subscribedCameraSize_ = false;
   TweenHandle autoMoveTween_;
 };
 

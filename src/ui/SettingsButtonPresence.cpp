@@ -1,6 +1,7 @@
 // SettingsButtonPresence: the cog shows exactly when nothing covers it or refuses it.
 #include "ui/SettingsButtonPresence.h"
 
+#include "core/SceneContext.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "ui/UIMain.h"
@@ -16,7 +17,8 @@ void SettingsButtonPresence::Start() {
 }
 
 bool SettingsButtonPresence::ShouldShow() const {
-  if (UIMain::instance && UIMain::instance->IsAnyInterfaceOpen()) return false;
+  const UIMain* ui = SceneContext::Of(*this).Find<UIMain>();
+  if (ui && ui->IsAnyInterfaceOpen()) return false;
   for (GameObject* cover : covers_)
     if (cover->activeInHierarchy()) return false;
   return true;

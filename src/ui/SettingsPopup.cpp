@@ -2,6 +2,7 @@
 #include "ui/SettingsPopup.h"
 
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/ui/UI.h"
 #include "tutorial/TutorialGuide.h"
@@ -19,8 +20,8 @@ MM_STATIC_STATE(SettingsPopup::ResetForTests);
 
 namespace {
 constexpr int MUSIC_TRACK_WORLD = 0;
-void PlaySFX(int _index) {
-  if (AudioManager::instance) AudioManager::instance->PlaySFX(_index);
+void PlaySFX(const Component& _from, int _index) {
+  if (AudioManager* audio = SceneContext::Of(_from).Find<AudioManager>()) audio->PlaySFX(_index);
 }
 }  // namespace
 
@@ -40,8 +41,8 @@ void SettingsPopup::Start() {
   LoadFlags();
   UpdateIcons();
   Vibration::SetEnabled(vibrationEnabled);
-  if (musicEnabled && AudioManager::instance)
-    AudioManager::instance->PlayMusic(MUSIC_TRACK_WORLD, true);
+  AudioManager* audio = SceneContext::Of(*this).Find<AudioManager>();
+  if (musicEnabled && audio) audio->PlayMusic(MUSIC_TRACK_WORLD, true);
 }
 
 void SettingsPopup::UpdateIcons() {
@@ -55,17 +56,18 @@ void SettingsPopup::UpdateIcons() {
 }
 
 void SettingsPopup::OpenInterface() {
-  if (TutorialGuide::IsTutorialActive(-1)) return;
-  if (UIMain::instance && UIMain::instance->IsAnyInterfaceOpen()) return;
+  if (TutorialGuide::IsTutorialActive(*this, -1)) return;
+  const UIMain* ui = SceneContext::Of(*this).Find<UIMain>();
+  if (ui && ui->IsAnyInterfaceOpen()) return;
   LoadFlags();
   UpdateIcons();
   if (panelOpener) panelOpener->OpenPanel();
-  PlaySFX(UIMain::SFX_OPEN);
+  PlaySFX(*this, UIMain::SFX_OPEN);
 }
 
 void SettingsPopup::CloseInterface() {
-  if (UIMain::instance) UIMain::instance->CloseAllPopups();
-  PlaySFX(UIMain::SFX_CLOSE);
+  if (UIMain* ui = SceneContext::Of(*this).Find<UIMain>()) ui->CloseAllPopups();
+  PlaySFX(*this, UIMain::SFX_CLOSE);
 }
 
 void SettingsPopup::AudioToggle() {
@@ -78,11 +80,12 @@ void SettingsPopup::MusicToggle() {
   musicEnabled = !musicEnabled;
   SaveData::SaveSet(MUSIC_KEY, musicEnabled ? 1 : 0);
   UpdateIcons();
-  if (!AudioManager::instance) return;
+  AudioManager* audio = SceneContext::Of(*this).Find<AudioManager>();
+  if (!audio) return;
   if (musicEnabled) {
-    AudioManager::instance->PlayMusic(MUSIC_TRACK_WORLD, true);
+    audio->PlayMusic(MUSIC_TRACK_WORLD, true);
   } else {
-    AudioManager::instance->StopMusic();
+    audio->StopMusic();
   }
 }
 

@@ -4,18 +4,18 @@
 #include <algorithm>
 
 #include "core/EventQueue.h"
-#include "platform/runtime/StaticState.h"
+#include "core/SceneContext.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 #include "tutorial/TutorialGuide.h"
 #include "ui/AudioManager.h"
+#include "ui/InterfaceLinks.h"
 #include "ui/OpenInterfaceQuery.h"
 #include "ui/PanelOpener.h"
 
 namespace mm {
 
-UIMain* UIMain::instance = nullptr;
-MM_STATIC_STATE(UIMain::ResetForTests);
+MM_LINK_TABLE(InterfaceLinks);
 
 namespace {
 // Navigation buttons, in the bar's order.
@@ -34,11 +34,9 @@ constexpr int SHOP_COMPONENT = 0;
 constexpr int ANY_COMPONENT = -1;
 }  // namespace
 
-void UIMain::Awake() { instance = this; }
+void UIMain::Awake() { SceneContext::Of(*this).Provide(this); }
 
-void UIMain::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void UIMain::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 void UIMain::Start() {
   CollectPanels();
@@ -62,7 +60,7 @@ void UIMain::CollectPanels() {
 }
 
 void UIMain::PlaySFX(int _index) {
-  if (AudioManager::instance) AudioManager::instance->PlaySFX(_index);
+  if (AudioManager* audio = SceneContext::Of(*this).Find<AudioManager>()) audio->PlaySFX(_index);
 }
 
 void UIMain::AddOpenInterface(OpenInterfaceQuery* _query) {
@@ -78,8 +76,9 @@ void UIMain::RemoveOpenInterface(OpenInterfaceQuery* _query) {
 void UIMain::OpenMenu(int _index) {
   CollectPanels();
   if (_index < 0 || _index >= static_cast<int>(menuOpeners.size())) return;
-  if (_index == static_cast<int>(MenuIndex::Profile) && TutorialGuide::IsTutorialActive(-1)) return;
-  closeMergeInterfaceEvent.Invoke();
+  if (_index == static_cast<int>(MenuIndex::Profile) && TutorialGuide::IsTutorialActive(*this, -1))
+    return;
+  SceneContext::Of(*this).Links<InterfaceLinks>().closeMergeInterface();
   for (int i = 0; i < static_cast<int>(menuOpeners.size()); ++i) {
     PanelOpener* menu = menuOpeners[size_t(i)];
     if (!menu->IsOpen()) continue;
@@ -97,8 +96,8 @@ void UIMain::CloseAllMenus() {
   for (PanelOpener* menu : menuOpeners)
     if (menu->IsOpen()) menu->ForceClose();
   questOpened = false;
-  closeMergeInterfaceEvent.Invoke();
-  cameraSizeEvent.Invoke(false);
+  SceneContext::Of(*this).Links<InterfaceLinks>().closeMergeInterface();
+  SceneContext::Of(*this).Links<InterfaceLinks>().cameraSize.Invoke(false);
 }
 
 void UIMain::CloseAllPopups() {
@@ -151,18 +150,18 @@ void UIMain::PressNavBar(int _buttonIndex) {
   CollectPanels();
   switch (_buttonIndex) {
     case NAV_QUESTS:
-      if (TutorialGuide::IsTutorialComponentDisabled(ANY_COMPONENT)) return;
+      if (TutorialGuide::IsTutorialComponentDisabled(*this, ANY_COMPONENT)) return;
       if (IsMenuOpen(static_cast<int>(MenuIndex::Quests))) return;
       OpenMenu(static_cast<int>(MenuIndex::Quests));
       questOpened = true;
       PlaySFX(SFX_OPEN);
       break;
     case NAV_PROFILE:
-      if (TutorialGuide::IsTutorialComponentDisabled(ANY_COMPONENT)) return;
+      if (TutorialGuide::IsTutorialComponentDisabled(*this, ANY_COMPONENT)) return;
       OpenMenu(static_cast<int>(MenuIndex::Profile));
       break;
     case NAV_HOME:
-      if (TutorialGuide::IsTutorialComponentDisabled(HOME_COMPONENT)) return;
+      if (TutorialGuide::IsTutorialComponentDisabled(*this, HOME_COMPONENT)) return;
       CloseAllMenus();
       CloseAllPopups();
       ShowBackButton(false);
@@ -175,7 +174,7 @@ void UIMain::PressNavBar(int _buttonIndex) {
     case NAV_SHOP:
     case NAV_GEMS:
     case NAV_TIME_WARP:
-      if (TutorialGuide::IsTutorialComponentDisabled(SHOP_COMPONENT)) return;
+      if (TutorialGuide::IsTutorialComponentDisabled(*this, SHOP_COMPONENT)) return;
       OpenMenu(static_cast<int>(MenuIndex::Shop));
       if (_buttonIndex == NAV_GEMS) PlaySFX(SFX_OPEN);
       break;
@@ -183,8 +182,8 @@ void UIMain::PressNavBar(int _buttonIndex) {
   }
   // The quest book, the profile list and the shop's section follow the button; the battery
   // interface closes and, for the quest book, the world's machine container hides.
-  navBarPressedEvent.Invoke(_buttonIndex);
-  closeMergeInterfaceEvent.Invoke();
+  SceneContext::Of(*this).Links<InterfaceLinks>().navBarPressed.Invoke(_buttonIndex);
+  SceneContext::Of(*this).Links<InterfaceLinks>().closeMergeInterface();
 }
 
 void UIMain::ShowBackButton(bool _flag) {
@@ -232,21 +231,19 @@ void UIMain::BringTopBarForward(bool _flag) {
 
 void UIMain::SetupCloseAndGoto(GameObject* _target) {
   goToTransform = _target;
-  if (EventQueue::instance)
-    EventQueue::instance->AddEventToQueue(Action::Of(this, &UIMain::TriggerGoTo));
+  if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+    queue->AddEventToQueue(Action::Of(this, &UIMain::TriggerGoTo));
 }
 
 void UIMain::TriggerGoTo() {
   CloseAllMenus();
   GameObject* target = goToTransform.get();
-  if (autoMoveEvent.Empty() || !target) {
+  if (!target || !SceneContext::Of(*this).Links<InterfaceLinks>().autoMove(target)) {
     // Nothing will move the camera (or the target went): finish now, or the queue would wait
     // for a move that never ends and hold every later pop-up.
-    if (EventQueue::instance)
-      EventQueue::instance->SignalFinish(Action::Of(this, &UIMain::TriggerGoTo));
-    return;
+    if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
+      queue->SignalFinish(Action::Of(this, &UIMain::TriggerGoTo));
   }
-  autoMoveEvent.Invoke(target);
 }
 
 }  // namespace mm

@@ -4,10 +4,11 @@
 // "close the top panel" and the bottom navigation bar's buttons, and holds two tables other
 // screens read: the currency icons and one UIStyle per production line.
 // Calls that must reach higher subsystems (closing the merge view, the camera size, refreshing
-// the quest book, the scroller's camera move) go out through the hook lists below, which those
-// subsystems (or the scene builder) subscribe to.
+// the quest book, the scroller's camera move) go out through InterfaceLinks, which the scene
+// connects.
 // Owns: the menu and pop-up lists, the back button's slide, the go-to request. Relies on:
-// PanelOpener, EventQueue, the tutorial queries, AudioManager.
+// PanelOpener, InterfaceLinks, and through the scene context EventQueue, the tutorial
+// queries and AudioManager.
 #pragma once
 #include <array>
 #include <string>
@@ -39,8 +40,6 @@ enum class MenuIndex : int {
 
 class UIMain : public ComponentT<UIMain> {
  public:
-  static UIMain* instance;
-
   static constexpr int CURRENCY_ICON_COUNT = 11;
   static constexpr int MATERIAL_COUNT = 4;
   static constexpr float BACK_BUTTON_HIDDEN_Y = -230;
@@ -73,14 +72,6 @@ class UIMain : public ComponentT<UIMain> {
   bool questOpened = false;
   ObjectRef goToTransform;
 
-  // Hooks to the subsystems above.
-  Event<> closeMergeInterfaceEvent;  // the merge view closes itself
-  Event<bool> cameraSizeEvent;       // the camera's size: true close-up, false the world
-  // An accepted navigation button, after its menu opened: the quest book, the profile and the
-  // shop refresh themselves, the battery interface closes, the merge container hides.
-  Event<int> navBarPressedEvent;
-  // The scroller moves the camera to the object and signals TriggerGoTo's finish when done.
-  Event<GameObject*> autoMoveEvent;
   void AddOpenInterface(OpenInterfaceQuery* _query);
   void RemoveOpenInterface(OpenInterfaceQuery* _query);
 
@@ -109,11 +100,9 @@ class UIMain : public ComponentT<UIMain> {
   void OnDestroy() override;
   const char* TypeName() const override { return "UIMain"; }
 
-  static void ResetForTests() { instance = nullptr; }
-
  private:
   void CollectPanels();
-  static void PlaySFX(int _index);
+  void PlaySFX(int _index);
   std::vector<OpenInterfaceQuery*> openInterfaces_;
   Sequence backSeq_;
   bool collected_ = false;

@@ -8,6 +8,7 @@
 #include "ads/AdvertLoader.h"
 #include "ads/Adverts.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UI.h"
@@ -23,12 +24,12 @@ class AdvertsTest : public CoreTest {
   void SetUp() override {
     GameEvents::AddNotificationEvent(
         GameEvents::NotificationEvent::Of(this, &AdvertsTest::OnNotice));
-    AdvertHooks::questProgress = &AdvertsTest::OnQuest;
     questReports = 0;
     Build();
   }
   void Build() {
     Scene& scene = engine().CreateScene("Main", 1);
+    SceneContext::Of(scene).Links<AdvertLinks>().questProgress.Connect(&AdvertsTest::OnQuest);
     GameObject* host = scene.CreateObject("Adverts");
     sdkManager = host->AddComponent<AdvertLoader>();
     adverts = host->AddComponent<Adverts>();
@@ -179,7 +180,9 @@ class AdvertDailyLimitTest : public AdvertsTest {
   void SetUp() override {
     AdvertsTest::SetUp();
     level = 5;
-    AdvertHooks::playerLevel = &AdvertDailyLimitTest::Level;
+    SceneContext::Of(*engine().activeScene())
+        .Links<AdvertLinks>()
+        .playerLevel.Connect(&AdvertDailyLimitTest::Level);
   }
 };
 

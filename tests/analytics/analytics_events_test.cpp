@@ -29,6 +29,7 @@
 #include "rewards/MultiDropUI.h"
 #include "rewards/Reward.h"
 #include "scenes/GameScenes.h"
+#include "support/ActiveSystem.h"
 #include "support/CoreFixture.h"
 #include "support/MainSceneBoot.h"
 #include "ui/OpenInterfaceQuery.h"
@@ -153,9 +154,9 @@ class AnalyticsEventsTest : public CoreTest, public ::testing::WithParamInterfac
     prompts->prompt = engine().activeScene()->CreateObject("Prompt", host);
     Seconds(0.1);
     MenuUp menu;
-    if (_menuOpen) UIMain::instance->AddOpenInterface(&menu);
+    if (_menuOpen) ActiveSystem<UIMain>()->AddOpenInterface(&menu);
     prompts->ActivateNotification(true, PromptType::Sun);
-    if (_menuOpen) UIMain::instance->RemoveOpenInterface(&menu);
+    if (_menuOpen) ActiveSystem<UIMain>()->RemoveOpenInterface(&menu);
     Seconds(0.5);
   }
   void RaiseLevelFrom(int _level) {
@@ -165,13 +166,13 @@ class AnalyticsEventsTest : public CoreTest, public ::testing::WithParamInterfac
     Seconds(1);
   }
   void ClaimWithoutButton(bool _secondForm) {
-    ClaimPanelUI::instance->claimButton = nullptr;
+    ActiveSystem<ClaimPanelUI>()->claimButton = nullptr;
     Reward reward;
     reward.SetupReward(RewardType::Gems, 5, true);
     if (_secondForm)
-      ClaimPanelUI::instance->SetupClaimPanel(reward, Action());
+      ActiveSystem<ClaimPanelUI>()->SetupClaimPanel(reward, Action());
     else
-      ClaimPanelUI::instance->SetupClaimPanel(reward);
+      ActiveSystem<ClaimPanelUI>()->SetupClaimPanel(reward);
     Seconds(0.5);
   }
 
@@ -212,7 +213,7 @@ const Situation SITUATIONS[] = {
      },
      {Design("Progression : Item Discovered Iron5")},
      [](auto& t) {
-       UIMain::instance->CloseAllPopups();
+       ActiveSystem<UIMain>()->CloseAllPopups();
        t.Seconds(1);
        ASSERT_TRUE(t.Merge(0, 4, 2, 3));
      }},
@@ -239,26 +240,26 @@ const Situation SITUATIONS[] = {
     {"sale paid with gems",
      [](auto& t) {
        t.SetGems(10);
-       MultiDropUI::instance->SetupMultiDrop(8, 0, 2, false, 0);
+       ActiveSystem<MultiDropUI>()->SetupMultiDrop(8, 0, 2, false, 0);
        t.Seconds(1.7);
-       MultiDropUI::instance->GemButton();
+       ActiveSystem<MultiDropUI>()->GemButton();
      },
      {Design("Monetisation:ItemsOnSale:Seen"), Design("Monetisation:ItemsOnSale:Gem")},
-     [](auto&) { MultiDropUI::instance->GemButton(); }},
+     [](auto&) { ActiveSystem<MultiDropUI>()->GemButton(); }},
     {"sale paid with an advert",
      [](auto& t) {
-       MultiDropUI::instance->SetupMultiDrop(4, 0, 1, false, 0);
+       ActiveSystem<MultiDropUI>()->SetupMultiDrop(4, 0, 1, false, 0);
        t.Seconds(1.7);
-       t.WatchAdvert([] { MultiDropUI::instance->AdvertButton(); });
+       t.WatchAdvert([] { ActiveSystem<MultiDropUI>()->AdvertButton(); });
      },
      {Design("Monetisation:ItemsOnSale:Seen"), Design("Monetisation:ItemsOnSale:Ad")},
-     [](auto&) { MultiDropUI::instance->AdvertSeen(); }},
+     [](auto&) { ActiveSystem<MultiDropUI>()->AdvertSeen(); }},
     {"sale refused for want of gems",
      [](auto& t) {
        t.SetGems(3);
-       MultiDropUI::instance->SetupMultiDrop(8, 0, 2, false, 0);
+       ActiveSystem<MultiDropUI>()->SetupMultiDrop(8, 0, 2, false, 0);
        t.Seconds(1.7);
-       MultiDropUI::instance->GemButton();
+       ActiveSystem<MultiDropUI>()->GemButton();
      },
      {Design("Monetisation:ItemsOnSale:Seen")}},
     {"golden drop paid with gems",

@@ -11,6 +11,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "support/CoreFixture.h"
 
 namespace mm {
@@ -23,7 +24,10 @@ class CurrencyTest : public CoreTest {
     Currency::LoadSaveData();
     Currency::AddCashEditListener(Currency::OnCashEdit::Of(this, &CurrencyTest::OnCashEdit));
     QuestManager::ListenForCashEarned();
-    QuestManager::AddQuestEvent(QuestManager::QuestProgressEvent::Of(this, &CurrencyTest::OnQuest));
+    // Cash earned is reported to the running scene's quests: the test listens in its scene.
+    Scene& scene = engine().CreateScene("MainScene");
+    QuestManager::AddQuestEvent(SceneContext::Of(scene),
+                                QuestManager::QuestProgressEvent::Of(this, &CurrencyTest::OnQuest));
   }
   void OnCashEdit(double _amount) { cashEdits.push_back(_amount); }
   void OnQuest(int _type, int _questID, double _amount) {

@@ -6,6 +6,7 @@
 
 #include "core/EventQueue.h"
 #include "core/GameEvents.h"
+#include "support/ActiveSystem.h"
 #include "support/CoreFixture.h"
 
 namespace mm {
@@ -135,7 +136,7 @@ struct Popup {
     gLog->push_back(name);
   }
   Action ShowAction() { return Action::Of(this, &Popup::Show); }
-  void Close() { EventQueue::instance->SignalFinish(Action::Of(this, &Popup::Show)); }
+  void Close() { ActiveSystem<EventQueue>()->SignalFinish(Action::Of(this, &Popup::Show)); }
 };
 
 class EventQueueTest : public EventBusTest {
@@ -147,29 +148,29 @@ class EventQueueTest : public EventBusTest {
 };
 
 TEST_F(EventQueueTest, PopupsShowOneAtATimeInOrder) {
-  ASSERT_NE(EventQueue::instance, nullptr);
+  ASSERT_NE(ActiveSystem<EventQueue>(), nullptr);
   Popup levelUp("level up"), newItem("new item"), claim("claim");
-  EventQueue::instance->AddEventToQueue(levelUp.ShowAction());
-  EventQueue::instance->AddEventToQueue(newItem.ShowAction());
-  EventQueue::instance->AddEventToQueue(claim.ShowAction());
+  ActiveSystem<EventQueue>()->AddEventToQueue(levelUp.ShowAction());
+  ActiveSystem<EventQueue>()->AddEventToQueue(newItem.ShowAction());
+  ActiveSystem<EventQueue>()->AddEventToQueue(claim.ShowAction());
   EXPECT_EQ(log, std::vector<std::string>{"level up"});
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 3);
+  EXPECT_EQ(ActiveSystem<EventQueue>()->CurrentSize(), 3);
 
   levelUp.Close();
   EXPECT_EQ(log, (std::vector<std::string>{"level up", "new item"}));
   newItem.Close();
   claim.Close();
   EXPECT_EQ(log, (std::vector<std::string>{"level up", "new item", "claim"}));
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+  EXPECT_EQ(ActiveSystem<EventQueue>()->CurrentSize(), 0);
 }
 
 TEST_F(EventQueueTest, QueuingThePopupThatShowsRunsItAgainAtOnce) {
   Popup a("a"), b("b");
-  EventQueue::instance->AddEventToQueue(a.ShowAction());
-  EventQueue::instance->AddEventToQueue(b.ShowAction());
-  EventQueue::instance->AddEventToQueue(a.ShowAction());  // its first equal entry is the head
+  ActiveSystem<EventQueue>()->AddEventToQueue(a.ShowAction());
+  ActiveSystem<EventQueue>()->AddEventToQueue(b.ShowAction());
+  ActiveSystem<EventQueue>()->AddEventToQueue(a.ShowAction());  // its first equal entry is the head
   EXPECT_EQ(log, (std::vector<std::string>{"a", "a"}));
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 3);
+  EXPECT_EQ(ActiveSystem<EventQueue>()->CurrentSize(), 3);
   a.Close();  // removes the first a; b shows; the second a waits behind it
   EXPECT_EQ(log, (std::vector<std::string>{"a", "a", "b"}));
   b.Close();
@@ -178,13 +179,13 @@ TEST_F(EventQueueTest, QueuingThePopupThatShowsRunsItAgainAtOnce) {
 
 TEST_F(EventQueueTest, AForgottenFinishBlocksTheRestAndAStrayOneShowsTheHeadAgain) {
   Popup a("a"), b("b"), stranger("stranger");
-  EventQueue::instance->AddEventToQueue(a.ShowAction());
-  EventQueue::instance->AddEventToQueue(b.ShowAction());
+  ActiveSystem<EventQueue>()->AddEventToQueue(a.ShowAction());
+  ActiveSystem<EventQueue>()->AddEventToQueue(b.ShowAction());
   engine().RunFor(10);  // a never signals: b waits
   EXPECT_EQ(b.shown, 0);
   stranger.Close();  // not queued: nothing removed, the head runs again
   EXPECT_EQ(log, (std::vector<std::string>{"a", "a"}));
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 2);
+  EXPECT_EQ(ActiveSystem<EventQueue>()->CurrentSize(), 2);
 }
 
 TEST_F(EventQueueTest, PopupsThatCloseAsTheyShowLetTheNextOnesShow) {
@@ -192,23 +193,23 @@ TEST_F(EventQueueTest, PopupsThatCloseAsTheyShowLetTheNextOnesShow) {
     int shown = 0;
     void Show() {
       ++shown;
-      EventQueue::instance->SignalFinish(Action::Of(this, &Instant::Show));
+      ActiveSystem<EventQueue>()->SignalFinish(Action::Of(this, &Instant::Show));
     }
   } first, second;
   Popup blocker("blocker");
-  EventQueue::instance->AddEventToQueue(blocker.ShowAction());
-  EventQueue::instance->AddEventToQueue(Action::Of(&first, &Instant::Show));
-  EventQueue::instance->AddEventToQueue(Action::Of(&second, &Instant::Show));
+  ActiveSystem<EventQueue>()->AddEventToQueue(blocker.ShowAction());
+  ActiveSystem<EventQueue>()->AddEventToQueue(Action::Of(&first, &Instant::Show));
+  ActiveSystem<EventQueue>()->AddEventToQueue(Action::Of(&second, &Instant::Show));
   EXPECT_EQ(first.shown + second.shown, 0);
   blocker.Close();  // first shows and finishes inside, which shows and finishes second
   EXPECT_EQ(first.shown, 1);
   EXPECT_EQ(second.shown, 1);
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+  EXPECT_EQ(ActiveSystem<EventQueue>()->CurrentSize(), 0);
 }
 
 TEST_F(EventQueueTest, TheInstanceGoesWithItsComponent) {
   engine().CreateScene("Other");  // replaces the scene that held the queue
-  EXPECT_EQ(EventQueue::instance, nullptr);
+  EXPECT_EQ(ActiveSystem<EventQueue>(), nullptr);
 }
 
 }  // namespace

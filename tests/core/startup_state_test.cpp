@@ -6,6 +6,8 @@
 
 #include "app/IntroRestart.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
+#include "support/ActiveSystem.h"
 #include "support/CoreFixture.h"
 
 namespace mm {
@@ -62,26 +64,26 @@ TEST_F(StartupStateTest, TimeAwayComesFromTheLastLoginAndIsNeverNegative) {
 }
 
 TEST_F(StartupStateTest, TutorialQueriesWithoutAndWithARunningTutorial) {
-  EXPECT_FALSE(TutorialGuide::IsTutorialActive(-1));
-  EXPECT_FALSE(TutorialGuide::IsTutorialActive(4));
-  EXPECT_FALSE(TutorialGuide::IsTutorialComponentDisabled(-1));
+  EXPECT_FALSE(TutorialGuide::IsTutorialActive(SceneContext::Active(), -1));
+  EXPECT_FALSE(TutorialGuide::IsTutorialActive(SceneContext::Active(), 4));
+  EXPECT_FALSE(TutorialGuide::IsTutorialComponentDisabled(SceneContext::Active(), -1));
 
   Scene& scene = engine().CreateScene("MainScene");
   auto* ftue = scene.CreateObject("Tutorial")->AddComponent<TutorialGuide>();
-  ASSERT_EQ(TutorialGuide::instance, ftue);
+  ASSERT_EQ(ActiveSystem<TutorialGuide>(), ftue);
   EXPECT_EQ(ftue->tutorialID, -1000);
-  EXPECT_FALSE(TutorialGuide::IsTutorialActive(-1));
-  EXPECT_FALSE(TutorialGuide::IsTutorialComponentDisabled(3));
+  EXPECT_FALSE(TutorialGuide::IsTutorialActive(SceneContext::Active(), -1));
+  EXPECT_FALSE(TutorialGuide::IsTutorialComponentDisabled(SceneContext::Active(), 3));
 
   ftue->isTutorialActive = true;
   ftue->tutorialID = 4;
   ftue->currentTutorial = {{0}, {3}};
   ftue->currentStep = 1;
-  EXPECT_TRUE(TutorialGuide::IsTutorialActive(-1));
-  EXPECT_TRUE(TutorialGuide::IsTutorialActive(4));
-  EXPECT_FALSE(TutorialGuide::IsTutorialActive(5));
-  EXPECT_FALSE(TutorialGuide::IsTutorialComponentDisabled(3));
-  EXPECT_TRUE(TutorialGuide::IsTutorialComponentDisabled(-1));
+  EXPECT_TRUE(TutorialGuide::IsTutorialActive(SceneContext::Active(), -1));
+  EXPECT_TRUE(TutorialGuide::IsTutorialActive(SceneContext::Active(), 4));
+  EXPECT_FALSE(TutorialGuide::IsTutorialActive(SceneContext::Active(), 5));
+  EXPECT_FALSE(TutorialGuide::IsTutorialComponentDisabled(SceneContext::Active(), 3));
+  EXPECT_TRUE(TutorialGuide::IsTutorialComponentDisabled(SceneContext::Active(), -1));
 }
 
 class SaveLifecycleTest : public StartupStateTest {

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "core/Currency.h"
+#include "core/SceneContext.h"
 #include "platform/runtime/StaticState.h"
 #include "progression/PlayerStats.h"
 #include "rewards/QuestManager.h"
+#include "support/ActiveSystem.h"
 #include "tutorial/TutorialGuide.h"
 
 namespace mm {
@@ -21,24 +23,24 @@ TEST(StaticStateTest, ResetAllClearsBalancesStatisticsListenersAndInstances) {
   Currency::currentCash = 123;
   Currency::AddCashEarnedListener(Currency::OnCashEarned::Of(&QuestManager::OnCashEarned));
   PlayerStats::playerLevel = 9;
-  QuestManager::AddQuestEvent(QuestManager::QuestProgressEvent::Of(&Hear));
-  TutorialGuide ftue;
-  TutorialGuide::instance = &ftue;
+  // The quest listeners and the tutorial guide live in a scene's context, not in statics:
+  // a context outside any running scene is heard by nobody once the statics are reset.
+  SceneContext elsewhere;
+  QuestManager::AddQuestEvent(elsewhere, QuestManager::QuestProgressEvent::Of(&Hear));
 
   StaticState::ResetAll();
 
   EXPECT_EQ(Currency::currentCash, 0);
   EXPECT_EQ(PlayerStats::playerLevel, 1);
-  EXPECT_EQ(TutorialGuide::instance, nullptr);
+  EXPECT_EQ(ActiveSystem<TutorialGuide>(), nullptr);
   heard = 0;
-  QuestManager::QuestProgressEventTrigger(1, 1, 1);
+  QuestManager::QuestProgressEventTrigger(SceneContext::Active(), 1, 1, 1);
   Currency::onCashEarnedEvent.Invoke(5);
   EXPECT_EQ(heard, 0) << "a listener survived the reset";
 
   std::set<std::string> names;
   for (std::size_t i = 0; i < StaticState::Count(); ++i) names.insert(StaticState::NameAt(i));
-  for (const char* expected : {"Currency::ResetForTests", "PlayerStats::ResetForTests",
-                               "QuestManager::ResetForTests", "TutorialGuide::ResetForTests"})
+  for (const char* expected : {"Currency::ResetForTests", "PlayerStats::ResetForTests"})
     EXPECT_TRUE(names.count(expected)) << expected;
 }
 

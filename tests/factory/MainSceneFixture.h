@@ -16,6 +16,7 @@
 #include "merge/MergeMachine.h"
 #include "platform/time/Time.h"
 #include "scenes/MainScene.h"
+#include "support/ActiveSystem.h"
 #include "ui/UIMain.h"
 
 namespace mm {
@@ -29,7 +30,7 @@ class MainSceneTest : public ShopTest {
     Scene& s = engine().CreateScene("MainScene");
     BuildMainScene(s);
     engine().Frame(0);
-    ui = UIMain::instance;
+    ui = ActiveSystem<UIMain>();
     main_ = &s;
     return s;
   }

@@ -28,6 +28,7 @@
 #include "progression/ProgressionHooks.h"
 #include "scenes/FactoryFloor.h"
 #include "scenes/FactoryShopScene.h"
+#include "support/ActiveSystem.h"
 #include "ui/UIMain.h"
 
 namespace mm {
@@ -188,7 +189,7 @@ TEST_P(MainSceneSoakTest, NoItemIsOwnedTwiceOrLostWithTheRealMachines) {
     if (chance(0.1)) g_boost = !g_boost;
     // A pop-up (the welcome back after an absence, a level-up) is closed first, with the back
     // key, as a player would; the second goes on.
-    if (UIMain::instance && UIMain::instance->IsPopupOpen()) Play("0 back\n", 0.5);
+    if (ActiveSystem<UIMain>() && ActiveSystem<UIMain>()->IsPopupOpen()) Play("0 back\n", 0.5);
     const MergeMachine* open = nullptr;
     for (int m = 0; m < 4; ++m)
       if (Machine(m)->interfaceOpen) open = Machine(m);

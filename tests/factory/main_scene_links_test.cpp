@@ -13,6 +13,7 @@
 #include "progression/EarningBoostManager.h"
 #include "progression/LevelUpPanel.h"
 #include "progression/TopBar.h"
+#include "support/ActiveSystem.h"
 #include "ui/ScreenScroller.h"
 
 namespace mm {
@@ -58,7 +59,7 @@ TEST_F(MainSceneLinksTest, AScriptedCameraFlightEndsWithACloudWhereItLands) {
   ASSERT_NE(cloud, nullptr);
   GameObject* target = main().Find("MergeCopper");
   ASSERT_NE(target, nullptr);
-  ScreenScroller::instance->AutoMoveTo(target, Action());
+  ActiveSystem<ScreenScroller>()->AutoMoveTo(target, Action());
   Run(1.2);
   EXPECT_TRUE(cloud->isAlive());
   EXPECT_EQ(cloud->gameObject()->position().y, target->position().y);

@@ -9,6 +9,7 @@
 
 #include "MachineFixture.h"
 #include "core/Currency.h"
+#include "core/SceneContext.h"
 #include "factory/VFXManager.h"
 #include "merge/ControllerLinks.h"
 #include "merge/MergeController.h"
@@ -23,12 +24,12 @@ class ControllerTest : public MachineTest {
  protected:
   ControllerTest() {
     controller = scene().CreateObject("MergeController")->AddComponent<MergeController>();
-    QuestManager::AddQuestEvent(
-        QuestManager::QuestProgressEvent::Of(this, &ControllerTest::OnQuest));
+    QuestManager::AddQuestEvent(*SceneContext::Active(), QuestManager::QuestProgressEvent::Of(
+                                                             this, &ControllerTest::OnQuest));
   }
   ~ControllerTest() override {
-    QuestManager::RemoveQuestEvent(
-        QuestManager::QuestProgressEvent::Of(this, &ControllerTest::OnQuest));
+    QuestManager::RemoveQuestEvent(*SceneContext::Active(), QuestManager::QuestProgressEvent::Of(
+                                                                this, &ControllerTest::OnQuest));
   }
   void OnQuest(int _type, int _quest, double _amount) {
     if (_type == 0 && _quest == 0) merges += static_cast<int>(_amount);

@@ -20,7 +20,9 @@
 #include "progression/PlayerStats.h"
 #include "rewards/ClaimPanelUI.h"
 #include "scenes/MainInterface.h"
+#include "scenes/MainSceneLinks.h"
 #include "scenes/ProgressionPopups.h"
+#include "support/ActiveSystem.h"
 #include "support/PlayerInputFixture.h"
 
 namespace mm {
@@ -46,6 +48,9 @@ class PopupTest : public PlayerInputTest {
     managers->AddComponent<PlayerStats>();  // its resume offers the time away
     BuildMainInterface(scene);
     BuildProgressionPopups(scene);
+    ConnectInterfaceLinks(scene);
+    ConnectRewardLinks(scene);
+    ConnectProgressionGrantLinks(scene);
     scene.ActivateStaged();
     engine().Frame(FRAME);
   }
@@ -62,7 +67,9 @@ class PopupTest : public PlayerInputTest {
   OfflineEarnings& offline() { return *OfflineEarnings::instance; }
   OfflineEarningsUI& offlineUI() { return *OfflineEarningsUI::instance; }
   LevelUpPanel& panel() { return *LevelUpPanel::instance; }
-  int QueueSize() { return EventQueue::instance ? EventQueue::instance->CurrentSize() : -1; }
+  int QueueSize() {
+    return ActiveSystem<EventQueue>() ? ActiveSystem<EventQueue>()->CurrentSize() : -1;
+  }
 };
 
 }  // namespace mm

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/scene/Scene.h"
 #include "progression/PlayerStats.h"
 #include "progression/ProductionLine.h"
@@ -40,7 +41,16 @@ class StatsTest : public CoreTest {
  protected:
   StatsTest() {
     SaveData::FirstTimeSetup();
-    QuestManager::AddQuestEvent(QuestManager::QuestProgressEvent::Of(this, &StatsTest::OnQuest));
+    NewScene("MainScene");
+  }
+
+  // The scene a test plays in. Quest reports go to the running scene, so the test listens
+  // there, and again on each scene it makes.
+  Scene& NewScene(const char* _name) {
+    Scene& scene = engine().CreateScene(_name);
+    QuestManager::AddQuestEvent(SceneContext::Of(scene),
+                                QuestManager::QuestProgressEvent::Of(this, &StatsTest::OnQuest));
+    return scene;
   }
 
   void OnQuest(int _type, int _quest, double _amount) {
@@ -53,7 +63,7 @@ class StatsTest : public CoreTest {
   }
 
   PlayerStats* AddStatsComponent() {
-    Scene& scene = engine().CreateScene("MainScene");
+    Scene& scene = NewScene("MainScene");
     return scene.CreateObject("PlayerStats")->AddComponent<PlayerStats>();
   }
 

@@ -23,7 +23,7 @@ namespace {
 class BoostTest : public StatsTest {
  protected:
   EarningBoostManager* AddBoostManager() {
-    Scene& scene = engine().CreateScene("MainScene");
+    Scene& scene = NewScene("MainScene");
     return scene.CreateObject("GameManager")->AddComponent<EarningBoostManager>();
   }
 };
@@ -101,8 +101,9 @@ namespace {
 class TimeWarpTest : public StatsTest {
  protected:
   TimeWarpTest() {
-    RewardGrants::grabOfflineEarningsAmount = [](double _seconds) { return _seconds * 10; };
-    Scene& scene = engine().CreateScene("MainScene");
+    Scene& scene = NewScene("MainScene");
+    SceneContext::Of(scene).Links<RewardGrants>().grabOfflineEarningsAmount.Connect(
+        [](double _seconds) { return _seconds * 10; });
     GameObject* o = scene.CreateObject("TimeWarp");
     warp = o->AddComponent<TimeWarp>();
     for (Button** b : {&warp->hour4button, &warp->day1button, &warp->day2button})

@@ -56,7 +56,7 @@ struct PanelProbe : ComponentT<PanelProbe>, LevelUpReceiver {
 };
 
 TEST_F(ExperienceTest, AGainOverSeveralLevelsCarriesTheRestAndSetsUpThePanelOnce) {
-  Scene& scene = engine().CreateScene("MainScene");
+  Scene& scene = NewScene("MainScene");
   auto* panel = scene.CreateObject("LevelUpPanel")->AddComponent<PanelProbe>();
   PlayerStats::playerXP = 100;
   PlayerStats::GiveXP(300);  // 47 ends level 1, 198 ends level 2, 55 stay

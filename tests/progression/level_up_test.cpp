@@ -14,6 +14,7 @@
 #include "progression/LevelUpUnlocks.h"
 #include "progression/PopupFixture.h"
 #include "rewards/BeamSpin.h"
+#include "support/ActiveSystem.h"
 #include "ui/UIMain.h"
 
 namespace mm {
@@ -43,8 +44,8 @@ class LevelUpTest : public PopupTest {
     Seconds(1.6);
     panel().ClosePanel();
     Seconds(0.5);
-    while (ClaimPanelUI::instance && ClaimPanelUI::instance->IsShowing()) {
-      ClaimPanelUI::instance->ClaimReward();
+    while (ActiveSystem<ClaimPanelUI>() && ActiveSystem<ClaimPanelUI>()->IsShowing()) {
+      ActiveSystem<ClaimPanelUI>()->ClaimReward();
       Seconds(2);
     }
   }
@@ -100,9 +101,9 @@ TEST_F(LevelUpTest, LevelThreePaysThreeGemsOnceAndMarksLvThree) {
   panel().ClosePanel();  // a second tap
   EXPECT_FALSE(panel().IsShowing());
   Seconds(0.5);
-  ASSERT_TRUE(ClaimPanelUI::instance->IsShowing());
-  ClaimPanelUI::instance->ClaimReward();
-  ClaimPanelUI::instance->ClaimReward();
+  ASSERT_TRUE(ActiveSystem<ClaimPanelUI>()->IsShowing());
+  ActiveSystem<ClaimPanelUI>()->ClaimReward();
+  ActiveSystem<ClaimPanelUI>()->ClaimReward();
   Seconds(3);
   EXPECT_DOUBLE_EQ(Currency::currentGems, gems + 3);
   EXPECT_EQ(QueueSize(), 0);
@@ -117,7 +118,7 @@ TEST_F(LevelUpTest, LevelSevenPaysNothingAndLeavesTheBarBeamOff) {
   const double gems = Currency::currentGems;
   panel().ClosePanel();
   Seconds(1);
-  EXPECT_FALSE(ClaimPanelUI::instance->IsShowing());
+  EXPECT_FALSE(ActiveSystem<ClaimPanelUI>()->IsShowing());
   EXPECT_DOUBLE_EQ(Currency::currentGems, gems);
   EXPECT_EQ(QueueSize(), 0);
 }
@@ -147,7 +148,7 @@ TEST_F(LevelUpTest, TheBackKeyClosesTheUnlockedPanelAndPays) {
   Frames(2);
   EXPECT_FALSE(panel().IsShowing());
   Seconds(0.5);
-  EXPECT_TRUE(ClaimPanelUI::instance->IsShowing());
+  EXPECT_TRUE(ActiveSystem<ClaimPanelUI>()->IsShowing());
 }
 
 TEST_F(LevelUpTest, ALevelUpDuringThePanelShowsItAgainButPaysTheMilestoneOnce) {
@@ -201,15 +202,15 @@ TEST_F(LevelUpTest, AKillWhileTheMilestonePanelShowsOffersItsGemsOnceAtTheNextSt
   ASSERT_TRUE(panel().IsShowing());
   Build();  // the game died: no quit path ran
   Seconds(0.5);
-  ASSERT_TRUE(ClaimPanelUI::instance->IsShowing());
-  EXPECT_EQ(ClaimPanelUI::instance->toGive.Type(), RewardType::Gems);
-  EXPECT_DOUBLE_EQ(ClaimPanelUI::instance->toGive.Amount(), 3);
-  ClaimPanelUI::instance->ClaimReward();
+  ASSERT_TRUE(ActiveSystem<ClaimPanelUI>()->IsShowing());
+  EXPECT_EQ(ActiveSystem<ClaimPanelUI>()->toGive.Type(), RewardType::Gems);
+  EXPECT_DOUBLE_EQ(ActiveSystem<ClaimPanelUI>()->toGive.Amount(), 3);
+  ActiveSystem<ClaimPanelUI>()->ClaimReward();
   Seconds(2);
   EXPECT_DOUBLE_EQ(store().GetDouble("currency_gems", 0), gems + 3);
   Build();  // and again: nothing is offered twice
   Seconds(0.5);
-  EXPECT_FALSE(ClaimPanelUI::instance->IsShowing());
+  EXPECT_FALSE(ActiveSystem<ClaimPanelUI>()->IsShowing());
   EXPECT_DOUBLE_EQ(store().GetDouble("currency_gems", 0), gems + 3);
 }
 
@@ -217,15 +218,15 @@ void StaysUp() {}  // a pop-up ahead in the queue that is never closed
 
 TEST_F(LevelUpTest, AKillBeforeTheMilestonePanelsTurnStillOffersItsGems) {
   const double gems = Currency::currentGems;
-  EventQueue::instance->AddEventToQueue(Action::Of(&StaysUp));  // e.g. the new item panel
+  ActiveSystem<EventQueue>()->AddEventToQueue(Action::Of(&StaysUp));  // e.g. the new item panel
   LevelTo(4, 5);
   Seconds(0.5);
   ASSERT_FALSE(panel().IsShowing()) << "its turn has not come";
   Build();  // the game died
   Seconds(0.5);
-  ASSERT_TRUE(ClaimPanelUI::instance->IsShowing());
-  EXPECT_DOUBLE_EQ(ClaimPanelUI::instance->toGive.Amount(), 3);
-  ClaimPanelUI::instance->ClaimReward();
+  ASSERT_TRUE(ActiveSystem<ClaimPanelUI>()->IsShowing());
+  EXPECT_DOUBLE_EQ(ActiveSystem<ClaimPanelUI>()->toGive.Amount(), 3);
+  ActiveSystem<ClaimPanelUI>()->ClaimReward();
   Seconds(2);
   EXPECT_DOUBLE_EQ(store().GetDouble("currency_gems", 0), gems + 3);
 }
@@ -235,7 +236,7 @@ TEST_F(LevelUpTest, DamagedHeldGemsAreReadAsNone) {
     SaveData::SaveSet(LevelUpPanel::HELD_GEMS_KEY, held);
     Build();
     Seconds(0.5);
-    EXPECT_FALSE(ClaimPanelUI::instance->IsShowing()) << held;
+    EXPECT_FALSE(ActiveSystem<ClaimPanelUI>()->IsShowing()) << held;
     EXPECT_DOUBLE_EQ(store().GetDouble(LevelUpPanel::HELD_GEMS_KEY, -1), 0) << held;
   }
 }
@@ -246,7 +247,7 @@ TEST_F(LevelUpTest, AQuitWithTheGemsStillOnTheClaimPanelPaysThem) {
   Seconds(1.6);
   panel().ClosePanel();
   Seconds(0.5);
-  ASSERT_TRUE(ClaimPanelUI::instance->IsShowing());
+  ASSERT_TRUE(ActiveSystem<ClaimPanelUI>()->IsShowing());
   engine().Quit();  // before the claim
   EXPECT_DOUBLE_EQ(store().GetDouble("currency_gems", 0), gems + 3);
 }
@@ -270,18 +271,18 @@ TEST_F(LevelUpTest, AMachineLevelAnnouncesItsMaterialAndFliesThereOnlyWhenItIsAM
   Seconds(1.6);
   panel().ClosePanel();
   Seconds(0.5);
-  ClaimPanelUI::instance->ClaimReward();
+  ActiveSystem<ClaimPanelUI>()->ClaimReward();
   Seconds(3);
   EXPECT_EQ(panel().machineGoToIndex, 1);
-  EXPECT_EQ(UIMain::instance->goToTransform.get(), copper);
+  EXPECT_EQ(ActiveSystem<UIMain>()->goToTransform.get(), copper);
 
   // Level 10 is a milestone but no machine's level: gems, no flight.
-  UIMain::instance->goToTransform = ObjectRef();
+  ActiveSystem<UIMain>()->goToTransform = ObjectRef();
   LevelTo(9, 10);
   EXPECT_FALSE(panel().perkBar->activeSelf());
   EXPECT_FALSE(panel().beam->IsOn());
   CloseAndClaim();
-  EXPECT_EQ(UIMain::instance->goToTransform.get(), nullptr);
+  EXPECT_EQ(ActiveSystem<UIMain>()->goToTransform.get(), nullptr);
 }
 
 TEST_F(LevelUpTest, AStoreLevelShowsTheNewStoreAfterTheCelebration) {
@@ -305,7 +306,7 @@ TEST_F(LevelUpTest, AStoreLevelShowsTheNewStoreAfterTheCelebration) {
   Seconds(1.6);
   ASSERT_TRUE(Tap("NewStore/Close"));
   EXPECT_FALSE(panel().IsNewStoreShowing());
-  EXPECT_TRUE(ClaimPanelUI::instance->IsShowing() || QueueSize() == 1);  // the gems come next
+  EXPECT_TRUE(ActiveSystem<ClaimPanelUI>()->IsShowing() || QueueSize() == 1);  // the gems come next
 }
 
 TEST_F(LevelUpTest, PerkCardsFillTheSlotsTheLevelHas) {

@@ -9,7 +9,9 @@
 
 #include "ads/Adverts.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "progression/PopupFixture.h"
+#include "support/ActiveSystem.h"
 #include "tutorial/TutorialGuide.h"
 
 namespace mm {
@@ -129,8 +131,11 @@ TEST_F(OfflineTest, AReturnDuringATutorialOffersNothing) {
   auto* ftue = other.CreateObject("FTUE")->AddComponent<TutorialGuide>();
   ftue->isTutorialActive = true;
   ftue->tutorialID = 4;
-  ASSERT_TRUE(TutorialGuide::IsTutorialActive(-1));
-  OfflineEarnings earnings;  // not in a scene: only the rule is asked
+  ASSERT_TRUE(TutorialGuide::IsTutorialActive(&SceneContext::Of(other), -1));
+  // In the tutorial's scene but asleep (never woken): only the rule is asked.
+  GameObject* host = other.CreateObject("Offline");
+  host->SetActive(false);
+  OfflineEarnings& earnings = *host->AddComponent<OfflineEarnings>();
   PlayerStats::SetupPlayerStats();
   earnings.OnGameReturn(false);
   EXPECT_FALSE(earnings.CurrentOffer());
@@ -196,16 +201,16 @@ TEST_F(OfflineTest, TheAdvertPaysTheMultipleOnceThroughTheClaimPanel) {
   Build();
   Seconds(2.5);
   const OfflineOffer offer = *offline().CurrentOffer();
-  ASSERT_TRUE(ClaimPanelUI::instance);
+  ASSERT_TRUE(ActiveSystem<ClaimPanelUI>());
   offlineUI().AdvertFinished();
   offlineUI().AdvertFinished();  // the reward event a second time
   EXPECT_FALSE(Showing());
-  EXPECT_EQ(ClaimPanelUI::instance->PendingCount(), 1);
+  EXPECT_EQ(ActiveSystem<ClaimPanelUI>()->PendingCount(), 1);
   // Until claim is pressed the offer stays saved: a quit here keeps it offered.
   EXPECT_EQ(SaveData::SaveGetInt(OfflineEarnings::KEY_SECONDS), 7200);
   Seconds(1);
-  ClaimPanelUI::instance->ClaimReward();
-  ClaimPanelUI::instance->ClaimReward();
+  ActiveSystem<ClaimPanelUI>()->ClaimReward();
+  ActiveSystem<ClaimPanelUI>()->ClaimReward();
   Seconds(3);
   EXPECT_DOUBLE_EQ(Currency::currentCash, 20000 + offer.AmountWithAdvert());
   EXPECT_EQ(SaveData::SaveGetInt(OfflineEarnings::KEY_SECONDS), 0);

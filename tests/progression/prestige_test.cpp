@@ -27,7 +27,7 @@ namespace {
 class PrestigeTest : public StatsTest {
  protected:
   PrestigeTest() {
-    Scene& scene = engine().CreateScene("MainScene");
+    Scene& scene = NewScene("MainScene");
     system = scene.CreateObject("PrestigeSystem")->AddComponent<PrestigeSystem>();
     ui = scene.CreateObject("PrestigeUI")->AddComponent<PrestigeUI>();
     ui->names = {"Ironclad", "Copperhead", "Goldleaf", "Crystal"};

@@ -36,7 +36,7 @@ class TopBarTest : public StatsTest {
 
   void SetUp() override {
     Currency::LoadSaveData();
-    Scene& scene = engine().CreateScene("MainScene");
+    Scene& scene = NewScene("MainScene");
     scene.SetStaging(true);
     BuildTopBar(scene);
     scene.ActivateStaged();

@@ -10,6 +10,7 @@
 
 #include "core/Currency.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "factory/SpriteGun.h"
 #include "factory/VFXManager.h"
 #include "rewards/ClaimPanelUI.h"
@@ -67,7 +68,7 @@ class ClaimRestart : public InterfaceTest {
     SaveData::FirstTimeSetup();
     Currency::LoadSaveData();
     InterfaceTest::SetUp();
-    RewardGrants::grabOfflineEarningsAmount = [](double _seconds) { return _seconds * 2; };
+    SetOfflinePrice([](double _seconds) { return _seconds * 2; });
   }
   // The game dies (no quit path) and starts again on the same save: the balances are read
   // back from it, as the boot does.
@@ -76,7 +77,7 @@ class ClaimRestart : public InterfaceTest {
     Currency::LoadSaveData();
     Seconds(0.5);
   }
-  ClaimPanelUI& Panel() { return *ClaimPanelUI::instance; }
+  ClaimPanelUI& Panel() { return *context().Find<ClaimPanelUI>(); }
   void Claim() {
     Panel().ClaimReward();
     Seconds(1.5);
@@ -85,7 +86,7 @@ class ClaimRestart : public InterfaceTest {
     Reward r;
     r.SetupReward(_type, _amount, Vec3{}, true);
     r.source = _source;
-    r.GiveReward();
+    r.GiveReward(context());
   }
 };
 
@@ -124,9 +125,9 @@ TEST_F(ClaimRestart, AWaitingClaimIsOfferedAgainAfterAKillAndPaidOnce) {
 
 TEST_F(ClaimRestart, TheMoneyBoxsAdvertCashWaitsThroughAKill) {
   const double cash = Currency::currentCash;
-  CoinBoxUI::instance->TriggerCoinBoxPanel();
+  context().Find<CoinBoxUI>()->TriggerCoinBoxPanel();
   Seconds(0.5);
-  CoinBoxUI::instance->OnRvFinished();  // watched; the claim panel is next
+  context().Find<CoinBoxUI>()->OnRvFinished();  // watched; the claim panel is next
   Kill();
   ASSERT_EQ(Panel().PendingCount(), 1);
   EXPECT_DOUBLE_EQ(Panel().toGive.Amount(), 1200);

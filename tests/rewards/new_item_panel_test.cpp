@@ -6,6 +6,7 @@
 #include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/ui/UI.h"
 #include "rewards/InfoMessageUI.h"
 #include "rewards/NewItemPanel.h"
@@ -24,7 +25,7 @@ class NewItem : public InterfaceTest {
   void OnGuardHandedBack() { ++guardsHandedBack; }
 
  protected:
-  NewItemPanel& Panel() { return *NewItemPanel::instance; }
+  NewItemPanel& Panel() { return *context().Find<NewItemPanel>(); }
   // Plays the whole opening animation, until the panel can be tapped away.
   void ShowFully() { Seconds(4.0); }
 };
@@ -39,7 +40,7 @@ TEST_F(NewItem, ShowsTheNewTierItsPriceSpeedAndTheNextOne) {
   EXPECT_EQ(Panel().oldItemImage1->picture, ItemData::GetItem(0, 6).graphic);
   EXPECT_EQ(Panel().nextUnkownItemImage->picture, ItemData::GetItem(0, 8).graphic);
   EXPECT_TRUE(Panel().panelOpener->IsOpen());  // the queue was empty
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 1);
+  EXPECT_EQ(context().Find<EventQueue>()->CurrentSize(), 1);
   const Color popUp = ui().UIStyle[0].popUpBgColor;
   EXPECT_FLOAT_EQ(Panel().bgImage->color.r, popUp.r);
 }
@@ -56,12 +57,12 @@ TEST_F(NewItem, TheLastTierShowsNoNextItemAndTheOneBeforeItShowsTheLast) {
 }
 
 TEST_F(NewItem, ASetUpThatShowsNothingHandsTheGuardBackAtOnce) {
-  Panel().resetNewItemSafetyEvent.Add(Listener<>::Of(this, &NewItem::OnGuardHandedBack));
+  context().Links<NewItemLinks>().resetNewItemSafety.Connect([this] { OnGuardHandedBack(); });
   const int past = ItemData::GetLastTierIndex(0) + 1;
   const std::pair<int, int> nothingToShow[] = {{0, 0}, {0, past}, {-1, 3}, {4, 3}};
   for (const auto& [machine, tier] : nothingToShow) Panel().SetupNewItem(machine, tier);
   EXPECT_EQ(guardsHandedBack, 4);
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+  EXPECT_EQ(context().Find<EventQueue>()->CurrentSize(), 0);
   EXPECT_FALSE(Panel().panelOpener->IsOpen());
 }
 
@@ -84,7 +85,7 @@ TEST_F(NewItem, TheAnimationEndsWithTheItemUpAndTheCloseButtonLive) {
     int* count;
     void On(int _type, int, double) { *count += _type == 1; }
   } probe{&achievements};
-  QuestManager::AddQuestEvent(QuestManager::QuestProgressEvent::Of(&probe, &Probe::On));
+  QuestManager::AddQuestEvent(context(), QuestManager::QuestProgressEvent::Of(&probe, &Probe::On));
   Panel().SetupNewItem(1, 3);
   EXPECT_FALSE(Panel().tapToCloseButton->interactable);
   EXPECT_EQ(achievements, 4);
@@ -95,28 +96,29 @@ TEST_F(NewItem, TheAnimationEndsWithTheItemUpAndTheCloseButtonLive) {
   EXPECT_FLOAT_EQ(Panel().nameBlock->transform.localScale.x, 1);
   EXPECT_TRUE(Panel().tapToCloseButton->interactable);
   EXPECT_EQ(doubles().haptics->played.back(), HapticPattern::Success);
-  QuestManager::RemoveQuestEvent(QuestManager::QuestProgressEvent::Of(&probe, &Probe::On));
+  QuestManager::RemoveQuestEvent(context(),
+                                 QuestManager::QuestProgressEvent::Of(&probe, &Probe::On));
 }
 
 TEST_F(NewItem, ATapBeforeTheEndDoesNothingAndOneCloseLetsTheNextPopupShowOnce) {
   Panel().SetupNewItem(0, 2);
-  InfoMessageUI::instance->SetupInfoText(InfoMessageUI::AllItemsFoundMessage(0));
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 2);
+  context().Find<InfoMessageUI>()->SetupInfoText(InfoMessageUI::AllItemsFoundMessage(0));
+  EXPECT_EQ(context().Find<EventQueue>()->CurrentSize(), 2);
   EXPECT_FALSE(Popup("InfoMessage")->IsOpen());
   ASSERT_TRUE(Tap("NewItem/Close"));  // mid-animation: ignored
   EXPECT_TRUE(Panel().panelOpener->IsOpen());
   ShowFully();
   ASSERT_TRUE(Tap("NewItem/Close"));
   Panel().ClosePanel();  // a second tap in the same breath
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 1);
+  EXPECT_EQ(context().Find<EventQueue>()->CurrentSize(), 1);
   EXPECT_TRUE(Popup("InfoMessage")->IsOpen());
-  EXPECT_EQ(InfoMessageUI::instance->infoText->text,
+  EXPECT_EQ(context().Find<InfoMessageUI>()->infoText->text,
             "You've discovered all the items of the Iron machine! Stay tuned for an update full "
             "of new items to discover!");
   Seconds(1.0);
   ASSERT_TRUE(Tap("InfoMessage/Close"));
-  InfoMessageUI::instance->ClosePanel();
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+  context().Find<InfoMessageUI>()->ClosePanel();
+  EXPECT_EQ(context().Find<EventQueue>()->CurrentSize(), 0);
   EXPECT_FALSE(ui().IsPopupOpen());
 }
 

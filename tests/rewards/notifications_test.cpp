@@ -15,7 +15,7 @@ namespace {
 
 class Notifications : public InterfaceTest {
  protected:
-  NotificationSystem& System() { return *NotificationSystem::instance; }
+  NotificationSystem& System() { return *context().Find<NotificationSystem>(); }
   NotificationAnimation& View() { return *System().notifications.front(); }
   void Raise(const std::string& _message) {
     GameEvents::NotificationEventTrigger(Notification(_message, 0));

@@ -26,14 +26,14 @@ class Offers : public InterfaceTest {
   void SetUp() override {
     InterfaceTest::SetUp();
     drops.clear();
-    RewardGrants::grabOfflineEarningsAmount = [](double _seconds) { return _seconds * 2; };
-    RewardGrants::giveMultiDrop = [](int _m, int _tier, int _count) {
+    SetOfflinePrice([](double _seconds) { return _seconds * 2; });
+    context().Links<RewardGrants>().giveMultiDrop.Connect([](int _m, int _tier, int _count) {
       drops.push_back({_m, _tier, _count});
-    };
+    });
   }
-  CoinBoxUI& CoinBox() { return *CoinBoxUI::instance; }
-  MultiDropUI& Sale() { return *MultiDropUI::instance; }
-  ClaimPanelUI& Claim() { return *ClaimPanelUI::instance; }
+  CoinBoxUI& CoinBox() { return *context().Find<CoinBoxUI>(); }
+  MultiDropUI& Sale() { return *context().Find<MultiDropUI>(); }
+  ClaimPanelUI& Claim() { return *context().Find<ClaimPanelUI>(); }
 };
 
 TEST_F(Offers, TheMoneyBoxPaysTenMinutesOnceThroughTheClaimPanel) {
@@ -56,7 +56,7 @@ TEST_F(Offers, TheMoneyBoxPaysTenMinutesOnceThroughTheClaimPanel) {
   Seconds(1.5);
   EXPECT_EQ(Claim().PendingCount(), 0);
   EXPECT_DOUBLE_EQ(Currency::currentCash, cash + 1200);
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+  EXPECT_EQ(context().Find<EventQueue>()->CurrentSize(), 0);
 }
 
 TEST_F(Offers, ASaleIsPaidAndGivenOnce) {
@@ -72,7 +72,7 @@ TEST_F(Offers, ASaleIsPaidAndGivenOnce) {
   Sale().AdvertSeen();
   EXPECT_DOUBLE_EQ(Currency::currentGems, 6);
   EXPECT_EQ(drops, (std::vector<std::vector<int>>{{1, 3, 8}}));
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+  EXPECT_EQ(context().Find<EventQueue>()->CurrentSize(), 0);
   EXPECT_TRUE(analytics().HasDesign("Monetisation:ItemsOnSale:Gem"));
 }
 
@@ -84,11 +84,11 @@ TEST_F(Offers, TooFewGemsOpenTheCashRedirectAndKeepTheOffer) {
   Seconds(0.5);
   EXPECT_DOUBLE_EQ(Currency::currentGems, 3);
   EXPECT_TRUE(drops.empty());
-  EXPECT_TRUE(CashRedirectUI::instance->panelOpener->IsOpen());
+  EXPECT_TRUE(context().Find<CashRedirectUI>()->panelOpener->IsOpen());
   EXPECT_TRUE(Sale().panelOpener->IsOpen());
-  CashRedirectUI::instance->ClickNo();
+  context().Find<CashRedirectUI>()->ClickNo();
   Seconds(0.2);
-  const auto& shown = NotificationSystem::instance->shownMessages;
+  const auto& shown = context().Find<NotificationSystem>()->shownMessages;
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back(), "Not enough gems");
 }
@@ -104,7 +104,7 @@ TEST_F(Offers, TheBackKeyDeclinesAnOfferAndTheQueueMovesOn) {
   Back();
   Seconds(0.5);
   EXPECT_FALSE(CoinBox().Offering());
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+  EXPECT_EQ(context().Find<EventQueue>()->CurrentSize(), 0);
 }
 
 }  // namespace

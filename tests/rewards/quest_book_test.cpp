@@ -9,6 +9,7 @@
 
 #include "core/Currency.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/ui/UI.h"
 #include "rewards/ClaimPanelUI.h"
 #include "rewards/Quest.h"
@@ -55,11 +56,12 @@ class QuestBook : public InterfaceTest {
     Build();
     Frames(2);
   }
-  QuestManager& Manager() { return *QuestManager::instance; }
+  QuestManager& Manager() { return *context().Find<QuestManager>(); }
   Quest& Daily(int _id) { return *Manager().dailyQuests.at(size_t(_id)); }
   Quest& Achievement(int _id) { return *Manager().achievements.at(size_t(_id)); }
   void Report(int _type, int _id, double _amount, int _times = 1) {
-    for (int i = 0; i < _times; ++i) QuestManager::QuestProgressEventTrigger(_type, _id, _amount);
+    for (int i = 0; i < _times; ++i)
+      QuestManager::QuestProgressEventTrigger(&context(), _type, _id, _amount);
   }
   void OpenBook() {
     ASSERT_TRUE(Tap("NavButton 0"));
@@ -74,7 +76,7 @@ class QuestBook : public InterfaceTest {
   char DailyFlag(int _id) {
     return SaveData::SaveGetString(QuestManager::DAILY_KEY).at(size_t(_id));
   }
-  ClaimPanelUI& Panel() { return *ClaimPanelUI::instance; }
+  ClaimPanelUI& Panel() { return *context().Find<ClaimPanelUI>(); }
   // Claims achievement `_id` through the claim panel and returns the cash it paid.
   double ClaimAchievementCash(int _id) {
     const double cash = Currency::currentCash;
@@ -90,6 +92,26 @@ class QuestBook : public InterfaceTest {
     Seconds(0.6);
   }
 };
+
+// Quest reports belong to a scene: a report made in one is never heard in another, and one
+// made without a scene is heard nowhere.
+TEST(QuestEvents, AReportReachesOnlyTheListenersOfItsOwnScene) {
+  static int heardHere = 0;
+  struct Ear {
+    static void Hear(int, int, double) { ++heardHere; }
+  };
+  heardHere = 0;
+  SceneContext here, elsewhere;
+  QuestManager::AddQuestEvent(here, QuestManager::QuestProgressEvent::Of(&Ear::Hear));
+  QuestManager::QuestProgressEventTrigger(&elsewhere, 0, 0, 1);
+  QuestManager::QuestProgressEventTrigger(nullptr, 0, 0, 1);
+  EXPECT_EQ(heardHere, 0);
+  QuestManager::QuestProgressEventTrigger(&here, 0, 0, 1);
+  EXPECT_EQ(heardHere, 1);
+  QuestManager::RemoveQuestEvent(here, QuestManager::QuestProgressEvent::Of(&Ear::Hear));
+  QuestManager::QuestProgressEventTrigger(&here, 0, 0, 1);
+  EXPECT_EQ(heardHere, 1) << "a removed listener still heard the report";
+}
 
 TEST_F(QuestBook, MergesCountIntoTheCardAndTheRecord) {
   Report(0, 0, 1, 2);
@@ -142,7 +164,7 @@ TEST_F(QuestBook, AClaimIsGrantedOnceWhateverIsTapped) {
   Seconds(1.0);
   EXPECT_FALSE(Panel().IsShowing());
   EXPECT_DOUBLE_EQ(Currency::currentCash, cash + 100);
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+  EXPECT_EQ(context().Find<EventQueue>()->CurrentSize(), 0);
 }
 
 TEST_F(QuestBook, ATapWhileThePanelOpensGrantsOnce) {
@@ -314,7 +336,7 @@ TEST_F(QuestBook, ADailyResetWhileAClaimWaitsGrantsItButKeepsTodaysQuestOpen) {
 TEST_F(QuestBook, ACashPrizePricedInPlayTimePaysWhatTheCardShows) {
   // Every pricing gives a new figure, as the randomised offline earnings do.
   static double price = 0;
-  RewardGrants::grabOfflineEarningsAmount = [](double _seconds) { return price += _seconds; };
+  SetOfflinePrice([](double _seconds) { return price += _seconds; });
   Restart();
   Report(1, 3, 1);
   Manager().UpdateQuestPanel();  // priced again while the card already shows its figure
@@ -340,10 +362,10 @@ TEST_F(QuestBook, AQuestOfAMachineStillToComeSaysSoAndCannotBeClaimed) {
 
 TEST_F(QuestBook, ACashPrizePricedBeforeTheFactoryKnewItsPricesIsPricedAgainOnceItDoes) {
   // A quarter of the typical purchase price per second, as the offline earnings price play.
-  RewardGrants::grabOfflineEarningsAmount = [](double _seconds) {
+  SetOfflinePrice([](double _seconds) {
     const double p = SaveData::SaveGetDouble("player_board_purchasePrice");
     return _seconds * (p > 0 ? p : 2) * 0.25;
-  };
+  });
   SaveData::SaveSet("player_board_purchasePrice", 0.0);  // a new player's first frames
   Restart();
   EXPECT_DOUBLE_EQ(Achievement(3).ShownAmount(), 600 * 2 * 0.25);

@@ -8,6 +8,7 @@
 
 #include "core/Currency.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/ui/UI.h"
 #include "rewards/ClaimPanelUI.h"
 #include "rewards/GoldenBoxPopup.h"
@@ -40,13 +41,14 @@ TEST(RewardText, EachKindHasItsNameLineAndIcon) {
       {RewardType::Spin, 1, "x3 Spins", "x3 Spins !", 10},
       {static_cast<RewardType>(11), 1, "", "", -1},
   };
+  const SceneContext noInterface;  // a scene without the icon table
   for (const Case& c : cases) {
     Reward r;
     r.SetupReward(c.type, c.amount, false);
     EXPECT_EQ(r.RewardName(), c.name);
     EXPECT_EQ(r.AmountText(), c.line);
     EXPECT_EQ(Reward::IconIndex(c.type), c.icon);
-    EXPECT_EQ(r.RewardGraphic(), c.icon < 0 ? "" : "reward/" + std::to_string(c.icon));
+    EXPECT_EQ(r.RewardGraphic(noInterface), c.icon < 0 ? "" : "reward/" + std::to_string(c.icon));
   }
 }
 
@@ -61,24 +63,26 @@ class RewardGrant : public CoreTest {};
 TEST_F(RewardGrant, GoldenBoxesGoToTheHighestMachineAndKindsWithoutADoorAreReported) {
   static std::vector<int> given;
   given.clear();
-  RewardGrants::highestMachineIndex = [] { return 2; };
-  RewardGrants::machineLevel = [](int) { return 9; };
-  RewardGrants::giveGoldenBoxes = [](int _m, int _tier, int _count) {
+  SceneContext context;
+  RewardGrants& grants = context.Links<RewardGrants>();
+  grants.highestMachineIndex.Connect([] { return 2; });
+  grants.machineLevel.Connect([](int) { return 9; });
+  grants.giveGoldenBoxes.Connect([](int _m, int _tier, int _count) {
     given = {_m, _tier, _count};
-  };
+  });
   Reward r;
   r.SetupReward(RewardType::GoldenBoxes, 1, false);
-  r.GiveReward();
+  r.GiveReward(context);
   EXPECT_EQ(given, (std::vector<int>{2, 4, 4}));
   r.SetupReward(RewardType::Battery, 1, false);
-  r.GiveReward();
+  r.GiveReward(context);
   EXPECT_FALSE(ErrorMessages().empty());
   // A shower with no effect to carry it credits at once; a bad amount credits nothing.
   const double cash = Currency::currentCash;
   r.SetupReward(RewardType::Coins, 50, Vec3{}, false);
-  r.GiveReward();
+  r.GiveReward(context);
   r.SetupReward(RewardType::Coins, -5, Vec3{}, false);
-  r.GiveReward();
+  r.GiveReward(context);
   EXPECT_DOUBLE_EQ(Currency::currentCash, cash + 50);
 }
 
@@ -90,7 +94,7 @@ class ClaimPanel : public InterfaceTest {
   void OnTutorial(int _id) { tutorials.push_back(_id); }
 
  protected:
-  ClaimPanelUI& Panel() { return *ClaimPanelUI::instance; }
+  ClaimPanelUI& Panel() { return *context().Find<ClaimPanelUI>(); }
   Reward Make(RewardType _type, double _amount) {
     Reward r;
     r.SetupReward(_type, _amount, Vec3{}, true);
@@ -107,10 +111,10 @@ TEST_F(ClaimPanel, ShowsTheRewardAndClosesAfterItsDelay) {
   const Case cases[] = {{RewardType::Coins, 0.9, 0.7}, {RewardType::Cogs, 0.3, 0.1}};
   for (const Case& c : cases) {
     Reward r = Make(c.type, 100);
-    r.GiveReward();
+    r.GiveReward(context());
     Seconds(0.5);
     EXPECT_EQ(Panel().amountText->text, "+100");
-    EXPECT_EQ(Panel().rewardImage->picture, r.RewardGraphic());
+    EXPECT_EQ(Panel().rewardImage->picture, r.RewardGraphic(context()));
     Panel().ClaimReward();
     Seconds(c.openUntil);
     EXPECT_TRUE(Panel().IsShowing());
@@ -123,8 +127,8 @@ TEST_F(ClaimPanel, ShowsTheRewardAndClosesAfterItsDelay) {
 TEST_F(ClaimPanel, TheLevelsTutorialStartsWhenTheLastClaimCloses) {
   Panel().activateTutorialEvent.Add(Listener<int>::Of(this, &ClaimPanel::OnTutorial));
   SaveData::SaveSet("player_level", 3);
-  Make(RewardType::Gems, 3).GiveReward();
-  Make(RewardType::Gems, 2).GiveReward();
+  Make(RewardType::Gems, 3).GiveReward(context());
+  Make(RewardType::Gems, 2).GiveReward(context());
   Seconds(0.5);
   Panel().ClaimReward();
   Seconds(1.5);
@@ -133,7 +137,7 @@ TEST_F(ClaimPanel, TheLevelsTutorialStartsWhenTheLastClaimCloses) {
   Seconds(1.5);
   EXPECT_EQ(tutorials, std::vector<int>{1});
   SaveData::SaveSet("player_level", 5);
-  Make(RewardType::Gems, 1).GiveReward();
+  Make(RewardType::Gems, 1).GiveReward(context());
   Seconds(0.5);
   Panel().ClaimReward();
   Seconds(1.5);
@@ -141,14 +145,14 @@ TEST_F(ClaimPanel, TheLevelsTutorialStartsWhenTheLastClaimCloses) {
 }
 
 TEST_F(ClaimPanel, ACompletionActionRunsOnceAfterItsOwnClaimOnly) {
-  Make(RewardType::Gems, 3).GiveReward(Action::Of(this, &ClaimPanel::AfterClose));
+  Make(RewardType::Gems, 3).GiveReward(context(), Action::Of(this, &ClaimPanel::AfterClose));
   Seconds(0.5);
   Panel().ClaimReward();
   Seconds(0.3);
   EXPECT_EQ(afterClose, 0);  // not before the panel has closed
   Seconds(1.0);
   EXPECT_EQ(afterClose, 1);
-  Make(RewardType::Gems, 3).GiveReward();
+  Make(RewardType::Gems, 3).GiveReward(context());
   Seconds(0.5);
   Panel().ClaimReward();
   Seconds(1.5);
@@ -157,7 +161,7 @@ TEST_F(ClaimPanel, ACompletionActionRunsOnceAfterItsOwnClaimOnly) {
 
 TEST_F(ClaimPanel, TheBackKeyDoesNotDropAWaitingReward) {
   const double gems = Currency::currentGems;
-  Make(RewardType::Gems, 3).GiveReward();
+  Make(RewardType::Gems, 3).GiveReward(context());
   Seconds(0.5);
   Back();
   Seconds(0.5);
@@ -168,7 +172,7 @@ TEST_F(ClaimPanel, TheBackKeyDoesNotDropAWaitingReward) {
 }
 
 TEST_F(ClaimPanel, GoldenBoxesFlyIntoTheirMachineAndThePopupLeavesAfterFourSeconds) {
-  GoldenBoxPopup& popup = *GoldenBoxPopup::instance;
+  GoldenBoxPopup& popup = *context().Find<GoldenBoxPopup>();
   popup.ShowGoldenBoxGiven(2);
   GameObject* machines = popup.machineContainer;
   for (int i = 0; i < machines->childCount(); ++i)
@@ -178,9 +182,9 @@ TEST_F(ClaimPanel, GoldenBoxesFlyIntoTheirMachineAndThePopupLeavesAfterFourSecon
   EXPECT_FLOAT_EQ(popup.goldenBoxes[1]->transform.localScale.x, 0);
   EXPECT_TRUE(popup.panelOpener->IsOpen() || popup.panelOpener->opening);
   Seconds(3.9);
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 1);
+  EXPECT_EQ(context().Find<EventQueue>()->CurrentSize(), 1);
   Seconds(0.2);
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+  EXPECT_EQ(context().Find<EventQueue>()->CurrentSize(), 0);
   EXPECT_FALSE(popup.panelOpener->IsOpen());
 }
 

@@ -3,15 +3,20 @@
 // event queue, on the headless engine with recording service doubles. Frames are driven by
 // hand; taps go where a player's finger would, at the named object's screen position.
 #pragma once
+#include <functional>
+
 #include <string>
 
 #include "app/GameManager.h"
 #include "app/SceneIndex.h"
 #include "cli/Script.h"
 #include "core/EventQueue.h"
+#include "core/SceneContext.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UI.h"
+#include "rewards/RewardGrants.h"
 #include "scenes/MainInterface.h"
+#include "scenes/MainSceneLinks.h"
 #include "support/PlayerInputFixture.h"
 #include "ui/PanelOpener.h"
 #include "ui/UIMain.h"
@@ -31,6 +36,9 @@ class InterfaceTest : public PlayerInputTest {
     managers->AddComponent<EventQueue>();
     BuildMainInterface(scene);
     AddToScene(scene);
+    ConnectInterfaceLinks(scene);
+    ConnectRewardLinks(scene);
+    if (offlinePrice_) ConnectOfflinePrice(scene);
     scene.ActivateStaged();
     engine().Frame(FRAME);
   }
@@ -38,7 +46,14 @@ class InterfaceTest : public PlayerInputTest {
   virtual void AddToScene(Scene& /*_scene*/) {}
 
   Scene& scene() { return *engine().activeScene(); }
-  UIMain& ui() { return *UIMain::instance; }
+  SceneContext& context() { return SceneContext::Of(scene()); }
+  // The offline earnings' price of play time, as the quests and offers read it: connected on
+  // this scene and on every scene a later Build makes (a restart keeps the same game).
+  void SetOfflinePrice(std::function<double(double)> _price) {
+    offlinePrice_ = std::move(_price);
+    ConnectOfflinePrice(scene());
+  }
+  UIMain& ui() { return *context().Find<UIMain>(); }
   PanelOpener* Menu(MenuIndex _index) { return ui().menuOpeners.at(size_t(_index)); }
   PanelOpener* Popup(const std::string& _body) {
     for (PanelOpener* p : ui().popupOpeners)
@@ -51,6 +66,13 @@ class InterfaceTest : public PlayerInputTest {
       if (p->IsOpen()) out.push_back(p->panelTransform->name);
     return out;
   }
+
+ private:
+  void ConnectOfflinePrice(Scene& _scene) {
+    SceneContext::Of(_scene).Links<RewardGrants>().grabOfflineEarningsAmount.Connect(
+        [this](double _seconds) { return offlinePrice_(_seconds); });
+  }
+  std::function<double(double)> offlinePrice_;
 };
 
 }  // namespace mm

@@ -8,6 +8,7 @@
 #include "support/InterfaceFixture.h"
 #include "tutorial/TutorialGuide.h"
 #include "ui/BotNavBar.h"
+#include "ui/InterfaceLinks.h"
 #include "ui/NotchSupport.h"
 #include "ui/SettingsPopup.h"
 
@@ -156,9 +157,10 @@ TEST_F(PanelRules, NavigationEventsReachTheSubsystemsAbove) {
     void Merge() { ++*merges; }
     void Size(bool _in) { sizes->push_back(_in); }
   } probe{&pressed, &mergeCloses, &cameraSizes};
-  ui().navBarPressedEvent.Add(Listener<int>::Of(&probe, &Probe::Nav));
-  ui().closeMergeInterfaceEvent.Add(Action::Of(&probe, &Probe::Merge));
-  ui().cameraSizeEvent.Add(Listener<bool>::Of(&probe, &Probe::Size));
+  InterfaceLinks& links = context().Links<InterfaceLinks>();
+  links.navBarPressed.Add(Listener<int>::Of(&probe, &Probe::Nav));
+  links.closeMergeInterface.Connect([&probe] { probe.Merge(); });
+  links.cameraSize.Add(Listener<bool>::Of(&probe, &Probe::Size));
   ui().PressNavBar(5);
   ui().PressNavBar(2);
   EXPECT_EQ(pressed, (std::vector<int>{5, 2}));
@@ -194,15 +196,18 @@ TEST_F(PanelRules, GoToClosesMenusAndHoldsTheQueueUntilTheMoveEnds) {
   // Nothing to move the camera: the request finishes at once and blocks nothing.
   ui().SetupCloseAndGoto(landmark);
   EXPECT_FALSE(ui().IsAnyInterfaceOpen());
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+  EXPECT_EQ(context().Find<EventQueue>()->CurrentSize(), 0);
 
   GoToProbe scroller;
-  ui().autoMoveEvent.Add(Listener<GameObject*>::Of(&scroller, &GoToProbe::Move));
+  context().Links<InterfaceLinks>().autoMove.Connect([&scroller](GameObject* _target) {
+    scroller.Move(_target);
+    return true;
+  });
   ui().SetupCloseAndGoto(landmark);
   EXPECT_EQ(scroller.target, landmark);
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 1);
-  EventQueue::instance->SignalFinish(Action::Of(&ui(), &UIMain::TriggerGoTo));
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+  EXPECT_EQ(context().Find<EventQueue>()->CurrentSize(), 1);
+  context().Find<EventQueue>()->SignalFinish(Action::Of(&ui(), &UIMain::TriggerGoTo));
+  EXPECT_EQ(context().Find<EventQueue>()->CurrentSize(), 0);
 }
 
 TEST_F(PanelRules, SafeAreaSetsTheAnchorsOfTheTopRectangle) {

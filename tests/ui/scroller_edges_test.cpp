@@ -11,8 +11,10 @@
 #include "platform/camera/Camera.h"
 #include "platform/draw/Sprite.h"
 #include "platform/physics/Physics2D.h"
+#include "scenes/MainSceneLinks.h"
 #include "support/InterfaceFixture.h"
 #include "tutorial/TutorialGuide.h"
+#include "ui/InterfaceLinks.h"
 #include "ui/OverworldNavigator.h"
 #include "ui/ScreenScroller.h"
 
@@ -47,6 +49,8 @@ class Scroller : public InterfaceTest {
     managers->AddComponent<EventQueue>();
     ftue = managers->AddComponent<TutorialGuide>();
     BuildMainInterface(s);
+    ConnectInterfaceLinks(s);
+    ConnectRewardLinks(s);
     scroller = s.CreateObject("ScreenScroller")->AddComponent<ScreenScroller>();
     scroller->maxY = MAX_Y;
     scroller->minY = MIN_Y;
@@ -64,7 +68,7 @@ class Scroller : public InterfaceTest {
     landmark->unlockLevel = 3;
     landmark->lockedSprites = {landmarkSprite};
     testLevel = 5;
-    OverworldNavigator::playerLevel = &TestLevel;
+    SceneContext::Of(s).Links<InterfaceLinks>().playerLevel.Connect(&TestLevel);
     GameEvents::AddNotificationEvent(Listener<Notification>::Of(this, &Scroller::OnNotice));
     s.ActivateStaged();
     Camera::SetPosition({0, START_Y, -10});
@@ -224,11 +228,11 @@ TEST_F(Scroller, TheGoToMoveTakesOneSecondAndThenLetsTheQueueGoOn) {
     int* count;
     void Run() {
       ++*count;
-      EventQueue::instance->SignalFinish(Action::Of(this, &Next::Run));
+      SceneContext::Active()->Find<EventQueue>()->SignalFinish(Action::Of(this, &Next::Run));
     }
   } next{&after};
   ui().SetupCloseAndGoto(target);
-  EventQueue::instance->AddEventToQueue(Action::Of(&next, &Next::Run));
+  context().Find<EventQueue>()->AddEventToQueue(Action::Of(&next, &Next::Run));
   EXPECT_TRUE(scroller->autoMove);
   EXPECT_EQ(after, 0);
   // The finger cannot take the camera during the move.
@@ -242,7 +246,7 @@ TEST_F(Scroller, TheGoToMoveTakesOneSecondAndThenLetsTheQueueGoOn) {
   EXPECT_NEAR(CamY(), -4, 1e-4);
   EXPECT_FLOAT_EQ(Camera::position().x, 0);
   EXPECT_EQ(after, 1);
-  EXPECT_EQ(EventQueue::instance->CurrentSize(), 0);
+  EXPECT_EQ(context().Find<EventQueue>()->CurrentSize(), 0);
 }
 
 TEST_F(Scroller, AGoToPastTheEndOfTheWorldStopsAtTheRestingEnd) {
@@ -365,7 +369,7 @@ TEST_F(Scroller, LandmarksOpenTheirScreensAndOneWithoutAScreenDoesNothing) {
   int droneOpened = 0;
   static int* counter = nullptr;
   counter = &droneOpened;
-  OverworldNavigator::openDroneScreen = [] { ++*counter; };
+  context().Links<InterfaceLinks>().openDroneScreen.Connect([] { ++*counter; });
   TapAt(MIDDLE);
   EXPECT_EQ(droneOpened, 1);
 }

@@ -72,7 +72,7 @@ TEST_F(Settings, FlippedSwitchesAreSavedAndAppliedAtTheNextStart) {
   EXPECT_EQ(doubles().sound->musicStarts, starts);
   EXPECT_FALSE(doubles().haptics->enabled);
   const size_t effects = doubles().sound->effects.size();
-  AudioManager::instance->PlaySFX(7);
+  context().Find<AudioManager>()->PlaySFX(7);
   EXPECT_EQ(doubles().sound->effects.size(), effects);
 
   OpenSettings();
@@ -95,7 +95,7 @@ TEST_F(Settings, OpeningIsRefusedOverAnotherScreenAndClosingPlaysTheCloseSound) 
 }
 
 TEST_F(Settings, MoreEffectsThanSourcesReuseTheOldestSource) {
-  AudioManager& audio = *AudioManager::instance;
+  AudioManager& audio = *context().Find<AudioManager>();
   const size_t pool = audio.sourceQueue.size();
   ASSERT_EQ(pool, 8u);
   AudioSource* oldest = audio.sourceQueue.front();
@@ -113,7 +113,7 @@ TEST_F(Settings, MoreEffectsThanSourcesReuseTheOldestSource) {
 }
 
 TEST_F(Settings, ResumingMusicHonoursTheSwitch) {
-  AudioManager& audio = *AudioManager::instance;
+  AudioManager& audio = *context().Find<AudioManager>();
   audio.PauseMusic();
   EXPECT_FALSE(doubles().sound->musicPlaying);
   audio.ResumeMusic();
