@@ -21,6 +21,7 @@
 #include "AllocationCount.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "factory/Belt.h"
 #include "factory/FactoryShop.h"
 #include "merge/BoardLayout.h"
@@ -28,7 +29,7 @@
 #include "merge/MergeMachine.h"
 #include "platform/engine/Engine.h"
 #include "progression/PlayerStats.h"
-#include "progression/ProgressionHooks.h"
+#include "progression/StatsLinks.h"
 #include "scenes/MainScene.h"
 
 namespace {
@@ -63,9 +64,9 @@ struct Factory {
     for (int m = 0; m < 4; ++m) WriteFullBoard(m, cells);
     PlayerStats::SetupPlayerStats();
     PlayerStats::playerLevel = 60;
-    ProgressionHooks::batteryBoostOn = &Boosted;
     scene = &engine.CreateScene("MainScene");
     BuildMainScene(*scene);
+    SceneContext::Of(*scene).Links<StatsLinks>().batteryBoostOn.Connect(&Boosted);
     // Long enough for every belt to back up to its head.
     engine.RunFor(240.0);
   }
@@ -90,10 +91,7 @@ struct Factory {
     });
     return full;
   }
-  ~Factory() {
-    ProgressionHooks::ResetForTests();
-    PlayerStats::ResetForTests();
-  }
+  ~Factory() { PlayerStats::ResetForTests(); }
 };
 
 void BM_FullFactoryFrame(benchmark::State& state) {

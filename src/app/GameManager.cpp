@@ -3,6 +3,7 @@
 
 #include "core/CameraSizing.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -11,17 +12,15 @@
 
 namespace mm {
 
-GameManager* GameManager::instance = nullptr;
-
 void GameManager::Awake() {
   Engine::Current()->services().social->Initialise();
-  instance = this;
+  SceneContext::Of(*this).Provide(this);
   CameraSizing::AddSizeListener(CameraSizing::SizeRequest::Of(this, &GameManager::CameraSize));
 }
 
 void GameManager::OnDestroy() {
   CameraSizing::RemoveSizeListener(CameraSizing::SizeRequest::Of(this, &GameManager::CameraSize));
-  if (instance == this) instance = nullptr;
+  SceneContext::Of(*this).Withdraw(this);
 }
 
 void GameManager::Start() {

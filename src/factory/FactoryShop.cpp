@@ -16,7 +16,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "progression/PlayerStats.h"
-#include "progression/ProgressionHooks.h"
+#include "progression/PrestigeSystem.h"
 #include "tutorial/TutorialGuide.h"
 
 namespace mm {
@@ -28,11 +28,7 @@ FactoryShop* FactoryShop::instance = nullptr;
 namespace {
 constexpr Color kAmountColor{0.55f, 1.0f, 0.45f, 1.0f};
 
-float PrestigeSellMod(int _material) {
-  return ProgressionHooks::returnPrestigeSellMod
-             ? ProgressionHooks::returnPrestigeSellMod(_material)
-             : 1.0f;
-}
+float PrestigeSellMod(int _material) { return PrestigeSystem::SellModOrNeutral(_material); }
 }  // namespace
 
 void FactoryShop::Awake() {

@@ -28,7 +28,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
 #include "progression/PlayerStats.h"
-#include "progression/ProgressionHooks.h"
+#include "progression/PrestigeSystem.h"
 #include "rewards/QuestManager.h"
 #include "tutorial/TutorialGuide.h"
 
@@ -58,10 +58,7 @@ GameObject* Highlight(MergeSlot* _slot) {
                                                       : nullptr;
 }
 
-float PrestigeSellMod(int _machine) {
-  return ProgressionHooks::returnPrestigeSellMod ? ProgressionHooks::returnPrestigeSellMod(_machine)
-                                                 : 1.0f;
-}
+float PrestigeSellMod(int _machine) { return PrestigeSystem::SellModOrNeutral(_machine); }
 }  // namespace
 
 // ---------------------------------------------------------------- lifecycle

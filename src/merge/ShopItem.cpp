@@ -14,7 +14,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/UI.h"
 #include "progression/PlayerStats.h"
-#include "progression/ProgressionHooks.h"
+#include "progression/PrestigeSystem.h"
 
 namespace mm {
 
@@ -43,11 +43,8 @@ std::string WholeNumber(double _value) {
 
 const Color GREY_ICON{0.55f, 0.55f, 0.55f, 1};
 
-// The sale factor of a machine's prestiges; 1 until the prestige system plugs itself in.
-float PrestigeSellMod(int _machine) {
-  return ProgressionHooks::returnPrestigeSellMod ? ProgressionHooks::returnPrestigeSellMod(_machine)
-                                                 : 1.0f;
-}
+// The sale factor of a machine's prestiges; 1 without a prestige system in the running scene.
+float PrestigeSellMod(int _machine) { return PrestigeSystem::SellModOrNeutral(_machine); }
 }  // namespace
 
 void ShopItem::OnCloned(const CloneMap& _map) {

@@ -7,12 +7,13 @@
 
 #include "core/ErrorEvents.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
+#include "progression/EarningBoostLinks.h"
 #include "progression/PlayerStats.h"
-#include "progression/ProgressionHooks.h"
 #include "rewards/RewardGrants.h"
 #include "tutorial/TutorialGuide.h"
 #include "ui/UIMain.h"
@@ -20,23 +21,18 @@
 namespace mm {
 
 MM_STATIC_STATE(EarningBoostManager::ResetForTests);
+MM_LINK_TABLE(EarningBoostLinks);
 
 bool EarningBoostManager::boostOn = false;
 float EarningBoostManager::boostTotalTimer = 120;
 double EarningBoostManager::boostCurrTimer = 0;
 std::string EarningBoostManager::earningTimerText;
-void (*EarningBoostManager::triggerEarningPS)(bool) = nullptr;
-
-namespace {
-bool BoostOnHook() { return EarningBoostManager::boostOn; }
-}  // namespace
 
 void EarningBoostManager::ResetForTests() {
   boostOn = false;
   boostTotalTimer = 120;
   boostCurrTimer = 0;
   earningTimerText.clear();
-  triggerEarningPS = nullptr;
 }
 
 std::string EarningBoostManager::TimerText(double _seconds) {
@@ -86,16 +82,12 @@ void EarningBoostManager::SaveBoost() {
 void EarningBoostManager::SwitchBoost(bool _on) {
   boostOn = _on;
   if (UIMain::instance) UIMain::instance->TurnPerkOn(INCOME_PERK, _on);
-  if (triggerEarningPS) triggerEarningPS(_on);
+  SceneContext::Of(*this).Links<EarningBoostLinks>().triggerEarningPS(_on);
 }
 
-void EarningBoostManager::Awake() {
-  ProgressionHooks::earningBoostOn = &BoostOnHook;
-  RewardGrants::addBoost = &EarningBoostManager::AddBoost;
-}
+void EarningBoostManager::Awake() { RewardGrants::addBoost = &EarningBoostManager::AddBoost; }
 
 void EarningBoostManager::OnDestroy() {
-  if (ProgressionHooks::earningBoostOn == &BoostOnHook) ProgressionHooks::earningBoostOn = nullptr;
   if (RewardGrants::addBoost == &EarningBoostManager::AddBoost) RewardGrants::addBoost = nullptr;
   boostOn = false;
 }

@@ -6,8 +6,8 @@
 // line either reset and paid for or untouched.
 // Owns: the tab's slides and the panel's texts. Relies on: PrestigeSystem, Currency,
 // PanelOpener, the production-line directory (the machine's level), PlayerPrefs' commit
-// hold, the notification event, and two hooks to parts above it (the merge view's prestige
-// star and the tutorial starter).
+// hold, the notification event, the scene context (it provides itself there), and
+// PrestigeUILinks to parts above it (the merge view's prestige star and the tutorial starter).
 #pragma once
 #include <array>
 #include <string>
@@ -24,8 +24,6 @@ class Text;
 
 class PrestigeUI : public ComponentT<PrestigeUI> {
  public:
-  static PrestigeUI* instance;
-
   // Tab positions in the tab's layout units (TAB_UNIT canvas units each): out shows it whole,
   // in leaves only its handle.
   static constexpr float TAB_OUT_X = 57;
@@ -36,10 +34,6 @@ class PrestigeUI : public ComponentT<PrestigeUI> {
   static constexpr float RESET_TIME = 0.01f;
   static constexpr int PRESTIGE_TUTORIAL = 8;
   static inline const char* NOT_ENOUGH_TEXT = "Not enough Money";
-
-  // Hooks to the parts above: MergeUI::ForcePrestigeUICheck and TutorialGuide::ActivateTutorial.
-  static void (*forcePrestigeUICheck)();
-  static void (*activateTutorial)(int _id);
 
   // Scene settings.
   RectTransform* tab = nullptr;
@@ -70,8 +64,6 @@ class PrestigeUI : public ComponentT<PrestigeUI> {
   void Update() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "PrestigeUI"; }
-
-  static void ResetForTests();
 
  private:
   void Slide(float _x, float _time, bool _bounce);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/DataFile.h"
+#include "core/SceneContext.h"
 #include "factory/Belt.h"
 #include "factory/Extractor.h"
 #include "factory/Inserter.h"
@@ -173,9 +174,10 @@ void BuildPrestige(Scene& _scene) {
   if (GameObject* popups = _scene.Find("Popups")) BuildPanel(popups, *ui);
   if (ui->tab) ui->tab->anchoredPosition.x = PrestigeUI::TAB_IN_X * PrestigeUI::TAB_UNIT;
   MergeHooks::setupPrestigeUI = [](int _machineID) {
-    if (PrestigeUI::instance) PrestigeUI::instance->SetupUI(_machineID);
+    SceneContext* context = SceneContext::Active();
+    if (auto* prestigeUI = context ? context->Find<PrestigeUI>() : nullptr)
+      prestigeUI->SetupUI(_machineID);
   };
-  PrestigeUI::activateTutorial = MergeHooks::activateTutorial;
 }
 
 }  // namespace mm

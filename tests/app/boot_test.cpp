@@ -11,6 +11,7 @@
 #include "app/SplashScreen.h"
 #include "app/SplashUI.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/camera/Camera.h"
 #include "platform/ui/UI.h"
 #include "scenes/GameScenes.h"
@@ -45,7 +46,7 @@ TEST_F(BootTest, FirstStartSetsUpTheSaveAndReachesTheMainScene) {
   EXPECT_EQ(PlayerStats::playerLevel, 1);
   EXPECT_EQ(SaveData::SaveGetString("Quest33").size(), 80u);
   EXPECT_EQ(Time::targetFrameRate(), 30);
-  ASSERT_NE(GameManager::instance, nullptr);
+  ASSERT_NE(SceneContext::Of(*engine().activeScene()).Find<GameManager>(), nullptr);
   EXPECT_EQ(doubles().social->initialiseCalls, 1);
   EXPECT_EQ(doubles().attribution->startCalls, 1);
 }

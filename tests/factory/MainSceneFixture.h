@@ -9,11 +9,13 @@
 #include <utility>
 
 #include "cli/Script.h"
+#include "core/SceneContext.h"
 #include "factory/FloorInvariants.h"
 #include "factory/ShopFixture.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MergeMachine.h"
 #include "platform/time/Time.h"
+#include "progression/StatsLinks.h"
 #include "scenes/MainScene.h"
 #include "ui/UIMain.h"
 
@@ -27,12 +29,16 @@ class MainSceneTest : public ShopTest {
   Scene& NewMainScene() {
     Scene& s = engine().CreateScene("MainScene");
     BuildMainScene(s);
+    if (batteryBoost) SceneContext::Of(s).Links<StatsLinks>().batteryBoostOn.Connect(batteryBoost);
     engine().Frame(0);
     ui = UIMain::instance;
     main_ = &s;
     return s;
   }
   Scene& main() { return *main_; }
+  // The battery's boost for the main scenes this test builds, connected before their first
+  // frame (the scene itself has no battery yet).
+  bool (*batteryBoost)() = nullptr;
 
   // Empty when every good and item has exactly one owner; otherwise the first fault.
   std::string Ownership() {

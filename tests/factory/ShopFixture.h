@@ -19,7 +19,7 @@
 #include "platform/draw/Particles.h"
 #include "platform/draw/Sprite.h"
 #include "platform/scene/Scene.h"
-#include "progression/ProgressionHooks.h"
+#include "progression/PlayerStats.h"
 #include "support/CoreFixture.h"
 #include "ui/UIMain.h"
 

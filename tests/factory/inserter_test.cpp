@@ -7,9 +7,10 @@
 #include <cmath>
 
 #include "core/ItemData.h"
+#include "core/SceneContext.h"
 #include "factory/Extractor.h"
 #include "factory/ShopFixture.h"
-#include "progression/ProgressionHooks.h"
+#include "progression/StatsLinks.h"
 #include "tutorial/TutorialGuide.h"
 
 namespace mm {
@@ -22,7 +23,7 @@ bool Dragging() { return g_dragging; }
 
 class InserterTest : public ShopTest {
  protected:
-  InserterTest() { ProgressionHooks::batteryBoostOn = &Battery; }
+  InserterTest() { SceneContext::Of(scene()).Links<StatsLinks>().batteryBoostOn.Connect(&Battery); }
   ~InserterTest() override { g_battery = false; }
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/Currency.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "merge/ShopInterface.h"
 #include "merge/ShopItem.h"
 #include "merge/ShopManager.h"
@@ -12,7 +13,7 @@
 #include "merge/UpgradesUI.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UI.h"
-#include "progression/ProgressionHooks.h"
+#include "scenes/SplashSceneLinks.h"
 #include "support/CoreFixture.h"
 
 namespace mm {
@@ -30,7 +31,6 @@ class UpgradesTest : public CoreTest {
  protected:
   void SetUp() override {
     SaveData::FirstTimeSetup();
-    ProgressionHooks::upgradesBuyEvent = &UpgradesUI::UpgradesBuyEvent;
     GameEvents::AddNotificationEvent(
         GameEvents::NotificationEvent::Of(this, &UpgradesTest::OnNotice));
   }
@@ -86,11 +86,13 @@ TEST_F(UpgradesTest, StartAppliesTheHighestBoughtStepOfEachChain) {
       {"garbage", std::string(87, 'x'), 1, 1, 1, 1},
       {"cut short after two flags", "11", 0.85f, 1, 1, 1},
   };
+  // The statistics load in the splash scene, whose links reach the upgrades screen.
+  Scene& splash = engine().CreateScene("SplashScene", 0);
+  ConnectSplashSceneLinks(splash);
   for (const Case& c : cases) {
     PlayerStats::ResetForTests();
-    ProgressionHooks::upgradesBuyEvent = &UpgradesUI::UpgradesBuyEvent;
     SaveData::SaveSet("shop_unlocks_4", c.flags);
-    PlayerStats::SetupPlayerStats();
+    PlayerStats::SetupPlayerStats(SceneContext::Of(splash));
     EXPECT_FLOAT_EQ(PlayerStats::upgradeItemDiscount, c.discount) << c.what;
     EXPECT_FLOAT_EQ(PlayerStats::upgradeBeltsSpeed, c.belts) << c.what;
     EXPECT_FLOAT_EQ(PlayerStats::upgradeExtractionSpeed, c.extraction) << c.what;

@@ -18,7 +18,6 @@
 #include "progression/PrestigeLinks.h"
 #include "progression/PrestigeSystem.h"
 #include "progression/PrestigeUI.h"
-#include "progression/ProgressionHooks.h"
 #include "progression/StatsFixture.h"
 
 namespace mm {
@@ -79,9 +78,9 @@ TEST_F(PrestigeTest, CostsAndSaleFactorsFollowTheCount) {
     EXPECT_DOUBLE_EQ(system->ReturnPrestigeCost(c.machine), c.cost) << c.machine;
     EXPECT_FLOAT_EQ(system->ReturnPrestigeSellMod(c.machine), c.mod) << c.machine;
     EXPECT_FLOAT_EQ(system->ReturnNextPrestigeSellMod(c.machine), c.next) << c.machine;
-    // The statistics read the same factor through their hook.
-    ASSERT_NE(ProgressionHooks::returnPrestigeSellMod, nullptr);
-    EXPECT_FLOAT_EQ(ProgressionHooks::returnPrestigeSellMod(c.machine), c.mod);
+    // The statistics read the same factor through the scene's context.
+    ASSERT_EQ(SceneContext::Of(*system).Find<PrestigeSystem>(), system);
+    EXPECT_FLOAT_EQ(PrestigeSystem::SellModOrNeutral(SceneContext::Of(*system), c.machine), c.mod);
   }
   EXPECT_EQ(PrestigeUI::MultiplierText(4.1f), "4.1x");
   EXPECT_EQ(PrestigeUI::MultiplierText(1.0f), "1x");
