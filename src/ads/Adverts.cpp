@@ -67,7 +67,7 @@ void Adverts::StartAdvert(AdvertEvent _method, Button* _adButton) {
     if (AdvertHooks::stopMusic) AdvertHooks::stopMusic();
     SDKManager->ShowRewardedAd();
   } else {
-    GameEvents::NotificationEventTrigger(Notification(LOADING_TEXT, 0));
+    GameEvents::Of(*this).NotificationEventTrigger(Notification(LOADING_TEXT, 0));
   }
 }
 

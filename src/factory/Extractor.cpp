@@ -179,7 +179,7 @@ void Extractor::HeldGoods(std::vector<uint64_t>& _ids) const {
 void Extractor::OnMouseUpAsButton() {
   if (TutorialGuide::IsTutorialActive(TAP_TUTORIAL)) {
     if (TutorialGuide::IsTutorialComponentDisabled(TAP_TUTORIAL_COMPONENT)) return;
-    GameEvents::TutorialEventTrigger();
+    GameEvents::Of(*this).TutorialEventTrigger();
   } else if (TutorialGuide::IsTutorialComponentDisabled(-1)) {
     return;
   }

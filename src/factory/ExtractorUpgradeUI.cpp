@@ -253,7 +253,7 @@ bool ExtractorUpgradeUI::UpgradeButtonPressed() {
       SaveData::SaveGame();
       UpdateData();
       floor::TriggerCoinBuyPS();
-      if (lesson) GameEvents::TutorialEventTrigger();
+      if (lesson) GameEvents::Of(*this).TutorialEventTrigger();
       bought = true;
     } else {
       floor::Notify("Not enough Money");

@@ -72,7 +72,7 @@ bool FactoryShop::PassItem(BeltGood* _item) {
   if (mergeController) mergeController->ShopSoldMachineCheck(_item);
   const int material = _item->GoodMaterial();
   const double value = SaleValue(material, _item->GoodTier());
-  GameEvents::MoneyEarnedEventTrigger(material, value);
+  GameEvents::Of(*this).MoneyEarnedEventTrigger(material, value);
   Currency::AddCurrency(CurrencyType::Money, value);
   cashEarned += value;
   ++itemsSold;
@@ -91,7 +91,7 @@ bool FactoryShop::PassItems(const std::vector<BeltGood*>& _items) {
   for (BeltGood* item : _items) {
     if (!item) continue;
     total += ItemData::ReturnItemSaleValue(item->GoodMaterial(), item->GoodTier());
-    GameEvents::MoneyEarnedEventTrigger(item->GoodMaterial(), total);
+    GameEvents::Of(*this).MoneyEarnedEventTrigger(item->GoodMaterial(), total);
   }
   BeltGood* first = _items.front();
   total = total * static_cast<double>(PlayerStats::ReturnEarningMult()) *

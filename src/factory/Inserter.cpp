@@ -186,7 +186,7 @@ void Inserter::Upgrade() {
   SaveData::SaveSet(SaveKey(id), level);
   GetCurrentPrice();
   if (TutorialGuide::IsTutorialActive(-1)) {
-    GameEvents::TutorialEventTrigger();
+    GameEvents::Of(*this).TutorialEventTrigger();
     if (InserterUI* ui = inserterUI ? inserterUI : InserterUI::instance) ui->CloseInserterUI();
   }
   // A swing under way speeds up at once.
@@ -220,7 +220,7 @@ void Inserter::OnMouseUpAsButton() {
   InserterUI* ui = inserterUI ? inserterUI : InserterUI::instance;
   if (!ui) return;
   ui->OpenInserterMenu(this);
-  if (TutorialGuide::IsTutorialActive(-1)) GameEvents::TutorialEventTrigger();
+  if (TutorialGuide::IsTutorialActive(-1)) GameEvents::Of(*this).TutorialEventTrigger();
 }
 
 void Inserter::OnCloned(const CloneMap& _map) {

@@ -80,9 +80,9 @@ void MergeController::Start() {
 }
 
 void MergeController::OnDestroy() {
-  GameEvents::RemoveShopEvent(
+  GameEvents::Of(*this).RemoveShopEvent(
       GameEvents::ShopBuyEvent::Of(this, &MergeController::MachineShopItemBought));
-  GameEvents::RemoveShopValidationEvent(
+  GameEvents::Of(*this).RemoveShopValidationEvent(
       GameEvents::ShopValidationEvent::Of(this, &MergeController::MachineShopItemCheck));
   if (MachineAccessPoint::instance && MachineAccessPoint::instance->view == this)
     MachineAccessPoint::instance->view = nullptr;
@@ -272,7 +272,7 @@ void MergeController::SendRayCastDown() {
   }
   if (slot->inProductionSlot) {
     if (Allows(6))
-      GameEvents::TutorialEventTrigger();
+      GameEvents::Of(*this).TutorialEventTrigger();
     else if (Restricts())
       return;
     CallBackToCell(slot);
@@ -330,7 +330,7 @@ void MergeController::PressCell(MergeSlot* _slot) {
   if (_slot->state != SlotState::Full || !item || CarriedItem()) return;
   if (item->isBoxed || item->isGoldenBoxed) {
     if (!(Restricts() && TutorialGuide::IsTutorialComponentDisabled(5)))
-      GameEvents::TutorialEventTrigger();
+      GameEvents::Of(*this).TutorialEventTrigger();
     item->UpdateApperance();
     item->Unpack();
     cancelUpEvent = true;
@@ -435,10 +435,10 @@ void MergeController::ReleaseOnProduction(MergeSlot* _slot, Item* _item) {
   }
   if (_slot->state != SlotState::Empty || !_item || !carryingItemSlot) return;
   if (Running(INTRO_TUTORIAL) && Allows(4)) {
-    GameEvents::TutorialEventTrigger();
+    GameEvents::Of(*this).TutorialEventTrigger();
     machine->GenerateNewItemShop(1);
   } else if (Running(INTRO_TUTORIAL) && Allows(8)) {
-    GameEvents::TutorialEventTrigger();
+    GameEvents::Of(*this).TutorialEventTrigger();
     machine->GenerateNewItemShop(0);
   } else if (Restricts()) {
     PutBack();
@@ -493,7 +493,7 @@ void MergeController::ReleaseOnCell(MergeSlot* _slot, Item* _item) {
     return;
   }
   if (target->tier < ItemData::GetLastTierIndex(machine->machineID)) {
-    GameEvents::TutorialEventTrigger();
+    GameEvents::Of(*this).TutorialEventTrigger();
     MergeSlot* origin = carryingItemSlot;
     Forget();
     AnimateToMerge(_item, target, _slot, origin);

@@ -491,14 +491,14 @@ void MergeMachine::OpenFromWorld() {
          TutorialGuide::IsTutorialActive(6)) &&
         !TutorialGuide::IsTutorialComponentDisabled(1);
     if (!tutorialTap) return;
-    GameEvents::TutorialEventTrigger();
+    GameEvents::Of(*this).TutorialEventTrigger();
   }
   if (AnyInterfaceOpen()) return;
   // A second tap while a close-up shows (this one or another) does nothing.
   const MergeController* c = mergeController ? mergeController : MergeController::instance;
   if (interfaceOpen || (c && c->machineOpen)) return;
   if (MergeDisabled()) {
-    GameEvents::NotificationEventTrigger(
+    GameEvents::Of(*this).NotificationEventTrigger(
         Notification("Unlocked at level " + std::to_string(levelRequirement), 0));
     return;
   }

@@ -211,7 +211,7 @@ void ShopItem::RefreshMachineCard() {
   }
 }
 
-void ShopItem::BuyItem() { GameEvents::ShopBuyValidationTrigger(itemIndex, this); }
+void ShopItem::BuyItem() { GameEvents::Of(*this).ShopBuyValidationTrigger(itemIndex, this); }
 
 void ShopItem::PassedValidation() {
   // A card that is not for sale sells nothing, whoever presses it: its disabled button is only
@@ -246,7 +246,8 @@ void ShopItem::PassedValidation() {
   }
   const CurrencyType currency = shopItemData.currencyType;
   if (!Currency::TakeCurrency(currency, CardPrice())) {
-    GameEvents::NotificationEventTrigger(Notification("Not enough " + CurrencyName(currency), 0));
+    GameEvents::Of(*this).NotificationEventTrigger(
+        Notification("Not enough " + CurrencyName(currency), 0));
     return;
   }
   // The next price is written before the goods are delivered, so that the save made with the
@@ -275,7 +276,7 @@ void ShopItem::Complete() {
   if (shopManager)
     shopManager->BoughtItem(itemIndex);
   else
-    GameEvents::ShopBuyEventTrigger(itemIndex);
+    GameEvents::Of(*this).ShopBuyEventTrigger(itemIndex);
 }
 
 }  // namespace mm

@@ -118,7 +118,7 @@ void PrestigeUI::ChoosePrestige() {
   if (MachineLevel(machineIndex) < GameConstants::PRESTIGE_ITEM_REQUIRED) return;
   const double cost = system->ReturnPrestigeCost(machineIndex);
   if (!Currency::CanAfford(CurrencyType::Money, cost)) {
-    GameEvents::NotificationEventTrigger(Notification(NOT_ENOUGH_TEXT, 0));
+    GameEvents::Of(*this).NotificationEventTrigger(Notification(NOT_ENOUGH_TEXT, 0));
     return;
   }
   // The price, the new count and the reset line land in one commit or not at all.
@@ -127,7 +127,7 @@ void PrestigeUI::ChoosePrestige() {
   if (paid) system->PrestigeMachine(machineIndex);
   PlayerPrefs::ReleaseCommits();
   if (!paid) {
-    GameEvents::NotificationEventTrigger(Notification(NOT_ENOUGH_TEXT, 0));
+    GameEvents::Of(*this).NotificationEventTrigger(Notification(NOT_ENOUGH_TEXT, 0));
     return;
   }
   SceneContext::Of(*this).Links<PrestigeUILinks>().forcePrestigeUICheck();

@@ -27,14 +27,14 @@ void CashRedirectUI::ClickYes() {
 
 void CashRedirectUI::ClickNo() {
   if (panelOpener) panelOpener->ForceClose();
-  GameEvents::NotificationEventTrigger(Notification(NO_GEMS_TEXT, 0));
+  GameEvents::Of(*this).NotificationEventTrigger(Notification(NO_GEMS_TEXT, 0));
 }
 
 void CashRedirectUI::Redirect() {
   if (instance)
     instance->TriggerCashRedirect();
-  else
-    GameEvents::NotificationEventTrigger(Notification(NO_GEMS_TEXT, 0));
+  else if (GameEvents* events = GameEvents::Active())
+    events->NotificationEventTrigger(Notification(NO_GEMS_TEXT, 0));
 }
 
 }  // namespace mm

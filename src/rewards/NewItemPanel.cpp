@@ -184,7 +184,7 @@ void NewItemPanel::ClosePanel() {
   if (EventQueue::instance)
     EventQueue::instance->SignalFinish(Action::Of(this, &NewItemPanel::TriggerNewItemPopup));
   if (AudioManager::instance) AudioManager::instance->PlaySFX(SFX_CLOSE);
-  if (TutorialGuide::IsTutorialActive(-1)) GameEvents::TutorialEventTrigger();
+  if (TutorialGuide::IsTutorialActive(-1)) GameEvents::Of(*this).TutorialEventTrigger();
 }
 
 }  // namespace mm

@@ -45,7 +45,7 @@ void OverworldNavigator::OnMouseUpAsButton() {
   // A drag that ends over a landmark is a scroll, locked or not: no notice, nothing opens.
   if (ScreenScroller::IsWorldScrolling()) return;
   if (PlayerLevel() < unlockLevel) {
-    GameEvents::NotificationEventTrigger(
+    GameEvents::Of(*this).NotificationEventTrigger(
         Notification("Unlocked at level " + std::to_string(unlockLevel), 0));
     return;
   }
@@ -62,7 +62,7 @@ bool OverworldNavigator::Open() {
       if (TutorialGuide::IsTutorialActive(GACHA_TUTORIAL) &&
           !TutorialGuide::IsTutorialComponentDisabled(GACHA_COMPONENT) && !AnyInterfaceOpen() &&
           ui) {
-        GameEvents::TutorialEventTrigger();
+        GameEvents::Of(*this).TutorialEventTrigger();
         ui->OpenMenu(static_cast<int>(MenuIndex::SlotMachine));
         opened = true;
       }
@@ -76,7 +76,7 @@ bool OverworldNavigator::Open() {
            TutorialGuide::IsTutorialActive(COG_BOOST_TUTORIAL)) &&
           !TutorialGuide::IsTutorialComponentDisabled(BOOST_COMPONENT) && !AnyInterfaceOpen() &&
           ui) {
-        GameEvents::TutorialEventTrigger();
+        GameEvents::Of(*this).TutorialEventTrigger();
         ui->PressNavBar(BOOST_NAV_BUTTON);
         opened = true;
       }
@@ -87,7 +87,7 @@ bool OverworldNavigator::Open() {
       break;
     case Destination::Timewarp:
       if (TutorialGuide::IsTutorialActive(TIME_WARP_TUTORIAL) && !AnyInterfaceOpen() && ui) {
-        GameEvents::TutorialEventTrigger();
+        GameEvents::Of(*this).TutorialEventTrigger();
         ui->PressNavBar(TIME_WARP_NAV_BUTTON);
         opened = true;
       }

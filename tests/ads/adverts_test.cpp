@@ -21,14 +21,14 @@ constexpr double FRAME = 1.0 / 30;
 class AdvertsTest : public CoreTest {
  protected:
   void SetUp() override {
-    GameEvents::AddNotificationEvent(
-        GameEvents::NotificationEvent::Of(this, &AdvertsTest::OnNotice));
     AdvertHooks::questProgress = &AdvertsTest::OnQuest;
     questReports = 0;
     Build();
   }
   void Build() {
     Scene& scene = engine().CreateScene("Main", 1);
+    GameEvents::Of(scene).AddNotificationEvent(
+        GameEvents::NotificationEvent::Of(this, &AdvertsTest::OnNotice));
     GameObject* host = scene.CreateObject("Adverts");
     sdkManager = host->AddComponent<AdvertLoader>();
     adverts = host->AddComponent<Adverts>();

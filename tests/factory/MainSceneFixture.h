@@ -28,6 +28,7 @@ class MainSceneTest : public ShopTest {
   // The fixture's own scene (and its interface) goes; the main scene brings its own.
   Scene& NewMainScene() {
     Scene& s = engine().CreateScene("MainScene");
+    Listen(s);
     BuildMainScene(s);
     if (batteryBoost) SceneContext::Of(s).Links<StatsLinks>().batteryBoostOn.Connect(batteryBoost);
     engine().Frame(0);

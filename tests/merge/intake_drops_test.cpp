@@ -111,7 +111,8 @@ TEST_F(IntakeDropsTest, ATapOpensTheCloseUpOnlyWhenTheMachineIsUnlocked) {
     std::vector<std::string>* out;
     void On(Notification _n) { out->push_back(_n.message); }
   } listener{&notes};
-  GameEvents::AddNotificationEvent(GameEvents::NotificationEvent::Of(&listener, &Notes::On));
+  GameEvents::Of(scene()).AddNotificationEvent(
+      GameEvents::NotificationEvent::Of(&listener, &Notes::On));
 
   MergeMachine* gold = Start(2);
   PlayerStats::playerLevel = 1;

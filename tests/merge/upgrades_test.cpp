@@ -29,17 +29,15 @@ std::string Flags(std::initializer_list<int> _bought) {
 
 class UpgradesTest : public CoreTest {
  protected:
-  void SetUp() override {
-    SaveData::FirstTimeSetup();
-    GameEvents::AddNotificationEvent(
-        GameEvents::NotificationEvent::Of(this, &UpgradesTest::OnNotice));
-  }
+  void SetUp() override { SaveData::FirstTimeSetup(); }
   void OnNotice(Notification _n) { notices.push_back(_n.message); }
   void Frame() { engine().Frame(FRAME); }
 
   // The screen with its upgrade list: a card template whose first child is the card.
   UpgradesUI* BuildScreen() {
     Scene& scene = engine().CreateScene("Main", 1);
+    GameEvents::Of(scene).AddNotificationEvent(
+        GameEvents::NotificationEvent::Of(this, &UpgradesTest::OnNotice));
     GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     GameObject* screen = scene.CreateObject("Upgrades", canvas);

@@ -38,7 +38,7 @@ class PrestigeTest : public StatsTest {
     reset.resetInserter.Connect([this](int) { ResetInserter(); });
     reset.resetExtractorBelt.Connect([this](int) { ResetBelt(); });
     RegisterLines(4);
-    GameEvents::AddNotificationEvent(
+    GameEvents::Of(scene).AddNotificationEvent(
         GameEvents::NotificationEvent::Of(this, &PrestigeTest::OnNotice));
   }
   void ResetMachine() {

@@ -65,7 +65,7 @@ class Scroller : public InterfaceTest {
     landmark->lockedSprites = {landmarkSprite};
     testLevel = 5;
     OverworldNavigator::playerLevel = &TestLevel;
-    GameEvents::AddNotificationEvent(Listener<Notification>::Of(this, &Scroller::OnNotice));
+    GameEvents::Of(s).AddNotificationEvent(Listener<Notification>::Of(this, &Scroller::OnNotice));
     s.ActivateStaged();
     Camera::SetPosition({0, START_Y, -10});
     engine().Frame(FRAME);
