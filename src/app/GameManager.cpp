@@ -15,11 +15,13 @@ namespace mm {
 void GameManager::Awake() {
   Engine::Current()->services().social->Initialise();
   SceneContext::Of(*this).Provide(this);
-  CameraSizing::AddSizeListener(CameraSizing::SizeRequest::Of(this, &GameManager::CameraSize));
+  CameraSizing::Of(*this).AddSizeListener(
+      CameraSizing::SizeRequest::Of(this, &GameManager::CameraSize));
 }
 
 void GameManager::OnDestroy() {
-  CameraSizing::RemoveSizeListener(CameraSizing::SizeRequest::Of(this, &GameManager::CameraSize));
+  CameraSizing::Of(*this).RemoveSizeListener(
+      CameraSizing::SizeRequest::Of(this, &GameManager::CameraSize));
   SceneContext::Of(*this).Withdraw(this);
 }
 

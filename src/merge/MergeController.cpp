@@ -148,7 +148,7 @@ void MergeController::CloseMergeInterface() {
   machineOpen = false;
   CloseItemShop(false);
   ShowSlots(false);
-  CameraSizing::CameraSize(false);
+  CameraSizing::Of(*this).CameraSize(false);
 }
 
 // ---------------------------------------------------------------- per frame

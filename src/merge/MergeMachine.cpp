@@ -505,7 +505,7 @@ void MergeMachine::OpenFromWorld() {
   interfaceOpen = true;
   // The camera goes to the board at the close-up size; the world size and place come back
   // when the view closes.
-  CameraSizing::CameraSize(true);
+  CameraSizing::Of(*this).CameraSize(true);
   const Vec3 focus = gameObject()->position() + closeUpFocus;
   Camera::SetPosition({focus.x, focus.y, Camera::position().z});
   if (MergeHooks::openMachineUI) MergeHooks::openMachineUI(true);

@@ -23,7 +23,8 @@ MM_STATIC_STATE(ScreenScroller::ResetForTests);
 
 void ScreenScroller::Awake() {
   instance = this;
-  CameraSizing::AddSizeListener(CameraSizing::SizeRequest::Of(this, &ScreenScroller::OnCameraSize));
+  CameraSizing::Of(*this).AddSizeListener(
+      CameraSizing::SizeRequest::Of(this, &ScreenScroller::OnCameraSize));
 }
 
 void ScreenScroller::Start() {
@@ -37,7 +38,7 @@ void ScreenScroller::Start() {
 }
 
 void ScreenScroller::OnDestroy() {
-  CameraSizing::RemoveSizeListener(
+  CameraSizing::Of(*this).RemoveSizeListener(
       CameraSizing::SizeRequest::Of(this, &ScreenScroller::OnCameraSize));
   if (subscribedGoTo_ && UIMain::instance) {
     UIMain::instance->autoMoveEvent.Remove(

@@ -105,7 +105,7 @@ TEST_F(IntakeDropsTest, ATapOpensTheCloseUpOnlyWhenTheMachineIsUnlocked) {
   struct Sizer {
     void Size(bool _in) { inMachine = _in; }
   } sizer;
-  CameraSizing::AddSizeListener(CameraSizing::SizeRequest::Of(&sizer, &Sizer::Size));
+  CameraSizing::Of(scene()).AddSizeListener(CameraSizing::SizeRequest::Of(&sizer, &Sizer::Size));
   std::vector<std::string> notes;
   struct Notes {
     std::vector<std::string>* out;
@@ -128,7 +128,6 @@ TEST_F(IntakeDropsTest, ATapOpensTheCloseUpOnlyWhenTheMachineIsUnlocked) {
   const Vec3 focus = gold->gameObject()->position() + gold->closeUpFocus;
   EXPECT_FLOAT_EQ(Camera::position().x, focus.x);
   EXPECT_FLOAT_EQ(Camera::position().y, focus.y);
-  CameraSizing::ResetForTests();
 }
 
 }  // namespace mm

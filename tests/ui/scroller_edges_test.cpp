@@ -292,14 +292,14 @@ TEST_F(Scroller, AStepThatAllowsOrdinaryControlsLetsTheFingerScroll) {
 
 TEST_F(Scroller, TheCloseUpKeepsItsCameraAndTheWorldDoesNotCoastAfterIt) {
   Drag(MIDDLE, MIDDLE + Vec2{0, 360}, 6, false);
-  CameraSizing::CameraSize(true);
+  CameraSizing::Of(*engine().activeScene()).CameraSize(true);
   Camera::SetPosition({-0.45f, 1.5f, -10});
   Push(InputEvent::Type::PointerUp, MIDDLE + Vec2{0, 400});
   Drag(MIDDLE, MIDDLE + Vec2{0, 300}, 3);
   Frames(10);
   EXPECT_FLOAT_EQ(CamY(), 1.5f);
   EXPECT_FLOAT_EQ(Camera::position().x, -0.45f);
-  CameraSizing::CameraSize(false);
+  CameraSizing::Of(*engine().activeScene()).CameraSize(false);
   const float back = CamY();
   Frames(20);
   EXPECT_FLOAT_EQ(CamY(), back);
