@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/SceneContext.h"
 #include "factory/Extractor.h"
 #include "factory/FactoryShop.h"
 #include "factory/GoodLook.h"
@@ -292,7 +293,7 @@ void Belt::FillExtractorBelt(int _seconds) {
 }
 
 void Belt::FillShopBelt(int _seconds) {
-  ProductionLine* machine = ProductionLine::Get(line);
+  ProductionLine* machine = ProductionLine::Get(SceneContext::Of(*this), line);
   GoodMaker* maker = BeltPorts::Maker();
   if (!machine || !maker || PlayerStats::playerLevel < machine->LineLevelRequirement()) return;
   std::vector<int> tiers;

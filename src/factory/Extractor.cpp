@@ -9,6 +9,7 @@
 #include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "factory/Belt.h"
 #include "factory/FloorServices.h"
 #include "factory/GoodLook.h"
@@ -75,7 +76,7 @@ void Extractor::OnCloned(const CloneMap& _map) {
 
 void Extractor::Start() {
   UpdateData(0);
-  if (ProductionLine* machine = ProductionLine::Get(machineID))
+  if (ProductionLine* machine = ProductionLine::Get(SceneContext::Of(*this), machineID))
     levelRequirement = machine->LineLevelRequirement();
   else
     levelRequirement = Balancing::GetMachineLevelRequirement(machineID);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/SceneContext.h"
 #include "factory/Belt.h"
 #include "factory/BeltPorts.h"
 #include "platform/runtime/StaticState.h"
@@ -50,7 +51,7 @@ std::string FloorInvariants::Check(Scene& _scene) {
         return "good " + std::to_string(id) + " is on a board and on the floor";
     all.insert(all.end(), boards.begin(), boards.end());
     std::sort(all.begin(), all.end());
-  } else if (ProductionLine::AnyRegistered()) {
+  } else if (ProductionLine::AnyRegistered(SceneContext::Of(_scene))) {
     return {};
   }
   for (BeltGood* good : goods) {

@@ -10,6 +10,7 @@
 #include "core/GameConstants.h"
 #include "core/GameEvents.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "factory/BeltPorts.h"
 #include "factory/Extractor.h"
 #include "factory/FactoryShop.h"
@@ -202,7 +203,8 @@ void Inserter::PrestigeReset() {
 }
 
 int Inserter::LevelRequirement() const {
-  if (const ProductionLine* line = ProductionLine::Get(id)) return line->LineLevelRequirement();
+  if (const ProductionLine* line = ProductionLine::Get(SceneContext::Of(*this), id))
+    return line->LineLevelRequirement();
   return Balancing::GetMachineLevelRequirement(id);
 }
 

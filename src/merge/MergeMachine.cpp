@@ -13,6 +13,7 @@
 #include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "merge/DropQueueSave.h"
 #include "merge/Item.h"
 #include "merge/MachineAccessPoint.h"
@@ -85,7 +86,7 @@ std::string MergeMachine::DropsKey() const { return BoardKey() + "_drops"; }
 void MergeMachine::Awake() {
   if (levelRequirement == LEVEL_FROM_BALANCING)
     levelRequirement = Balancing::GetMachineLevelRequirement(machineID);
-  ProductionLine::Register(machineID, this);
+  ProductionLine::Register(SceneContext::Of(*this), machineID, this);
   BeltPorts::SetIntake(machineID, this);
   if (MachineAccessPoint* ap = MachineAccessPoint::instance) {
     if (machineID >= 0 && machineID < MachineAccessPoint::MACHINE_COUNT)
@@ -96,7 +97,7 @@ void MergeMachine::Awake() {
 }
 
 void MergeMachine::OnDestroy() {
-  ProductionLine::Unregister(machineID, this);
+  ProductionLine::Unregister(SceneContext::Of(*this), machineID, this);
   BeltPorts::ClearIntake(machineID, this);
   if (MachineAccessPoint* ap = MachineAccessPoint::instance)
     if (machineID >= 0 && machineID < MachineAccessPoint::MACHINE_COUNT &&

@@ -246,7 +246,7 @@ void PlayerStats::CalculateEarnings() {
   std::array<bool, MACHINE_COUNT> unlocked{};
   int count = 0;
   for (int m = 0; m < MACHINE_COUNT; ++m) {
-    lines[m] = ProductionLine::Get(m);
+    lines[m] = ProductionLine::Get(context, m);
     unlocked[m] = lines[m] && playerLevel >= lines[m]->LineLevelRequirement();
     if (unlocked[m]) ++count;
   }
@@ -427,7 +427,7 @@ void PlayerStats::DiscoveredNewItemCheckReset(int _material) {
 
 void PlayerStats::FixedUpdate() {
   DailyRewardCheck();
-  if (!ProductionLine::AnyRegistered()) return;
+  if (!ProductionLine::AnyRegistered(SceneContext::Of(*this))) return;
   counter += Time::deltaTime();
   if (counter >= updateDelay) {
     counter = 0;

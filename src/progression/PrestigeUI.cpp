@@ -29,8 +29,8 @@ std::string PrestigeUI::MultiplierText(float _multiplier) {
   return text + "x";
 }
 
-int PrestigeUI::MachineLevel(int _machine) {
-  const ProductionLine* line = ProductionLine::Get(_machine);
+int PrestigeUI::MachineLevel(SceneContext& _context, int _machine) {
+  const ProductionLine* line = ProductionLine::Get(_context, _machine);
   return line ? line->LineMachineLevel() : -1;
 }
 
@@ -51,7 +51,8 @@ void PrestigeUI::Update() {
 
 void PrestigeUI::SetupUI(int _machineIndex) {
   machineIndex = _machineIndex;
-  const bool ready = MachineLevel(machineIndex) >= GameConstants::PRESTIGE_ITEM_REQUIRED;
+  const bool ready =
+      MachineLevel(SceneContext::Of(*this), machineIndex) >= GameConstants::PRESTIGE_ITEM_REQUIRED;
   if (tab) tab->gameObject()->SetActive(ready);
   // The tutorial keeps its own once-only flag.
   if (ready) SceneContext::Of(*this).Links<PrestigeUILinks>().activateTutorial(PRESTIGE_TUTORIAL);
@@ -115,7 +116,8 @@ void PrestigeUI::ChoosePrestige() {
   // Only from the open panel: a tap that lands while it closes, or after the prestige has
   // already reset the machine below the prestige level, buys nothing.
   if (panelOpener && !panelOpener->IsOpen()) return;
-  if (MachineLevel(machineIndex) < GameConstants::PRESTIGE_ITEM_REQUIRED) return;
+  if (MachineLevel(SceneContext::Of(*this), machineIndex) < GameConstants::PRESTIGE_ITEM_REQUIRED)
+    return;
   const double cost = system->ReturnPrestigeCost(machineIndex);
   if (!Currency::CanAfford(CurrencyType::Money, cost)) {
     GameEvents::Of(*this).NotificationEventTrigger(Notification(NOT_ENOUGH_TEXT, 0));

@@ -20,6 +20,7 @@ namespace mm {
 class Button;
 class PanelOpener;
 class RectTransform;
+class SceneContext;
 class Text;
 
 class PrestigeUI : public ComponentT<PrestigeUI> {
@@ -57,8 +58,8 @@ class PrestigeUI : public ComponentT<PrestigeUI> {
 
   // "0.##" followed by "x": 4.1x, 7.2x, 1x.
   static std::string MultiplierText(float _multiplier);
-  // The machine's level as its line reports it; -1 when no line is registered.
-  static int MachineLevel(int _machine);
+  // The machine's level as its line in `_context` reports it; -1 when no line is registered.
+  static int MachineLevel(SceneContext& _context, int _machine);
 
   void Awake() override;
   void Update() override;

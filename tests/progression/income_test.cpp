@@ -70,11 +70,11 @@ class IncomeTest : public StatsTest {
     SetCard(0, 2, 10, 4);
     SetCard(0, 5, 100, 20);
     SetCard(1, 3, 40, 10);
+    stats = AddStatsComponent();
     RegisterLines(4);
     lines[1].levelRequirement = 8;
     lines[2].levelRequirement = 17;
     lines[3].levelRequirement = 22;
-    stats = AddStatsComponent();
   }
   ~IncomeTest() override { g_battery = false; }
 
@@ -226,7 +226,7 @@ TEST_F(IncomeTest, TheEstimateRunsEveryHalfSecondOfFixedSteps) {
 }
 
 TEST_F(IncomeTest, WithoutMachinesThereIsNoEstimate) {
-  ProductionLine::ResetForTests();
+  for (int m = 0; m < 4; ++m) ProductionLine::Unregister(SceneContext::Of(*stats), m, &lines[m]);
   SaveData::SaveSet("player_earnings_second", 123.0);
   PlayerStats::earningsPerSecond = 123.0;
   engine().RunFor(2);

@@ -11,6 +11,7 @@
 
 #include "core/Currency.h"
 #include "core/GameEvents.h"
+#include "core/SceneContext.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/services/TestDoubles.h"
@@ -189,8 +190,8 @@ TEST(PrestigeSaveTest, APrestigeLandsInOneCommitWithItsPrice) {
       void LineTiersInProduction(std::vector<int>&) const override {}
       int LineDirectBuyIndex() const override { return 0; }
     } line;
-    ProductionLine::Register(0, &line);
     Scene& scene = engine.CreateScene("MainScene");
+    ProductionLine::Register(SceneContext::Of(scene), 0, &line);
     auto* system = scene.CreateObject("PrestigeSystem")->AddComponent<PrestigeSystem>();
     auto* ui = scene.CreateObject("PrestigeUI")->AddComponent<PrestigeUI>();
     struct Watch {
