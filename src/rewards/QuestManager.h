@@ -47,6 +47,8 @@ class QuestManager : public ComponentT<QuestManager> {
   static constexpr const char* LAST_OPEN_KEY = "player_last_quest_open";
 
   using QuestProgressEvent = Listener<int, int, double>;
+  // Static, as the progress it carries is save-backed: it is raised by static code with no scene
+  // at hand (the statistics sheet, the cash-earned listener that lasts the whole run).
   static Event<int, int, double> questProgressEvent;
 
   // Scene settings.
