@@ -1,6 +1,6 @@
-// The event bus and the popup queue: listeners are target plus method, so a component leaves
+// The scene events and the popup queue: listeners are target plus method, so a component leaves
 // by building the same listener again; calls keep subscription order; popups show one at a
-// time in the order asked for.
+// time in the order asked for; each scene starts with event lists of its own.
 #include <string>
 #include <vector>
 
@@ -89,6 +89,21 @@ TEST_F(EventBusTest, AListenerMayLeaveWhileTheEventRuns) {
   log.clear();
   events.PanelEventTrigger();
   EXPECT_EQ(log, (std::vector<std::string>{"b panel"}));
+}
+
+// The events belong to their scene: the next scene starts with none of the last one's listeners.
+TEST_F(EventBusTest, ANewSceneHearsNothingOfTheListenersOfTheLastOne) {
+  Listening a("a");
+  events.AddPanelEvent(GameEvents::PanelOpenEvent::Of(&a, &Listening::OnPanel));
+  events.PanelEventTrigger();
+  EXPECT_EQ(log, std::vector<std::string>{"a panel"});
+  GameEvents& next = GameEvents::Of(engine().CreateScene("Next"));
+  gEvents = &next;
+  next.PanelEventTrigger();
+  next.NotificationEventTrigger(Notification("Not enough space", 0));
+  EXPECT_EQ(log, std::vector<std::string>{"a panel"});
+  ASSERT_NE(GameEvents::Active(), nullptr);
+  EXPECT_EQ(GameEvents::Active(), &next);
 }
 
 TEST_F(EventBusTest, EveryEventCarriesItsValues) {
