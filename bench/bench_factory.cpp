@@ -29,7 +29,7 @@
 #include "merge/MergeMachine.h"
 #include "platform/engine/Engine.h"
 #include "progression/PlayerStats.h"
-#include "progression/ProgressionHooks.h"
+#include "progression/StatsLinks.h"
 #include "scenes/MainScene.h"
 
 namespace {
@@ -64,9 +64,9 @@ struct Factory {
     for (int m = 0; m < 4; ++m) WriteFullBoard(m, cells);
     PlayerStats::SetupPlayerStats();
     PlayerStats::playerLevel = 60;
-    ProgressionHooks::batteryBoostOn = &Boosted;
     scene = &engine.CreateScene("MainScene");
     BuildMainScene(*scene);
+    SceneContext::Of(*scene).Links<StatsLinks>().batteryBoostOn.Connect(&Boosted);
     // Long enough for every belt to back up to its head.
     engine.RunFor(240.0);
   }
@@ -91,10 +91,7 @@ struct Factory {
     });
     return full;
   }
-  ~Factory() {
-    ProgressionHooks::ResetForTests();
-    PlayerStats::ResetForTests();
-  }
+  ~Factory() { PlayerStats::ResetForTests(); }
 };
 
 void BM_FullFactoryFrame(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "factory/Belt.h"
 #include "platform/engine/Engine.h"
 #include "platform/runtime/StaticState.h"
@@ -53,10 +54,10 @@ void BM_OfflineOffer(benchmark::State& state) {
     // A fresh absence each time: the offer of the previous round is forgotten first.
     SaveData::SaveSet(OfflineEarnings::KEY_COUNTED_UNTIL, "");
     SaveData::SaveSet(OfflineEarnings::KEY_SECONDS, 0);
-    OfflineEarnings::instance->ClaimOffer(OfflineClaim::Plain);
-    OfflineEarnings::instance->OnGameReturn(false);
+    SceneContext::Of(*g.scene).Find<OfflineEarnings>()->ClaimOffer(OfflineClaim::Plain);
+    SceneContext::Of(*g.scene).Find<OfflineEarnings>()->OnGameReturn(false);
   }
-  state.counters["amount"] = OfflineEarnings::instance->amountToGive;
+  state.counters["amount"] = SceneContext::Of(*g.scene).Find<OfflineEarnings>()->amountToGive;
 }
 BENCHMARK(BM_OfflineOffer)->Unit(benchmark::kMicrosecond);
 
@@ -73,7 +74,7 @@ void BM_ReturnAfterTwoHours(benchmark::State& state) {
     for (int i = 0; i < 4; ++i) g->engine.Frame(FRAME);
     state.PauseTiming();
     goods = g->GoodsOnBelts();
-    benchmark::DoNotOptimize(OfflineEarningsUI::instance->IsShowing());
+    benchmark::DoNotOptimize(SceneContext::Of(*g->scene).Find<OfflineEarningsUI>()->IsShowing());
     g.reset();
     StaticState::ResetAll();
     state.ResumeTiming();

@@ -16,6 +16,7 @@
 
 #include "AllocationCount.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/draw/Animator.h"
 #include "platform/draw/Particles.h"
 #include "platform/engine/Engine.h"
@@ -49,7 +50,7 @@ struct Factory {
     stats = scene.CreateObject("GameManager")->AddComponent<PlayerStats>();
     for (int m = 0; m < 4; ++m) {
       lines[m].material = m;
-      ProductionLine::Register(m, &lines[m]);
+      ProductionLine::Register(SceneContext::Of(scene), m, &lines[m]);
       auto* arm = scene.CreateObject("Arm")->AddComponent<Animator>();
       arm->speed = 1.0f + 0.5f * m;
       stats->inserterAnimators[static_cast<size_t>(m)] = arm;
@@ -59,10 +60,7 @@ struct Factory {
     }
     engine.RunFor(1.0);  // warm: buffers sized, stamps written
   }
-  ~Factory() {
-    ProductionLine::ResetForTests();
-    PlayerStats::ResetForTests();
-  }
+  ~Factory() { PlayerStats::ResetForTests(); }
 };
 
 void BM_CalculateEarnings(benchmark::State& state) {

@@ -12,6 +12,7 @@
 #include "art/GameArt.h"
 #include "core/Currency.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/backends/Backend.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
@@ -56,7 +57,8 @@ void RunMainScene(benchmark::State& state, bool _counting) {
   }
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
   state.counters["ms_per_frame"] = frames > 0 ? 1000.0 * spent.count() / double(frames) : 0;
-  if (mm::TopBar* bar = mm::TopBar::instance) state.counters["counting"] = bar->counting();
+  if (mm::TopBar* bar = mm::SceneContext::Active()->Find<mm::TopBar>())
+    state.counters["counting"] = bar->counting();
 }
 
 void BM_MainSceneTopBarIdle(benchmark::State& state) { RunMainScene(state, false); }

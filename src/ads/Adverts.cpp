@@ -54,7 +54,7 @@ void Adverts::StartAdvert(AdvertEvent _method, Button* _adButton) {
     if (links.stopMusic.connected()) links.stopMusic();
     SDKManager->ShowRewardedAd();
   } else {
-    GameEvents::NotificationEventTrigger(Notification(LOADING_TEXT, 0));
+    GameEvents::Of(*this).NotificationEventTrigger(Notification(LOADING_TEXT, 0));
   }
 }
 

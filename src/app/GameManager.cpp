@@ -12,17 +12,17 @@
 
 namespace mm {
 
-GameManager* GameManager::instance = nullptr;
-
 void GameManager::Awake() {
   Engine::Current()->services().social->Initialise();
-  instance = this;
-  CameraSizing::AddSizeListener(CameraSizing::SizeRequest::Of(this, &GameManager::CameraSize));
+  SceneContext::Of(*this).Provide(this);
+  CameraSizing::Of(*this).AddSizeListener(
+      CameraSizing::SizeRequest::Of(this, &GameManager::CameraSize));
 }
 
 void GameManager::OnDestroy() {
-  CameraSizing::RemoveSizeListener(CameraSizing::SizeRequest::Of(this, &GameManager::CameraSize));
-  if (instance == this) instance = nullptr;
+  CameraSizing::Of(*this).RemoveSizeListener(
+      CameraSizing::SizeRequest::Of(this, &GameManager::CameraSize));
+  SceneContext::Of(*this).Withdraw(this);
 }
 
 void GameManager::Start() {

@@ -1,5 +1,7 @@
 // GameManager: sizes the world camera for the device's aspect, handles the back key, stamps
 // the last login when the game is paused or quits, and starts the social SDK.
+// Owns: the camera's sizes. Relies on: CameraSizing, SaveData, Camera, Input, TutorialGuide,
+// UIMain, the scene context (it provides itself there).
 #pragma once
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
@@ -8,8 +10,6 @@ namespace mm {
 
 class GameManager : public ComponentT<GameManager> {
  public:
-  static GameManager* instance;
-
   float orthoSize = 0;
   float calculatedHalfWidth = 0;
 

@@ -8,11 +8,10 @@
 #include "core/Currency.h"
 #include "core/SaveData.h"
 #include "core/SaveVersionCheck.h"
-#include "merge/UpgradesUI.h"
+#include "core/SceneContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progression/PlayerStats.h"
-#include "progression/ProgressionHooks.h"
 #include "rewards/QuestManager.h"
 
 namespace mm {
@@ -25,16 +24,16 @@ SplashScreen::SplashScreen() {
   guardedSteps = {
       {"SaveDataUpgradeCheck", [] { SaveData::SaveDataUpgradeCheck(); }},
       {"Currency.LoadSaveData", [] { Currency::LoadSaveData(); }},
-      {"PlayerStats.SetupPlayerStats", [] { PlayerStats::SetupPlayerStats(); }},
+      // Bought upgrades are applied while the statistics load, through the splash scene's
+      // links, before the main scene exists.
+      {"PlayerStats.SetupPlayerStats",
+       [this] { PlayerStats::SetupPlayerStats(SceneContext::Of(*this)); }},
   };
 }
 
 void SplashScreen::Start() {
   Engine& engine = *Engine::Current();
   Time::SetTargetFrameRate(30);
-
-  // Bought upgrades are applied while the statistics load, before the main scene exists.
-  ProgressionHooks::upgradesBuyEvent = &UpgradesUI::UpgradesBuyEvent;
 
   Services& s = engine.services();
   s.analytics->Initialise();

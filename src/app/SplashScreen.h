@@ -2,7 +2,10 @@
 // save (first-time setup, upgrade), loads the balances and the player's statistics inside
 // one guarded block, then loads the main scene in the background while SplashUI animates.
 // A failure in the guarded block shows the error screen and the game stays here; its report
-// button sends the failure to analytics.
+// button sends the failure to analytics. The statistics load in the splash scene's context,
+// whose links (src/scenes/SplashSceneLinks.cpp) reach the upgrades screen.
+// Owns: the start-up steps and the failure caught. Relies on: SaveData, SaveVersionCheck,
+// Currency, PlayerStats, QuestManager, SplashUI, the scene context, the engine's services.
 #pragma once
 #include <functional>
 #include <string>

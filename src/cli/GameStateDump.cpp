@@ -232,7 +232,8 @@ void RegisterGameStateDump() {
   });
   // Each machine's prestige count, the sale factor it earns, the next factor and its price.
   StateDump::Register("prestige", [] {
-    const PrestigeSystem* system = PrestigeSystem::instance;
+    const SceneContext* context = SceneContext::Active();
+    const PrestigeSystem* system = context ? context->Find<PrestigeSystem>() : nullptr;
     if (!system) return nlohmann::json(nullptr);
     nlohmann::json lines = nlohmann::json::array();
     for (int m = 0; m < 4; ++m)
@@ -241,7 +242,7 @@ void RegisterGameStateDump() {
                        {"sellMultiplier", system->ReturnPrestigeSellMod(m)},
                        {"nextSellMultiplier", system->ReturnNextPrestigeSellMod(m)},
                        {"nextCost", system->ReturnPrestigeCost(m)}});
-    const PrestigeUI* ui = PrestigeUI::instance;
+    const PrestigeUI* ui = context->Find<PrestigeUI>();
     return nlohmann::json{{"lines", lines},
                           {"tabShown", ui && ui->tab && ui->tab->gameObject()->activeSelf()},
                           {"tabOpen", ui && ui->opened},

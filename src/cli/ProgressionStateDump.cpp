@@ -21,7 +21,8 @@ T* ActiveSystem() {
 
 void RegisterProgressionStateDump() {
   StateDump::Register("offline", [] {
-    OfflineEarnings* offline = OfflineEarnings::instance;
+    const SceneContext* context = SceneContext::Active();
+    OfflineEarnings* offline = context ? context->Find<OfflineEarnings>() : nullptr;
     if (!offline || !offline->CurrentOffer()) return nlohmann::json(nullptr);
     const OfflineOffer& o = *offline->CurrentOffer();
     return nlohmann::json{
@@ -30,11 +31,13 @@ void RegisterProgressionStateDump() {
         {"advertMultiple", o.multiple},
         {"amountWithAdvert", o.AmountWithAdvert()},
         {"maxReached", o.seconds >= offline->maxTimer},
-        {"showing", OfflineEarningsUI::instance && OfflineEarningsUI::instance->IsShowing()},
+        {"showing",
+         context->Find<OfflineEarningsUI>() && context->Find<OfflineEarningsUI>()->IsShowing()},
     };
   });
   StateDump::Register("levelUp", [] {
-    LevelUpPanel* panel = LevelUpPanel::instance;
+    const SceneContext* context = SceneContext::Active();
+    LevelUpPanel* panel = context ? context->Find<LevelUpPanel>() : nullptr;
     if (!panel) return nlohmann::json(nullptr);
     return nlohmann::json{
         {"showing", panel->IsShowing()},

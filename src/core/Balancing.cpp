@@ -11,6 +11,7 @@
 #include "core/DataFile.h"
 #include "core/ErrorEvents.h"
 #include "core/GameDataDefaults.h"
+#include "core/SceneContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/services/ErrorLog.h"
@@ -61,7 +62,6 @@ std::string ReadNumbers(const nlohmann::json& _doc, const char* _key, size_t _co
 
 }  // namespace
 
-Balancing* Balancing::instance = nullptr;
 std::array<float, 4> Balancing::machinePriceCurves = Balancing::BuiltInValues().machinePriceCurves;
 std::array<float, 4> Balancing::machineStartPriceCurves =
     Balancing::BuiltInValues().machineStartPriceCurves;
@@ -229,21 +229,19 @@ BalancingValues Balancing::EditorValues() const {
 }
 
 void Balancing::Awake() {
-  instance = this;
+  SceneContext::Of(*this).Provide(this);
   Apply(EditorValues());
   // The shipped data folder has the final say.
-  LoadBalancingData();
+  LoadBalancingData(this);
 }
 
-void Balancing::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void Balancing::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
-void Balancing::LoadBalancingData() {
+void Balancing::LoadBalancingData(Balancing* _scene) {
   BalancingValues values;
   if (!LoadDataFile(BALANCING_FILE, LOAD_FAILED, ParseBalancing, values)) return;
   Apply(values);
-  if (instance) instance->SetEditorValues(values);
+  if (_scene) _scene->SetEditorValues(values);
 }
 
 int Balancing::GetMachineWeight(int _machine, int _unlockedMachines) {
@@ -280,9 +278,6 @@ int Balancing::GetShopGemPrice(int _tier) {
       std::clamp(_tier, 0, static_cast<int>(shopGemPrices.size()) - 1))];
 }
 
-void Balancing::ResetForTests() {
-  instance = nullptr;
-  Apply(BuiltInValues());
-}
+void Balancing::ResetForTests() { Apply(BuiltInValues()); }
 
 }  // namespace mm

@@ -5,7 +5,10 @@
 // As a component it carries the scene's values (fields ending in Editor, the built-in values
 // when it is made) and copies them into the static fields when it wakes, then refreshes the
 // static fields from balancing.json in the data folder; a file that is missing or wrong changes
-// nothing. The static fields hold the built-in values from the start.
+// nothing. The static fields hold the built-in values from the start, and stay static because
+// they outlive the scenes: they hold from program start, and the scene builders (which machines
+// to build) and the static rules (prices, weights) read them with no scene at hand. The
+// component provides itself in its scene's context.
 // Owns: the balancing static state. Relies on: the built-in data (GameDataDefaults), the
 // engine's file service, the error log and error events.
 #pragma once
@@ -60,8 +63,6 @@ class Balancing : public ComponentT<Balancing> {
   void OnDestroy() override;
   const char* TypeName() const override { return "Balancing"; }
 
-  static Balancing* instance;
-
   // Index = material.
   static std::array<float, 4> machinePriceCurves;
   static std::array<float, 4> machineStartPriceCurves;
@@ -92,9 +93,9 @@ class Balancing : public ComponentT<Balancing> {
   // Gem price of a shop card of that tier; tiers past the table give its last price.
   static int GetShopGemPrice(int _tier);
 
-  // Refreshes every static field from balancing.json; keeps them all when the file is missing
-  // or anything in it is wrong.
-  static void LoadBalancingData();
+  // Refreshes every static field from balancing.json, and the scene values of `_scene` when one
+  // is given; keeps them all when the file is missing or anything in it is wrong.
+  static void LoadBalancingData(Balancing* _scene = nullptr);
   // Reads balancing text. On failure `_error` says what is wrong and `_out` is left alone.
   static bool ParseBalancing(const std::string& _text, BalancingValues& _out, std::string& _error);
   static const BalancingValues& BuiltInValues();

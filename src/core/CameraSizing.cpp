@@ -1,11 +1,16 @@
-// The camera-size listener list. See CameraSizing.h.
+// The camera-size listener list of a scene. See CameraSizing.h.
 #include "core/CameraSizing.h"
-#include "platform/runtime/StaticState.h"
 
 namespace mm {
 
-MM_STATIC_STATE(CameraSizing::ResetForTests);
+MM_LINK_TABLE(CameraSizing);
 
-Event<bool> CameraSizing::sizeRequestEvent;
+CameraSizing& CameraSizing::Of(Scene& _scene) {
+  return SceneContext::Of(_scene).Links<CameraSizing>();
+}
+
+CameraSizing& CameraSizing::Of(const Component& _component) {
+  return SceneContext::Of(_component).Links<CameraSizing>();
+}
 
 }  // namespace mm

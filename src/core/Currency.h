@@ -2,6 +2,10 @@
 // earned. Every change is written to the save at once (flushed later by the periodic saves)
 // and announced to the cash-edit listeners. Also turns amounts into the short texts shown
 // everywhere: 950, 12,346k, 5,000M, 1.23e+024.
+// The balances are save-backed and outlive the scenes (loaded once at start-up in the splash
+// scene), so they stay static, and so do their two listener lists: they tell of changes to that
+// lasting state, made by static code with no scene at hand, and the cash-earned list holds the
+// quests' listener, subscribed once at start-up for the whole run.
 // Owns: the balances, the cash-edit and cash-earned listener lists. Relies on: SaveData.
 #pragma once
 #include <array>

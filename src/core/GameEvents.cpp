@@ -1,26 +1,20 @@
-// GameEvents: the six static listener lists. See GameEvents.h.
+// GameEvents: the scene's six listener lists, kept in its context. See GameEvents.h.
 // The lists are touched only from the main thread, so they need no locking.
 #include "core/GameEvents.h"
-#include "platform/runtime/StaticState.h"
 
 namespace mm {
 
-MM_STATIC_STATE(GameEvents::ResetForTests);
+MM_LINK_TABLE(GameEvents);
 
-Event<int> GameEvents::shopBuyEvent;
-Event<int, ShopItem*> GameEvents::shopValidationEvent;
-Event<Notification> GameEvents::notificationEvent;
-Event<int, double> GameEvents::moneyEarnedEvent;
-Event<> GameEvents::panelOpenEvent;
-Event<> GameEvents::tutorialNextStepEvent;
+GameEvents& GameEvents::Of(Scene& _scene) { return SceneContext::Of(_scene).Links<GameEvents>(); }
 
-void GameEvents::ResetForTests() {
-  shopBuyEvent.Clear();
-  shopValidationEvent.Clear();
-  notificationEvent.Clear();
-  moneyEarnedEvent.Clear();
-  panelOpenEvent.Clear();
-  tutorialNextStepEvent.Clear();
+GameEvents& GameEvents::Of(const Component& _component) {
+  return SceneContext::Of(_component).Links<GameEvents>();
+}
+
+GameEvents* GameEvents::Active() {
+  SceneContext* context = SceneContext::Active();
+  return context ? &context->Links<GameEvents>() : nullptr;
 }
 
 }  // namespace mm

@@ -11,6 +11,7 @@
 #include "core/ErrorEvents.h"
 #include "core/GameConstants.h"
 #include "core/GameDataDefaults.h"
+#include "core/SceneContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/services/ErrorLog.h"
@@ -65,7 +66,6 @@ std::string ReadNumber(const nlohmann::json& _row, const char* _field, bool _mus
 
 }  // namespace
 
-ItemData* ItemData::instance = nullptr;
 std::vector<ItemCard> ItemData::ironItems = ItemData::BuiltInCatalogue()[0];
 std::vector<ItemCard> ItemData::copperItems = ItemData::BuiltInCatalogue()[1];
 std::vector<ItemCard> ItemData::goldItems = ItemData::BuiltInCatalogue()[2];
@@ -147,7 +147,7 @@ ItemData::ItemData() {
 }
 
 void ItemData::Awake() {
-  instance = this;
+  SceneContext::Of(*this).Provide(this);
   ironItems = ironItemsEditor;
   copperItems = copperItemsEditor;
   goldItems = goldItemsEditor;
@@ -169,12 +169,10 @@ void ItemData::Awake() {
   vipSlotLocked = vipSlotLockedEditor;
   badges = badgesEditor;
   // The shipped data folder has the final say on the numbers.
-  LoadGameData();
+  LoadGameData(this);
 }
 
-void ItemData::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void ItemData::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 std::vector<ItemCard>* ItemData::StaticList(int _material) {
   switch (_material) {
@@ -281,13 +279,12 @@ bool ItemData::ParseItemData(const std::string& _text, std::vector<ItemNumbers>&
   return true;
 }
 
-void ItemData::LoadGameData() {
+void ItemData::LoadGameData(ItemData* _scene) {
   std::vector<ItemNumbers> rows;
   if (!LoadDataFile(ITEM_DATA_FILE, LOAD_FAILED, ParseItemData, rows)) return;
   for (int m = 0; m < 4; ++m) {
     // The static lists and the scene's lists are the same catalogue: both get the numbers.
-    for (std::vector<ItemCard>* list :
-         {StaticList(m), instance ? instance->EditorList(m) : nullptr}) {
+    for (std::vector<ItemCard>* list : {StaticList(m), _scene ? _scene->EditorList(m) : nullptr}) {
       if (!list) continue;
       for (int t = 0; t < MATERIAL_ROWS[m] && t < static_cast<int>(list->size()); ++t) {
         const size_t row = static_cast<size_t>(MATERIAL_FIRST_ROW[m] + t);
@@ -303,7 +300,6 @@ void ItemData::LoadGameData() {
 }
 
 void ItemData::ResetForTests() {
-  instance = nullptr;
   const auto& builtIn = BuiltInCatalogue();
   ironItems = builtIn[0];
   copperItems = builtIn[1];

@@ -5,6 +5,9 @@
 // the game reads only the static fields, which hold the built-in catalogue from the start, so
 // lookups work before any scene exists. LoadGameData refreshes the three numbers of every card
 // from itemData10.json in the data folder; a file that is missing or wrong changes nothing.
+// The catalogue stays static because it outlives the scenes: it holds from program start, before
+// any scene exists, and the scene builders and the static rules (prices, sale values, badges)
+// read it with no scene at hand. The component provides itself in its scene's context.
 // Owns: the catalogue's static state. Relies on: the built-in data (GameDataDefaults), the
 // engine's file service, the error log and error events, Balancing (machine unlock levels, for
 // the badges).
@@ -63,8 +66,6 @@ class ItemData : public ComponentT<ItemData> {
   void OnDestroy() override;
   const char* TypeName() const override { return "ItemData"; }
 
-  static ItemData* instance;
-
   static std::vector<ItemCard> ironItems, copperItems, goldItems, diamondItems;
   static int lastIronItemIndex, lastCopperItemIndex, lastGoldItemIndex, lastDiamondItemIndex;
   static std::string boxSprite, goldenBoxSprite, coinBoxSprite;
@@ -85,9 +86,10 @@ class ItemData : public ComponentT<ItemData> {
   // Badge 0 before the Copper machine's unlock level, 1 from it, 2 from Gold's, 3 from Diamond's.
   static std::string GetPlayerBadge(int _level);
 
-  // Refreshes basePrice, sellPrice and productionRate of every card from itemData10.json.
-  // Names and pictures stay. Nothing changes unless the whole file is good.
-  static void LoadGameData();
+  // Refreshes basePrice, sellPrice and productionRate of every card from itemData10.json, in
+  // the static lists and in the scene lists of `_scene` when one is given. Names and pictures
+  // stay. Nothing changes unless the whole file is good.
+  static void LoadGameData(ItemData* _scene = nullptr);
   // Reads item data text: a JSON array of at least 103 objects, each with numeric basePrice
   // and sellPrice (finite, not negative) and productionRate (finite, above 0); `_rows` gets the
   // first 104 (or the 103 a shorter file has). Other fields and rows are ignored. On failure
@@ -97,7 +99,7 @@ class ItemData : public ComponentT<ItemData> {
 
   // The catalogue as shipped: cards with names and pictures, per material.
   static const std::array<std::vector<ItemCard>, 4>& BuiltInCatalogue();
-  // Back to the built-in catalogue and pictures, no instance.
+  // Back to the built-in catalogue and pictures.
   static void ResetForTests();
 
  private:

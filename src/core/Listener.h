@@ -1,8 +1,8 @@
 // Listener and Event: the game's multicast callbacks. A Listener is a target object plus one
 // of its methods (or a free function), and two listeners are equal when both match, so a
 // component unsubscribes by building the same listener again instead of keeping a handle:
-//   GameEvents::AddPanelEvent(Listener<>::Of(this, &TopBar::OnPanel));
-//   GameEvents::RemovePanelEvent(Listener<>::Of(this, &TopBar::OnPanel));
+//   GameEvents::Of(*this).AddPanelEvent(Listener<>::Of(this, &TopBar::OnPanel));
+//   GameEvents::Of(*this).RemovePanelEvent(Listener<>::Of(this, &TopBar::OnPanel));
 // An Event calls its listeners in the order they subscribed.
 // Owns: the listener lists. Relies on: the standard library only.
 // Listeners do not keep their target alive: a component removes itself before it goes.

@@ -1,10 +1,11 @@
 // AnimatorBoostMachine: resting and boosted looks of the battery machine. See the header.
 #include "factory/AnimatorBoostMachine.h"
 
+#include "core/SceneContext.h"
 #include "platform/draw/Animator.h"
 #include "platform/draw/Sprite.h"
 #include "platform/scene/GameObject.h"
-#include "progression/ProgressionHooks.h"
+#include "progression/PlayerStats.h"
 
 namespace mm {
 
@@ -32,7 +33,7 @@ void AnimatorBoostMachine::Show(bool _boosted) {
 }
 
 void AnimatorBoostMachine::Update() {
-  const bool on = ProgressionHooks::batteryBoostOn && ProgressionHooks::batteryBoostOn();
+  const bool on = PlayerStats::BatteryBoostOn(SceneContext::Of(*this));
   if (on == boosted_) return;
   Show(on);
   if (on) {

@@ -293,7 +293,7 @@ void Belt::FillExtractorBelt(int _seconds) {
 }
 
 void Belt::FillShopBelt(int _seconds) {
-  ProductionLine* machine = ProductionLine::Get(line);
+  ProductionLine* machine = ProductionLine::Get(SceneContext::Of(*this), line);
   GoodMaker* maker = SceneContext::Of(*this).Find<GoodMaker>();
   if (!machine || !maker || PlayerStats::playerLevel < machine->LineLevelRequirement()) return;
   std::vector<int> tiers;

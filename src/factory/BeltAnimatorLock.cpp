@@ -2,6 +2,7 @@
 #include "factory/BeltAnimatorLock.h"
 
 #include "core/Balancing.h"
+#include "core/SceneContext.h"
 #include "platform/draw/Animator.h"
 #include "platform/draw/Particles.h"
 #include "progression/PlayerStats.h"
@@ -16,7 +17,7 @@ void BeltAnimatorLock::Add(Animator* _animator) {
 }
 
 int BeltAnimatorLock::LevelRequirement() const {
-  if (const ProductionLine* line = ProductionLine::Get(machine))
+  if (const ProductionLine* line = ProductionLine::Get(SceneContext::Of(*this), machine))
     return line->LineLevelRequirement();
   return Balancing::GetMachineLevelRequirement(machine);
 }

@@ -71,7 +71,7 @@ void ShopBeltStandIn::AttachItem(BeltGood* _good) {
   Currency::AddCurrency(CurrencyType::Money, value);
   paid += value;
   ++goodsSold;
-  GameEvents::MoneyEarnedEventTrigger(line, value);
+  GameEvents::Of(*this).MoneyEarnedEventTrigger(line, value);
 }
 
 }  // namespace mm

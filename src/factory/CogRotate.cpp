@@ -3,16 +3,17 @@
 
 #include <functional>
 
+#include "core/SceneContext.h"
 #include "platform/draw/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
-#include "progression/ProgressionHooks.h"
+#include "progression/PlayerStats.h"
 
 namespace mm {
 
 void CogRotate::RotateGog() {
   if (!gameObject()) return;
-  const bool boost = ProgressionHooks::batteryBoostOn && ProgressionHooks::batteryBoostOn();
+  const bool boost = PlayerStats::BatteryBoostOn(SceneContext::Of(*this));
   const float step = (boost ? BOOST_FACTOR * speed : speed) * direction;
   std::function<void(GameObject*)> turn = [&](GameObject* _o) {
     _o->transform.localRotation += step;

@@ -5,7 +5,7 @@
 
 #include "platform/draw/Particles.h"
 #include "platform/scene/GameObject.h"
-#include "progression/ProgressionHooks.h"
+#include "progression/PlayerStats.h"
 
 namespace mm {
 
@@ -21,7 +21,7 @@ void EarningEffect::Awake() {
 }
 
 void EarningEffect::Update() {
-  const bool on = ProgressionHooks::earningBoostOn && ProgressionHooks::earningBoostOn();
+  const bool on = PlayerStats::EarningBoostOn();
   if (on && !activated) {
     activated = true;
     for (ParticleSystem* p : particleSystems) p->Play();

@@ -68,7 +68,7 @@ void Extractor::OnCloned(const CloneMap& _map) {
 
 void Extractor::Start() {
   UpdateData(0);
-  if (ProductionLine* machine = ProductionLine::Get(machineID))
+  if (ProductionLine* machine = ProductionLine::Get(SceneContext::Of(*this), machineID))
     levelRequirement = machine->LineLevelRequirement();
   else
     levelRequirement = Balancing::GetMachineLevelRequirement(machineID);
@@ -172,7 +172,7 @@ void Extractor::HeldGoods(std::vector<uint64_t>& _ids) const {
 void Extractor::OnMouseUpAsButton() {
   if (TutorialGuide::IsTutorialActive(*this, TAP_TUTORIAL)) {
     if (TutorialGuide::IsTutorialComponentDisabled(*this, TAP_TUTORIAL_COMPONENT)) return;
-    GameEvents::TutorialEventTrigger();
+    GameEvents::Of(*this).TutorialEventTrigger();
   } else if (TutorialGuide::IsTutorialComponentDisabled(*this, -1)) {
     return;
   }

@@ -239,7 +239,7 @@ bool ExtractorUpgradeUI::UpgradeButtonPressed() {
       SaveData::SaveGame();
       UpdateData();
       SceneContext::Of(*this).Links<FloorLinks>().triggerCoinBuyPS();
-      if (lesson) GameEvents::TutorialEventTrigger();
+      if (lesson) GameEvents::Of(*this).TutorialEventTrigger();
       bought = true;
     } else {
       floor::Notify("Not enough Money");

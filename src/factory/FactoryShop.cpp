@@ -17,7 +17,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "progression/PlayerStats.h"
-#include "progression/ProgressionHooks.h"
+#include "progression/PrestigeSystem.h"
 #include "tutorial/TutorialGuide.h"
 
 namespace mm {
@@ -25,11 +25,7 @@ namespace mm {
 namespace {
 constexpr Color kAmountColor{0.55f, 1.0f, 0.45f, 1.0f};
 
-float PrestigeSellMod(int _material) {
-  return ProgressionHooks::returnPrestigeSellMod
-             ? ProgressionHooks::returnPrestigeSellMod(_material)
-             : 1.0f;
-}
+float PrestigeSellMod(int _material) { return PrestigeSystem::SellModOrNeutral(_material); }
 }  // namespace
 
 void FactoryShop::Awake() {
@@ -72,7 +68,7 @@ bool FactoryShop::PassItem(BeltGood* _item) {
   if (mergeController) mergeController->ShopSoldMachineCheck(_item);
   const int material = _item->GoodMaterial();
   const double value = SaleValue(material, _item->GoodTier());
-  GameEvents::MoneyEarnedEventTrigger(material, value);
+  GameEvents::Of(*this).MoneyEarnedEventTrigger(material, value);
   Currency::AddCurrency(CurrencyType::Money, value);
   cashEarned += value;
   ++itemsSold;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/SceneContext.h"
 #include "factory/Belt.h"
 #include "factory/BeltPorts.h"
 #include "factory/FloorLinks.h"
@@ -46,7 +47,7 @@ std::string FloorInvariants::Check(Scene& _scene) {
         return "good " + std::to_string(id) + " is on a board and on the floor";
     all.insert(all.end(), boards.begin(), boards.end());
     std::sort(all.begin(), all.end());
-  } else if (ProductionLine::AnyRegistered()) {
+  } else if (ProductionLine::AnyRegistered(SceneContext::Of(_scene))) {
     return {};
   }
   for (BeltGood* good : goods) {

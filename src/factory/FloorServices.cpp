@@ -26,7 +26,8 @@ void PlaySFX(int _clip) {
 }
 
 void Notify(const std::string& _message) {
-  GameEvents::NotificationEventTrigger(Notification(_message, 0));
+  if (GameEvents* events = GameEvents::Active())
+    events->NotificationEventTrigger(Notification(_message, 0));
 }
 
 bool IsAnyInterfaceOpen() {

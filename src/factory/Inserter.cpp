@@ -192,7 +192,7 @@ void Inserter::Upgrade() {
   SaveData::SaveSet(SaveKey(id), level);
   GetCurrentPrice();
   if (TutorialGuide::IsTutorialActive(*this, -1)) {
-    GameEvents::TutorialEventTrigger();
+    GameEvents::Of(*this).TutorialEventTrigger();
     if (InserterUI* ui = inserterUI ? inserterUI : SceneContext::Of(*this).Find<InserterUI>())
       ui->CloseInserterUI();
   }
@@ -209,7 +209,8 @@ void Inserter::PrestigeReset() {
 }
 
 int Inserter::LevelRequirement() const {
-  if (const ProductionLine* line = ProductionLine::Get(id)) return line->LineLevelRequirement();
+  if (const ProductionLine* line = ProductionLine::Get(SceneContext::Of(*this), id))
+    return line->LineLevelRequirement();
   return Balancing::GetMachineLevelRequirement(id);
 }
 
@@ -228,7 +229,7 @@ void Inserter::OnMouseUpAsButton() {
   InserterUI* ui = inserterUI ? inserterUI : SceneContext::Of(*this).Find<InserterUI>();
   if (!ui) return;
   ui->OpenInserterMenu(this);
-  if (TutorialGuide::IsTutorialActive(*this, -1)) GameEvents::TutorialEventTrigger();
+  if (TutorialGuide::IsTutorialActive(*this, -1)) GameEvents::Of(*this).TutorialEventTrigger();
 }
 
 void Inserter::OnCloned(const CloneMap& _map) {

@@ -63,7 +63,7 @@ void MachineSideNav::SwipeToMachine(int _dir) {
     machine->OpenFromWorld();
     return;
   }
-  GameEvents::NotificationEventTrigger(
+  GameEvents::Of(*this).NotificationEventTrigger(
       Notification("Unlocked at level " + std::to_string(machine->levelRequirement), 0));
   if (toShake && !shake_.IsActive()) {
     const Vec3 rest = toShake->transform.localPosition;

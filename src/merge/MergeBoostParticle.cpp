@@ -3,12 +3,12 @@
 
 #include "platform/draw/Particles.h"
 #include "platform/scene/GameObject.h"
-#include "progression/ProgressionHooks.h"
+#include "progression/PlayerStats.h"
 
 namespace mm {
 
 namespace {
-bool BoostOn() { return ProgressionHooks::batteryBoostOn && ProgressionHooks::batteryBoostOn(); }
+bool BoostOn() { return PlayerStats::BatteryBoostOn(); }
 }  // namespace
 
 ParticleSystem* MergeBoostParticle::Effect() {

@@ -1,7 +1,7 @@
 // MergeBoostParticle: the sparks over the merge view while the battery boost is on. It starts
 // its effect when the boost comes on and stops it when the boost ends, and looks again each
 // time it is enabled.
-// Owns: nothing. Relies on: ParticleSystem, ProgressionHooks (the battery's boost).
+// Owns: nothing. Relies on: ParticleSystem, PlayerStats (the battery's boost).
 #pragma once
 #include "platform/scene/Component.h"
 

@@ -30,7 +30,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
 #include "progression/PlayerStats.h"
-#include "progression/ProgressionHooks.h"
+#include "progression/PrestigeSystem.h"
 #include "rewards/QuestManager.h"
 #include "tutorial/TutorialGuide.h"
 
@@ -64,10 +64,7 @@ GameObject* Highlight(MergeSlot* _slot) {
                                                       : nullptr;
 }
 
-float PrestigeSellMod(int _machine) {
-  return ProgressionHooks::returnPrestigeSellMod ? ProgressionHooks::returnPrestigeSellMod(_machine)
-                                                 : 1.0f;
-}
+float PrestigeSellMod(int _machine) { return PrestigeSystem::SellModOrNeutral(_machine); }
 }  // namespace
 
 // ---------------------------------------------------------------- lifecycle
@@ -89,9 +86,9 @@ void MergeController::Start() {
 }
 
 void MergeController::OnDestroy() {
-  GameEvents::RemoveShopEvent(
+  GameEvents::Of(*this).RemoveShopEvent(
       GameEvents::ShopBuyEvent::Of(this, &MergeController::MachineShopItemBought));
-  GameEvents::RemoveShopValidationEvent(
+  GameEvents::Of(*this).RemoveShopValidationEvent(
       GameEvents::ShopValidationEvent::Of(this, &MergeController::MachineShopItemCheck));
   SceneContext& context = SceneContext::Of(*this);
   if (MachineAccessPoint* access = context.Find<MachineAccessPoint>();
@@ -160,7 +157,7 @@ void MergeController::CloseMergeInterface() {
   machineOpen = false;
   CloseItemShop(false);
   ShowSlots(false);
-  CameraSizing::CameraSize(false);
+  CameraSizing::Of(*this).CameraSize(false);
 }
 
 // ---------------------------------------------------------------- per frame
@@ -285,7 +282,7 @@ void MergeController::SendRayCastDown() {
   }
   if (slot->inProductionSlot) {
     if (Allows(6))
-      GameEvents::TutorialEventTrigger();
+      GameEvents::Of(*this).TutorialEventTrigger();
     else if (Restricts())
       return;
     CallBackToCell(slot);
@@ -343,7 +340,7 @@ void MergeController::PressCell(MergeSlot* _slot) {
   if (_slot->state != SlotState::Full || !item || CarriedItem()) return;
   if (item->isBoxed || item->isGoldenBoxed) {
     if (!(Restricts() && TutorialGuide::IsTutorialComponentDisabled(*this, 5)))
-      GameEvents::TutorialEventTrigger();
+      GameEvents::Of(*this).TutorialEventTrigger();
     item->UpdateApperance();
     item->Unpack();
     cancelUpEvent = true;
@@ -451,10 +448,10 @@ void MergeController::ReleaseOnProduction(MergeSlot* _slot, Item* _item) {
   }
   if (_slot->state != SlotState::Empty || !_item || !carryingItemSlot) return;
   if (Running(INTRO_TUTORIAL) && Allows(4)) {
-    GameEvents::TutorialEventTrigger();
+    GameEvents::Of(*this).TutorialEventTrigger();
     machine->GenerateNewItemShop(1);
   } else if (Running(INTRO_TUTORIAL) && Allows(8)) {
-    GameEvents::TutorialEventTrigger();
+    GameEvents::Of(*this).TutorialEventTrigger();
     machine->GenerateNewItemShop(0);
   } else if (Restricts()) {
     PutBack();
@@ -501,7 +498,7 @@ void MergeController::ReleaseOnCell(MergeSlot* _slot, Item* _item) {
     return;
   }
   if (CanMerge(carryingItemSlot, _slot, ItemData::GetLastTierIndex(machine->machineID))) {
-    GameEvents::TutorialEventTrigger();
+    GameEvents::Of(*this).TutorialEventTrigger();
     MergeSlot* origin = carryingItemSlot;
     Forget();
     AnimateToMerge(_item, target, _slot, origin);

@@ -32,7 +32,8 @@ void PlaySound(int _clip) {
 }
 
 void Notify(const std::string& _message) {
-  GameEvents::NotificationEventTrigger(Notification(_message, 0));
+  if (GameEvents* events = GameEvents::Active())
+    events->NotificationEventTrigger(Notification(_message, 0));
 }
 
 // The list of the pop-up: the scroll view at child path 0/0/1/0.
@@ -71,7 +72,7 @@ void MergeController::BuySingleItemButton() {
     if (!(TutorialGuide::IsTutorialActive(*this, INTRO_TUTORIAL) &&
           !TutorialGuide::IsTutorialComponentDisabled(*this, 2)))
       return;
-    GameEvents::TutorialEventTrigger();
+    GameEvents::Of(*this).TutorialEventTrigger();
   }
   const int m = machine->machineID;
   const int t = std::clamp(GetDirectBuyIndex(), 0, MachineShopRules::DIRECT_BUY_MAX_TIER);
@@ -99,9 +100,9 @@ void MergeController::OpenItemShop() {
   if (TutorialGuide::IsTutorialComponentDisabled(*this, -1)) return;
   ForceDrop();
   KillHand();
-  GameEvents::AddShopEvent(
+  GameEvents::Of(*this).AddShopEvent(
       GameEvents::ShopBuyEvent::Of(this, &MergeController::MachineShopItemBought));
-  GameEvents::AddShopValidationEvent(
+  GameEvents::Of(*this).AddShopValidationEvent(
       GameEvents::ShopValidationEvent::Of(this, &MergeController::MachineShopItemCheck));
   itemShopOpen = true;
   if (shopInterface) shopInterface->OpenShop(machine->machineID);
@@ -134,9 +135,9 @@ Routine MergeController::EnableShopScrolling() {
 }
 
 void MergeController::CloseItemShop(bool _removeAlerts) {
-  GameEvents::RemoveShopEvent(
+  GameEvents::Of(*this).RemoveShopEvent(
       GameEvents::ShopBuyEvent::Of(this, &MergeController::MachineShopItemBought));
-  GameEvents::RemoveShopValidationEvent(
+  GameEvents::Of(*this).RemoveShopValidationEvent(
       GameEvents::ShopValidationEvent::Of(this, &MergeController::MachineShopItemCheck));
   const bool wasOpen = itemShopOpen;
   itemShopOpen = false;

@@ -93,7 +93,7 @@ std::string MergeMachine::DropsKey() const { return BoardKey() + "_drops"; }
 void MergeMachine::Awake() {
   if (levelRequirement == LEVEL_FROM_BALANCING)
     levelRequirement = Balancing::GetMachineLevelRequirement(machineID);
-  ProductionLine::Register(machineID, this);
+  ProductionLine::Register(SceneContext::Of(*this), machineID, this);
   BeltPorts::SetIntake(machineID, this);
   if (MachineAccessPoint* ap = SceneContext::Of(*this).Find<MachineAccessPoint>()) {
     if (machineID >= 0 && machineID < MachineAccessPoint::MACHINE_COUNT)
@@ -103,7 +103,7 @@ void MergeMachine::Awake() {
 }
 
 void MergeMachine::OnDestroy() {
-  ProductionLine::Unregister(machineID, this);
+  ProductionLine::Unregister(SceneContext::Of(*this), machineID, this);
   BeltPorts::ClearIntake(machineID, this);
   if (MachineAccessPoint* ap = SceneContext::Of(*this).Find<MachineAccessPoint>())
     if (machineID >= 0 && machineID < MachineAccessPoint::MACHINE_COUNT &&
@@ -507,21 +507,21 @@ void MergeMachine::OpenFromWorld() {
          TutorialGuide::IsTutorialActive(*this, 6)) &&
         !TutorialGuide::IsTutorialComponentDisabled(*this, 1);
     if (!tutorialTap) return;
-    GameEvents::TutorialEventTrigger();
+    GameEvents::Of(*this).TutorialEventTrigger();
   }
   if (AnyInterfaceOpen()) return;
   // A second tap while a close-up shows (this one or another) does nothing.
   const MergeController* c = Controller();
   if (interfaceOpen || (c && c->machineOpen)) return;
   if (MergeDisabled()) {
-    GameEvents::NotificationEventTrigger(
+    GameEvents::Of(*this).NotificationEventTrigger(
         Notification("Unlocked at level " + std::to_string(levelRequirement), 0));
     return;
   }
   interfaceOpen = true;
   // The camera goes to the board at the close-up size; the world size and place come back
   // when the view closes.
-  CameraSizing::CameraSize(true);
+  CameraSizing::Of(*this).CameraSize(true);
   const Vec3 focus = gameObject()->position() + closeUpFocus;
   Camera::SetPosition({focus.x, focus.y, Camera::position().z});
   links.openMachineUI(true);

@@ -15,7 +15,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/UI.h"
 #include "progression/PlayerStats.h"
-#include "progression/ProgressionHooks.h"
+#include "progression/PrestigeSystem.h"
 
 namespace mm {
 
@@ -44,11 +44,8 @@ std::string WholeNumber(double _value) {
 
 const Color GREY_ICON{0.55f, 0.55f, 0.55f, 1};
 
-// The sale factor of a machine's prestiges; 1 until the prestige system plugs itself in.
-float PrestigeSellMod(int _machine) {
-  return ProgressionHooks::returnPrestigeSellMod ? ProgressionHooks::returnPrestigeSellMod(_machine)
-                                                 : 1.0f;
-}
+// The sale factor of a machine's prestiges; 1 without a prestige system in the running scene.
+float PrestigeSellMod(int _machine) { return PrestigeSystem::SellModOrNeutral(_machine); }
 }  // namespace
 
 void ShopItem::OnCloned(const CloneMap& _map) {
@@ -216,7 +213,7 @@ void ShopItem::RefreshMachineCard() {
   }
 }
 
-void ShopItem::BuyItem() { GameEvents::ShopBuyValidationTrigger(itemIndex, this); }
+void ShopItem::BuyItem() { GameEvents::Of(*this).ShopBuyValidationTrigger(itemIndex, this); }
 
 void ShopItem::PassedValidation() {
   // A card that is not for sale sells nothing, whoever presses it: its disabled button is only
@@ -251,7 +248,8 @@ void ShopItem::PassedValidation() {
   }
   const CurrencyType currency = shopItemData.currencyType;
   if (!Currency::TakeCurrency(currency, CardPrice())) {
-    GameEvents::NotificationEventTrigger(Notification("Not enough " + CurrencyName(currency), 0));
+    GameEvents::Of(*this).NotificationEventTrigger(
+        Notification("Not enough " + CurrencyName(currency), 0));
     return;
   }
   // The next price is written before the goods are delivered, so that the save made with the
@@ -280,7 +278,7 @@ void ShopItem::Complete() {
   if (shopManager)
     shopManager->BoughtItem(itemIndex);
   else
-    GameEvents::ShopBuyEventTrigger(itemIndex);
+    GameEvents::Of(*this).ShopBuyEventTrigger(itemIndex);
 }
 
 }  // namespace mm

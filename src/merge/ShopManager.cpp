@@ -91,7 +91,7 @@ void ShopManager::RefreshShopDisplay() {
 }
 
 void ShopManager::BoughtItem(int _index) {
-  GameEvents::ShopBuyEventTrigger(_index);
+  GameEvents::Of(*this).ShopBuyEventTrigger(_index);
   if (!boostShop) return;
   SaveData::SaveSetSplitStringValueNoTimes(_index, 1, ShopUnlocksKey(shopType), 1);
   RefreshShopDisplay();

@@ -65,16 +65,16 @@ void UpgradesUI::Start() {
 void UpgradesUI::OnEnable() {
   if (subscribed_) return;
   subscribed_ = true;
-  GameEvents::AddShopEvent(GameEvents::ShopBuyEvent::Of(this, &UpgradesUI::OnShopBuy));
-  GameEvents::AddShopValidationEvent(
+  GameEvents::Of(*this).AddShopEvent(GameEvents::ShopBuyEvent::Of(this, &UpgradesUI::OnShopBuy));
+  GameEvents::Of(*this).AddShopValidationEvent(
       GameEvents::ShopValidationEvent::Of(this, &UpgradesUI::ShopValidationEvent));
 }
 
 void UpgradesUI::OnDisable() {
   if (!subscribed_) return;
   subscribed_ = false;
-  GameEvents::RemoveShopEvent(GameEvents::ShopBuyEvent::Of(this, &UpgradesUI::OnShopBuy));
-  GameEvents::RemoveShopValidationEvent(
+  GameEvents::Of(*this).RemoveShopEvent(GameEvents::ShopBuyEvent::Of(this, &UpgradesUI::OnShopBuy));
+  GameEvents::Of(*this).RemoveShopValidationEvent(
       GameEvents::ShopValidationEvent::Of(this, &UpgradesUI::ShopValidationEvent));
 }
 
@@ -176,7 +176,7 @@ void UpgradesUI::Exchange() {
   if (paid) Currency::AddCurrency(CurrencyType::Cogs, cogs);
   PlayerPrefs::ReleaseCommits();
   if (!paid) {
-    GameEvents::NotificationEventTrigger(Notification(NO_CASH_TEXT, 0));
+    GameEvents::Of(*this).NotificationEventTrigger(Notification(NO_CASH_TEXT, 0));
     return;
   }
   PlayerPrefs::Save();

@@ -3,7 +3,7 @@
 // card); its second is the cog exchange, where cash buys cogs at 10,000 a cog. A bought
 // upgrade sets its multiplier of the statistics sheet through UpgradesBuyEvent, which the
 // start-up also calls for every upgrade bought before. It lives beside the shop cards because
-// it validates them (ShopItem); the statistics sheet reaches it through ProgressionHooks.
+// it validates them (ShopItem); the statistics sheet reaches it through its StatsLinks.
 // Owns: the exchange amount and its animations. Relies on: ShopInterface/ShopManager/ShopItem,
 // Currency, GameEvents, PlayerStats, UIMain, TutorialGuide.
 #pragma once

@@ -12,31 +12,26 @@
 #include "platform/runtime/StaticState.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
+#include "progression/EarningBoostLinks.h"
 #include "progression/PlayerStats.h"
-#include "progression/ProgressionHooks.h"
 #include "tutorial/TutorialGuide.h"
 #include "ui/UIMain.h"
 
 namespace mm {
 
 MM_STATIC_STATE(EarningBoostManager::ResetForTests);
+MM_LINK_TABLE(EarningBoostLinks);
 
 bool EarningBoostManager::boostOn = false;
 float EarningBoostManager::boostTotalTimer = 120;
 double EarningBoostManager::boostCurrTimer = 0;
 std::string EarningBoostManager::earningTimerText;
-void (*EarningBoostManager::triggerEarningPS)(bool) = nullptr;
-
-namespace {
-bool BoostOnHook() { return EarningBoostManager::boostOn; }
-}  // namespace
 
 void EarningBoostManager::ResetForTests() {
   boostOn = false;
   boostTotalTimer = 120;
   boostCurrTimer = 0;
   earningTimerText.clear();
-  triggerEarningPS = nullptr;
 }
 
 std::string EarningBoostManager::TimerText(double _seconds) {
@@ -85,17 +80,14 @@ void EarningBoostManager::SaveBoost() {
 
 void EarningBoostManager::SwitchBoost(bool _on) {
   boostOn = _on;
-  SceneContext* context = SceneContext::Active();
-  if (UIMain* ui = context ? context->Find<UIMain>() : nullptr) ui->TurnPerkOn(INCOME_PERK, _on);
-  if (triggerEarningPS) triggerEarningPS(_on);
+  SceneContext& context = SceneContext::Of(*this);
+  if (UIMain* ui = context.Find<UIMain>()) ui->TurnPerkOn(INCOME_PERK, _on);
+  context.Links<EarningBoostLinks>().triggerEarningPS(_on);
 }
 
-void EarningBoostManager::Awake() { ProgressionHooks::earningBoostOn = &BoostOnHook; }
+void EarningBoostManager::Awake() {}
 
-void EarningBoostManager::OnDestroy() {
-  if (ProgressionHooks::earningBoostOn == &BoostOnHook) ProgressionHooks::earningBoostOn = nullptr;
-  boostOn = false;
-}
+void EarningBoostManager::OnDestroy() { boostOn = false; }
 
 void EarningBoostManager::Start() { LoadBoost(); }
 

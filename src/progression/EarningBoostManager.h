@@ -5,7 +5,7 @@
 // so a claimed boost survives even a killed process.
 // Owns: the boost's static state and the "earningboost" key. Relies on: PlayerStats' time
 // away, SaveData, UIMain (the badge and its timer texts), the tutorial query, and the effects
-// manager through a hook.
+// through EarningBoostLinks.
 #pragma once
 #include <string>
 
@@ -25,9 +25,6 @@ class EarningBoostManager : public ComponentT<EarningBoostManager> {
   static float boostTotalTimer;  // added by one grant
   // Time left. Counted in double: a float loses the 0.02 s steps once hours are left.
   static double boostCurrTimer;
-
-  // VFXManager::TriggerEarningPS, plugged in by the effects when they exist.
-  static void (*triggerEarningPS)(bool _on);
 
   // One grant: two more minutes of boost, saved at once.
   static void AddBoost();
@@ -51,7 +48,7 @@ class EarningBoostManager : public ComponentT<EarningBoostManager> {
  private:
   static void LoadBoost();
   static void SaveBoost();
-  static void SwitchBoost(bool _on);
+  void SwitchBoost(bool _on);
   static std::string earningTimerText;
 };
 

@@ -15,12 +15,13 @@
 #include "core/SaveData.h"
 #include "core/SceneContext.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UI.h"
+#include "progression/LevelUpLinks.h"
 #include "progression/LevelUpUnlocks.h"
 #include "progression/PlayerStats.h"
+#include "progression/TopBar.h"
 #include "rewards/BeamSpin.h"
 #include "rewards/ClaimPanelUI.h"
 #include "rewards/UIParticleBurst.h"
@@ -31,27 +32,7 @@
 
 namespace mm {
 
-LevelUpPanel* LevelUpPanel::instance = nullptr;
-MM_STATIC_STATE(LevelUpPanel::ResetForTests);
-
-void (*LevelUpHooks::cancelUpEvent)() = nullptr;
-void (*LevelUpHooks::cloud)(int) = nullptr;
-void (*LevelUpHooks::updatePlayerBadge)() = nullptr;
-void (*LevelUpHooks::activateTutorial)(int) = nullptr;
-bool (*LevelUpHooks::isShopUpgradeLevel)(int) = nullptr;
-int (*LevelUpHooks::shopSpriteIndex)(int) = nullptr;
-void (*LevelUpHooks::changeShopAppearance)() = nullptr;
-MM_STATIC_STATE(LevelUpHooks::ResetForTests);
-
-void LevelUpHooks::ResetForTests() {
-  cancelUpEvent = nullptr;
-  cloud = nullptr;
-  updatePlayerBadge = nullptr;
-  activateTutorial = nullptr;
-  isShopUpgradeLevel = nullptr;
-  shopSpriteIndex = nullptr;
-  changeShopAppearance = nullptr;
-}
+MM_LINK_TABLE(LevelUpLinks);
 
 namespace {
 constexpr float TAP_TEXT_GROW = 0.3f;
@@ -136,7 +117,9 @@ int LevelUpPanel::TutorialForLevel(int _level) {
 // ---- component ----
 
 void LevelUpPanel::Awake() {
-  instance = this;
+  SceneContext& context = SceneContext::Of(*this);
+  context.Provide(this);
+  context.Provide<LevelUpReceiver>(this);
   LevelUpUnlocks::LoadLevelUpUnlocks();
 }
 
@@ -170,7 +153,9 @@ void LevelUpPanel::OnDestroy() {
   if (registered_ && SceneContext::Of(*this).Find<UIMain>())
     SceneContext::Of(*this).Find<UIMain>()->RemoveOpenInterface(this);
   registered_ = false;
-  if (instance == this) instance = nullptr;
+  SceneContext& context = SceneContext::Of(*this);
+  context.Withdraw(this);
+  context.Withdraw<LevelUpReceiver>(this);
 }
 
 void LevelUpPanel::HandOver(Reward _reward, Action _onComplete) {
@@ -309,7 +294,7 @@ void LevelUpPanel::TriggerLevelUp() {
   unlockSeq_ = Tweens::NewSequence(gameObject());
   unlockSeq_.AppendInterval(UNLOCK_DELAY).AppendCallback([this] { UnlockClose(); });
 
-  if (LevelUpHooks::cancelUpEvent) LevelUpHooks::cancelUpEvent();
+  SceneContext::Of(*this).Links<LevelUpLinks>().cancelUpEvent();
 
   GameObject* badgeObject = Obj(badge);
   ScaleTo(badgeObject, BADGE_START_SCALE);
@@ -407,7 +392,7 @@ void LevelUpPanel::ClosePanel() {
     if (machine > 0) {
       machineGoToIndex = machine;
       HandOver(reward, Action::Of(this, &LevelUpPanel::QueueOverWorldGoTo));
-      if (LevelUpHooks::cloud) LevelUpHooks::cloud(machine);
+      SceneContext::Of(*this).Links<LevelUpLinks>().cloud(machine);
     } else {
       HandOver(reward, Action());
     }
@@ -432,7 +417,8 @@ void LevelUpPanel::ClosePanel() {
     SceneContext::Of(*this).Find<EventQueue>()->SignalFinish(
         Action::Of(this, &LevelUpPanel::TriggerLevelUp));
   StartTutorialIfQueueEmpty();
-  if (LevelUpHooks::updatePlayerBadge) LevelUpHooks::updatePlayerBadge();
+  // A new level may bring a new badge to the top bar.
+  if (TopBar* bar = SceneContext::Of(*this).Find<TopBar>()) bar->UpdatePlayerBadge();
 }
 
 void LevelUpPanel::StartTutorialIfQueueEmpty() {
@@ -440,7 +426,7 @@ void LevelUpPanel::StartTutorialIfQueueEmpty() {
       SceneContext::Of(*this).Find<EventQueue>()->CurrentSize() != 0)
     return;
   const int tutorial = TutorialForLevel(newLevel);
-  if (tutorial >= 0 && LevelUpHooks::activateTutorial) LevelUpHooks::activateTutorial(tutorial);
+  if (tutorial >= 0) SceneContext::Of(*this).Links<LevelUpLinks>().activateTutorial(tutorial);
 }
 
 void LevelUpPanel::QueueOverWorldGoTo() {
@@ -456,15 +442,15 @@ void LevelUpPanel::QueueOverWorldGoTo() {
 // ---- new-store popup ----
 
 void LevelUpPanel::SetupNewStore(int _newLevelIndex) {
-  if (!LevelUpHooks::isShopUpgradeLevel || !LevelUpHooks::isShopUpgradeLevel(_newLevelIndex))
-    return;
+  LevelUpLinks& links = SceneContext::Of(*this).Links<LevelUpLinks>();
+  if (!links.isShopUpgradeLevel(_newLevelIndex)) return;
   if (!newStoreOpener) return;
   ScaleTo(newStoreTapText, 0);
   if (newStoreCloseButton) newStoreCloseButton->interactable = false;
   storeCloseUnlocked_ = false;
   for (GameObject* o : newStores) Show(o, false);
   for (GameObject* o : oldStores) Show(o, false);
-  const int i = LevelUpHooks::shopSpriteIndex ? LevelUpHooks::shopSpriteIndex(_newLevelIndex) : 0;
+  const int i = links.shopSpriteIndex(_newLevelIndex);
   if (i >= 0 && i < static_cast<int>(newStores.size())) Show(newStores[size_t(i)], true);
   if (i >= 1 && i - 1 < static_cast<int>(oldStores.size())) Show(oldStores[size_t(i - 1)], true);
   storePulse_.Kill();
@@ -496,7 +482,7 @@ void LevelUpPanel::TriggerNewStore() {
     if (newStoreCloseButton) newStoreCloseButton->interactable = true;
     if (newStoreTapText) Tweens::Scale(newStoreTapText, 1.0f, TAP_TEXT_GROW);
   });
-  if (LevelUpHooks::changeShopAppearance) LevelUpHooks::changeShopAppearance();
+  SceneContext::Of(*this).Links<LevelUpLinks>().changeShopAppearance();
 }
 
 void LevelUpPanel::CloseNewStorePanel() {

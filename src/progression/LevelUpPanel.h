@@ -10,7 +10,9 @@
 // Owns: the panel's animations, the prepared milestone reward. Relies on: PlayerStats,
 // Balancing (machine levels), ItemData (badges), GameConstants (titles), Reward, EventQueue,
 // UIMain (the camera flight), PanelOpener, BeamSpin, UIParticleBurst, AudioManager, Vibration,
-// LevelUpUnlocks, LevelUpHooks for the parts above (the merge board, the floor, the tutorial).
+// LevelUpUnlocks, TopBar (the badge), the scene context (it provides itself there, also as the
+// sheet's LevelUpReceiver), LevelUpLinks for the parts above (the merge board, the floor, the
+// factory shop, the tutorial).
 #pragma once
 #include <array>
 #include <optional>
@@ -19,7 +21,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/tweens/Tweens.h"
-#include "progression/ProgressionHooks.h"
+#include "progression/PlayerStats.h"
 #include "rewards/Reward.h"
 #include "ui/OpenInterfaceQuery.h"
 
@@ -31,19 +33,6 @@ class Button;
 class PanelOpener;
 class BeamSpin;
 class UIParticleBurst;
-
-// What the panel needs from the layers above it; the main scene plugs these in. Empty hooks
-// do nothing (and the shop hooks announce no new look).
-struct LevelUpHooks {
-  static void (*cancelUpEvent)();                 // the merge board drops a drag in progress
-  static void (*cloud)(int _machineIndex);        // the cloud effect at a machine
-  static void (*updatePlayerBadge)();             // the top bar's badge
-  static void (*activateTutorial)(int _id);       // TutorialGuide's ActivateTutorial
-  static bool (*isShopUpgradeLevel)(int _level);  // one of the factory shop's ShopUpgradeIds
-  static int (*shopSpriteIndex)(int _level);      // FactoryShop::GetSpriteIndex
-  static void (*changeShopAppearance)();          // FactoryShop::ChangeAppearance
-  static void ResetForTests();
-};
 
 // The milestone bar for a level: d = level div 10, r = level mod 10.
 struct LevelMilestones {
@@ -65,8 +54,6 @@ class LevelUpPanel : public ComponentT<LevelUpPanel>,
                      public LevelUpReceiver,
                      public OpenInterfaceQuery {
  public:
-  static LevelUpPanel* instance;
-
   static constexpr int MILESTONE_GEMS = 3;
   // Milestone gems prepared while the panel shows, kept in the save until they reach the claim
   // panel (which keeps them from then on): a kill while the panel is up offers them at the
@@ -155,8 +142,6 @@ class LevelUpPanel : public ComponentT<LevelUpPanel>,
   void OnApplicationQuit() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "LevelUpPanel"; }
-
-  static void ResetForTests() { instance = nullptr; }
 
  private:
   void Reveal();

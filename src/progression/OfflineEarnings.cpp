@@ -10,19 +10,16 @@
 #include "core/SceneContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/runtime/StaticState.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/time/Random.h"
 #include "progression/OfflineEarningsUI.h"
 #include "progression/PlayerStats.h"
-#include "progression/ProgressionHooks.h"
 #include "rewards/ClaimPanelUI.h"
 #include "rewards/Reward.h"
 #include "tutorial/TutorialGuide.h"
 
 namespace mm {
-
-OfflineEarnings* OfflineEarnings::instance = nullptr;
-MM_STATIC_STATE(OfflineEarnings::ResetForTests);
 
 namespace {
 constexpr const char* PURCHASE_PRICE_KEY = "player_board_purchasePrice";
@@ -37,10 +34,6 @@ constexpr int ANY_TUTORIAL = -1;
 double PurchasePrice(double _fallback) {
   const double p = SaveData::SaveGetDouble(PURCHASE_PRICE_KEY);
   return std::isfinite(p) && p > 0 ? p : _fallback;
-}
-
-void OnGameReturnHook(bool _fromStart) {
-  if (OfflineEarnings::instance) OfflineEarnings::instance->OnGameReturn(_fromStart);
 }
 }  // namespace
 
@@ -68,16 +61,18 @@ double OfflineEarnings::GetRandomNumber(double _minimum, double _maximum) {
 // ---- component ----
 
 void OfflineEarnings::Awake() {
-  instance = this;
-  ProgressionHooks::onGameReturn = &OnGameReturnHook;
+  SceneContext& context = SceneContext::Of(*this);
+  context.Provide(this);
+  context.Provide<GameReturnReceiver>(this);
 }
 
 void OfflineEarnings::Start() { OnGameReturn(true); }
 
 void OfflineEarnings::OnDestroy() {
-  if (instance != this) return;
-  instance = nullptr;
-  if (ProgressionHooks::onGameReturn == &OnGameReturnHook) ProgressionHooks::onGameReturn = nullptr;
+  SceneContext& context = SceneContext::Of(*this);
+  if (context.Find<OfflineEarnings>() != this) return;
+  context.Withdraw(this);
+  context.Withdraw<GameReturnReceiver>(this);
 }
 
 int OfflineEarnings::UncountedSeconds() const {
@@ -161,9 +156,13 @@ bool OfflineEarnings::ClaimOffer(OfflineClaim _how) {
     handedToClaim_ = true;
     Reward reward;
     reward.SetupReward(RewardType::Coins, o.AmountWithAdvert(), true);
-    SceneContext::Of(*this).Find<ClaimPanelUI>()->SetupClaimPanel(reward, Action(), [] {
+    // The claim may come after this component has gone: it is found again through its object.
+    const ObjectRef self = gameObject();
+    SceneContext::Of(*this).Find<ClaimPanelUI>()->SetupClaimPanel(reward, Action(), [self] {
       ClearSavedOffer();
-      if (instance) instance->handedToClaim_ = false;
+      GameObject* o = self.get();
+      if (auto* offline = o ? o->GetComponent<OfflineEarnings>() : nullptr)
+        offline->handedToClaim_ = false;
     });
     SendDesignEvent("Monetisation:OfflineEarning:Ad", 1);
     return true;

@@ -10,12 +10,14 @@
 // not after a restart from a stamp older than the collect.
 // Owns: the current offer (in memory and under the "offline_offer_*" keys). Relies on:
 // PlayerStats (time away), SaveData, Currency, Reward and the claim panel, the engine's
-// clock and randomness, the tutorial query, OfflineEarningsUI.
+// clock and randomness, the tutorial query, OfflineEarningsUI, the scene context (it provides
+// itself there, also as the sheet's GameReturnReceiver).
 #pragma once
 #include <chrono>
 #include <optional>
 
 #include "platform/scene/Component.h"
+#include "progression/PlayerStats.h"
 
 namespace mm {
 
@@ -32,11 +34,9 @@ struct OfflineOffer {
 
 enum class OfflineClaim { Plain = 0, Advert = 1 };
 
-class OfflineEarnings : public ComponentT<OfflineEarnings> {
+class OfflineEarnings : public ComponentT<OfflineEarnings>, public GameReturnReceiver {
  public:
   using TimeSpan = std::chrono::duration<double>;
-
-  static OfflineEarnings* instance;
 
   static constexpr int MIN_MULTIPLE = 3;
   static constexpr int MAX_MULTIPLE = 5;  // inclusive
@@ -51,7 +51,7 @@ class OfflineEarnings : public ComponentT<OfflineEarnings> {
   OfflineEarningsUI* offlineUI = nullptr;
 
   // May offer the time away; `_appBootUp` does not change what happens.
-  void OnGameReturn(bool _appBootUp);
+  void OnGameReturn(bool _appBootUp) override;
   // The offline earnings of that much time (the purchase price, 1 when there is none).
   static double TimeToGold(TimeSpan _time);
   // The randomised cash value of that much play (the purchase price, 2 when there is none).
@@ -75,8 +75,6 @@ class OfflineEarnings : public ComponentT<OfflineEarnings> {
   void Start() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "OfflineEarnings"; }
-
-  static void ResetForTests() { instance = nullptr; }
 
  private:
   // Seconds away that no earlier offer has counted yet.

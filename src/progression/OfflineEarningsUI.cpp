@@ -6,7 +6,6 @@
 #include "ads/Adverts.h"
 #include "core/Currency.h"
 #include "core/SceneContext.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
@@ -17,23 +16,25 @@
 
 namespace mm {
 
-OfflineEarningsUI* OfflineEarningsUI::instance = nullptr;
-MM_STATIC_STATE(OfflineEarningsUI::ResetForTests);
-
 namespace {
 void ScaleTo(GameObject* _o, float _s) {
   if (_o) _o->transform.localScale = {_s, _s, 1};
 }
 
+// The advert reports back with no object at hand: the popup is found again in the scene
+// that is running when the reward comes.
 void AdvertWatched() {
-  if (OfflineEarningsUI::instance) OfflineEarningsUI::instance->AdvertFinished();
+  SceneContext* context = SceneContext::Active();
+  if (auto* ui = context ? context->Find<OfflineEarningsUI>() : nullptr) ui->AdvertFinished();
 }
 }  // namespace
+
+void OfflineEarningsUI::Awake() { SceneContext::Of(*this).Provide(this); }
 
 void OfflineEarningsUI::OnDestroy() {
   if (SceneContext::Of(*this).Find<UIMain>())
     SceneContext::Of(*this).Find<UIMain>()->RemoveOpenInterface(this);
-  if (instance == this) instance = nullptr;
+  SceneContext::Of(*this).Withdraw(this);
 }
 
 void OfflineEarningsUI::Update() {
@@ -101,7 +102,8 @@ void OfflineEarningsUI::BuildAttention() {
 
 void OfflineEarningsUI::ExitWithoutMult() {
   if (!showing_) return;
-  if (OfflineEarnings::instance) OfflineEarnings::instance->ClaimOffer(OfflineClaim::Plain);
+  if (auto* offline = SceneContext::Of(*this).Find<OfflineEarnings>())
+    offline->ClaimOffer(OfflineClaim::Plain);
   Close();
   if (SceneContext::Of(*this).Find<AudioManager>())
     SceneContext::Of(*this).Find<AudioManager>()->PlaySFX(SFX_CLOSE);
@@ -116,7 +118,8 @@ void OfflineEarningsUI::AdvertFinished() {
   // The reward event may come twice, or after the player collected: only an offer still on
   // show is paid, and only once (OfflineEarnings guards the payment as well).
   if (!showing_) return;
-  if (OfflineEarnings::instance) OfflineEarnings::instance->ClaimOffer(OfflineClaim::Advert);
+  if (auto* offline = SceneContext::Of(*this).Find<OfflineEarnings>())
+    offline->ClaimOffer(OfflineClaim::Advert);
   Close();
 }
 

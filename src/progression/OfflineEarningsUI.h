@@ -4,7 +4,8 @@
 // button appears after two seconds. It counts as an open pop-up while it shows, so the back
 // key collects the plain amount as the collect button does.
 // Owns: its animations. Relies on: OfflineEarnings (the offer and its payment), Adverts,
-// Currency (amount texts), PanelOpener, UIMain (open-interface queries), AudioManager.
+// Currency (amount texts), PanelOpener, UIMain (open-interface queries), AudioManager, the scene
+// context (it provides itself there).
 #pragma once
 #include "platform/scene/Component.h"
 #include "platform/tweens/Tweens.h"
@@ -18,8 +19,6 @@ class PanelOpener;
 
 class OfflineEarningsUI : public ComponentT<OfflineEarningsUI>, public OpenInterfaceQuery {
  public:
-  static OfflineEarningsUI* instance;
-
   static constexpr float BEAM_DEGREES_PER_SECOND = 30;
   static constexpr float EXIT_DELAY = 2.0f;
   static constexpr float ATTENTION_DELAY = 1.5f;
@@ -50,12 +49,10 @@ class OfflineEarningsUI : public ComponentT<OfflineEarningsUI>, public OpenInter
   bool IsInterfaceOpen() const override { return showing_; }
   void CloseInterface() override { backRequested_ = true; }
 
-  void Awake() override { instance = this; }
+  void Awake() override;
   void Update() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "OfflineEarningsUI"; }
-
-  static void ResetForTests() { instance = nullptr; }
 
  private:
   void Close();

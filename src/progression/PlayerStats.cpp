@@ -15,18 +15,22 @@
 #include "core/GameConstants.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/draw/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/time/Time.h"
+#include "progression/EarningBoostManager.h"
+#include "progression/PrestigeSystem.h"
 #include "progression/ProductionLine.h"
-#include "progression/ProgressionHooks.h"
+#include "progression/StatsLinks.h"
 #include "rewards/QuestManager.h"
 #include "tutorial/TutorialGuide.h"
 
 namespace mm {
 
 MM_STATIC_STATE(PlayerStats::ResetForTests);
+MM_LINK_TABLE(StatsLinks);
 
 int PlayerStats::playerLevel = 1;
 int PlayerStats::playerXP = 0;
@@ -42,22 +46,6 @@ std::array<double, PlayerStats::MACHINE_COUNT> PlayerStats::earningsPerSec{};
 double PlayerStats::earningsPerSecond = 0;
 Event<> PlayerStats::onStatsLoadedEvent;
 Event<> PlayerStats::onXpGivenEvent;
-
-float (*ProgressionHooks::returnPrestigeSellMod)(int) = nullptr;
-double (*ProgressionHooks::getDroneEarning)() = nullptr;
-bool (*ProgressionHooks::batteryBoostOn)() = nullptr;
-bool (*ProgressionHooks::earningBoostOn)() = nullptr;
-void (*ProgressionHooks::upgradesBuyEvent)(int) = nullptr;
-void (*ProgressionHooks::onGameReturn)(bool) = nullptr;
-
-void ProgressionHooks::ResetForTests() {
-  returnPrestigeSellMod = nullptr;
-  getDroneEarning = nullptr;
-  batteryBoostOn = nullptr;
-  earningBoostOn = nullptr;
-  upgradesBuyEvent = nullptr;
-  onGameReturn = nullptr;
-}
 
 namespace {
 
@@ -138,32 +126,13 @@ int BoughtCount(const std::string& _bought, int _field) {
   return value;
 }
 
-bool BatteryBoost() {
-  return ProgressionHooks::batteryBoostOn && ProgressionHooks::batteryBoostOn();
-}
-bool EarningBoost() {
-  return ProgressionHooks::earningBoostOn && ProgressionHooks::earningBoostOn();
-}
-float ReturnPrestigeSellMod(int _machine) {
-  return ProgressionHooks::returnPrestigeSellMod ? ProgressionHooks::returnPrestigeSellMod(_machine)
-                                                 : 1.0f;
-}
-double GetDroneEarning() {
-  return ProgressionHooks::getDroneEarning ? ProgressionHooks::getDroneEarning() : 0.0;
-}
-void UpgradesBuyEvent(int _index) {
-  if (ProgressionHooks::upgradesBuyEvent) ProgressionHooks::upgradesBuyEvent(_index);
-}
-void OnGameReturn(bool _fromStart) {
-  if (ProgressionHooks::onGameReturn) ProgressionHooks::onGameReturn(_fromStart);
-}
+bool BatteryBoost() { return PlayerStats::BatteryBoostOn(); }
+bool EarningBoost() { return PlayerStats::EarningBoostOn(); }
 
-// The level-up panel, when the scene has one.
+// The level-up receiver of the active scene (the level-up panel), when it has one.
 void SetupLevelUp(int _level) {
-  Engine* engine = Engine::Current();
-  Scene* scene = engine ? engine->activeScene() : nullptr;
-  GameObject* panel = scene ? scene->Find("LevelUpPanel") : nullptr;
-  LevelUpReceiver* receiver = panel ? panel->GetComponent<LevelUpReceiver>() : nullptr;
+  SceneContext* context = SceneContext::Active();
+  LevelUpReceiver* receiver = context ? context->Find<LevelUpReceiver>() : nullptr;
   if (receiver) receiver->SetupLevelUp(_level);
 }
 
@@ -172,6 +141,16 @@ void SetupLevelUp(int _level) {
 // ---- set-up ----
 
 void PlayerStats::SetupPlayerStats() {
+  SceneContext* context = SceneContext::Active();
+  if (context) {
+    SetupPlayerStats(*context);
+    return;
+  }
+  SceneContext none;  // no scene: no upgrades screen to apply the bought upgrades
+  SetupPlayerStats(none);
+}
+
+void PlayerStats::SetupPlayerStats(SceneContext& _context) {
   playerLevel = SaveData::SaveGetInt("player_level");
   if (playerLevel <= 0) playerLevel = 1;
   playerXP = SaveData::SaveGetInt("player_xp");
@@ -200,7 +179,7 @@ void PlayerStats::SetupPlayerStats() {
       if (unlocks.empty()) break;  // one report is enough for a string that is not there
     }
     if (unlocks.empty()) break;
-    if (highest >= 0) UpgradesBuyEvent(highest);
+    if (highest >= 0) _context.Links<StatsLinks>().upgradesBuyEvent(highest);
   }
 
   onStatsLoadedEvent.Invoke();
@@ -236,6 +215,19 @@ float PlayerStats::ReturnEarningMult() {
 
 float PlayerStats::ReturnItemDiscount() { return upgradeItemDiscount; }
 
+bool PlayerStats::BatteryBoostOn(SceneContext& _context) {
+  return _context.Links<StatsLinks>().batteryBoostOn();
+}
+
+bool PlayerStats::BatteryBoostOn() {
+  SceneContext* context = SceneContext::Active();
+  return context && BatteryBoostOn(*context);
+}
+
+// The earning boost runs only while its manager counts it down (the manager clears it when it
+// goes), so its flag is the answer in every scene.
+bool PlayerStats::EarningBoostOn() { return EarningBoostManager::boostOn; }
+
 // ---- income and goods ----
 
 void PlayerStats::AddProducedItem(int _material) {
@@ -248,11 +240,13 @@ void PlayerStats::AddProducedItem(int _material) {
 }
 
 void PlayerStats::CalculateEarnings() {
+  SceneContext& context = SceneContext::Of(*this);
+  const PrestigeSystem* prestigeSystem = context.Find<PrestigeSystem>();
   std::array<ProductionLine*, MACHINE_COUNT> lines{};
   std::array<bool, MACHINE_COUNT> unlocked{};
   int count = 0;
   for (int m = 0; m < MACHINE_COUNT; ++m) {
-    lines[m] = ProductionLine::Get(m);
+    lines[m] = ProductionLine::Get(context, m);
     unlocked[m] = lines[m] && playerLevel >= lines[m]->LineLevelRequirement();
     if (unlocked[m]) ++count;
   }
@@ -292,7 +286,7 @@ void PlayerStats::CalculateEarnings() {
       tiersInProduction_.clear();
       lines[k]->LineTiersInProduction(tiersInProduction_);
       const Animator* arm = inserterAnimators[static_cast<size_t>(k)];
-      const float prestige = ReturnPrestigeSellMod(k);
+      const float prestige = prestigeSystem ? prestigeSystem->ReturnPrestigeSellMod(k) : 1.0f;
       for (int tier : tiersInProduction_) {
         const ItemCard* card = Card(k, tier);
         if (!card) continue;
@@ -305,7 +299,7 @@ void PlayerStats::CalculateEarnings() {
     earningsPerSec[static_cast<size_t>(k)] = income;
   }
   earningsPerSecond = earningsPerSec[0] + earningsPerSec[1] + earningsPerSec[2] +
-                      earningsPerSec[3] + GetDroneEarning();
+                      earningsPerSec[3] + context.Links<StatsLinks>().getDroneEarning();
 
   static const std::string purchaseKey = "player_board_purchasePrice";
   static const std::string earningsKey = "player_earnings_second";
@@ -434,7 +428,7 @@ void PlayerStats::DiscoveredNewItemCheckReset(int _material) {
 
 void PlayerStats::FixedUpdate() {
   DailyRewardCheck();
-  if (!ProductionLine::AnyRegistered()) return;
+  if (!ProductionLine::AnyRegistered(SceneContext::Of(*this))) return;
   counter += Time::deltaTime();
   if (counter >= updateDelay) {
     counter = 0;
@@ -448,7 +442,8 @@ void PlayerStats::OnApplicationPause(bool _paused) {
   const std::string lastLogin = SaveData::SaveGetString("player_last_login");
   if (lastLogin.empty()) return;
   secondsSinceLogin = SaveData::SecondsSinceTimeStamp(lastLogin);
-  OnGameReturn(false);
+  if (auto* offline = SceneContext::Of(*this).Find<GameReturnReceiver>())
+    offline->OnGameReturn(false);
 }
 
 void PlayerStats::OnCloned(const CloneMap& _map) {
@@ -470,7 +465,6 @@ void PlayerStats::ResetForTests() {
   earningsPerSecond = 0;
   onStatsLoadedEvent.Clear();
   onXpGivenEvent.Clear();
-  ProgressionHooks::ResetForTests();
 }
 
 }  // namespace mm

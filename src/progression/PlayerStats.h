@@ -4,9 +4,13 @@
 // item discount); keeps experience, levels and the per-material discovery flags; counts
 // produced goods for the quests; and, as the one component in the main scene, pays the daily
 // gems and re-estimates the income every half second on the fixed step.
+// The statistics are save-backed and outlive the scenes (the splash scene loads them, the main
+// scene plays with them), so they stay static, and so do their two listener lists: they tell of
+// changes to that lasting state, and each listener removes itself when it goes.
 // Owns: the static statistics, their listener lists, the income estimate. Relies on: SaveData,
 // Currency, ItemData, Balancing, QuestManager, TutorialGuide, the production-line directory, the
-// progression hooks (prestige, boosts, drone, upgrades, offline earnings, level-up panel).
+// scene context (PrestigeSystem, EarningBoostManager, OfflineEarnings, the level-up receiver,
+// StatsLinks for the battery, the drone and the upgrades screen).
 #pragma once
 #include <array>
 #include <vector>
@@ -17,6 +21,23 @@
 namespace mm {
 
 class Animator;
+class SceneContext;
+
+// What the sheet tells of a gain that raised the player level: the level-up panel provides
+// itself under this interface in its scene's context, and the sheet calls it once per gain.
+class LevelUpReceiver {
+ public:
+  virtual ~LevelUpReceiver() = default;
+  virtual void SetupLevelUp(int _level) = 0;
+};
+
+// What the sheet tells of a return from a pause: the offline earnings provide themselves under
+// this interface in their scene's context, and may offer the time away.
+class GameReturnReceiver {
+ public:
+  virtual ~GameReturnReceiver() = default;
+  virtual void OnGameReturn(bool _fromStart) = 0;
+};
 
 class PlayerStats : public ComponentT<PlayerStats> {
  public:
@@ -57,7 +78,11 @@ class PlayerStats : public ComponentT<PlayerStats> {
   std::array<Animator*, MACHINE_COUNT> inserterAnimators{};
 
   // ---- set-up ----
-  // Loads the statistics from the save; called once by the start-up sequence.
+  // Loads the statistics from the save; called once by the start-up sequence. The bought
+  // upgrades are applied through `_context`'s StatsLinks.
+  static void SetupPlayerStats(SceneContext& _context);
+  // The same in the active scene's context, for callers that hold no scene (tests, benches);
+  // with no scene running, the upgrades are not applied.
   static void SetupPlayerStats();
 
   // ---- rate functions ----
@@ -68,6 +93,11 @@ class PlayerStats : public ComponentT<PlayerStats> {
   static float ReturnInserterRate();
   static float ReturnEarningMult();
   static float ReturnItemDiscount();
+  // The boosts the rates and the income look at: the battery's (through StatsLinks, false while
+  // nothing is connected) and the earning boost.
+  static bool BatteryBoostOn(SceneContext& _context);
+  static bool BatteryBoostOn();  // in the active scene's context; false with no scene
+  static bool EarningBoostOn();
 
   // ---- income and goods ----
   // One good of that material left a production slot: counted in the save and reported to

@@ -11,17 +11,11 @@
 #include "core/GameConstants.h"
 #include "core/SaveData.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/runtime/StaticState.h"
-#include "progression/ProgressionHooks.h"
 #include "rewards/QuestManager.h"
 
 namespace mm {
 
 MM_LINK_TABLE(PrestigeLinks);
-
-MM_STATIC_STATE(PrestigeSystem::ResetForTests);
-
-PrestigeSystem* PrestigeSystem::instance = nullptr;
 
 namespace {
 constexpr const char* KEYS[PrestigeSystem::LINE_COUNT] = {"iron_prestige", "copper_prestige",
@@ -64,30 +58,38 @@ int PrestigeSystem::ReadSavedCount(int _machine) {
   return saved < 0 ? 0 : MAX_PRESTIGE_COUNT;
 }
 
+float PrestigeSystem::SellModOrNeutral(const SceneContext& _context, int _machine) {
+  const PrestigeSystem* system = _context.Find<PrestigeSystem>();
+  return system ? system->ReturnPrestigeSellMod(_machine) : 1.0f;
+}
+
 float PrestigeSystem::SellModOrNeutral(int _machine) {
-  return instance ? instance->ReturnPrestigeSellMod(_machine) : 1.0f;
+  const SceneContext* context = SceneContext::Active();
+  return context ? SellModOrNeutral(*context, _machine) : 1.0f;
+}
+
+int PrestigeSystem::PrestigeOrSaved(const SceneContext& _context, int _machine) {
+  const PrestigeSystem* system = _context.Find<PrestigeSystem>();
+  return system ? system->GetPrestige(_machine) : ReadSavedCount(_machine);
 }
 
 int PrestigeSystem::PrestigeOrSaved(int _machine) {
-  return instance ? instance->GetPrestige(_machine) : ReadSavedCount(_machine);
+  const SceneContext* context = SceneContext::Active();
+  return context ? PrestigeOrSaved(*context, _machine) : ReadSavedCount(_machine);
 }
 
 void PrestigeSystem::Awake() {
-  if (!instance) instance = this;
-  if (instance != this) return;
+  // The first system of a scene is the one that counts; a second stays idle.
+  SceneContext& context = SceneContext::Of(*this);
+  if (context.Find<PrestigeSystem>()) return;
+  context.Provide(this);
   ironPrestigeCounter = ReadSavedCount(0);
   copperPrestigeCounter = ReadSavedCount(1);
   goldPrestigeCounter = ReadSavedCount(2);
   diamondPrestigeCounter = ReadSavedCount(3);
-  ProgressionHooks::returnPrestigeSellMod = &PrestigeSystem::SellModOrNeutral;
 }
 
-void PrestigeSystem::OnDestroy() {
-  if (instance != this) return;
-  instance = nullptr;
-  if (ProgressionHooks::returnPrestigeSellMod == &PrestigeSystem::SellModOrNeutral)
-    ProgressionHooks::returnPrestigeSellMod = nullptr;
-}
+void PrestigeSystem::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 int& PrestigeSystem::Counter(int _machine) {
   switch (LineOf(_machine)) {

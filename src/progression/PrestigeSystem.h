@@ -4,8 +4,8 @@
 // progression, so the system resets them through the scene's PrestigeLinks and never sees
 // their types.
 // Owns: the counts (saved as "iron_prestige" ... "diamond_prestige"). Relies on: SaveData, the
-// quest progress event, the analytics service, the scene context (PrestigeLinks),
-// ProgressionHooks (it plugs in the sale factor).
+// quest progress event, the analytics service, the scene context (it provides itself there;
+// PrestigeLinks).
 #pragma once
 #include <array>
 
@@ -13,10 +13,10 @@
 
 namespace mm {
 
+class SceneContext;
+
 class PrestigeSystem : public ComponentT<PrestigeSystem> {
  public:
-  static PrestigeSystem* instance;
-
   static constexpr int LINE_COUNT = 4;
   // Past this a save is not telling the truth: a thousand prestiges would take centuries of
   // play. Larger saved counts are read as this, negative or unreadable ones as 0.
@@ -42,15 +42,17 @@ class PrestigeSystem : public ComponentT<PrestigeSystem> {
 
   // The saved count of a line, clamped as above; what the counts start from.
   static int ReadSavedCount(int _machine);
-  // The running system's sale factor, or 1 without one (the hook the statistics use).
+  // The sale factor of `_context`'s prestige system, or 1 without one.
+  static float SellModOrNeutral(const SceneContext& _context, int _machine);
+  // The same in the active scene's context, for helpers that hold no component.
   static float SellModOrNeutral(int _machine);
-  static int PrestigeOrSaved(int _machine);
+  // The running count of `_context`'s prestige system, or the saved one without it.
+  static int PrestigeOrSaved(const SceneContext& _context, int _machine);
+  static int PrestigeOrSaved(int _machine);  // in the active scene's context
 
   void Awake() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "PrestigeSystem"; }
-
-  static void ResetForTests() { instance = nullptr; }
 
  private:
   int& Counter(int _machine);

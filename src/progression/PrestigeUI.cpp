@@ -7,27 +7,18 @@
 #include "core/Currency.h"
 #include "core/GameConstants.h"
 #include "core/GameEvents.h"
+#include "core/SceneContext.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/runtime/StaticState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 #include "progression/PrestigeSystem.h"
+#include "progression/PrestigeUILinks.h"
 #include "progression/ProductionLine.h"
 #include "ui/PanelOpener.h"
 
 namespace mm {
 
-MM_STATIC_STATE(PrestigeUI::ResetForTests);
-
-PrestigeUI* PrestigeUI::instance = nullptr;
-void (*PrestigeUI::forcePrestigeUICheck)() = nullptr;
-void (*PrestigeUI::activateTutorial)(int) = nullptr;
-
-void PrestigeUI::ResetForTests() {
-  instance = nullptr;
-  forcePrestigeUICheck = nullptr;
-  activateTutorial = nullptr;
-}
+MM_LINK_TABLE(PrestigeUILinks);
 
 std::string PrestigeUI::MultiplierText(float _multiplier) {
   char buffer[64];
@@ -38,22 +29,20 @@ std::string PrestigeUI::MultiplierText(float _multiplier) {
   return text + "x";
 }
 
-int PrestigeUI::MachineLevel(int _machine) {
-  const ProductionLine* line = ProductionLine::Get(_machine);
+int PrestigeUI::MachineLevel(SceneContext& _context, int _machine) {
+  const ProductionLine* line = ProductionLine::Get(_context, _machine);
   return line ? line->LineMachineLevel() : -1;
 }
 
 void PrestigeUI::Awake() {
-  instance = this;
+  SceneContext::Of(*this).Provide(this);
   if (tab) tab->anchoredPosition.x = TAB_IN_X * TAB_UNIT;
 }
 
-void PrestigeUI::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void PrestigeUI::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 void PrestigeUI::Update() {
-  const PrestigeSystem* system = PrestigeSystem::instance;
+  const PrestigeSystem* system = SceneContext::Of(*this).Find<PrestigeSystem>();
   if (prestigeButton)
     prestigeButton->interactable =
         system &&
@@ -62,10 +51,11 @@ void PrestigeUI::Update() {
 
 void PrestigeUI::SetupUI(int _machineIndex) {
   machineIndex = _machineIndex;
-  const bool ready = MachineLevel(machineIndex) >= GameConstants::PRESTIGE_ITEM_REQUIRED;
+  const bool ready =
+      MachineLevel(SceneContext::Of(*this), machineIndex) >= GameConstants::PRESTIGE_ITEM_REQUIRED;
   if (tab) tab->gameObject()->SetActive(ready);
   // The tutorial keeps its own once-only flag.
-  if (ready && activateTutorial) activateTutorial(PRESTIGE_TUTORIAL);
+  if (ready) SceneContext::Of(*this).Links<PrestigeUILinks>().activateTutorial(PRESTIGE_TUTORIAL);
   const std::string name =
       machineIndex >= 0 && machineIndex < 4 ? names[static_cast<size_t>(machineIndex)] : names[3];
   for (Text* t : titleTexts)
@@ -73,7 +63,7 @@ void PrestigeUI::SetupUI(int _machineIndex) {
   if (mainText)
     mainText->text =
         "Restart your " + name + " Machine \n Increase your Income Factor! It's worth it!";
-  const PrestigeSystem* system = PrestigeSystem::instance;
+  const PrestigeSystem* system = SceneContext::Of(*this).Find<PrestigeSystem>();
   if (!system) return;
   if (multiplierText)
     multiplierText->text = MultiplierText(system->ReturnNextPrestigeSellMod(machineIndex));
@@ -121,15 +111,16 @@ void PrestigeUI::ClosePanel() {
 }
 
 void PrestigeUI::ChoosePrestige() {
-  PrestigeSystem* system = PrestigeSystem::instance;
+  PrestigeSystem* system = SceneContext::Of(*this).Find<PrestigeSystem>();
   if (!system) return;
   // Only from the open panel: a tap that lands while it closes, or after the prestige has
   // already reset the machine below the prestige level, buys nothing.
   if (panelOpener && !panelOpener->IsOpen()) return;
-  if (MachineLevel(machineIndex) < GameConstants::PRESTIGE_ITEM_REQUIRED) return;
+  if (MachineLevel(SceneContext::Of(*this), machineIndex) < GameConstants::PRESTIGE_ITEM_REQUIRED)
+    return;
   const double cost = system->ReturnPrestigeCost(machineIndex);
   if (!Currency::CanAfford(CurrencyType::Money, cost)) {
-    GameEvents::NotificationEventTrigger(Notification(NOT_ENOUGH_TEXT, 0));
+    GameEvents::Of(*this).NotificationEventTrigger(Notification(NOT_ENOUGH_TEXT, 0));
     return;
   }
   // The price, the new count and the reset line land in one commit or not at all.
@@ -138,10 +129,10 @@ void PrestigeUI::ChoosePrestige() {
   if (paid) system->PrestigeMachine(machineIndex);
   PlayerPrefs::ReleaseCommits();
   if (!paid) {
-    GameEvents::NotificationEventTrigger(Notification(NOT_ENOUGH_TEXT, 0));
+    GameEvents::Of(*this).NotificationEventTrigger(Notification(NOT_ENOUGH_TEXT, 0));
     return;
   }
-  if (forcePrestigeUICheck) forcePrestigeUICheck();
+  SceneContext::Of(*this).Links<PrestigeUILinks>().forcePrestigeUICheck();
   ClosePanel();
   SetupUI(machineIndex);
 }

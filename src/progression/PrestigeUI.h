@@ -6,8 +6,8 @@
 // line either reset and paid for or untouched.
 // Owns: the tab's slides and the panel's texts. Relies on: PrestigeSystem, Currency,
 // PanelOpener, the production-line directory (the machine's level), PlayerPrefs' commit
-// hold, the notification event, and two hooks to parts above it (the merge view's prestige
-// star and the tutorial starter).
+// hold, the notification event, the scene context (it provides itself there), and
+// PrestigeUILinks to parts above it (the merge view's prestige star and the tutorial starter).
 #pragma once
 #include <array>
 #include <string>
@@ -20,12 +20,11 @@ namespace mm {
 class Button;
 class PanelOpener;
 class RectTransform;
+class SceneContext;
 class Text;
 
 class PrestigeUI : public ComponentT<PrestigeUI> {
  public:
-  static PrestigeUI* instance;
-
   // Tab positions in the tab's layout units (TAB_UNIT canvas units each): out shows it whole,
   // in leaves only its handle.
   static constexpr float TAB_OUT_X = 57;
@@ -36,10 +35,6 @@ class PrestigeUI : public ComponentT<PrestigeUI> {
   static constexpr float RESET_TIME = 0.01f;
   static constexpr int PRESTIGE_TUTORIAL = 8;
   static inline const char* NOT_ENOUGH_TEXT = "Not enough Money";
-
-  // Hooks to the parts above: MergeUI::ForcePrestigeUICheck and TutorialGuide::ActivateTutorial.
-  static void (*forcePrestigeUICheck)();
-  static void (*activateTutorial)(int _id);
 
   // Scene settings.
   RectTransform* tab = nullptr;
@@ -63,15 +58,13 @@ class PrestigeUI : public ComponentT<PrestigeUI> {
 
   // "0.##" followed by "x": 4.1x, 7.2x, 1x.
   static std::string MultiplierText(float _multiplier);
-  // The machine's level as its line reports it; -1 when no line is registered.
-  static int MachineLevel(int _machine);
+  // The machine's level as its line in `_context` reports it; -1 when no line is registered.
+  static int MachineLevel(SceneContext& _context, int _machine);
 
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "PrestigeUI"; }
-
-  static void ResetForTests();
 
  private:
   void Slide(float _x, float _time, bool _bounce);

@@ -1,32 +1,47 @@
-// The directory of production lines. See ProductionLine.h.
+// The directory of production lines, one per scene. See ProductionLine.h.
 #include "progression/ProductionLine.h"
-#include "platform/runtime/StaticState.h"
+
+#include <array>
+
+#include "core/SceneContext.h"
 
 namespace mm {
 
-MM_STATIC_STATE(ProductionLine::ResetForTests);
+namespace {
+// A scene's directory: a table of its context, holding no links.
+struct ProductionLines : LinkTable {
+  std::array<ProductionLine*, ProductionLine::LINE_COUNT> lines{};
+};
+bool ValidMaterial(int _material) {
+  return _material >= 0 && _material < ProductionLine::LINE_COUNT;
+}
+}  // namespace
 
-std::array<ProductionLine*, ProductionLine::LINE_COUNT> ProductionLine::lines{};
+MM_LINK_TABLE(ProductionLines);
+
+ProductionLine* ProductionLine::Get(SceneContext& _context, int _material) {
+  return ValidMaterial(_material) ? _context.Links<ProductionLines>().lines[_material] : nullptr;
+}
 
 ProductionLine* ProductionLine::Get(int _material) {
-  return _material >= 0 && _material < LINE_COUNT ? lines[_material] : nullptr;
+  SceneContext* context = SceneContext::Active();
+  return context ? Get(*context, _material) : nullptr;
 }
 
-void ProductionLine::Register(int _material, ProductionLine* _line) {
-  if (_material >= 0 && _material < LINE_COUNT) lines[_material] = _line;
+void ProductionLine::Register(SceneContext& _context, int _material, ProductionLine* _line) {
+  if (ValidMaterial(_material)) _context.Links<ProductionLines>().lines[_material] = _line;
 }
 
-void ProductionLine::Unregister(int _material, ProductionLine* _line) {
-  if (_material >= 0 && _material < LINE_COUNT && lines[_material] == _line)
-    lines[_material] = nullptr;
+void ProductionLine::Unregister(SceneContext& _context, int _material, ProductionLine* _line) {
+  if (!ValidMaterial(_material)) return;
+  ProductionLine*& slot = _context.Links<ProductionLines>().lines[_material];
+  if (slot == _line) slot = nullptr;
 }
 
-bool ProductionLine::AnyRegistered() {
-  for (ProductionLine* l : lines)
+bool ProductionLine::AnyRegistered(SceneContext& _context) {
+  for (ProductionLine* l : _context.Links<ProductionLines>().lines)
     if (l) return true;
   return false;
 }
-
-void ProductionLine::ResetForTests() { lines.fill(nullptr); }
 
 }  // namespace mm

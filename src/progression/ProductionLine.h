@@ -1,13 +1,15 @@
 // ProductionLine: what the statistics sheet needs to know of one production line, so that
 // the income estimate can walk the machines without the progression code depending on the
-// merge machines above it. Each merge machine implements it and joins the directory under its
-// material index while it exists.
-// Owns: the directory of the four lines (non-owning pointers). Relies on: nothing.
+// merge machines above it. Each merge machine implements it and joins its scene's directory
+// under its material index while it exists; the directory is a table of the scene's context,
+// so it goes with the scene.
+// Owns: nothing (the directories live in the scenes' contexts). Relies on: SceneContext.
 #pragma once
-#include <array>
 #include <vector>
 
 namespace mm {
+
+class SceneContext;
 
 class ProductionLine {
  public:
@@ -22,15 +24,14 @@ class ProductionLine {
   virtual int LineDirectBuyIndex() const = 0;
 
   static constexpr int LINE_COUNT = 4;
-  // The line of material `_material`, or nullptr when none is registered.
+  // The line of material `_material` in `_context`'s directory, or nullptr when none is
+  // registered.
+  static ProductionLine* Get(SceneContext& _context, int _material);
+  // The same in the active scene's directory, for helpers that hold no component.
   static ProductionLine* Get(int _material);
-  static void Register(int _material, ProductionLine* _line);
-  static void Unregister(int _material, ProductionLine* _line);
-  static bool AnyRegistered();
-  static void ResetForTests();
-
- private:
-  static std::array<ProductionLine*, LINE_COUNT> lines;
+  static void Register(SceneContext& _context, int _material, ProductionLine* _line);
+  static void Unregister(SceneContext& _context, int _material, ProductionLine* _line);
+  static bool AnyRegistered(SceneContext& _context);
 };
 
 }  // namespace mm

@@ -92,7 +92,7 @@ void TimeWarp::GemButton(int _index) {
   if (_index < 0 || _index >= OFFER_COUNT) return;
   const int price = GEM_PRICES[static_cast<size_t>(_index)];
   if (!Currency::CanAfford(CurrencyType::Gems, price)) {
-    GameEvents::NotificationEventTrigger(Notification(NOT_ENOUGH_TEXT, 0));
+    GameEvents::Of(*this).NotificationEventTrigger(Notification(NOT_ENOUGH_TEXT, 0));
     return;
   }
   const double amount = WarpAmount(WARP_SECONDS[static_cast<size_t>(_index)]);

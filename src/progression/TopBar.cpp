@@ -6,26 +6,22 @@
 #include "core/Currency.h"
 #include "core/GameConstants.h"
 #include "core/ItemData.h"
-#include "platform/runtime/StaticState.h"
+#include "core/SceneContext.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
 #include "progression/PlayerStats.h"
-#include "progression/ProgressionHooks.h"
 
 namespace mm {
 
-TopBar* TopBar::instance = nullptr;
-MM_STATIC_STATE(TopBar::ResetForTests);
-
 void TopBar::Awake() {
-  instance = this;
+  SceneContext::Of(*this).Provide(this);
   if (prodText) prodTextColor = prodText->color;
 }
 
 void TopBar::OnDestroy() {
   Subscribe(false);
-  if (instance == this) instance = nullptr;
+  SceneContext::Of(*this).Withdraw(this);
 }
 
 void TopBar::Subscribe(bool _on) {
@@ -55,7 +51,6 @@ void TopBar::OnDisable() { Subscribe(false); }
 
 void TopBar::Start() {
   started_ = true;
-  Currency::LoadSaveData();
   Subscribe(true);
   ShowCash(Currency::currentCash);
   UpdateBarXP();
@@ -196,8 +191,8 @@ void TopBar::Update() {
 }
 
 void TopBar::UpdateBoostLook(float _dt) {
-  const bool boost = (ProgressionHooks::earningBoostOn && ProgressionHooks::earningBoostOn()) ||
-                     (ProgressionHooks::batteryBoostOn && ProgressionHooks::batteryBoostOn());
+  const bool boost =
+      PlayerStats::EarningBoostOn() || PlayerStats::BatteryBoostOn(SceneContext::Of(*this));
   if (!prodText) return;
   GameObject* o = prodText->gameObject();
   if (boost) {

@@ -4,9 +4,12 @@
 // changes, a pulse and a colour cycle while a boost runs) and the alert marker for an advert
 // offer. Texts are written only when what they show changes: composing a text costs far more
 // than comparing it.
+// The balances shown are the running Currency's, loaded once by the start-up sequence and kept
+// by Currency from then on: the bar never reads them from the save.
 // Owns: the count, the bar and income animations, the alert's state. Relies on: Currency
 // (balances, the cash-changed list), PlayerStats (level, experience, the income estimate, the
-// experience list), GameConstants (titles), ItemData (badges), ProgressionHooks (boosts).
+// experience list, the boosts), GameConstants (titles), ItemData (badges), the scene context
+// (it provides itself there).
 #pragma once
 #include <string>
 #include <vector>
@@ -34,8 +37,6 @@ class AdvertLock {
 
 class TopBar : public ComponentT<TopBar> {
  public:
-  static TopBar* instance;
-
   static constexpr float COUNT_SECONDS = 0.75f;
   static constexpr float BAR_WIDTH = 501;  // canvas units of the full experience bar
   static constexpr float BAR_SECONDS = 0.5f;
@@ -92,8 +93,6 @@ class TopBar : public ComponentT<TopBar> {
   void Update() override;
   void FixedUpdate() override;
   const char* TypeName() const override { return "TopBar"; }
-
-  static void ResetForTests() { instance = nullptr; }
 
  private:
   void Subscribe(bool _on);

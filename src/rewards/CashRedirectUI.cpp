@@ -21,14 +21,14 @@ void CashRedirectUI::ClickYes() {
 
 void CashRedirectUI::ClickNo() {
   if (panelOpener) panelOpener->ForceClose();
-  GameEvents::NotificationEventTrigger(Notification(NO_GEMS_TEXT, 0));
+  GameEvents::Of(*this).NotificationEventTrigger(Notification(NO_GEMS_TEXT, 0));
 }
 
 void CashRedirectUI::Redirect(const Component& _from) {
   if (CashRedirectUI* redirect = SceneContext::Of(_from).Find<CashRedirectUI>())
     redirect->TriggerCashRedirect();
   else
-    GameEvents::NotificationEventTrigger(Notification(NO_GEMS_TEXT, 0));
+    GameEvents::Of(_from).NotificationEventTrigger(Notification(NO_GEMS_TEXT, 0));
 }
 
 }  // namespace mm

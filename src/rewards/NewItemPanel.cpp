@@ -204,7 +204,7 @@ void NewItemPanel::EndShowing() {
   if (EventQueue* queue = SceneContext::Of(*this).Find<EventQueue>())
     queue->SignalFinish(Action::Of(this, &NewItemPanel::TriggerNewItemPopup));
   if (AudioManager* audio = SceneContext::Of(*this).Find<AudioManager>()) audio->PlaySFX(SFX_CLOSE);
-  if (TutorialGuide::IsTutorialActive(*this, -1)) GameEvents::TutorialEventTrigger();
+  if (TutorialGuide::IsTutorialActive(*this, -1)) GameEvents::Of(*this).TutorialEventTrigger();
 }
 
 }  // namespace mm

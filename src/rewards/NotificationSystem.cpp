@@ -22,12 +22,12 @@ void NotificationSystem::Awake() {
       notifications.push_back(anim);
     }
   }
-  GameEvents::AddNotificationEvent(
+  GameEvents::Of(*this).AddNotificationEvent(
       GameEvents::NotificationEvent::Of(this, &NotificationSystem::AddNotification));
 }
 
 void NotificationSystem::OnDestroy() {
-  GameEvents::RemoveNotificationEvent(
+  GameEvents::Of(*this).RemoveNotificationEvent(
       GameEvents::NotificationEvent::Of(this, &NotificationSystem::AddNotification));
   SceneContext::Of(*this).Withdraw(this);
 }

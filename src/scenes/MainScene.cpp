@@ -105,7 +105,6 @@ void BuildMainScene(Scene& scene) {
   FactoryFloorParts floor = BuildFactoryFloor(scene, layout);
   // The selling end on it: the shop, the loading arms and the floor's panels.
   BuildFactoryShop(scene, floor, layout);
-  LinkProgressionPopups(scene);
   managers->AddComponent<FloorCameraStart>()->startY = layout.cameraStartY;
   BuildWorldScroll(scene, floor.world, layout);
 #ifndef NDEBUG

@@ -3,6 +3,7 @@
 // through a pointer copied while the scene was being built. See MainSceneLinks.h.
 #include "scenes/MainSceneLinks.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "factory/Belt.h"
 #include "factory/Extractor.h"
 #include "factory/ExtractorUpgradeUI.h"
+#include "factory/FactoryShop.h"
 #include "factory/FloorLinks.h"
 #include "factory/Inserter.h"
 #include "factory/VFXManager.h"
@@ -27,8 +29,11 @@
 #include "merge/MergeMachine.h"
 #include "merge/MergeUI.h"
 #include "merge/ProdSlotSetup.h"
+#include "platform/draw/Particles.h"
 #include "platform/scene/Scene.h"
+#include "progression/EarningBoostLinks.h"
 #include "progression/EarningBoostManager.h"
+#include "progression/LevelUpLinks.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PlayerStats.h"
 #include "progression/PrestigeLinks.h"
@@ -89,6 +94,46 @@ void ConnectPrestige(SceneContext& _context, const FactoryFloorParts& _floor) {
   });
   prestige.resetExtractorBelt.Connect([belts](int _line) {
     if (Belt* belt = belts.Get(_line)) belt->PrestigeReset();
+  });
+}
+
+// The level-up panel: the board's drag, the cloud over a new machine, the shop's new look. Its
+// tutorial link stays open (the tutorial guide starts no tutorial yet), and so do the prestige
+// tab's (see PrestigeUILinks.h) and the statistics sheet's battery and drone links (neither
+// part is built yet; the upgrades link belongs to the splash scene).
+void ConnectLevelUp(SceneContext& _context) {
+  LevelUpLinks& levelUp = _context.Links<LevelUpLinks>();
+  levelUp.cancelUpEvent.Connect([&_context] {
+    if (MergeController* controller = _context.Find<MergeController>())
+      controller->CancelNextRelease();
+  });
+  levelUp.cloud.Connect([&_context](int _machine) {
+    auto* access = _context.Find<MachineAccessPoint>();
+    VFXManager* vfx = _context.Find<VFXManager>();
+    if (!vfx || !access || _machine < 0 || _machine >= MachineAccessPoint::MACHINE_COUNT) return;
+    if (MergeMachine* machine = access->machines[static_cast<size_t>(_machine)])
+      vfx->Cloud(machine->gameObject()->position(), true);
+  });
+  levelUp.isShopUpgradeLevel.Connect([&_context](int _level) {
+    const FactoryShop* shop = _context.Find<FactoryShop>();
+    if (!shop) return false;
+    const auto& ids = shop->ShopUpgradeIds;
+    return std::find(ids.begin(), ids.end(), _level) != ids.end();
+  });
+  levelUp.shopSpriteIndex.Connect([](int _level) { return FactoryShop::GetSpriteIndex(_level); });
+  levelUp.changeShopAppearance.Connect([&_context] {
+    if (FactoryShop* shop = _context.Find<FactoryShop>()) shop->ChangeAppearance();
+  });
+}
+
+// While the earning boost runs, golden sparks rise over the factory shop, where the sales land.
+void ConnectEarningBoost(SceneContext& _context) {
+  _context.Links<EarningBoostLinks>().triggerEarningPS.Connect([&_context](bool _on) {
+    VFXManager* vfx = _context.Find<VFXManager>();
+    if (!vfx || !vfx->earningsMult1) return;
+    if (const FactoryShop* shop = _context.Find<FactoryShop>())
+      vfx->earningsMult1->gameObject()->SetPosition(shop->gameObject()->position());
+    vfx->TriggerEarningPS(_on);
   });
 }
 
@@ -173,9 +218,10 @@ void ConnectMerge(SceneContext& _context) {
   ConnectMergeViewLinks(_context);
   MergeLinks& merge = _context.Links<MergeLinks>();
   merge.setupPrestigeUI.Connect([&_context](int _machine) {
-    if (PrestigeUI* tab = PrestigeUI::instance) tab->SetupUI(_machine);
+    if (PrestigeUI* tab = _context.Find<PrestigeUI>()) tab->SetupUI(_machine);
   });
-  merge.getPrestige.Connect(&PrestigeSystem::PrestigeOrSaved);
+  merge.getPrestige.Connect(
+      [&_context](int _machine) { return PrestigeSystem::PrestigeOrSaved(_context, _machine); });
   // The new production slot only informs: the machine has already opened it.
   merge.claimProductionSlot.Connect([&_context](int, int _amount) {
     Reward reward;
@@ -332,6 +378,8 @@ void ConnectAdvertLinks(Scene& _scene) { ConnectAdverts(SceneContext::Of(_scene)
 void ConnectMainSceneLinks(Scene& _scene, const FactoryFloorParts& _floor) {
   SceneContext& context = SceneContext::Of(_scene);
   ConnectPrestige(context, _floor);
+  ConnectLevelUp(context);
+  ConnectEarningBoost(context);
   ConnectMerge(context);
   ConnectFloorLinks(context);
   ConnectInterface(context);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/DataFile.h"
+#include "core/SceneContext.h"
 #include "factory/Belt.h"
 #include "factory/Extractor.h"
 #include "factory/Inserter.h"

@@ -7,17 +7,10 @@
 #include <string>
 
 #include "core/GameConstants.h"
-#include "core/SceneContext.h"
-#include "factory/FactoryShop.h"
-#include "factory/VFXManager.h"
-#include "merge/MachineAccessPoint.h"
-#include "merge/MergeController.h"
-#include "merge/MergeMachine.h"
 #include "platform/scene/Scene.h"
 #include "progression/LevelUpPanel.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/OfflineEarningsUI.h"
-#include "progression/TopBar.h"
 #include "rewards/BeamSpin.h"
 #include "rewards/UIParticleBurst.h"
 #include "scenes/SceneKit.h"
@@ -308,22 +301,6 @@ void BuildOffline(GameObject* folder, GameObject* managers) {
   }
 }
 
-// ---- hooks into the parts above progression ----
-
-bool IsShopUpgradeLevel(int _level) {
-  const FactoryShop* shop =
-      (SceneContext::Active() ? SceneContext::Active()->Find<FactoryShop>() : nullptr);
-  if (!shop) return false;
-  const auto& ids = shop->ShopUpgradeIds;
-  return std::find(ids.begin(), ids.end(), _level) != ids.end();
-}
-
-void ChangeShopAppearance() {
-  if (FactoryShop* shop =
-          (SceneContext::Active() ? SceneContext::Active()->Find<FactoryShop>() : nullptr))
-    shop->ChangeAppearance();
-}
-
 }  // namespace
 
 void BuildProgressionPopups(Scene& scene) {
@@ -335,33 +312,6 @@ void BuildProgressionPopups(Scene& scene) {
   BuildLevelUp(folder);
   BuildNewStore(folder, scene.Find("LevelUpPanel")->GetComponent<LevelUpPanel>());
   BuildOffline(folder, managers);
-}
-
-void LinkProgressionPopups(Scene& /*scene*/) {
-  LevelUpHooks::cancelUpEvent = [] {
-    if (MergeController* board =
-            (SceneContext::Active() ? SceneContext::Active()->Find<MergeController>() : nullptr))
-      board->CancelNextRelease();
-  };
-  // A new level may bring a new badge to the top bar.
-  LevelUpHooks::updatePlayerBadge = [] {
-    if (TopBar::instance) TopBar::instance->UpdatePlayerBadge();
-  };
-  // A level that opens a machine puffs a cloud over it.
-  LevelUpHooks::cloud = [](int _machine) {
-    MachineAccessPoint* machines =
-        (SceneContext::Active() ? SceneContext::Active()->Find<MachineAccessPoint>() : nullptr);
-    VFXManager* vfx =
-        (SceneContext::Active() ? SceneContext::Active()->Find<VFXManager>() : nullptr);
-    if (!vfx || !machines || _machine < 0 ||
-        _machine >= static_cast<int>(machines->machines.size()) ||
-        !machines->machines[static_cast<size_t>(_machine)])
-      return;
-    vfx->Cloud(machines->machines[static_cast<size_t>(_machine)]->gameObject()->position(), true);
-  };
-  LevelUpHooks::isShopUpgradeLevel = &IsShopUpgradeLevel;
-  LevelUpHooks::shopSpriteIndex = &FactoryShop::GetSpriteIndex;
-  LevelUpHooks::changeShopAppearance = &ChangeShopAppearance;
 }
 
 }  // namespace mm

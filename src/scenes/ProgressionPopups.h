@@ -3,8 +3,9 @@
 // popup, on the pop-up canvas beside UIMain's pop-ups, and the offline-earnings component on
 // the game manager. They close through their own code (also on the back key), so they are not
 // in UIMain's pop-up folder.
-// Owns: nothing after building. Relies on: SceneKit, the progression and rewards components,
-// and (when linking) the factory shop and the merge controller.
+// Their links to the parts above progression are connected with the scene's other links
+// (src/scenes/MainSceneLinks.cpp).
+// Owns: nothing after building. Relies on: SceneKit, the progression and rewards components.
 #pragma once
 
 namespace mm {
@@ -13,8 +14,5 @@ class Scene;
 
 // Builds the three pop-ups; call after BuildMainInterface (it uses the pop-up canvas).
 void BuildProgressionPopups(Scene& scene);
-// Plugs the level-up panel's hooks into the parts above progression (the shop's looks, the
-// merge board's drag). Call after the factory floor and the merge view are built.
-void LinkProgressionPopups(Scene& scene);
 
 }  // namespace mm

@@ -6,6 +6,7 @@
 #include "app/SplashUI.h"
 #include "platform/scene/Scene.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SplashSceneLinks.h"
 
 namespace mm {
 
@@ -67,6 +68,7 @@ void BuildSplashScene(Scene& scene) {
   kit::TextButton(panel->gameObject(), "ReportButton", "ui/button/green", "Report", bottom,
                   {0, 110}, {460, 130}, [splash] { splash->ReportIssue(); });
   error->SetActive(false);
+  ConnectSplashSceneLinks(scene);
 }
 
 }  // namespace mm

@@ -1,4 +1,5 @@
-// Builds the splash scene: the loading screen and the error screen.
+// Builds the splash scene: the loading screen and the error screen, and connects its links
+// (SplashSceneLinks).
 #pragma once
 
 namespace mm {

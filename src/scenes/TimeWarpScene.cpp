@@ -9,10 +9,6 @@
 #include <string>
 
 #include "ads/AdvertDailyLimit.h"
-#include "core/SceneContext.h"
-#include "factory/FactoryShop.h"
-#include "factory/VFXManager.h"
-#include "platform/draw/Particles.h"
 #include "platform/scene/Scene.h"
 #include "progression/EarningBoostManager.h"
 #include "progression/TimeWarp.h"
@@ -93,16 +89,7 @@ Card MakeCard(GameObject* _box, int _row, const std::string& _name, const std::s
 void BuildTimeWarp(Scene& _scene) {
   if (GameObject* managers = _scene.Find("GameManager"))
     managers->AddComponent<EarningBoostManager>();
-  // While the boost runs, golden sparks rise over the factory shop, where the sales land.
-  EarningBoostManager::triggerEarningPS = [](bool _on) {
-    VFXManager* vfx =
-        (SceneContext::Active() ? SceneContext::Active()->Find<VFXManager>() : nullptr);
-    if (!vfx || !vfx->earningsMult1) return;
-    if (FactoryShop* shop =
-            (SceneContext::Active() ? SceneContext::Active()->Find<FactoryShop>() : nullptr))
-      vfx->earningsMult1->gameObject()->SetPosition(shop->gameObject()->position());
-    vfx->TriggerEarningPS(_on);
-  };
+  // Its sparks over the factory shop are connected with the scene's other links.
 
   GameObject* shop = _scene.Find("MenuCanvas/Menus/ShopMenu/Backdrop/Shop");
   if (!shop) return;

@@ -44,7 +44,7 @@ void OverworldNavigator::OnMouseUpAsButton() {
   const ScreenScroller* scroller = SceneContext::Of(*this).Find<ScreenScroller>();
   if (scroller && scroller->ScrollMove()) return;
   if (PlayerLevel() < unlockLevel) {
-    GameEvents::NotificationEventTrigger(
+    GameEvents::Of(*this).NotificationEventTrigger(
         Notification("Unlocked at level " + std::to_string(unlockLevel), 0));
     return;
   }
@@ -62,7 +62,7 @@ bool OverworldNavigator::Open() {
       if (TutorialGuide::IsTutorialActive(*this, GACHA_TUTORIAL) &&
           !TutorialGuide::IsTutorialComponentDisabled(*this, GACHA_COMPONENT) &&
           !AnyInterfaceOpen(*this) && ui) {
-        GameEvents::TutorialEventTrigger();
+        GameEvents::Of(*this).TutorialEventTrigger();
         ui->OpenMenu(static_cast<int>(MenuIndex::SlotMachine));
         opened = true;
       }
@@ -76,7 +76,7 @@ bool OverworldNavigator::Open() {
            TutorialGuide::IsTutorialActive(*this, COG_BOOST_TUTORIAL)) &&
           !TutorialGuide::IsTutorialComponentDisabled(*this, BOOST_COMPONENT) &&
           !AnyInterfaceOpen(*this) && ui) {
-        GameEvents::TutorialEventTrigger();
+        GameEvents::Of(*this).TutorialEventTrigger();
         ui->PressNavBar(BOOST_NAV_BUTTON);
         opened = true;
       }
@@ -88,7 +88,7 @@ bool OverworldNavigator::Open() {
     case Destination::Timewarp:
       if (TutorialGuide::IsTutorialActive(*this, TIME_WARP_TUTORIAL) && !AnyInterfaceOpen(*this) &&
           ui) {
-        GameEvents::TutorialEventTrigger();
+        GameEvents::Of(*this).TutorialEventTrigger();
         ui->PressNavBar(TIME_WARP_NAV_BUTTON);
         opened = true;
       }

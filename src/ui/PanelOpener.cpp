@@ -93,9 +93,9 @@ void PanelOpener::ClosePanel() {
   KillAnimations();
   panelOpen = false;
   GameObject* backdrop = gameObject()->GetChild(0);
-  auto finish = [backdrop] {
+  auto finish = [this, backdrop] {
     backdrop->SetActive(false);
-    GameEvents::PanelEventTrigger();
+    GameEvents::Of(*this).PanelEventTrigger();
   };
 
   if (panelType == PanelType::Popup) {
@@ -108,7 +108,7 @@ void PanelOpener::ClosePanel() {
     return;
   }
   if (instant) {
-    GameEvents::PanelEventTrigger();
+    GameEvents::Of(*this).PanelEventTrigger();
     backdrop->SetActive(false);
     if (canvasGroup) canvasGroup->alpha = 0;
     return;

@@ -21,7 +21,8 @@ namespace mm {
 
 void ScreenScroller::Awake() {
   SceneContext::Of(*this).Provide(this);
-  CameraSizing::AddSizeListener(CameraSizing::SizeRequest::Of(this, &ScreenScroller::OnCameraSize));
+  CameraSizing::Of(*this).AddSizeListener(
+      CameraSizing::SizeRequest::Of(this, &ScreenScroller::OnCameraSize));
 }
 
 void ScreenScroller::Start() {
@@ -35,7 +36,7 @@ void ScreenScroller::Start() {
 }
 
 void ScreenScroller::OnDestroy() {
-  CameraSizing::RemoveSizeListener(
+  CameraSizing::Of(*this).RemoveSizeListener(
       CameraSizing::SizeRequest::Of(this, &ScreenScroller::OnCameraSize));
   if (subscribedCameraSize_)
     SceneContext::Of(*this).Links<InterfaceLinks>().cameraSize.Remove(

@@ -22,14 +22,14 @@ constexpr double FRAME = 1.0 / 30;
 class AdvertsTest : public CoreTest {
  protected:
   void SetUp() override {
-    GameEvents::AddNotificationEvent(
-        GameEvents::NotificationEvent::Of(this, &AdvertsTest::OnNotice));
     questReports = 0;
     Build();
   }
   void Build() {
     Scene& scene = engine().CreateScene("Main", 1);
     SceneContext::Of(scene).Links<AdvertLinks>().questProgress.Connect(&AdvertsTest::OnQuest);
+    GameEvents::Of(scene).AddNotificationEvent(
+        GameEvents::NotificationEvent::Of(this, &AdvertsTest::OnNotice));
     GameObject* host = scene.CreateObject("Adverts");
     sdkManager = host->AddComponent<AdvertLoader>();
     adverts = host->AddComponent<Adverts>();

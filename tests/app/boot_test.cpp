@@ -1,6 +1,6 @@
-// The boot sequence and the application lifecycle: first start to the main scene, a failing
-// start-up on the error screen, camera sizing, the back key, the last-login stamp, and the
-// loading screen's dots.
+// The boot sequence and the application lifecycle: first start to the main scene, the bought
+// upgrades applied while the statistics load on the splash scene, a failing start-up on the
+// error screen, camera sizing, the back key, the last-login stamp, and the loading screen's dots.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +11,7 @@
 #include "app/SplashScreen.h"
 #include "app/SplashUI.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/camera/Camera.h"
 #include "platform/ui/UI.h"
 #include "scenes/GameScenes.h"
@@ -45,9 +46,21 @@ TEST_F(BootTest, FirstStartSetsUpTheSaveAndReachesTheMainScene) {
   EXPECT_EQ(PlayerStats::playerLevel, 1);
   EXPECT_EQ(SaveData::SaveGetString("Quest33").size(), 80u);
   EXPECT_EQ(Time::targetFrameRate(), 30);
-  ASSERT_NE(GameManager::instance, nullptr);
+  ASSERT_NE(SceneContext::Of(*engine().activeScene()).Find<GameManager>(), nullptr);
   EXPECT_EQ(doubles().social->initialiseCalls, 1);
   EXPECT_EQ(doubles().attribution->startCalls, 1);
+}
+
+// The splash scene's own links reach the upgrades screen while the statistics load.
+TEST_F(BootTest, BoughtUpgradesApplyWhileTheStatisticsLoadOnTheSplashScene) {
+  SaveData::FirstTimeSetup();
+  std::string flags(87, '0');
+  flags[3] = '1';  // the fourth step of the item discount
+  SaveData::SaveSet("shop_unlocks_4", flags);
+  Boot();
+  engine().RunFor(0.2);
+  ASSERT_EQ(engine().activeScene()->name(), "MainScene");
+  EXPECT_FLOAT_EQ(PlayerStats::upgradeItemDiscount, 0.65f);
 }
 
 TEST_F(BootTest, AFailureInTheGuardedBlockStaysOnTheErrorScreenUntilReported) {

@@ -12,6 +12,7 @@
 
 #include "core/Balancing.h"
 #include "core/ItemData.h"
+#include "core/SceneContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -183,7 +184,7 @@ TEST_F(CatalogueLoadTest, TheComponentCopiesItsSceneValuesThenLoadsTheFile) {
   data->boxSpriteEditor = "box/scene";
   holder->SetActive(true);
 
-  EXPECT_EQ(ItemData::instance, data);
+  EXPECT_EQ(SceneContext::Of(scene).Find<ItemData>(), data);
   EXPECT_EQ(ItemData::ironItems[1].displayName, "Scene Nuggets");
   EXPECT_EQ(ItemData::boxSprite, "box/scene");
   EXPECT_EQ(ItemData::ironItems[1].basePrice, 1001);
@@ -191,7 +192,7 @@ TEST_F(CatalogueLoadTest, TheComponentCopiesItsSceneValuesThenLoadsTheFile) {
   EXPECT_EQ(data->ironItemsEditor[1].basePrice, 1001);
 
   scene.DestroyAll();
-  EXPECT_EQ(ItemData::instance, nullptr);
+  EXPECT_EQ(SceneContext::Of(scene).Find<ItemData>(), nullptr);
 }
 
 // ----------------------------------------------------------------------------- balancing
@@ -302,7 +303,7 @@ TEST_F(CatalogueLoadTest, TheBalancingComponentBuildsItsArraysFromTheSceneValues
   balancing->copperWeight4Editor = 5;
   holder->SetActive(true);  // no balancing.json in this data folder: the scene values stay
 
-  EXPECT_EQ(Balancing::instance, balancing);
+  EXPECT_EQ(SceneContext::Of(scene).Find<Balancing>(), balancing);
   EXPECT_EQ(Balancing::machinePriceCurves[2], 1.3f);
   EXPECT_EQ(Balancing::machineStartPriceCurves[3], 1.4f);
   EXPECT_EQ(Balancing::copperWeight4, 5);

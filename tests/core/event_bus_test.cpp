@@ -1,6 +1,6 @@
-// The event bus and the popup queue: listeners are target plus method, so a component leaves
+// The scene events and the popup queue: listeners are target plus method, so a component leaves
 // by building the same listener again; calls keep subscription order; popups show one at a
-// time in the order asked for.
+// time in the order asked for; each scene starts with event lists of its own.
 #include <string>
 #include <vector>
 
@@ -13,6 +13,7 @@ namespace mm {
 namespace {
 
 std::vector<std::string>* gLog = nullptr;
+GameEvents* gEvents = nullptr;  // the test scene's events
 
 // Stands for any component that listens: it subscribes and unsubscribes itself.
 struct Listening {
@@ -33,16 +34,23 @@ struct Listening {
                     std::to_string(static_cast<int>(_value)));
   }
   void Leave() {
-    GameEvents::RemovePanelEvent(GameEvents::PanelOpenEvent::Of(this, &Listening::OnPanel));
+    gEvents->RemovePanelEvent(GameEvents::PanelOpenEvent::Of(this, &Listening::OnPanel));
   }
 };
 void FreePanelListener() { gLog->push_back("free panel"); }
 
 class EventBusTest : public CoreTest {
  protected:
-  EventBusTest() { gLog = &log; }
-  ~EventBusTest() override { gLog = nullptr; }
+  EventBusTest() : events(GameEvents::Of(engine().CreateScene("Main"))) {
+    gLog = &log;
+    gEvents = &events;
+  }
+  ~EventBusTest() override {
+    gLog = nullptr;
+    gEvents = nullptr;
+  }
   std::vector<std::string> log;
+  GameEvents& events;
 };
 
 TEST_F(EventBusTest, ListenerIdentityIsTargetAndMethod) {
@@ -58,71 +66,82 @@ TEST_F(EventBusTest, ListenerIdentityIsTargetAndMethod) {
 TEST_F(EventBusTest, CallsKeepSubscriptionOrderAndRemovalUsesARebuiltListener) {
   Listening a("a"), b("b");
   using P = GameEvents::PanelOpenEvent;
-  GameEvents::AddPanelEvent(P::Of(&b, &Listening::OnPanel));
-  GameEvents::AddPanelEvent(P::Of(&FreePanelListener));
-  GameEvents::AddPanelEvent(P::Of(&a, &Listening::OnPanel));
-  GameEvents::PanelEventTrigger();
+  events.AddPanelEvent(P::Of(&b, &Listening::OnPanel));
+  events.AddPanelEvent(P::Of(&FreePanelListener));
+  events.AddPanelEvent(P::Of(&a, &Listening::OnPanel));
+  events.PanelEventTrigger();
   EXPECT_EQ(log, (std::vector<std::string>{"b panel", "free panel", "a panel"}));
 
   log.clear();
-  GameEvents::RemovePanelEvent(P::Of(&b, &Listening::OnPanel));
-  GameEvents::RemovePanelEvent(P::Of(&b, &Listening::OnTutorial));  // never subscribed: ignored
-  GameEvents::PanelEventTrigger();
+  events.RemovePanelEvent(P::Of(&b, &Listening::OnPanel));
+  events.RemovePanelEvent(P::Of(&b, &Listening::OnTutorial));  // never subscribed: ignored
+  events.PanelEventTrigger();
   EXPECT_EQ(log, (std::vector<std::string>{"free panel", "a panel"}));
 }
 
 TEST_F(EventBusTest, AListenerMayLeaveWhileTheEventRuns) {
   Listening a("a"), b("b");
   using P = GameEvents::PanelOpenEvent;
-  GameEvents::AddPanelEvent(P::Of(&a, &Listening::Leave));
-  GameEvents::AddPanelEvent(P::Of(&b, &Listening::OnPanel));
-  GameEvents::AddPanelEvent(P::Of(&a, &Listening::OnPanel));
-  GameEvents::PanelEventTrigger();  // a leaves during the call: this round is unchanged
+  events.AddPanelEvent(P::Of(&a, &Listening::Leave));
+  events.AddPanelEvent(P::Of(&b, &Listening::OnPanel));
+  events.AddPanelEvent(P::Of(&a, &Listening::OnPanel));
+  events.PanelEventTrigger();  // a leaves during the call: this round is unchanged
   EXPECT_EQ(log, (std::vector<std::string>{"b panel", "a panel"}));
   log.clear();
-  GameEvents::PanelEventTrigger();
+  events.PanelEventTrigger();
   EXPECT_EQ(log, (std::vector<std::string>{"b panel"}));
+}
+
+// The events belong to their scene: the next scene starts with none of the last one's listeners.
+TEST_F(EventBusTest, ANewSceneHearsNothingOfTheListenersOfTheLastOne) {
+  Listening a("a");
+  events.AddPanelEvent(GameEvents::PanelOpenEvent::Of(&a, &Listening::OnPanel));
+  events.PanelEventTrigger();
+  EXPECT_EQ(log, std::vector<std::string>{"a panel"});
+  GameEvents& next = GameEvents::Of(engine().CreateScene("Next"));
+  gEvents = &next;
+  next.PanelEventTrigger();
+  next.NotificationEventTrigger(Notification("Not enough space", 0));
+  EXPECT_EQ(log, std::vector<std::string>{"a panel"});
+  ASSERT_NE(GameEvents::Active(), nullptr);
+  EXPECT_EQ(GameEvents::Active(), &next);
 }
 
 TEST_F(EventBusTest, EveryEventCarriesItsValues) {
   Listening l("l");
   auto* item = reinterpret_cast<ShopItem*>(&l);  // only its identity travels
-  GameEvents::ShopBuyEventTrigger(1);            // no subscribers yet: nothing happens
-  GameEvents::AddShopEvent(GameEvents::ShopBuyEvent::Of(&l, &Listening::OnShopBuy));
-  GameEvents::AddShopValidationEvent(
-      GameEvents::ShopValidationEvent::Of(&l, &Listening::OnValidation));
-  GameEvents::AddNotificationEvent(
-      GameEvents::NotificationEvent::Of(&l, &Listening::OnNotification));
-  GameEvents::AddMoneyEarnedEvent(GameEvents::MoneyEarnedEvent::Of(&l, &Listening::OnMoney));
-  GameEvents::AddPanelEvent(GameEvents::PanelOpenEvent::Of(&l, &Listening::OnPanel));
-  GameEvents::AddTutorialEvent(GameEvents::TutorialNextStepEvent::Of(&l, &Listening::OnTutorial));
+  events.ShopBuyEventTrigger(1);                 // no subscribers yet: nothing happens
+  events.AddShopEvent(GameEvents::ShopBuyEvent::Of(&l, &Listening::OnShopBuy));
+  events.AddShopValidationEvent(GameEvents::ShopValidationEvent::Of(&l, &Listening::OnValidation));
+  events.AddNotificationEvent(GameEvents::NotificationEvent::Of(&l, &Listening::OnNotification));
+  events.AddMoneyEarnedEvent(GameEvents::MoneyEarnedEvent::Of(&l, &Listening::OnMoney));
+  events.AddPanelEvent(GameEvents::PanelOpenEvent::Of(&l, &Listening::OnPanel));
+  events.AddTutorialEvent(GameEvents::TutorialNextStepEvent::Of(&l, &Listening::OnTutorial));
 
-  GameEvents::ShopBuyEventTrigger(3);
-  GameEvents::ShopBuyValidationTrigger(4, item);
-  GameEvents::NotificationEventTrigger(Notification("Not enough space", 2));
-  GameEvents::MoneyEarnedEventTrigger(2, 150);
-  GameEvents::PanelEventTrigger();
-  GameEvents::TutorialEventTrigger();
+  events.ShopBuyEventTrigger(3);
+  events.ShopBuyValidationTrigger(4, item);
+  events.NotificationEventTrigger(Notification("Not enough space", 2));
+  events.MoneyEarnedEventTrigger(2, 150);
+  events.PanelEventTrigger();
+  events.TutorialEventTrigger();
   EXPECT_EQ(log,
             (std::vector<std::string>{"l buy 3", "l validate 4 item", "l note Not enough space 2",
                                       "l money 2 150", "l panel", "l tutorial"}));
 
   log.clear();
-  GameEvents::RemoveShopEvent(GameEvents::ShopBuyEvent::Of(&l, &Listening::OnShopBuy));
-  GameEvents::RemoveShopValidationEvent(
+  events.RemoveShopEvent(GameEvents::ShopBuyEvent::Of(&l, &Listening::OnShopBuy));
+  events.RemoveShopValidationEvent(
       GameEvents::ShopValidationEvent::Of(&l, &Listening::OnValidation));
-  GameEvents::RemoveNotificationEvent(
-      GameEvents::NotificationEvent::Of(&l, &Listening::OnNotification));
-  GameEvents::RemoveMoneyEarnedEvent(GameEvents::MoneyEarnedEvent::Of(&l, &Listening::OnMoney));
-  GameEvents::RemovePanelEvent(GameEvents::PanelOpenEvent::Of(&l, &Listening::OnPanel));
-  GameEvents::RemoveTutorialEvent(
-      GameEvents::TutorialNextStepEvent::Of(&l, &Listening::OnTutorial));
-  GameEvents::ShopBuyEventTrigger(3);
-  GameEvents::ShopBuyValidationTrigger(4, item);
-  GameEvents::NotificationEventTrigger(Notification("x", 1));
-  GameEvents::MoneyEarnedEventTrigger(2, 150);
-  GameEvents::PanelEventTrigger();
-  GameEvents::TutorialEventTrigger();
+  events.RemoveNotificationEvent(GameEvents::NotificationEvent::Of(&l, &Listening::OnNotification));
+  events.RemoveMoneyEarnedEvent(GameEvents::MoneyEarnedEvent::Of(&l, &Listening::OnMoney));
+  events.RemovePanelEvent(GameEvents::PanelOpenEvent::Of(&l, &Listening::OnPanel));
+  events.RemoveTutorialEvent(GameEvents::TutorialNextStepEvent::Of(&l, &Listening::OnTutorial));
+  events.ShopBuyEventTrigger(3);
+  events.ShopBuyValidationTrigger(4, item);
+  events.NotificationEventTrigger(Notification("x", 1));
+  events.MoneyEarnedEventTrigger(2, 150);
+  events.PanelEventTrigger();
+  events.TutorialEventTrigger();
   EXPECT_TRUE(log.empty());
 }
 

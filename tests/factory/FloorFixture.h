@@ -61,11 +61,11 @@ class MachineStandIn : public ComponentT<MachineStandIn>,
 
   void Awake() override {
     BeltPorts::SetIntake(line, this);
-    ProductionLine::Register(line, this);
+    ProductionLine::Register(SceneContext::Of(*this), line, this);
   }
   void OnDestroy() override {
     BeltPorts::ClearIntake(line, this);
-    ProductionLine::Unregister(line, this);
+    ProductionLine::Unregister(SceneContext::Of(*this), line, this);
   }
   void Update() override {
     if (tiers.empty() || !IntakeOpen()) return;

@@ -15,6 +15,7 @@
 #include "merge/MachineAccessPoint.h"
 #include "merge/MergeMachine.h"
 #include "platform/time/Time.h"
+#include "progression/StatsLinks.h"
 #include "scenes/MainScene.h"
 #include "support/ActiveSystem.h"
 #include "ui/UIMain.h"
@@ -28,7 +29,9 @@ class MainSceneTest : public ShopTest {
   // The fixture's own scene (and its interface) goes; the main scene brings its own.
   Scene& NewMainScene() {
     Scene& s = engine().CreateScene("MainScene");
+    Listen(s);
     BuildMainScene(s);
+    if (batteryBoost) SceneContext::Of(s).Links<StatsLinks>().batteryBoostOn.Connect(batteryBoost);
     engine().Frame(0);
     ui = ActiveSystem<UIMain>();
     main_ = &s;
@@ -40,6 +43,9 @@ class MainSceneTest : public ShopTest {
   T* Find() {
     return SceneContext::Of(*main_).Find<T>();
   }
+  // The battery's boost for the main scenes this test builds, connected before their first
+  // frame (the scene itself has no battery yet).
+  bool (*batteryBoost)() = nullptr;
 
   // Empty when every good and item has exactly one owner; otherwise the first fault.
   std::string Ownership() {

@@ -19,7 +19,7 @@
 #include "platform/draw/Particles.h"
 #include "platform/draw/Sprite.h"
 #include "platform/scene/Scene.h"
-#include "progression/ProgressionHooks.h"
+#include "progression/PlayerStats.h"
 #include "support/CoreFixture.h"
 #include "ui/UIMain.h"
 
@@ -43,8 +43,13 @@ class ShopTest : public CoreTest {
     Currency::LoadSaveData();
     scene_ = &engine().CreateScene("MainScene");
     ui = scene_->CreateObject("UIMain")->AddComponent<UIMain>();
-    GameEvents::AddNotificationEvent(GameEvents::NotificationEvent::Of(this, &ShopTest::OnNotice));
-    GameEvents::AddMoneyEarnedEvent(GameEvents::MoneyEarnedEvent::Of(this, &ShopTest::OnMoney));
+    Listen(*scene_);
+  }
+  // Hears the notifications and the sales of `_scene` (each scene has its own events).
+  void Listen(Scene& _scene) {
+    GameEvents& events = GameEvents::Of(_scene);
+    events.AddNotificationEvent(GameEvents::NotificationEvent::Of(this, &ShopTest::OnNotice));
+    events.AddMoneyEarnedEvent(GameEvents::MoneyEarnedEvent::Of(this, &ShopTest::OnMoney));
   }
 
   Scene& scene() { return *scene_; }

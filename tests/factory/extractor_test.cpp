@@ -27,7 +27,7 @@ struct OtherPanelUp : OpenInterfaceQuery {
 class ExtractorTest : public FloorTest {
  protected:
   ExtractorTest() {
-    GameEvents::AddNotificationEvent(
+    GameEvents::Of(scene()).AddNotificationEvent(
         GameEvents::NotificationEvent::Of(this, &ExtractorTest::OnNotice));
   }
   void OnNotice(Notification _n) { notices.push_back(_n.message); }

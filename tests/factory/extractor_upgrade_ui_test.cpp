@@ -206,7 +206,7 @@ TEST_F(ExtractorUpgradeUITest, DuringTheDrillLessonTheUpgradeIsFree) {
   EXPECT_EQ(panel->costText->text, "FREE");
   EXPECT_TRUE(panel->upgradeButton->interactable);
   g_tutorialEvents = 0;
-  GameEvents::AddTutorialEvent(Listener<>::Of(&CountTutorialEvent));
+  GameEvents::Of(scene()).AddTutorialEvent(Listener<>::Of(&CountTutorialEvent));
   EXPECT_TRUE(panel->UpgradeButtonPressed());
   EXPECT_EQ(drill->extractorLevel, 2);
   EXPECT_EQ(Currency::currentCash, 0);

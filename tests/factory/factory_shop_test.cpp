@@ -8,7 +8,8 @@
 #include "factory/FloorServices.h"
 #include "factory/ShopFixture.h"
 #include "platform/draw/Sprite.h"
-#include "progression/ProgressionHooks.h"
+#include "progression/EarningBoostManager.h"
+#include "progression/PrestigeSystem.h"
 #include "ui/OpenInterfaceQuery.h"
 
 namespace mm {
@@ -19,18 +20,19 @@ struct OtherPanelUp : OpenInterfaceQuery {
   bool IsInterfaceOpen() const override { return true; }
 };
 
-bool g_earningBoost = false;
-bool EarningBoost() { return g_earningBoost; }
-float OnePrestigeOnIron(int _machine) { return _machine == 0 ? 1.0f + 3.1f : 1.0f; }
-
 class FactoryShopTest : public ShopTest {
  protected:
   FactoryShopTest() {
     ItemData::ironItems[4].sellPrice = 10;
     ItemData::copperItems[2].sellPrice = 30;
-    ProgressionHooks::earningBoostOn = &EarningBoost;
   }
-  ~FactoryShopTest() override { g_earningBoost = false; }
+  // One prestige on Iron (a factor of 1 + 3.1), none elsewhere; false: none at all.
+  void OnePrestigeOnIron(bool _on) {
+    if (!prestige_)
+      prestige_ = scene().CreateObject("PrestigeSystem")->AddComponent<PrestigeSystem>();
+    prestige_->ironPrestigeCounter = _on ? 1 : 0;
+  }
+  PrestigeSystem* prestige_ = nullptr;
 };
 
 struct Watcher : ShopSaleWatcher {
@@ -53,8 +55,8 @@ TEST_F(FactoryShopTest, SaleValueCarriesTheStoreBoostAndPrestigeFactorsInSingleP
   };
   for (const Case& c : cases) {
     PlayerStats::upgradeHigherEarnings = 1.0f + 0.5f * static_cast<float>(c.storeIndex) / 100.0f;
-    g_earningBoost = c.boost;
-    ProgressionHooks::returnPrestigeSellMod = c.prestige ? &OnePrestigeOnIron : nullptr;
+    EarningBoostManager::boostOn = c.boost;
+    OnePrestigeOnIron(c.prestige);
     EXPECT_DOUBLE_EQ(FactoryShop::SaleValue(0, 4), c.value) << c.name;
   }
   EXPECT_NE(10.0 * static_cast<double>(1.05f), 10.5);  // 10.4999995...
@@ -64,7 +66,7 @@ TEST_F(FactoryShopTest, ASalePaysTellsEveryoneShowsTheAmountAndDestroysTheGood) 
   FactoryShop* shop = AddShop({0, 4, 0});
   Watcher watcher;
   shop->mergeController = &watcher;
-  g_earningBoost = true;
+  EarningBoostManager::boostOn = true;
   const double cash = Currency::currentCash;
   TestGood* good = MakeGood(0, 4, {2, 0, 0});
   const uint64_t id = good->gameObject()->id();
@@ -94,7 +96,7 @@ TEST_F(FactoryShopTest, GoodsOfTwoLinesSellEachAtItsOwnLinesPrestige) {
   FactoryShop* shop = AddShop();
   Watcher watcher;
   shop->mergeController = &watcher;
-  ProgressionHooks::returnPrestigeSellMod = &OnePrestigeOnIron;
+  OnePrestigeOnIron(true);
   TestGood* copper = MakeGood(1, 2);
   TestGood* iron = MakeGood(0, 4);
   const double cash = Currency::currentCash;

@@ -25,7 +25,7 @@
 #include "factory/WorldLayout.h"
 #include "merge/BoardLayout.h"
 #include "merge/MergeSlot.h"
-#include "progression/ProgressionHooks.h"
+#include "progression/StatsLinks.h"
 #include "scenes/FactoryFloor.h"
 #include "scenes/FactoryShopScene.h"
 #include "support/ActiveSystem.h"
@@ -39,11 +39,8 @@ bool Boost() { return g_boost; }
 
 class FloorSoakTest : public FloorTest, public ::testing::WithParamInterface<uint32_t> {
  protected:
-  FloorSoakTest() { ProgressionHooks::batteryBoostOn = &Boost; }
-  ~FloorSoakTest() override {
-    g_boost = false;
-    ProgressionHooks::ResetForTests();
-  }
+  FloorSoakTest() { SceneContext::Of(scene()).Links<StatsLinks>().batteryBoostOn.Connect(&Boost); }
+  ~FloorSoakTest() override { g_boost = false; }
 };
 
 TEST_P(FloorSoakTest, EveryGoodHasOneHolderAndNoneIsLost) {
@@ -114,7 +111,7 @@ constexpr const char* MACHINE_NAMES[] = {"MergeIron", "MergeCopper", "MergeGold"
 
 class MainSceneSoakTest : public MainSceneTest, public ::testing::WithParamInterface<uint32_t> {
  protected:
-  MainSceneSoakTest() : rng(GetParam()) { ProgressionHooks::batteryBoostOn = &Boost; }
+  MainSceneSoakTest() : rng(GetParam()) { batteryBoost = &Boost; }
   ~MainSceneSoakTest() override { g_boost = false; }
 
   // A saved board of low tiers on the cells open at machine level 0, about half of them

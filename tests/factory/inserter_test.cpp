@@ -11,7 +11,7 @@
 #include "factory/Extractor.h"
 #include "factory/FloorLinks.h"
 #include "factory/ShopFixture.h"
-#include "progression/ProgressionHooks.h"
+#include "progression/StatsLinks.h"
 #include "tutorial/TutorialGuide.h"
 
 namespace mm {
@@ -24,7 +24,7 @@ bool Dragging() { return g_dragging; }
 
 class InserterTest : public ShopTest {
  protected:
-  InserterTest() { ProgressionHooks::batteryBoostOn = &Battery; }
+  InserterTest() { SceneContext::Of(scene()).Links<StatsLinks>().batteryBoostOn.Connect(&Battery); }
   ~InserterTest() override { g_battery = false; }
 };
 

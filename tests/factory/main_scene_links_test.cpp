@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ItemData.h"
+#include "core/SceneContext.h"
 #include "factory/FactoryShop.h"
 #include "factory/MainSceneFixture.h"
 #include "factory/VFXManager.h"
@@ -42,16 +43,18 @@ TEST_F(MainSceneLinksTest, TheEarningBoostsSparksRiseOverTheShopWhileItRuns) {
 
 TEST_F(MainSceneLinksTest, ALevelThatBringsANewBadgeShowsItInTheTopBar) {
   const int copper = Balancing::GetMachineLevelRequirement(1);
-  const std::string before = TopBar::instance->badgeImage->picture;
+  TopBar* bar = SceneContext::Of(main()).Find<TopBar>();
+  ASSERT_NE(bar, nullptr);
+  const std::string before = bar->badgeImage->picture;
   PlayerStats::playerLevel = copper - 1;
   PlayerStats::playerXP = 0;
   PlayerStats::GiveXP(PlayerStats::ReturnXPLevel() + 1);
   ASSERT_EQ(PlayerStats::playerLevel, copper);
   Run(2);
-  LevelUpPanel::instance->ClosePanel();
+  SceneContext::Of(main()).Find<LevelUpPanel>()->ClosePanel();
   Run(1);
-  EXPECT_EQ(TopBar::instance->badgeImage->picture, ItemData::GetPlayerBadge(copper));
-  EXPECT_NE(TopBar::instance->badgeImage->picture, before);
+  EXPECT_EQ(bar->badgeImage->picture, ItemData::GetPlayerBadge(copper));
+  EXPECT_NE(bar->badgeImage->picture, before);
 }
 
 TEST_F(MainSceneLinksTest, AScriptedCameraFlightEndsWithACloudWhereItLands) {

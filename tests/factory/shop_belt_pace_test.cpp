@@ -11,7 +11,6 @@
 #include "factory/MainSceneFixture.h"
 #include "merge/BoardLayout.h"
 #include "merge/Item.h"
-#include "progression/ProgressionHooks.h"
 
 namespace mm {
 namespace {
@@ -20,8 +19,6 @@ bool Boosted() { return true; }
 
 class ShopBeltPaceTest : public MainSceneTest {
  protected:
-  ~ShopBeltPaceTest() override { ProgressionHooks::ResetForTests(); }
-
   // Copies made by production that are still in the game.
   int ProducedAlive() {
     int n = 0;
@@ -44,7 +41,7 @@ TEST_F(ShopBeltPaceTest, CopiesNeverPileUpAtTheHeadOfAFullShopBelt) {
   for (size_t k = 0; k < 3; ++k) board.replace((cells + k) * 2, 2, "01");
   SaveData::SaveSet("player_merge_0", board);
   SaveData::SaveSet("player_merge_0_level", 12);
-  ProgressionHooks::batteryBoostOn = &Boosted;
+  batteryBoost = &Boosted;
   NewMainScene();
   ASSERT_EQ(Machine(0)->AmountInProduction(), 3);
   const Belt* belt = Named<Belt>("ShopBeltIron");

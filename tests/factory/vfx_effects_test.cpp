@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "core/SceneContext.h"
 #include "factory/SpriteGun.h"
 #include "factory/VFXManager.h"
 #include "platform/draw/Particles.h"
@@ -36,7 +37,6 @@ class VfxEffects : public CoreTest {
     Scene& scene = engine().CreateScene();
     vfx = scene.CreateObject("VFXManager")->AddComponent<VFXManager>();
   }
-  void TearDown() override { ProductionLine::ResetForTests(); }
   void Run(double _seconds) {
     const double end = Time::time() + _seconds;
     while (Time::time() < end - 1e-9) engine().Frame(1.0 / 30);
@@ -70,9 +70,10 @@ TEST_F(VfxEffects, SpeedBoostPlaysThreeEffectsPerAvailableMachine) {
   LineStub iron, copper, gold;
   copper.level = 1;
   gold.level = 50;  // not reached: the machines open in order, so Diamond does not count
-  ProductionLine::Register(0, &iron);
-  ProductionLine::Register(1, &copper);
-  ProductionLine::Register(2, &gold);
+  SceneContext& context = SceneContext::Of(*vfx);
+  ProductionLine::Register(context, 0, &iron);
+  ProductionLine::Register(context, 1, &copper);
+  ProductionLine::Register(context, 2, &gold);
   PlayerStats::playerLevel = 3;
   auto playing = [&] {
     int n = 0;

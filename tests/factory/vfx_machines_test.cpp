@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "core/SceneContext.h"
 #include "factory/AnimationCopperMachine.h"
 #include "factory/AnimationDiamondMachine.h"
 #include "factory/AnimationIronMachine.h"
@@ -21,9 +22,10 @@
 #include "platform/draw/Particles.h"
 #include "platform/draw/Sprite.h"
 #include "platform/scene/GameObject.h"
+#include "progression/EarningBoostManager.h"
 #include "progression/PlayerStats.h"
 #include "progression/ProductionLine.h"
-#include "progression/ProgressionHooks.h"
+#include "progression/StatsLinks.h"
 #include "support/CoreFixture.h"
 
 using namespace mm;
@@ -44,14 +46,15 @@ struct MachineStub : ComponentT<MachineStub>, ProductionLine {
 
 bool boostOn = false;
 bool Boost() { return boostOn; }
+// Both boosts at once: the battery's (through the scene's link) and the earning boost.
+void SetBoost(bool _on) { boostOn = EarningBoostManager::boostOn = _on; }
 
 class VfxMachines : public CoreTest {
  protected:
   void SetUp() override {
     scene = &engine().CreateScene();
-    boostOn = false;
-    ProgressionHooks::batteryBoostOn = &Boost;
-    ProgressionHooks::earningBoostOn = &Boost;
+    SetBoost(false);
+    SceneContext::Of(*scene).Links<StatsLinks>().batteryBoostOn.Connect(&Boost);
   }
   void Step(int _frames = 1) {
     for (int i = 0; i < _frames; ++i) engine().Frame(1.0 / 30);
@@ -153,13 +156,13 @@ TEST_F(VfxMachines, TheBatteryMachineWakesWithTheBoostAndSettlesAfter) {
   EXPECT_EQ(main->picture, "world/battery/empty");
   EXPECT_FALSE(animators[1]->gameObject()->activeSelf());
   EXPECT_FALSE(animators[0]->enabled());
-  boostOn = true;
+  SetBoost(true);
   Step(10);
   EXPECT_EQ(main->picture, "world/battery/charged");
   EXPECT_TRUE(animators[2]->gameObject()->activeSelf());
   for (Animator* a : animators) EXPECT_TRUE(a->enabled());
   EXPECT_NE(o->transform.localRotation, 0.0f);  // shaking
-  boostOn = false;
+  SetBoost(false);
   Step();
   EXPECT_EQ(main->picture, "world/battery/empty");
   EXPECT_FLOAT_EQ(o->transform.localRotation, 0.0f);  // back at the start of the shake
@@ -174,7 +177,7 @@ TEST_F(VfxMachines, CogsStepPerCallAndSixTimesFurtherDuringTheBoost) {
   cog->RotateGog();
   EXPECT_FLOAT_EQ(group->transform.localRotation, 2);
   EXPECT_FLOAT_EQ(child->transform.localRotation, 2);
-  boostOn = true;
+  SetBoost(true);
   cog->RotateGog();
   EXPECT_FLOAT_EQ(group->transform.localRotation, 14);
 }
@@ -186,10 +189,10 @@ TEST_F(VfxMachines, EarningSparklesStartOnceAndStopWithTheBoost) {
   ASSERT_EQ(effect->particleSystems.size(), size_t(1));
   Step();
   EXPECT_FALSE(p->isPlaying());
-  boostOn = true;
+  SetBoost(true);
   Step();
   EXPECT_TRUE(p->isPlaying());
-  boostOn = false;
+  SetBoost(false);
   Step();
   EXPECT_FALSE(p->isPlaying());
 }

@@ -106,13 +106,14 @@ TEST_F(IntakeDropsTest, ATapOpensTheCloseUpOnlyWhenTheMachineIsUnlocked) {
   struct Sizer {
     void Size(bool _in) { inMachine = _in; }
   } sizer;
-  CameraSizing::AddSizeListener(CameraSizing::SizeRequest::Of(&sizer, &Sizer::Size));
+  CameraSizing::Of(scene()).AddSizeListener(CameraSizing::SizeRequest::Of(&sizer, &Sizer::Size));
   std::vector<std::string> notes;
   struct Notes {
     std::vector<std::string>* out;
     void On(Notification _n) { out->push_back(_n.message); }
   } listener{&notes};
-  GameEvents::AddNotificationEvent(GameEvents::NotificationEvent::Of(&listener, &Notes::On));
+  GameEvents::Of(scene()).AddNotificationEvent(
+      GameEvents::NotificationEvent::Of(&listener, &Notes::On));
 
   MergeMachine* gold = Start(2);
   PlayerStats::playerLevel = 1;
@@ -128,7 +129,6 @@ TEST_F(IntakeDropsTest, ATapOpensTheCloseUpOnlyWhenTheMachineIsUnlocked) {
   const Vec3 focus = gold->gameObject()->position() + gold->closeUpFocus;
   EXPECT_FLOAT_EQ(Camera::position().x, focus.x);
   EXPECT_FLOAT_EQ(Camera::position().y, focus.y);
-  CameraSizing::ResetForTests();
 }
 
 }  // namespace mm

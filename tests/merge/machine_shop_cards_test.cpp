@@ -29,11 +29,11 @@ class MachineShopCardsTest : public MachineTest {
   MachineShopCardsTest() {
     BuildMergeView(scene());
     ConnectMergeViewLinks(SceneContext::Of(scene()));
-    GameEvents::AddNotificationEvent(
+    GameEvents::Of(scene()).AddNotificationEvent(
         GameEvents::NotificationEvent::Of(this, &MachineShopCardsTest::OnNote));
   }
   ~MachineShopCardsTest() override {
-    GameEvents::RemoveNotificationEvent(
+    GameEvents::Of(scene()).RemoveNotificationEvent(
         GameEvents::NotificationEvent::Of(this, &MachineShopCardsTest::OnNote));
   }
   void OnNote(Notification _n) { notes.push_back(_n.message); }

@@ -240,7 +240,7 @@ TEST_F(MergeView, SwipingToALockedMachineNamesItsLevelAndStays) {
   MergeMachine* copper = Start(1);
   ASSERT_TRUE(copper->MergeDisabled());
   said.clear();
-  GameEvents::notificationEvent.Add(Listener<Notification>::Of(&Remember));
+  GameEvents::Of(scene()).notificationEvent.Add(Listener<Notification>::Of(&Remember));
   Open(iron);
   GameObject* shaken = scene().CreateObject("Info");
   nav->toShake = shaken;

@@ -35,18 +35,18 @@ constexpr const char* CARD_BUY =
 
 class MergeViewPlayTest : public CoreTest {
  protected:
-  MergeViewPlayTest() {
-    GameEvents::AddNotificationEvent(
-        GameEvents::NotificationEvent::Of(this, &MergeViewPlayTest::OnNote));
-  }
   ~MergeViewPlayTest() override {
-    GameEvents::RemoveNotificationEvent(
-        GameEvents::NotificationEvent::Of(this, &MergeViewPlayTest::OnNote));
+    if (Scene* scene = engine().activeScene())
+      GameEvents::Of(*scene).RemoveNotificationEvent(
+          GameEvents::NotificationEvent::Of(this, &MergeViewPlayTest::OnNote));
   }
   void OnNote(Notification _n) { notes.push_back(_n.message); }
 
   void Boot() {
     ASSERT_NO_FATAL_FAILURE(test::BootToMainScene(engine()));
+    // The notes of the main scene, where the merge view raises them.
+    GameEvents::Of(*engine().activeScene())
+        .AddNotificationEvent(GameEvents::NotificationEvent::Of(this, &MergeViewPlayTest::OnNote));
     access = Find<MachineAccessPoint>();
     ASSERT_NE(access, nullptr);
   }

@@ -40,8 +40,9 @@ class ShopCards : public CoreTest {
     manager = root->AddComponent<ShopManager>();
     manager->cardTemplate = card;
     manager->scrollViewContent = content;
-    GameEvents::AddShopEvent(GameEvents::ShopBuyEvent::Of(this, &ShopCards::OnBuy));
-    GameEvents::AddNotificationEvent(GameEvents::NotificationEvent::Of(this, &ShopCards::OnNote));
+    GameEvents::Of(scene).AddShopEvent(GameEvents::ShopBuyEvent::Of(this, &ShopCards::OnBuy));
+    GameEvents::Of(scene).AddNotificationEvent(
+        GameEvents::NotificationEvent::Of(this, &ShopCards::OnNote));
   }
   void OnBuy(int _index) { bought.push_back(_index); }
   void OnNote(Notification _n) { notes.push_back(_n.message); }

@@ -5,6 +5,7 @@
 
 #include "core/Currency.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "merge/ShopInterface.h"
 #include "merge/ShopItem.h"
 #include "merge/ShopManager.h"
@@ -12,7 +13,7 @@
 #include "merge/UpgradesUI.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UI.h"
-#include "progression/ProgressionHooks.h"
+#include "scenes/SplashSceneLinks.h"
 #include "support/CoreFixture.h"
 
 namespace mm {
@@ -28,18 +29,15 @@ std::string Flags(std::initializer_list<int> _bought) {
 
 class UpgradesTest : public CoreTest {
  protected:
-  void SetUp() override {
-    SaveData::FirstTimeSetup();
-    ProgressionHooks::upgradesBuyEvent = &UpgradesUI::UpgradesBuyEvent;
-    GameEvents::AddNotificationEvent(
-        GameEvents::NotificationEvent::Of(this, &UpgradesTest::OnNotice));
-  }
+  void SetUp() override { SaveData::FirstTimeSetup(); }
   void OnNotice(Notification _n) { notices.push_back(_n.message); }
   void Frame() { engine().Frame(FRAME); }
 
   // The screen with its upgrade list: a card template whose first child is the card.
   UpgradesUI* BuildScreen() {
     Scene& scene = engine().CreateScene("Main", 1);
+    GameEvents::Of(scene).AddNotificationEvent(
+        GameEvents::NotificationEvent::Of(this, &UpgradesTest::OnNotice));
     GameObject* canvas = scene.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     GameObject* screen = scene.CreateObject("Upgrades", canvas);
@@ -86,11 +84,13 @@ TEST_F(UpgradesTest, StartAppliesTheHighestBoughtStepOfEachChain) {
       {"garbage", std::string(87, 'x'), 1, 1, 1, 1},
       {"cut short after two flags", "11", 0.85f, 1, 1, 1},
   };
+  // The statistics load in the splash scene, whose links reach the upgrades screen.
+  Scene& splash = engine().CreateScene("SplashScene", 0);
+  ConnectSplashSceneLinks(splash);
   for (const Case& c : cases) {
     PlayerStats::ResetForTests();
-    ProgressionHooks::upgradesBuyEvent = &UpgradesUI::UpgradesBuyEvent;
     SaveData::SaveSet("shop_unlocks_4", c.flags);
-    PlayerStats::SetupPlayerStats();
+    PlayerStats::SetupPlayerStats(SceneContext::Of(splash));
     EXPECT_FLOAT_EQ(PlayerStats::upgradeItemDiscount, c.discount) << c.what;
     EXPECT_FLOAT_EQ(PlayerStats::upgradeBeltsSpeed, c.belts) << c.what;
     EXPECT_FLOAT_EQ(PlayerStats::upgradeExtractionSpeed, c.extraction) << c.what;

@@ -12,6 +12,7 @@
 #include "core/Currency.h"
 #include "core/EventQueue.h"
 #include "core/SaveData.h"
+#include "core/SceneContext.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UI.h"
 #include "progression/LevelUpPanel.h"
@@ -64,9 +65,15 @@ class PopupTest : public PlayerInputTest {
     Build();
   }
 
-  OfflineEarnings& offline() { return *OfflineEarnings::instance; }
-  OfflineEarningsUI& offlineUI() { return *OfflineEarningsUI::instance; }
-  LevelUpPanel& panel() { return *LevelUpPanel::instance; }
+  // The running scene's pop-ups (a restart builds them again).
+  template <class T>
+  T* Running() {
+    SceneContext* context = SceneContext::Active();
+    return context ? context->Find<T>() : nullptr;
+  }
+  OfflineEarnings& offline() { return *Running<OfflineEarnings>(); }
+  OfflineEarningsUI& offlineUI() { return *Running<OfflineEarningsUI>(); }
+  LevelUpPanel& panel() { return *Running<LevelUpPanel>(); }
   int QueueSize() {
     return ActiveSystem<EventQueue>() ? ActiveSystem<EventQueue>()->CurrentSize() : -1;
   }

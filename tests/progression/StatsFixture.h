@@ -57,9 +57,11 @@ class StatsTest : public CoreTest {
     quests.push_back({_type, _quest, _amount});
   }
 
-  // Lines registered under materials 0..n-1, all unlocked from level 1.
+  // Lines registered under materials 0..n-1 in the running scene's directory, all unlocked
+  // from level 1.
   void RegisterLines(int _count) {
-    for (int m = 0; m < _count; ++m) ProductionLine::Register(m, &lines[m]);
+    SceneContext& context = *SceneContext::Active();
+    for (int m = 0; m < _count; ++m) ProductionLine::Register(context, m, &lines[m]);
   }
 
   PlayerStats* AddStatsComponent() {

@@ -110,7 +110,7 @@ class TimeWarpTest : public StatsTest {
       *b = scene.CreateObject("Button", o)->AddComponent<Button>();
     warp->hour4 = scene.CreateObject("Hour4", o)->AddComponent<Text>();
     warp->timewarpBox = scene.CreateObject("Box", o);
-    GameEvents::AddNotificationEvent(
+    GameEvents::Of(scene).AddNotificationEvent(
         GameEvents::NotificationEvent::Of(this, &TimeWarpTest::OnNotice));
   }
   void OnNotice(Notification _n) { notices.push_back(_n.message); }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "progression/ProgressionHooks.h"
+#include "core/SceneContext.h"
 #include "progression/StatsFixture.h"
 
 namespace mm {
@@ -49,7 +49,8 @@ TEST_F(ExperienceTest, AnExactlyFullBarWaitsForTheNextGainToLevelUp) {
   EXPECT_EQ(xpGiven, 2);
 }
 
-// The panel of the scene hears of the gain once, with the final level.
+// The panel of the scene (provided as its level-up receiver) hears of the gain once, with the
+// final level.
 struct PanelProbe : ComponentT<PanelProbe>, LevelUpReceiver {
   std::vector<int> levels;
   void SetupLevelUp(int _level) override { levels.push_back(_level); }
@@ -58,6 +59,7 @@ struct PanelProbe : ComponentT<PanelProbe>, LevelUpReceiver {
 TEST_F(ExperienceTest, AGainOverSeveralLevelsCarriesTheRestAndSetsUpThePanelOnce) {
   Scene& scene = NewScene("MainScene");
   auto* panel = scene.CreateObject("LevelUpPanel")->AddComponent<PanelProbe>();
+  SceneContext::Of(scene).Provide<LevelUpReceiver>(panel);
   PlayerStats::playerXP = 100;
   PlayerStats::GiveXP(300);  // 47 ends level 1, 198 ends level 2, 55 stay
   EXPECT_EQ(PlayerStats::playerLevel, 3);

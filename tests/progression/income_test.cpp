@@ -10,19 +10,19 @@
 
 #include "core/Balancing.h"
 #include "core/ItemData.h"
+#include "core/SceneContext.h"
 #include "platform/draw/Animator.h"
 #include "platform/draw/Particles.h"
-#include "progression/ProgressionHooks.h"
+#include "progression/EarningBoostManager.h"
+#include "progression/PrestigeSystem.h"
 #include "progression/StatsFixture.h"
+#include "progression/StatsLinks.h"
 
 namespace mm {
 namespace {
 
 bool g_battery = false;
-bool g_earning = false;
 bool Battery() { return g_battery; }
-bool Earning() { return g_earning; }
-float Prestige(int _machine) { return _machine == 0 ? 3.1f : 1.0f; }
 double Drone() { return 7.0; }
 
 struct RateCase {
@@ -31,10 +31,13 @@ struct RateCase {
   float belt, animation, production, extraction, inserter, earningMult;
 };
 
-TEST(Rates, EachRateWithAndWithoutTheBoosts) {
+class Rates : public CoreTest {};
+
+TEST_F(Rates, EachRateWithAndWithoutTheBoosts) {
   PlayerStats::ResetForTests();
-  ProgressionHooks::batteryBoostOn = &Battery;
-  ProgressionHooks::earningBoostOn = &Earning;
+  // The battery is asked through the running scene's links.
+  engine().CreateScene("MainScene");
+  SceneContext::Active()->Links<StatsLinks>().batteryBoostOn.Connect(&Battery);
   PlayerStats::upgradeBeltsSpeed = 1.5f;
   PlayerStats::upgradeProductionSpeed = 1.25f;
   PlayerStats::upgradeExtractionSpeed = 2.0f;
@@ -47,7 +50,7 @@ TEST(Rates, EachRateWithAndWithoutTheBoosts) {
   };
   for (const RateCase& c : cases) {
     g_battery = c.battery;
-    g_earning = c.earning;
+    EarningBoostManager::boostOn = c.earning;
     EXPECT_FLOAT_EQ(PlayerStats::ReturnBeltRate(), c.belt) << c.name;
     EXPECT_FLOAT_EQ(PlayerStats::ReturnAnimationRate(), c.animation) << c.name;
     EXPECT_FLOAT_EQ(PlayerStats::ReturnProductionRate(), c.production) << c.name;
@@ -56,7 +59,7 @@ TEST(Rates, EachRateWithAndWithoutTheBoosts) {
     EXPECT_FLOAT_EQ(PlayerStats::ReturnEarningMult(), c.earningMult) << c.name;
     EXPECT_FLOAT_EQ(PlayerStats::ReturnItemDiscount(), 0.95f) << c.name;
   }
-  g_battery = g_earning = false;
+  g_battery = EarningBoostManager::boostOn = false;
   PlayerStats::ResetForTests();
 }
 
@@ -67,13 +70,13 @@ class IncomeTest : public StatsTest {
     SetCard(0, 2, 10, 4);
     SetCard(0, 5, 100, 20);
     SetCard(1, 3, 40, 10);
+    stats = AddStatsComponent();
     RegisterLines(4);
     lines[1].levelRequirement = 8;
     lines[2].levelRequirement = 17;
     lines[3].levelRequirement = 22;
-    stats = AddStatsComponent();
   }
-  ~IncomeTest() override { g_battery = g_earning = false; }
+  ~IncomeTest() override { g_battery = false; }
 
   static void SetCard(int _m, int _t, double _sell, float _seconds) {
     std::vector<ItemCard>* lists[] = {&ItemData::ironItems, &ItemData::copperItems,
@@ -179,8 +182,8 @@ TEST_F(IncomeTest, BoostsPrestigeAndTheDrone) {
   const double iron = PlayerStats::earningsPerSec[0];
   const double copper = PlayerStats::earningsPerSec[1];
 
-  ProgressionHooks::batteryBoostOn = &Battery;
-  ProgressionHooks::earningBoostOn = &Earning;
+  SceneContext& context = SceneContext::Of(*stats);
+  context.Links<StatsLinks>().batteryBoostOn.Connect(&Battery);
   g_battery = true;
   stats->CalculateEarnings();
   EXPECT_NEAR(PlayerStats::earningsPerSec[0], iron * 3.2, 1e-5);
@@ -191,16 +194,18 @@ TEST_F(IncomeTest, BoostsPrestigeAndTheDrone) {
   stats->inserterAnimators[0] = nullptr;
   g_battery = false;
 
-  g_earning = true;
-  ProgressionHooks::getDroneEarning = &Drone;
+  EarningBoostManager::boostOn = true;
+  context.Links<StatsLinks>().getDroneEarning.Connect(&Drone);
   stats->CalculateEarnings();
   EXPECT_NEAR(PlayerStats::earningsPerSec[0], iron * 5, 1e-5);
   EXPECT_NEAR(PlayerStats::earningsPerSecond, (iron + copper) * 5 + 7.0, 1e-5);
-  g_earning = false;
+  EarningBoostManager::boostOn = false;
 
-  ProgressionHooks::returnPrestigeSellMod = &Prestige;
+  // One prestige of Iron: its factor is 4.1, Copper's stays 1.
+  auto* prestige = engine().activeScene()->CreateObject("Prestige")->AddComponent<PrestigeSystem>();
+  prestige->ironPrestigeCounter = 1;
   stats->CalculateEarnings();
-  EXPECT_NEAR(PlayerStats::earningsPerSec[0], iron * 3.1f, 1e-6);
+  EXPECT_NEAR(PlayerStats::earningsPerSec[0], iron * 4.1f, 1e-5);
   EXPECT_DOUBLE_EQ(PlayerStats::earningsPerSec[1], copper);
 }
 
@@ -221,7 +226,7 @@ TEST_F(IncomeTest, TheEstimateRunsEveryHalfSecondOfFixedSteps) {
 }
 
 TEST_F(IncomeTest, WithoutMachinesThereIsNoEstimate) {
-  ProductionLine::ResetForTests();
+  for (int m = 0; m < 4; ++m) ProductionLine::Unregister(SceneContext::Of(*stats), m, &lines[m]);
   SaveData::SaveSet("player_earnings_second", 123.0);
   PlayerStats::earningsPerSecond = 123.0;
   engine().RunFor(2);

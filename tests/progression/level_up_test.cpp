@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Balancing.h"
+#include "progression/LevelUpLinks.h"
 #include "progression/LevelUpUnlocks.h"
 #include "progression/PopupFixture.h"
 #include "rewards/BeamSpin.h"
@@ -28,9 +29,10 @@ class LevelUpTest : public PopupTest {
   void SetUp() override {
     gTutorials.clear();
     Build();
-    LevelUpHooks::activateTutorial = &RecordTutorial;
+    links().activateTutorial.Connect(&RecordTutorial);
   }
   // From the start of level `_from`, exactly enough experience to reach `_to`.
+  LevelUpLinks& links() { return SceneContext::Active()->Links<LevelUpLinks>(); }
   void LevelTo(int _from, int _to) {
     PlayerStats::playerLevel = _from;
     PlayerStats::playerXP = 0;
@@ -287,11 +289,9 @@ TEST_F(LevelUpTest, AMachineLevelAnnouncesItsMaterialAndFliesThereOnlyWhenItIsAM
 
 TEST_F(LevelUpTest, AStoreLevelShowsTheNewStoreAfterTheCelebration) {
   bool changed = false;
-  static bool* sChanged = nullptr;
-  sChanged = &changed;
-  LevelUpHooks::isShopUpgradeLevel = [](int _level) { return _level % 5 == 0; };
-  LevelUpHooks::shopSpriteIndex = [](int _level) { return (_level - 5) / 5 + 1; };
-  LevelUpHooks::changeShopAppearance = [] { *sChanged = true; };
+  links().isShopUpgradeLevel.Connect([](int _level) { return _level % 5 == 0; });
+  links().shopSpriteIndex.Connect([](int _level) { return (_level - 5) / 5 + 1; });
+  links().changeShopAppearance.Connect([&changed] { changed = true; });
   LevelTo(9, 10);
   EXPECT_EQ(QueueSize(), 2);  // the level-up, then the new store
   EXPECT_TRUE(panel().newStores[2]->activeSelf());

@@ -22,7 +22,7 @@ using Span = OfflineEarnings::TimeSpan;
 class OfflineTest : public PopupTest {
  protected:
   void Price(double _p) { SaveData::SaveSet("player_board_purchasePrice", _p); }
-  bool Showing() { return OfflineEarningsUI::instance && offlineUI().IsShowing(); }
+  bool Showing() { return Running<OfflineEarningsUI>() && offlineUI().IsShowing(); }
   std::string TextOf(const std::string& _name) {
     GameObject* o = engine().activeScene()->Find(_name);
     Text* t = o ? o->GetComponent<Text>() : nullptr;

@@ -11,6 +11,7 @@
 
 #include "core/Currency.h"
 #include "core/GameEvents.h"
+#include "core/SceneContext.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/services/TestDoubles.h"
@@ -18,7 +19,6 @@
 #include "progression/PrestigeLinks.h"
 #include "progression/PrestigeSystem.h"
 #include "progression/PrestigeUI.h"
-#include "progression/ProgressionHooks.h"
 #include "progression/StatsFixture.h"
 
 namespace mm {
@@ -39,7 +39,7 @@ class PrestigeTest : public StatsTest {
     reset.resetInserter.Connect([this](int) { ResetInserter(); });
     reset.resetExtractorBelt.Connect([this](int) { ResetBelt(); });
     RegisterLines(4);
-    GameEvents::AddNotificationEvent(
+    GameEvents::Of(scene).AddNotificationEvent(
         GameEvents::NotificationEvent::Of(this, &PrestigeTest::OnNotice));
   }
   void ResetMachine() {
@@ -79,9 +79,9 @@ TEST_F(PrestigeTest, CostsAndSaleFactorsFollowTheCount) {
     EXPECT_DOUBLE_EQ(system->ReturnPrestigeCost(c.machine), c.cost) << c.machine;
     EXPECT_FLOAT_EQ(system->ReturnPrestigeSellMod(c.machine), c.mod) << c.machine;
     EXPECT_FLOAT_EQ(system->ReturnNextPrestigeSellMod(c.machine), c.next) << c.machine;
-    // The statistics read the same factor through their hook.
-    ASSERT_NE(ProgressionHooks::returnPrestigeSellMod, nullptr);
-    EXPECT_FLOAT_EQ(ProgressionHooks::returnPrestigeSellMod(c.machine), c.mod);
+    // The statistics read the same factor through the scene's context.
+    ASSERT_EQ(SceneContext::Of(*system).Find<PrestigeSystem>(), system);
+    EXPECT_FLOAT_EQ(PrestigeSystem::SellModOrNeutral(SceneContext::Of(*system), c.machine), c.mod);
   }
   EXPECT_EQ(PrestigeUI::MultiplierText(4.1f), "4.1x");
   EXPECT_EQ(PrestigeUI::MultiplierText(1.0f), "1x");
@@ -190,8 +190,8 @@ TEST(PrestigeSaveTest, APrestigeLandsInOneCommitWithItsPrice) {
       void LineTiersInProduction(std::vector<int>&) const override {}
       int LineDirectBuyIndex() const override { return 0; }
     } line;
-    ProductionLine::Register(0, &line);
     Scene& scene = engine.CreateScene("MainScene");
+    ProductionLine::Register(SceneContext::Of(scene), 0, &line);
     auto* system = scene.CreateObject("PrestigeSystem")->AddComponent<PrestigeSystem>();
     auto* ui = scene.CreateObject("PrestigeUI")->AddComponent<PrestigeUI>();
     struct Watch {

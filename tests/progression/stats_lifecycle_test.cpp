@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "core/Currency.h"
-#include "progression/ProgressionHooks.h"
+#include "core/SceneContext.h"
 #include "progression/StatsFixture.h"
+#include "progression/StatsLinks.h"
 
 namespace mm {
 namespace {
@@ -14,21 +15,33 @@ namespace {
 std::vector<int> g_upgradeCalls;
 std::vector<bool> g_returns;
 void RecordUpgrade(int _index) { g_upgradeCalls.push_back(_index); }
-void RecordReturn(bool _fromStart) { g_returns.push_back(_fromStart); }
+
+// Stands where the offline earnings would, to hear the returns the sheet hands on.
+struct ReturnProbe : GameReturnReceiver {
+  void OnGameReturn(bool _fromStart) override { g_returns.push_back(_fromStart); }
+};
 
 class StatsLifecycleTest : public StatsTest {
  protected:
   StatsLifecycleTest() {
     g_upgradeCalls.clear();
     g_returns.clear();
-    ProgressionHooks::upgradesBuyEvent = &RecordUpgrade;
-    ProgressionHooks::onGameReturn = &RecordReturn;
     Currency::LoadSaveData();
   }
+  // The sheet in a scene whose context hears the upgrades and the returns.
+  PlayerStats* AddListenedStatsComponent() {
+    PlayerStats* stats = AddStatsComponent();
+    SceneContext& context = SceneContext::Of(*stats);
+    context.Links<StatsLinks>().upgradesBuyEvent.Connect(&RecordUpgrade);
+    context.Provide<GameReturnReceiver>(&probe);
+    return stats;
+  }
+  ReturnProbe probe;
   int RewardDay() { return SaveData::SaveGetTimeStamp("player_reward_day")->Day(); }
 };
 
 TEST_F(StatsLifecycleTest, SetUpAppliesTheHighestBoughtStepOfEachUpgrade) {
+  AddListenedStatsComponent();
   for (int position : {3, 7, 25, 40, 49, 50, 60})  // 50 and beyond are not upgrades
     SaveData::SaveSetSplitStringValue(position, 1, "shop_unlocks_4", 1);
   PlayerStats::SetupPlayerStats();
@@ -83,7 +96,7 @@ TEST_F(StatsLifecycleTest, AMissingOrUnreadableStampStartsTheCountWithoutGems) {
 }
 
 TEST_F(StatsLifecycleTest, AResumeMeasuresTheTimeAwayAndOffersOfflineEarnings) {
-  AddStatsComponent();
+  AddListenedStatsComponent();
   engine().RunFor(0.1);
   SaveData::SaveSetTimeStamp("player_last_login");  // what the pause writes
   engine().Pause();
@@ -94,7 +107,7 @@ TEST_F(StatsLifecycleTest, AResumeMeasuresTheTimeAwayAndOffersOfflineEarnings) {
 }
 
 TEST_F(StatsLifecycleTest, NoReturnDuringTheIntroOrWithoutALastLogin) {
-  AddStatsComponent();
+  AddListenedStatsComponent();
   auto* ftue = engine().activeScene()->CreateObject("Tutorial")->AddComponent<TutorialGuide>();
   ftue->isTutorialActive = true;
   ftue->tutorialID = 4;

@@ -6,9 +6,10 @@
 
 #include "core/Currency.h"
 #include "core/GameConstants.h"
+#include "core/SceneContext.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
-#include "progression/ProgressionHooks.h"
+#include "progression/EarningBoostManager.h"
 #include "progression/StatsFixture.h"
 #include "progression/TopBar.h"
 #include "scenes/TopBarScene.h"
@@ -17,9 +18,6 @@ namespace mm {
 namespace {
 
 constexpr double FRAME = 1.0 / 30;
-
-bool boostOn = false;
-bool BoostOn() { return boostOn; }
 
 struct FakeAdvertLock : AdvertLock {
   bool locked = false;
@@ -40,7 +38,7 @@ class TopBarTest : public StatsTest {
     scene.SetStaging(true);
     BuildTopBar(scene);
     scene.ActivateStaged();
-    bar = TopBar::instance;
+    bar = SceneContext::Of(scene).Find<TopBar>();
     ASSERT_NE(bar, nullptr);
     engine().Frame(FRAME);
   }
@@ -155,8 +153,7 @@ TEST_F(TopBarTest, TheIncomeChangesOnlyWithTheEstimateAndBumpsOnce) {
 
 TEST_F(TopBarTest, ABoostStartsThePulseAndTheColourCycleInTheSameFrame) {
   const Color normal = bar->prodText->color;
-  ProgressionHooks::earningBoostOn = &BoostOn;
-  boostOn = true;
+  EarningBoostManager::boostOn = true;
   engine().Frame(FRAME);
   EXPECT_TRUE(bar->boostAnimOn);
   EXPECT_NEAR(bar->gradientT, FRAME, 1e-6);
@@ -167,7 +164,7 @@ TEST_F(TopBarTest, ABoostStartsThePulseAndTheColourCycleInTheSameFrame) {
   EXPECT_GT(Scale(), 1.0f);
   engine().RunFor(1.0);
   EXPECT_LE(bar->gradientT, 1.0f) << "wraps once it passes 1";
-  boostOn = false;
+  EarningBoostManager::boostOn = false;
   engine().Frame(FRAME);
   EXPECT_FALSE(bar->boostAnimOn);
   EXPECT_EQ(bar->prodText->color.r, normal.r);

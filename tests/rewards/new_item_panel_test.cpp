@@ -126,7 +126,7 @@ TEST_F(NewItem, ClosingDuringATutorialAdvancesIt) {
   auto* ftue = scene().CreateObject("FTUE")->AddComponent<TutorialGuide>();
   ftue->isTutorialActive = true;
   ftue->tutorialID = 2;
-  GameEvents::AddTutorialEvent(Action::Of(this, &NewItem::OnTutorialStep));
+  GameEvents::Of(scene()).AddTutorialEvent(Action::Of(this, &NewItem::OnTutorialStep));
   Panel().SetupNewItem(0, 1);
   ShowFully();
   Panel().ClosePanel();

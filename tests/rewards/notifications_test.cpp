@@ -18,7 +18,7 @@ class Notifications : public InterfaceTest {
   NotificationSystem& System() { return *context().Find<NotificationSystem>(); }
   NotificationAnimation& View() { return *System().notifications.front(); }
   void Raise(const std::string& _message) {
-    GameEvents::NotificationEventTrigger(Notification(_message, 0));
+    GameEvents::Of(scene()).NotificationEventTrigger(Notification(_message, 0));
   }
 };
 
@@ -61,7 +61,7 @@ TEST_F(Notifications, AViewRisesFadesAfterASecondAndIsGoneAfterTwoPointOneSecond
 }
 
 TEST_F(Notifications, ANotificationWaitsItsDelay) {
-  GameEvents::NotificationEventTrigger(Notification("Battery Storage Full", 1));
+  GameEvents::Of(scene()).NotificationEventTrigger(Notification("Battery Storage Full", 1));
   Seconds(0.9);
   EXPECT_TRUE(System().shownMessages.empty());
   Seconds(0.2);

@@ -21,7 +21,7 @@ class PanelRules : public InterfaceTest {
   void OnPanelClosed() { ++closedEvents; }
   void SetUp() override {
     InterfaceTest::SetUp();
-    GameEvents::AddPanelEvent(Action::Of(this, &PanelRules::OnPanelClosed));
+    GameEvents::Of(scene()).AddPanelEvent(Action::Of(this, &PanelRules::OnPanelClosed));
   }
   BotNavBar& Nav() { return *scene().Find("NavBar")->GetComponent<BotNavBar>(); }
 };

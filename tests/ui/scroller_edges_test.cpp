@@ -69,7 +69,7 @@ class Scroller : public InterfaceTest {
     landmark->lockedSprites = {landmarkSprite};
     testLevel = 5;
     SceneContext::Of(s).Links<InterfaceLinks>().playerLevel.Connect(&TestLevel);
-    GameEvents::AddNotificationEvent(Listener<Notification>::Of(this, &Scroller::OnNotice));
+    GameEvents::Of(s).AddNotificationEvent(Listener<Notification>::Of(this, &Scroller::OnNotice));
     s.ActivateStaged();
     Camera::SetPosition({0, START_Y, -10});
     engine().Frame(FRAME);
@@ -296,14 +296,14 @@ TEST_F(Scroller, AStepThatAllowsOrdinaryControlsLetsTheFingerScroll) {
 
 TEST_F(Scroller, TheCloseUpKeepsItsCameraAndTheWorldDoesNotCoastAfterIt) {
   Drag(MIDDLE, MIDDLE + Vec2{0, 360}, 6, false);
-  CameraSizing::CameraSize(true);
+  CameraSizing::Of(*engine().activeScene()).CameraSize(true);
   Camera::SetPosition({-0.45f, 1.5f, -10});
   Push(InputEvent::Type::PointerUp, MIDDLE + Vec2{0, 400});
   Drag(MIDDLE, MIDDLE + Vec2{0, 300}, 3);
   Frames(10);
   EXPECT_FLOAT_EQ(CamY(), 1.5f);
   EXPECT_FLOAT_EQ(Camera::position().x, -0.45f);
-  CameraSizing::CameraSize(false);
+  CameraSizing::Of(*engine().activeScene()).CameraSize(false);
   const float back = CamY();
   Frames(20);
   EXPECT_FLOAT_EQ(CamY(), back);

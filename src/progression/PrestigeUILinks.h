@@ -1,0 +1,19 @@
+// PrestigeUILinks: what the prestige tab asks of the parts above progression: the merge view's
+// prestige star and the tutorial starter. Both stay open in the main scene, as they always
+// have: the tutorial guide starts no tutorial yet, and the merge view reads the new count
+// itself when a machine opens again (its ForcePrestigeUICheck shows one more than the count
+// already saved by the prestige).
+// Owns: the links. Relies on: SceneContext.
+#pragma once
+#include "core/SceneContext.h"
+
+namespace mm {
+
+struct PrestigeUILinks : LinkTable {
+  // MergeUI::ForcePrestigeUICheck, after a prestige went through.
+  Link<void()> forcePrestigeUICheck{this, "prestigeUI.forcePrestigeUICheck", LinkNeed::Optional};
+  // TutorialGuide's ActivateTutorial, when the tab first shows.
+  Link<void(int)> activateTutorial{this, "prestigeUI.activateTutorial", LinkNeed::Optional};
+};
+
+}  // namespace mm
