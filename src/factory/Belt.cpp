@@ -40,13 +40,13 @@ int GoodsFor(int _seconds, float _interval, int _cap) {
 }
 }  // namespace
 
-void Belt::Awake() { BeltPorts::AddHolder(this); }
+void Belt::Awake() { BeltPorts::Of(*this).AddHolder(this); }
 
 void Belt::OnDestroy() {
-  BeltPorts::RemoveHolder(this);
+  BeltPorts::Of(*this).RemoveHolder(this);
   // The goods go with the belt that held them.
   PrestigeReset();
-  if (kind == BeltKind::ShopBelt) BeltPorts::ClearShopBelt(line, this);
+  if (kind == BeltKind::ShopBelt) BeltPorts::Of(*this).ClearShopBelt(line, this);
 }
 
 void Belt::OnCloned(const CloneMap& _map) {
@@ -64,7 +64,7 @@ void Belt::CollectWaypoints() {
 
 void Belt::Start() {
   CollectWaypoints();
-  if (kind == BeltKind::ShopBelt) BeltPorts::SetShopBelt(line, this);
+  if (kind == BeltKind::ShopBelt) BeltPorts::Of(*this).SetShopBelt(line, this);
   // The shop belt's filling reads the machine's production slots, so it waits until every
   // component of the scene has started (the machines set up their boards in theirs): the
   // first fixed step comes after all of them.
@@ -190,7 +190,7 @@ void Belt::Deliver(int _i) {
 bool Belt::OfferToReceiver(BeltGood* _good) {
   if (inserter) return inserter->CarryItem(_good);
   if (kind == BeltKind::ExtractorBelt) {
-    MachineIntake* intake = BeltPorts::Intake(line);
+    MachineIntake* intake = BeltPorts::Of(*this).Intake(line);
     return intake && intake->OfferGood(_good);
   }
   FactoryShop* shop = factoryShop ? factoryShop : SceneContext::Of(*this).Find<FactoryShop>();

@@ -4,20 +4,25 @@
 // takes produced copies on a line's ShopBeltPort. In the main scene the machines implement the
 // intake, the machines' index (MachineAccessPoint) is the maker (it provides itself to the
 // scene context as the GoodMaker; the floor finds it there), and each line's shop belt (Belt)
-// joins the directory under its line's index while it exists. Tests and benchmarks that
+// joins the directory under its line's index while it exists. The directory belongs to the
+// scene: each scene's context holds its own, so two scenes (a test's, a benchmark's) never
+// see each other's belts. Tests and benchmarks that
 // run one side alone put stand-ins in the other's place (BeltStandIn.h for the machines;
 // tests/support/StandInGoods.h and the floor fixture's machine for the floor).
-// Owns: the directory (non-owning pointers). Relies on: the engine's scene types only.
+// Owns: the directory (non-owning pointers). Relies on: the scene context.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "core/SceneContext.h"
 #include "platform/math/Vec.h"
 
 namespace mm {
 
+class Component;
 class GameObject;
+class Scene;
 
 // One good on the floor: an item of the merge machines seen from below.
 class BeltGood {
@@ -68,25 +73,28 @@ class GoodHolder {
   virtual void HeldGoods(std::vector<uint64_t>& _ids) const = 0;
 };
 
-class BeltPorts {
+class BeltPorts final : public LinkTable {
  public:
   static constexpr int LINE_COUNT = 4;
-  static MachineIntake* Intake(int _line);
-  static ShopBeltPort* ShopBelt(int _line);
-  static void SetIntake(int _line, MachineIntake* _intake);
-  static void ClearIntake(int _line, MachineIntake* _intake);
-  static void SetShopBelt(int _line, ShopBeltPort* _belt);
-  static void ClearShopBelt(int _line, ShopBeltPort* _belt);
-  static void AddHolder(GoodHolder* _holder);
-  static void RemoveHolder(GoodHolder* _holder);
+  // The directory of a scene, or of a component's scene.
+  static BeltPorts& Of(Scene& _scene);
+  static BeltPorts& Of(const Component& _component);
+
+  MachineIntake* Intake(int _line) const;
+  ShopBeltPort* ShopBelt(int _line) const;
+  void SetIntake(int _line, MachineIntake* _intake);
+  void ClearIntake(int _line, MachineIntake* _intake);
+  void SetShopBelt(int _line, ShopBeltPort* _belt);
+  void ClearShopBelt(int _line, ShopBeltPort* _belt);
+  void AddHolder(GoodHolder* _holder);
+  void RemoveHolder(GoodHolder* _holder);
   // Ids of the goods every registered holder holds, in registration order.
-  static void ListHeldGoods(std::vector<uint64_t>& _ids);
-  static void ResetForTests();
+  void ListHeldGoods(std::vector<uint64_t>& _ids) const;
 
  private:
-  static std::vector<GoodHolder*> holders;
-  static std::array<MachineIntake*, LINE_COUNT> intakes;
-  static std::array<ShopBeltPort*, LINE_COUNT> shopBelts;
+  std::vector<GoodHolder*> holders_;
+  std::array<MachineIntake*, LINE_COUNT> intakes_{};
+  std::array<ShopBeltPort*, LINE_COUNT> shopBelts_{};
 };
 
 }  // namespace mm

@@ -13,10 +13,10 @@ namespace mm {
 
 // ---------------------------------------------------------------- feeder
 
-void BeltStandIn::Awake() { BeltPorts::AddHolder(this); }
+void BeltStandIn::Awake() { BeltPorts::Of(*this).AddHolder(this); }
 
 void BeltStandIn::OnDestroy() {
-  BeltPorts::RemoveHolder(this);
+  BeltPorts::Of(*this).RemoveHolder(this);
   // The waiting good goes with the belt that held it.
   if (waitingRef_.get())
     if (GoodMaker* maker = SceneContext::Of(*this).Find<GoodMaker>()) maker->DestroyGood(waiting_);
@@ -30,7 +30,7 @@ void BeltStandIn::HeldGoods(std::vector<uint64_t>& _ids) const {
 }
 
 void BeltStandIn::Update() {
-  MachineIntake* intake = BeltPorts::Intake(line);
+  MachineIntake* intake = BeltPorts::Of(*this).Intake(line);
   if (!intake || !intake->IntakeOpen()) return;
   if (!Waiting()) {
     waiting_ = nullptr;
@@ -55,9 +55,9 @@ void BeltStandIn::Update() {
 
 // ---------------------------------------------------------------- shop belt
 
-void ShopBeltStandIn::Awake() { BeltPorts::SetShopBelt(line, this); }
+void ShopBeltStandIn::Awake() { BeltPorts::Of(*this).SetShopBelt(line, this); }
 
-void ShopBeltStandIn::OnDestroy() { BeltPorts::ClearShopBelt(line, this); }
+void ShopBeltStandIn::OnDestroy() { BeltPorts::Of(*this).ClearShopBelt(line, this); }
 
 void ShopBeltStandIn::AttachItem(BeltGood* _good) {
   if (!_good) return;

@@ -42,10 +42,10 @@ int Extractor::LoadLevel(int _machineID) {
   return std::clamp(SaveData::SaveGetInt(key), 0, std::max(0, MaxExtractorLevel()));
 }
 
-void Extractor::Awake() { BeltPorts::AddHolder(this); }
+void Extractor::Awake() { BeltPorts::Of(*this).AddHolder(this); }
 
 void Extractor::OnDestroy() {
-  BeltPorts::RemoveHolder(this);
+  BeltPorts::Of(*this).RemoveHolder(this);
   // Goods still in flight go with the drill that made them.
   for (Flight& f : flights)
     if (GameObject* o = f.ref.get()) {

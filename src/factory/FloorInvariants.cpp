@@ -18,7 +18,7 @@ namespace mm {
 
 std::string FloorInvariants::Check(Scene& _scene) {
   std::vector<uint64_t> floorHeld;
-  BeltPorts::ListHeldGoods(floorHeld);
+  BeltPorts::Of(_scene).ListHeldGoods(floorHeld);
   std::sort(floorHeld.begin(), floorHeld.end());
   if (auto twice = std::adjacent_find(floorHeld.begin(), floorHeld.end()); twice != floorHeld.end())
     return "good " + std::to_string(*twice) + " has two holders on the floor";

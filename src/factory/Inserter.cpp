@@ -38,10 +38,10 @@ void Inserter::Awake() {
   level = 1;
   GameObject* first = gameObject()->childCount() > 0 ? gameObject()->GetChild(0) : nullptr;
   if (first && !armAnimation) armAnimation = first->GetComponent<Animator>();
-  BeltPorts::AddHolder(this);
+  BeltPorts::Of(*this).AddHolder(this);
 }
 
-void Inserter::OnDestroy() { BeltPorts::RemoveHolder(this); }
+void Inserter::OnDestroy() { BeltPorts::Of(*this).RemoveHolder(this); }
 
 void Inserter::HeldGoods(std::vector<uint64_t>& _ids) const {
   if (inserterItem) _ids.push_back(inserterItemRef.id());

@@ -97,7 +97,7 @@ std::string MachineAccessPoint::CheckInvariants() const {
     if (std::string fault = machine->CheckInvariants(); !fault.empty()) return fault;
     machine->HeldObjects(held);
   }
-  BeltPorts::ListHeldGoods(held);
+  BeltPorts::Of(*this).ListHeldGoods(held);
   std::vector<uint64_t> sorted = held;
   std::sort(sorted.begin(), sorted.end());
   if (auto twice = std::adjacent_find(sorted.begin(), sorted.end()); twice != sorted.end())

@@ -94,7 +94,7 @@ void MergeMachine::Awake() {
   if (levelRequirement == LEVEL_FROM_BALANCING)
     levelRequirement = Balancing::GetMachineLevelRequirement(machineID);
   ProductionLine::Register(SceneContext::Of(*this), machineID, this);
-  BeltPorts::SetIntake(machineID, this);
+  BeltPorts::Of(*this).SetIntake(machineID, this);
   if (MachineAccessPoint* ap = SceneContext::Of(*this).Find<MachineAccessPoint>()) {
     if (machineID >= 0 && machineID < MachineAccessPoint::MACHINE_COUNT)
       ap->machines[static_cast<size_t>(machineID)] = this;
@@ -104,7 +104,7 @@ void MergeMachine::Awake() {
 
 void MergeMachine::OnDestroy() {
   ProductionLine::Unregister(SceneContext::Of(*this), machineID, this);
-  BeltPorts::ClearIntake(machineID, this);
+  BeltPorts::Of(*this).ClearIntake(machineID, this);
   if (MachineAccessPoint* ap = SceneContext::Of(*this).Find<MachineAccessPoint>())
     if (machineID >= 0 && machineID < MachineAccessPoint::MACHINE_COUNT &&
         ap->machines[static_cast<size_t>(machineID)] == this)
@@ -662,7 +662,7 @@ void MergeMachine::UpdateProductionSlots() {
 }
 
 void MergeMachine::ProductionStep(float _deltaTime) {
-  ShopBeltPort* belt = extractionBelt ? extractionBelt : BeltPorts::ShopBelt(machineID);
+  ShopBeltPort* belt = extractionBelt ? extractionBelt : BeltPorts::Of(*this).ShopBelt(machineID);
   const float rate = PlayerStats::ReturnProductionRate();
   for (size_t k = 0; k < productionSlotsIndex.size(); ++k) {
     const int index = productionSlotsIndex[k];
@@ -712,7 +712,7 @@ Routine MergeMachine::TweenGeneratedItem(Item* _item) {
   // queues it at its head and counts itself full meanwhile, so production stops. Waiting here
   // instead would hide the copy from the belt, and every slot that ran out while the head was
   // briefly free would add one more to a pile that never stops growing.
-  ShopBeltPort* belt = extractionBelt ? extractionBelt : BeltPorts::ShopBelt(machineID);
+  ShopBeltPort* belt = extractionBelt ? extractionBelt : BeltPorts::Of(*this).ShopBelt(machineID);
   GameObject* o = ref.get();
   if (!o) co_return;
   std::erase_if(inTransit_, [&](const ObjectRef& r) { return r.id() == ref.id(); });

@@ -60,18 +60,18 @@ class MachineStandIn : public ComponentT<MachineStandIn>,
   int LineDirectBuyIndex() const override { return 0; }
 
   void Awake() override {
-    BeltPorts::SetIntake(line, this);
+    BeltPorts::Of(*this).SetIntake(line, this);
     ProductionLine::Register(SceneContext::Of(*this), line, this);
   }
   void OnDestroy() override {
-    BeltPorts::ClearIntake(line, this);
+    BeltPorts::Of(*this).ClearIntake(line, this);
     ProductionLine::Unregister(SceneContext::Of(*this), line, this);
   }
   void Update() override {
     if (tiers.empty() || !IntakeOpen()) return;
     productionTime += Time::deltaTime() * PlayerStats::ReturnProductionRate();
     if (productionTime < secondsPerCopy) return;
-    ShopBeltPort* belt = BeltPorts::ShopBelt(line);
+    ShopBeltPort* belt = BeltPorts::Of(*this).ShopBelt(line);
     if (!belt || belt->IsBeltFull()) return;
     productionTime = 0;
     const int tier = tiers[static_cast<size_t>(copiesMade) % tiers.size()];

@@ -102,7 +102,7 @@ TEST_F(BeltTest, ARefusedGoodWaitsAtTheEndAndTheQueueBuildsBackToTheHead) {
 TEST_F(BeltTest, ACopyThatFindsTheHeadTakenWaitsThereAndEntersInTurn) {
   Belt* belt = AddBelt(BeltKind::ShopBelt, 6);
   Frame();
-  ShopBeltPort* port = BeltPorts::ShopBelt(0);
+  ShopBeltPort* port = BeltPorts::Of(scene()).ShopBelt(0);
   ASSERT_EQ(port, belt);
   BeltGood* a = Good(0, 1);
   BeltGood* b = Good(0, 2);

@@ -47,8 +47,8 @@ class MachineTest : public CoreTest {
     access_ = scene_->CreateObject("MachineAccessPoint")->AddComponent<MachineAccessPoint>();
     access_->itemTemplate = Item::MakeTemplate(*scene_);
     for (int m = 0; m < 4; ++m) {
-      BeltPorts::SetShopBelt(m, &belts_[m]);
-      BeltPorts::AddHolder(&belts_[m]);
+      BeltPorts::Of(*scene_).SetShopBelt(m, &belts_[m]);
+      BeltPorts::Of(*scene_).AddHolder(&belts_[m]);
     }
   }
 

@@ -69,10 +69,10 @@ TEST_F(ProductionTest, ClaimNewProductionSlotsWhenTheLevelReachesTheSecondSlot) 
 }
 
 TEST_F(ProductionTest, TheShopBeltStandInPaysEachCopyOnceAndDestroysIt) {
-  BeltPorts::ClearShopBelt(1, &belt(1));
+  BeltPorts::Of(scene()).ClearShopBelt(1, &belt(1));
   auto* standIn = scene().CreateObject("ShopBelt")->AddComponent<ShopBeltStandIn>();
   standIn->line = 1;
-  BeltPorts::SetShopBelt(1, standIn);
+  BeltPorts::Of(scene()).SetShopBelt(1, standIn);
   PlayerStats::upgradeHigherEarnings = 1.5f;
   MergeMachine* m = Start(1);
   Put(m, 0, 2);
