@@ -1,18 +1,13 @@
 // Material names and level titles. See GameConstants.h.
 #include "core/GameConstants.h"
+#include "core/Material.h"
 
 #include <algorithm>
 
 namespace mm {
 
 std::string GameConstants::ReturnMaterialName(int _index) {
-  switch (_index) {
-    case 0: return "Iron";
-    case 1: return "Copper";
-    case 2: return "Gold";
-    case 3: return "Diamond";
-    default: return "ERROR";
-  }
+  return IsMaterialIndex(_index) ? std::string(MaterialName(MaterialAt(_index))) : "ERROR";
 }
 
 std::string GameConstants::ReturnLevelTitle(int _level) {

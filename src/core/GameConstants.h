@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Material.h"
+
 namespace mm {
 
 class GameConstants {
@@ -31,7 +33,7 @@ class GameConstants {
   static constexpr double PRESTIGE_COST_GOLD = 1e16;
   static constexpr double PRESTIGE_COST_DIAMOND = 1e19;
 
-  static constexpr int MATERIAL_COUNT = 4;
+  static constexpr int MATERIAL_COUNT = mm::MATERIAL_COUNT;
 
   static constexpr std::array<std::string_view, 38> PLAYER_LEVEL_TITLES = {
       "Zero",

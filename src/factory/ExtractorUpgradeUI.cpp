@@ -1,5 +1,6 @@
 // The drill's upgrade panel. See ExtractorUpgradeUI.h.
 #include "factory/ExtractorUpgradeUI.h"
+#include "core/Material.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -64,10 +65,15 @@ void ExtractorUpgradeUI::OnDestroy() {
 // ---- prices ----
 
 double ExtractorUpgradeUI::CostPerUpgrade(int _material, int _level, int _prestige) {
+  // Each line's first drill level costs its base; a material outside the four is priced as
+  // Diamond, the dearest.
   float base = 2000000.0f;
-  if (_material == 0) base = 1000.0f;
-  if (_material == 1) base = 20000.0f;
-  if (_material == 2) base = 500000.0f;
+  switch (MaterialAt(_material, Material::Diamond)) {
+    case Material::Iron: base = 1000.0f; break;
+    case Material::Copper: base = 20000.0f; break;
+    case Material::Gold: base = 500000.0f; break;
+    case Material::Diamond: break;
+  }
   const float prestige =
       std::clamp(Balancing::extractorPrestige * static_cast<float>(_prestige), 1.0f, FLT_MAX);
   const float price = std::floor(std::pow(1.015f, static_cast<float>(_level)) * base) * prestige;

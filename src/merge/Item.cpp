@@ -1,5 +1,6 @@
 // Item: layers, appearance, opening and the automatic opening timer. See Item.h.
 #include "merge/Item.h"
+#include "core/Material.h"
 
 #include <algorithm>
 
@@ -59,7 +60,7 @@ void Item::FetchLayers() {
 
 void Item::Awake() {
   FetchLayers();
-  UpdateApperance();
+  UpdateAppearance();
 }
 
 void Item::OnCloned(const CloneMap& _map) {
@@ -73,7 +74,7 @@ void Item::SetupItem(int _material, int _tier, int _prestige) {
   tier = _tier;
   prestigeLevel = _prestige;
   gameObject()->name = "Item - " + std::to_string(material) + " - " + std::to_string(tier);
-  UpdateApperance();
+  UpdateAppearance();
 }
 
 int Item::WrapperCode() const {
@@ -83,10 +84,10 @@ int Item::WrapperCode() const {
   return 0;
 }
 
-void Item::UpdateApperance() {
+void Item::UpdateAppearance() {
   if (!spriteRenderer) return;
   // Materials outside 0..3 read the Iron list.
-  const int listMaterial = material >= 1 && material <= 3 ? material : 0;
+  const int listMaterial = Index(MaterialAt(material));
   spriteRenderer->picture = ItemData::GetItem(listMaterial, tier).graphic;
   GameObject* itemLayer = spriteRenderer->gameObject();
   GameObject* boxLayer = boxRenderer ? boxRenderer->gameObject() : nullptr;
@@ -112,7 +113,7 @@ void Item::UpdateApperance() {
 
 void Item::UpgradeItem() {
   tier = std::clamp(tier + 1, 0, ItemData::GetLastTierIndex(material));
-  UpdateApperance();
+  UpdateAppearance();
 }
 
 void Item::StartAutoUnpack() {

@@ -58,7 +58,7 @@ class Item : public ComponentT<Item>, public BeltGood {
 
   // Stores material, tier and prestige, names the object "Item - m - t" and refreshes.
   void SetupItem(int _material, int _tier, int _prestige);
-  void UpdateApperance();
+  void UpdateAppearance();
   // One tier up, never past the material's last tier.
   void UpgradeItem();
   // Opens the wrapper at once (the flags) and plays the opening.

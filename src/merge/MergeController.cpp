@@ -341,7 +341,7 @@ void MergeController::PressCell(MergeSlot* _slot) {
   if (item->isBoxed || item->isGoldenBoxed) {
     if (!(Restricts() && TutorialGuide::IsTutorialComponentDisabled(*this, 5)))
       GameEvents::Of(*this).TutorialEventTrigger();
-    item->UpdateApperance();
+    item->UpdateAppearance();
     item->Unpack();
     cancelUpEvent = true;
     machine->RefreshSaveData();

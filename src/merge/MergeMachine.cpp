@@ -410,7 +410,7 @@ bool MergeMachine::ItemRequestingEnter(Item* _item) {
   // Board size again, wrapper included, after its ride at belt size; a box in view starts
   // its opening countdown on arrival (a hidden one keeps its box).
   _item->ChangeSize(Item::BOARD_SIZE);
-  _item->UpdateApperance();
+  _item->UpdateAppearance();
   MergeSlot* slot = slots[static_cast<size_t>(i)];
   slot->SetItem(_item);
   if (interfaceOpen) {

@@ -1,6 +1,7 @@
 // PlayerStats: set-up, rates, the income estimate, the daily gems, experience and discovery.
 // See PlayerStats.h.
 #include "progression/PlayerStats.h"
+#include "core/Material.h"
 
 #include <algorithm>
 #include <climits>
@@ -94,7 +95,7 @@ const std::string& DiscoveredKey(int _m) {
   return keys[static_cast<size_t>(_m)];
 }
 
-bool ValidMaterial(int _material) { return _material >= 0 && _material < 4; }
+bool ValidMaterial(int _material) { return IsMaterialIndex(_material); }
 
 // The catalogue card of a material and tier without copying it (a card carries strings).
 // Tiers out of the chain are held to it, as the catalogue's own lookup does.

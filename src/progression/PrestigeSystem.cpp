@@ -9,6 +9,7 @@
 #include "core/DesignEvents.h"
 #include "core/ErrorEvents.h"
 #include "core/GameConstants.h"
+#include "core/Material.h"
 #include "core/SaveData.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "rewards/QuestManager.h"
@@ -25,21 +26,23 @@ constexpr const char* EVENT_NAMES[PrestigeSystem::LINE_COUNT] = {"iron", "copper
 constexpr double SECONDS_PER_DAY = 86400.0;
 
 float SellStep(int _line) {
-  switch (_line) {
-    case 0: return GameConstants::PRESTIGE_SELL_MULTI_IRON;
-    case 1: return GameConstants::PRESTIGE_SELL_MULTI_COPPER;
-    case 2: return GameConstants::PRESTIGE_SELL_MULTI_GOLD;
-    default: return GameConstants::PRESTIGE_SELL_MULTI_DIAMOND;
+  switch (MaterialAt(_line, Material::Diamond)) {
+    case Material::Iron: return GameConstants::PRESTIGE_SELL_MULTI_IRON;
+    case Material::Copper: return GameConstants::PRESTIGE_SELL_MULTI_COPPER;
+    case Material::Gold: return GameConstants::PRESTIGE_SELL_MULTI_GOLD;
+    case Material::Diamond: break;
   }
+  return GameConstants::PRESTIGE_SELL_MULTI_DIAMOND;
 }
 
 double BaseCost(int _line) {
-  switch (_line) {
-    case 0: return GameConstants::PRESTIGE_COST_IRON;
-    case 1: return GameConstants::PRESTIGE_COST_COPPER;
-    case 2: return GameConstants::PRESTIGE_COST_GOLD;
-    default: return GameConstants::PRESTIGE_COST_DIAMOND;
+  switch (MaterialAt(_line, Material::Diamond)) {
+    case Material::Iron: return GameConstants::PRESTIGE_COST_IRON;
+    case Material::Copper: return GameConstants::PRESTIGE_COST_COPPER;
+    case Material::Gold: return GameConstants::PRESTIGE_COST_GOLD;
+    case Material::Diamond: break;
   }
+  return GameConstants::PRESTIGE_COST_DIAMOND;
 }
 
 }  // namespace
@@ -92,12 +95,13 @@ void PrestigeSystem::Awake() {
 void PrestigeSystem::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 int& PrestigeSystem::Counter(int _machine) {
-  switch (LineOf(_machine)) {
-    case 0: return ironPrestigeCounter;
-    case 1: return copperPrestigeCounter;
-    case 2: return goldPrestigeCounter;
-    default: return diamondPrestigeCounter;
+  switch (MaterialAt(LineOf(_machine))) {
+    case Material::Iron: return ironPrestigeCounter;
+    case Material::Copper: return copperPrestigeCounter;
+    case Material::Gold: return goldPrestigeCounter;
+    case Material::Diamond: break;
   }
+  return diamondPrestigeCounter;
 }
 
 int PrestigeSystem::GetPrestige(int _machine) const {
@@ -135,10 +139,10 @@ void PrestigeSystem::PrestigeMachine(int _index) {
   reset.resetExtractor(line);
   reset.resetInserter(line);
   reset.resetExtractorBelt(line);
-  SavePrestage();
+  SavePrestige();
 }
 
-void PrestigeSystem::SavePrestage() {
+void PrestigeSystem::SavePrestige() {
   SaveData::SaveSet(KEYS[0], ironPrestigeCounter);
   SaveData::SaveSet(KEYS[1], copperPrestigeCounter);
   SaveData::SaveSet(KEYS[2], goldPrestigeCounter);

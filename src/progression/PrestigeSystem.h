@@ -9,6 +9,7 @@
 #pragma once
 #include <array>
 
+#include "core/Material.h"
 #include "platform/scene/Component.h"
 
 namespace mm {
@@ -38,7 +39,7 @@ class PrestigeSystem : public ComponentT<PrestigeSystem> {
   // Counts the prestige and resets the line. The caller holds the store's commits around it
   // together with the payment, so the reset, the count and the price land in one commit.
   void PrestigeMachine(int _index);
-  void SavePrestage();
+  void SavePrestige();
 
   // The saved count of a line, clamped as above; what the counts start from.
   static int ReadSavedCount(int _machine);
@@ -56,7 +57,7 @@ class PrestigeSystem : public ComponentT<PrestigeSystem> {
 
  private:
   int& Counter(int _machine);
-  static int LineOf(int _machine) { return _machine >= 0 && _machine <= 2 ? _machine : 3; }
+  static int LineOf(int _machine) { return Index(MaterialAt(_machine, Material::Diamond)); }
 };
 
 }  // namespace mm

@@ -1,5 +1,6 @@
 // PrestigeUI: the prestige tab and its confirmation panel. See the header.
 #include "progression/PrestigeUI.h"
+#include "core/Material.h"
 
 #include <cmath>
 #include <cstdio>
@@ -57,7 +58,7 @@ void PrestigeUI::SetupUI(int _machineIndex) {
   // The tutorial keeps its own once-only flag.
   if (ready) SceneContext::Of(*this).Links<PrestigeUILinks>().activateTutorial(PRESTIGE_TUTORIAL);
   const std::string name =
-      machineIndex >= 0 && machineIndex < 4 ? names[static_cast<size_t>(machineIndex)] : names[3];
+      names[static_cast<size_t>(Index(MaterialAt(machineIndex, Material::Diamond)))];
   for (Text* t : titleTexts)
     if (t) t->text = name + " Machine Prestige";
   if (mainText)

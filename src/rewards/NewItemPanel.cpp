@@ -1,5 +1,6 @@
 // NewItemPanel: set-up, the collision animation and closing. See NewItemPanel.h.
 #include "rewards/NewItemPanel.h"
+#include "core/Material.h"
 
 #include <cmath>
 #include <cstdio>
@@ -49,8 +50,8 @@ void NewItemPanel::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 double NewItemPanel::ShownSellPrice(int _machineIndex, int _itemIndex) {
   const double price = ItemData::GetItem(_machineIndex, _itemIndex).sellPrice;
-  const bool prestiged = _machineIndex >= 0 && _machineIndex < 4 &&
-                         SaveData::SaveGetInt(PRESTIGE_KEYS[_machineIndex]) >= 1;
+  const bool prestiged =
+      IsMaterialIndex(_machineIndex) && SaveData::SaveGetInt(PRESTIGE_KEYS[_machineIndex]) >= 1;
   // The factor is the single-precision 3.1, as the sale price itself uses.
   return prestiged ? price * static_cast<double>(PRESTIGED_PRICE_FACTOR) : price;
 }
@@ -71,7 +72,7 @@ void NewItemPanel::SetPair(Text* _text, Text* _under, const std::string& _value)
 
 void NewItemPanel::SetupNewItem(int _machineIndex, int _itemToDiscoverIndex) {
   // A merge makes tiers 1 up to the chain's last tier; the last is shown like any other.
-  const bool known = _machineIndex >= 0 && _machineIndex < 4;
+  const bool known = IsMaterialIndex(_machineIndex);
   const int last = known ? ItemData::GetLastTierIndex(_machineIndex) : 0;
   if (!known || _itemToDiscoverIndex < 1 || _itemToDiscoverIndex > last) {
     // No panel will show, so none will close: the board must not wait for one.
@@ -95,14 +96,14 @@ void NewItemPanel::SetupNewItem(int _machineIndex, int _itemToDiscoverIndex) {
           Currency::ReturnCurrencySuffix(ShownSellPrice(_machineIndex, _itemToDiscoverIndex)));
   SetPair(speedText, speedTextUnder, SpeedText(item.productionRate));
   const bool hasNext = _itemToDiscoverIndex < last;
-  if (nextUnkownItemImage) {
-    nextUnkownItemImage->picture =
+  if (nextUnknownItemImage) {
+    nextUnknownItemImage->picture =
         hasNext ? ItemData::GetItem(_machineIndex, _itemToDiscoverIndex + 1).graphic : "";
-    Show(nextUnkownItemImage, hasNext);
+    Show(nextUnknownItemImage, hasNext);
   }
 
   ScaleTo(Obj(newItemImage), 0);
-  ScaleTo(Obj(nextUnkownItemImage), 0);
+  ScaleTo(Obj(nextUnknownItemImage), 0);
   ScaleTo(nameBlock, 0);
   ScaleTo(TapBlock(), 0);
   // The parents grow in once the panel is up.
@@ -133,7 +134,7 @@ void NewItemPanel::TriggerNewItemPopup() {
   GameObject* p1 = Obj(oldItemImage1);
   GameObject* p2 = Obj(oldItemImage2);
   GameObject* item = Obj(newItemImage);
-  GameObject* next = Obj(nextUnkownItemImage);
+  GameObject* next = Obj(nextUnknownItemImage);
   GameObject* tapText = TapBlock();
   if (item) SceneContext::Of(*this).Links<NewItemLinks>().electricityBeam(item);
 

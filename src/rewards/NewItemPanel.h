@@ -45,7 +45,7 @@ class NewItemPanel : public ComponentT<NewItemPanel> {
   Image* oldItemImage1 = nullptr;
   Image* oldItemImage2 = nullptr;
   Image* newItemImage = nullptr;
-  Image* nextUnkownItemImage = nullptr;
+  Image* nextUnknownItemImage = nullptr;
   Image* bgImage = nullptr;
   Text* newItemNameText = nullptr;
   Text* newItemNameTextUnder = nullptr;

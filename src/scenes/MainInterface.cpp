@@ -366,9 +366,9 @@ void BuildNewItemPanel(GameObject* folder) {
   panel->speedTextUnder = speedUnder;
 
   // The next tier shows as a dark silhouette: the player sees its shape, not what it is.
-  panel->nextUnkownItemImage = kit::Picture(body, "NextItem", "", kBottom, {80, 300}, {130, 130},
-                                            Color::Hex(0x1A1428, 0.85f));
-  auto* nextLabel = kit::Label(panel->nextUnkownItemImage->gameObject(), "Label", "Next", 40, kMid,
+  panel->nextUnknownItemImage = kit::Picture(body, "NextItem", "", kBottom, {80, 300}, {130, 130},
+                                             Color::Hex(0x1A1428, 0.85f));
+  auto* nextLabel = kit::Label(panel->nextUnknownItemImage->gameObject(), "Label", "Next", 40, kMid,
                                {-150, 0}, {200, 60}, Color::White().WithAlpha(0.85f));
   nextLabel->bold = true;
   GameObject* tapBlock = kit::Rect(body, "TapText", kBottom, {0, 150}, {800, 80});

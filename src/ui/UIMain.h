@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/Listener.h"
+#include "core/Material.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/tweens/Tweens.h"
@@ -41,7 +42,7 @@ enum class MenuIndex : int {
 class UIMain : public ComponentT<UIMain> {
  public:
   static constexpr int CURRENCY_ICON_COUNT = 11;
-  static constexpr int MATERIAL_COUNT = 4;
+  static constexpr int MATERIAL_COUNT = mm::MATERIAL_COUNT;
   static constexpr float BACK_BUTTON_HIDDEN_Y = -230;
   static constexpr float BACK_BUTTON_OVERSHOOT_Y = 60;
   static constexpr float BACK_BUTTON_SHOWN_Y = 27;

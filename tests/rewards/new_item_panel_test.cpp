@@ -38,7 +38,7 @@ TEST_F(NewItem, ShowsTheNewTierItsPriceSpeedAndTheNextOne) {
   EXPECT_EQ(Panel().newItemSellPriceText->text, Currency::ReturnCurrencySuffix(card.sellPrice));
   EXPECT_EQ(Panel().speedText->text, NewItemPanel::SpeedText(card.productionRate));
   EXPECT_EQ(Panel().oldItemImage1->picture, ItemData::GetItem(0, 6).graphic);
-  EXPECT_EQ(Panel().nextUnkownItemImage->picture, ItemData::GetItem(0, 8).graphic);
+  EXPECT_EQ(Panel().nextUnknownItemImage->picture, ItemData::GetItem(0, 8).graphic);
   EXPECT_TRUE(Panel().panelOpener->IsOpen());  // the queue was empty
   EXPECT_EQ(context().Find<EventQueue>()->CurrentSize(), 1);
   const Color popUp = ui().UIStyle[0].popUpBgColor;
@@ -48,11 +48,11 @@ TEST_F(NewItem, ShowsTheNewTierItsPriceSpeedAndTheNextOne) {
 TEST_F(NewItem, TheLastTierShowsNoNextItemAndTheOneBeforeItShowsTheLast) {
   const int last = ItemData::GetLastTierIndex(3);
   Panel().SetupNewItem(3, last - 1);
-  EXPECT_TRUE(Panel().nextUnkownItemImage->gameObject()->activeSelf());
-  EXPECT_EQ(Panel().nextUnkownItemImage->picture, ItemData::GetItem(3, last).graphic);
+  EXPECT_TRUE(Panel().nextUnknownItemImage->gameObject()->activeSelf());
+  EXPECT_EQ(Panel().nextUnknownItemImage->picture, ItemData::GetItem(3, last).graphic);
   Panel().SetupNewItem(3, last);
   EXPECT_EQ(Panel().itemToDiscoverIndexTut, last) << "the last tier is a tier like any other";
-  EXPECT_FALSE(Panel().nextUnkownItemImage->gameObject()->activeSelf());
+  EXPECT_FALSE(Panel().nextUnknownItemImage->gameObject()->activeSelf());
   EXPECT_EQ(Panel().newItemImage->picture, ItemData::GetItem(3, last).graphic);
 }
 
