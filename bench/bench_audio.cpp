@@ -24,7 +24,7 @@ std::atomic<long long> gLiveBytes{0};
 std::atomic<long long> gPeakBytes{0};
 
 void CountBlock(void* p, int sign) {
-  const long long live = gLiveBytes += sign * (long long)malloc_usable_size(p);
+  const long long live = gLiveBytes += sign * static_cast<long long>(malloc_usable_size(p));
   long long peak = gPeakBytes.load();
   while (live > peak && !gPeakBytes.compare_exchange_weak(peak, live)) {}
 }

@@ -29,7 +29,7 @@ static void BM_ColdStartHeadless(benchmark::State& state) {
       dup2(devnull, 1);
       dup2(devnull, 2);
       execl(exe.c_str(), exe.c_str(), "--headless", "--seconds", "0.067", "--save-dir",
-            save.c_str(), (char*)nullptr);
+            save.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
     int status = 0;

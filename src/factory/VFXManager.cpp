@@ -243,7 +243,7 @@ void VFXManager::Update() {
     Vec2 w = Camera::ScreenToWorldPoint(Input::mousePosition());
     lastTouchPos = {w.x, w.y, 0};
   }
-#if MM_DEVELOPER
+#if defined(MM_DEVELOPER) && MM_DEVELOPER
   // Developer cheat: a cash shower from the world origin.
   if (Input::GetKeyDown('u')) TriggerCoinShower({0, 0, 0}, CHEAT_SHOWER);
 #endif

@@ -260,9 +260,9 @@ void LevelUpPanel::SetupLevelUp(int _newLevelIndex) {
   }
   GrabPerksUnlocked(_newLevelIndex);
 
-  for (int level : REPORTED_LEVELS)
-    if (_newLevelIndex == level)
-      SendDesignEvent("Progression:PlayerLevel " + std::to_string(level), 1);
+  for (int reported : REPORTED_LEVELS)
+    if (_newLevelIndex == reported)
+      SendDesignEvent("Progression:PlayerLevel " + std::to_string(reported), 1);
 
   if (badge) badge->picture = ItemData::GetPlayerBadge(_newLevelIndex - 1);
 

@@ -103,12 +103,12 @@ TEST_F(CliTest, HelpListsEveryFlagAndVersionPrintsTheVersion) {
 
 TEST_F(CliTest, HeadlessRunDumpsStateAndKeepsTheSave) {
   std::string save = (dir / "save").string();
-  std::string dump = (dir / "state.json").string();
+  std::string dumpFile = (dir / "state.json").string();
   Result r = RunExe(
       "--headless --seconds 2 --seed 7 --now 2026-12-23T10:00:00 --utc-offset +01:00 --save-dir " +
-      save + " --dump-state " + dump);
+      save + " --dump-state " + dumpFile);
   ASSERT_EQ(r.code, 0) << r.err;
-  std::ifstream in(dump);
+  std::ifstream in(dumpFile);
   nlohmann::json j = nlohmann::json::parse(in);
   EXPECT_EQ(j["scene"], "MainScene");
   EXPECT_NEAR(j["time"].get<double>(), 2.0, 1e-6);
@@ -139,11 +139,11 @@ TEST_F(CliTest, SameSeedAndScriptGiveTheSameDump) {
       Write("s.txt", "0.5 press 100 100\n0.6 release 100 100\n1.0 pause\n1.0 resume 120\n");
   auto dumpOf = [&](const std::string& tag) {
     std::string save = (dir / ("save_" + tag)).string();
-    std::string dump = (dir / ("dump_" + tag + ".json")).string();
+    std::string dumpFile = (dir / ("dump_" + tag + ".json")).string();
     Result r = RunExe("--headless --seconds 3 --seed 11 --now 2026-12-23T10:00:00 --save-dir " +
-                      save + " --script " + script + " --dump-state " + dump);
+                      save + " --script " + script + " --dump-state " + dumpFile);
     EXPECT_EQ(r.code, 0) << r.err;
-    std::ifstream in(dump);
+    std::ifstream in(dumpFile);
     return std::string((std::istreambuf_iterator<char>(in)), {});
   };
   EXPECT_EQ(dumpOf("a"), dumpOf("b"));
@@ -274,15 +274,15 @@ TEST_F(CliTest, AStoreWithoutTheGamesKeysIsSetAsideBeforeANewSaveStarts) {
 
 TEST_F(CliTest, AnUnreadableBalanceReadsAsZeroAndTheDumpShowsNumbers) {
   const std::string save = (dir / "save").string();
-  const std::string dump = (dir / "state.json").string();
+  const std::string dumpFile = (dir / "state.json").string();
   ASSERT_EQ(RunExe("--headless --seconds 1 --save-dir " + save).code, 0);
   Sql(save,
       "UPDATE prefs SET value = 'lots' WHERE key = 'currency_money'; "
       "UPDATE prefs SET value = NULL WHERE key = 'currency_gems'; "
       "UPDATE prefs SET type = 'int', value = 5 WHERE key = 'currency_gears'");
-  Result r = RunExe("--headless --seconds 1 --save-dir " + save + " --dump-state " + dump);
+  Result r = RunExe("--headless --seconds 1 --save-dir " + save + " --dump-state " + dumpFile);
   ASSERT_EQ(r.code, 0) << r.err;
-  std::ifstream in(dump);
+  std::ifstream in(dumpFile);
   nlohmann::json j = nlohmann::json::parse(in);
   for (const char* field : {"cash", "gems", "cogs", "allTimeEarnings"}) {
     ASSERT_TRUE(j["save"][field].is_number()) << field << " is " << j["save"][field];
@@ -332,11 +332,12 @@ TEST_F(CliTest, TheReadmeScriptRunsAsWritten) {
   const std::string block = readme.substr(at, readme.find("```", at) - at);
   ASSERT_NE(block.find("tap "), std::string::npos) << block;
   const std::string script = Write("run.txt", block);
-  const std::string dump = (dir / "state.json").string();
-  Result r = RunExe("--headless --seconds 60 --seed 3 --now 2026-12-23T09:00:00 --script " +
-                    script + " --dump-state " + dump + " --save-dir " + (dir / "save").string());
+  const std::string dumpFile = (dir / "state.json").string();
+  Result r =
+      RunExe("--headless --seconds 60 --seed 3 --now 2026-12-23T09:00:00 --script " + script +
+             " --dump-state " + dumpFile + " --save-dir " + (dir / "save").string());
   ASSERT_EQ(r.code, 0) << r.err;
-  std::ifstream in(dump);
+  std::ifstream in(dumpFile);
   nlohmann::json j = nlohmann::json::parse(in);
   EXPECT_EQ(j["scene"], "MainScene");
   EXPECT_GE(j["time"].get<double>(), 3.0);  // every line ran, the last one leaves the game
@@ -344,11 +345,11 @@ TEST_F(CliTest, TheReadmeScriptRunsAsWritten) {
 }
 
 TEST_F(CliTest, TheClockStopsAtTheLastDateAStampCanHold) {
-  const std::string dump = (dir / "state.json").string();
+  const std::string dumpFile = (dir / "state.json").string();
   Result r = RunExe("--headless --seconds 100 --now 9999-12-31T23:59:30 --save-dir " +
-                    (dir / "save").string() + " --dump-state " + dump);
+                    (dir / "save").string() + " --dump-state " + dumpFile);
   ASSERT_EQ(r.code, 0) << r.err;
-  std::ifstream in(dump);
+  std::ifstream in(dumpFile);
   nlohmann::json j = nlohmann::json::parse(in);
   EXPECT_EQ(j["clock"], "9999-12-31T23:59:59");
   EXPECT_FALSE(ReadSave((dir / "save").string())["player_last_login"].empty());

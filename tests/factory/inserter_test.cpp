@@ -195,7 +195,7 @@ TEST_F(InserterTest, TappingALockedLineOnlyTellsItsUnlockLevelAndADragOpensNothi
   GameObject* panel = scene().CreateObject("InserterUI");
   scene().CreateObject("Backdrop", panel);
   scene().CreateObject("Card", panel);
-  auto* ui = panel->AddComponent<InserterUI>();
+  auto* inserterUI = panel->AddComponent<InserterUI>();
   Inserter* copper = AddInserter(1);
   engine().Frame(0);
   PlayerStats::playerLevel = 1;
@@ -205,20 +205,20 @@ TEST_F(InserterTest, TappingALockedLineOnlyTellsItsUnlockLevelAndADragOpensNothi
   EXPECT_EQ(notices,
             std::vector<std::string>{"Unlocked at level " +
                                      std::to_string(Balancing::GetMachineLevelRequirement(1))});
-  EXPECT_FALSE(ui->IsOpen());
+  EXPECT_FALSE(inserterUI->IsOpen());
 
   PlayerStats::playerLevel = 30;
   copper->OnMouseUpAsButton();  // an open line ignores the end of a drag
-  EXPECT_FALSE(ui->IsOpen());
+  EXPECT_FALSE(inserterUI->IsOpen());
   g_dragging = false;
   copper->OnMouseUpAsButton();
-  EXPECT_TRUE(ui->IsOpen());
-  EXPECT_EQ(ui->currInserter, copper);
+  EXPECT_TRUE(inserterUI->IsOpen());
+  EXPECT_EQ(inserterUI->currInserter, copper);
   // Another arm's tap while the panel is up opens nothing more.
   Inserter* iron = AddInserter(0);
   engine().Frame(0);
   iron->OnMouseUpAsButton();
-  EXPECT_EQ(ui->currInserter, copper);
+  EXPECT_EQ(inserterUI->currInserter, copper);
   EXPECT_TRUE(this->ui->IsPopupOpen());
 }
 

@@ -121,7 +121,7 @@ TEST_F(VfxEffects, TheCashCheatKeyOnlyExistsInDeveloperBuilds) {
   key.key = 'u';
   engine().inputQueue().Push(key);
   engine().Frame(1.0 / 30);
-#if MM_DEVELOPER
+#if defined(MM_DEVELOPER) && MM_DEVELOPER
   EXPECT_DOUBLE_EQ(vfx->coinGun->PendingAmount(), VFXManager::CHEAT_SHOWER);
 #else
   EXPECT_DOUBLE_EQ(vfx->coinGun->PendingAmount(), 0);

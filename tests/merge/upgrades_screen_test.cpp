@@ -112,18 +112,18 @@ TEST_F(UpgradesScreenTest, TheCogExchangeKeysAndItsRefusal) {
   Currency::currentCash = 25000;
   OpenUpgrades();
   Play("0 tap Upgrades/Tabs/ExchangeTab\n0.3 tap CogExchange/Max\n", 0.5);
-  UpgradesUI* ui = Screen();
-  ASSERT_NE(ui, nullptr);
-  EXPECT_EQ(ui->numberOfExchanges, 2);
+  UpgradesUI* screen = Screen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->numberOfExchanges, 2);
   Play("0 tap CogExchange/Plus\n", 0.3);
-  EXPECT_EQ(ui->numberOfExchanges, 2);  // no more than the cash pays for
+  EXPECT_EQ(screen->numberOfExchanges, 2);  // no more than the cash pays for
   Play("0 tap CogExchange/Minus\n0.2 tap CogExchange/Minus\n0.4 tap CogExchange/Minus\n", 0.6);
-  EXPECT_EQ(ui->numberOfExchanges, 0);
+  EXPECT_EQ(screen->numberOfExchanges, 0);
   EXPECT_FALSE(Named<Button>("CogExchange/Buy")->interactable);
 
   Play("0 tap CogExchange/Max\n", 0.3);
   Currency::currentCash = 5000;  // spent elsewhere before the exchange
-  ui->Exchange();
+  screen->Exchange();
   EXPECT_EQ(notices, std::vector<std::string>{UpgradesUI::NO_CASH_TEXT});
   EXPECT_DOUBLE_EQ(Currency::currentCash, 5000);
   EXPECT_DOUBLE_EQ(Currency::currentCogs, 0);

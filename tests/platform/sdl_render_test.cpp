@@ -311,9 +311,9 @@ TEST_P(SdlRender, APressShowsOnTheFramePresentedAfterIt) {
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, SdlRender,
                          ::testing::Values(std::make_pair(540, 960), std::make_pair(1080, 1920)),
-                         [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" +
-                                  std::to_string(info.param.second);
+                         [](const auto& _info) {
+                           return std::to_string(_info.param.first) + "x" +
+                                  std::to_string(_info.param.second);
                          });
 
 }  // namespace

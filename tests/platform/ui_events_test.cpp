@@ -83,24 +83,24 @@ TEST_F(PointerFixture, InterfaceTakesTheTapBeforeTheWorld) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Engine engine;
-    Scene& scene = engine.CreateScene();
-    GameObject* root = scene.CreateObject("Canvas");
+    Engine caseEngine;
+    Scene& caseScene = caseEngine.CreateScene();
+    GameObject* root = caseScene.CreateObject("Canvas");
     root->AddComponent<Canvas>();
-    GameObject* button = scene.CreateObject("Button", root);
+    GameObject* button = caseScene.CreateObject("Button", root);
     button->AddComponent<RectTransform>()->sizeDelta = {200, 200};
     button->AddComponent<Image>();
     int clicks = 0;
     button->AddComponent<Button>()->AddListener([&clicks] { ++clicks; });
-    GameObject* machine = scene.CreateObject("Machine");
+    GameObject* machine = caseScene.CreateObject("Machine");
     machine->AddComponent<Collider2D>()->size = {2, 2};
     auto* probe = machine->AddComponent<TapProbe>();
     c.setup(button);
 
-    engine.inputQueue().Push({InputEvent::Type::PointerDown, {540, 960}});
-    engine.Frame(1.0 / 30);
-    engine.inputQueue().Push({InputEvent::Type::PointerUp, {540, 960}});
-    engine.Frame(1.0 / 30);
+    caseEngine.inputQueue().Push({InputEvent::Type::PointerDown, {540, 960}});
+    caseEngine.Frame(1.0 / 30);
+    caseEngine.inputQueue().Push({InputEvent::Type::PointerUp, {540, 960}});
+    caseEngine.Frame(1.0 / 30);
     EXPECT_EQ(clicks, c.clicks);
     EXPECT_EQ(probe->taps, c.worldTaps);
     EXPECT_EQ(probe->downs, c.worldTaps);

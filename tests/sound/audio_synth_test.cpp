@@ -109,8 +109,8 @@ TEST_P(EffectClip, IsTheSameEveryTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEffects, EffectClip, ::testing::ValuesIn(kEffects),
-                         [](const auto& info) {
-                           return std::string(EffectName(info.param.index));
+                         [](const auto& _info) {
+                           return std::string(EffectName(_info.param.index));
                          });
 
 TEST(EffectClips, CoverEveryNumberAndNothingElse) {

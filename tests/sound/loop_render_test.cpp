@@ -100,7 +100,7 @@ TEST_P(LoopInWindows, IsTheWholeFloatLoopWithinOneStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Loops, LoopInWindows, ::testing::ValuesIn(kLoops),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& _info) { return std::string(_info.param.name); });
 
 TEST(LoopInWindows, GivesUpOnceStopIsSet) {
   std::atomic<bool> stop{true};
