@@ -2,7 +2,6 @@
 // other shared shapes of the factory floor and the interface. See ArtKitWorld.h; plain cairo
 // paths and gradients only, no per-pixel work.
 #include "art/ArtKitWorld.h"
-#include "core/Material.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,9 +28,7 @@ Rgb MaterialTrim(int m) {
   }
 }
 
-Finish MaterialFinish(int m) {
-  return Finish::Of(MaterialColor(m), MaterialAt(m) == Material::Diamond ? 0.55 : 0.5);
-}
+Finish MaterialFinish(int m) { return Finish::Of(MaterialColor(m), m == 3 ? 0.55 : 0.5); }
 
 void Fill(cairo_t* cr, Rgb c, double alpha) {
   SetColor(cr, c, alpha);

@@ -8,7 +8,6 @@
 
 #include "art/ArtGroups.h"
 #include "art/ItemArtParts.h"
-#include "core/Material.h"
 
 namespace mm::art {
 
@@ -136,7 +135,7 @@ void SurfaceTouch(cairo_t* cr, const Mat& m, Rect b) {
 
 const Mat& MaterialLook(int material) {
   static const Mat mats[4] = {MakeMat(0), MakeMat(1), MakeMat(2), MakeMat(3)};
-  return mats[Index(MaterialAt(material))];
+  return mats[(material >= 0 && material < 4) ? material : 0];
 }
 
 void Body(cairo_t* cr, const Mat& m, Rect box, double gloss, double outline) {

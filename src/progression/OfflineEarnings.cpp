@@ -160,8 +160,8 @@ bool OfflineEarnings::ClaimOffer(OfflineClaim _how) {
     const ObjectRef self = gameObject();
     SceneContext::Of(*this).Find<ClaimPanelUI>()->SetupClaimPanel(reward, Action(), [self] {
       ClearSavedOffer();
-      GameObject* o = self.get();
-      if (auto* offline = o ? o->GetComponent<OfflineEarnings>() : nullptr)
+      GameObject* owner = self.get();
+      if (auto* offline = owner ? owner->GetComponent<OfflineEarnings>() : nullptr)
         offline->handedToClaim_ = false;
     });
     SendDesignEvent("Monetisation:OfflineEarning:Ad", 1);

@@ -167,7 +167,7 @@ void BuildNavigation(Scene& scene, UIMain& ui, SettingsPopup* settings) {
   backButton->pressedPicture = "ui/button/back/pressed";
   backButton->AddListener([backButton] {
     SceneContext& context = SceneContext::Of(*backButton);
-    if (UIMain* ui = context.Find<UIMain>()) ui->CloseTopPanel();
+    if (UIMain* main = context.Find<UIMain>()) main->CloseTopPanel();
     if (AudioManager* audio = context.Find<AudioManager>()) audio->PlaySFX(UIMain::SFX_CLOSE);
   });
   back->AddComponent<SatisfyingButton>();
@@ -251,7 +251,7 @@ void BuildNavigation(Scene& scene, UIMain& ui, SettingsPopup* settings) {
     auto* b = buttons[size_t(i)]->AddComponent<Button>();
     b->AddListener([nav, i] { nav->SwitchButton(i); });
     b->AddListener([b, i] {
-      if (UIMain* ui = SceneContext::Of(*b).Find<UIMain>()) ui->PressNavBar(i);
+      if (UIMain* main = SceneContext::Of(*b).Find<UIMain>()) main->PressNavBar(i);
     });
   }
 }
