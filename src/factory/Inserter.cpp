@@ -42,7 +42,7 @@ void Inserter::Awake() {
 void Inserter::OnDestroy() { BeltPorts::RemoveHolder(this); }
 
 void Inserter::HeldGoods(std::vector<uint64_t>& _ids) const {
-  if (inserterItem) _ids.push_back(inserterItemRef.id());
+  if (!inserterItem.empty()) _ids.push_back(inserterItem.objectId());
 }
 
 void Inserter::Start() {
@@ -69,7 +69,7 @@ void Inserter::SetArmSpeed() {
 FactoryShop* Inserter::Shop() const { return factoryShop ? factoryShop : FactoryShop::instance; }
 
 InserterState Inserter::State() const {
-  if (inserterItem) return InserterState::Forward;
+  if (!inserterItem.empty()) return InserterState::Forward;
   if (!isFree) return InserterState::Backward;
   return InserterState::Free;
 }
@@ -78,7 +78,6 @@ bool Inserter::CarryItem(BeltGood* _item) {
   if (!isFree || !_item) return false;
   level = LoadLevel(id);
   inserterItem = _item;
-  inserterItemRef = ObjectRef(_item->GoodObject());
   if (GameObject* object = _item->GoodObject()) {
     GameObject* holder = itemAttachPoint ? itemAttachPoint : gameObject();
     object->SetParent(holder, false);
@@ -106,10 +105,10 @@ void Inserter::Update() {
     }
     return;
   }
-  if (inserterItem && !inserterItemRef.get()) {
+  if (!inserterItem.empty() && !inserterItem.get()) {
     // Destroyed by someone else (a scene change, a reset): nothing is left to sell, and the
     // arm must not touch it again.
-    inserterItem = nullptr;
+    inserterItem.reset();
     itemMoving = false;
     counter = 0;
     swingingBack_ = true;
@@ -117,8 +116,8 @@ void Inserter::Update() {
     if (armAnimation) armAnimation->Play(BACKWARD);
     return;
   }
-  if (inserterItem) {
-    if (GameObject* object = inserterItemRef.get()) {
+  if (BeltGood* good = inserterItem.get()) {
+    if (GameObject* object = good->GoodObject()) {
       Vec3 p = object->position();
       p.z += CARRY_DEPTH_STEP;
       object->SetPosition(p);
@@ -139,9 +138,8 @@ void Inserter::Unload() {
   FactoryShop* shop = Shop();
   // Without a shop the good stays on the arm; the next attempt comes one swing later.
   if (!shop) return;
-  BeltGood* item = inserterItemRef.get() ? inserterItem : nullptr;
-  inserterItem = nullptr;
-  inserterItemRef = ObjectRef();
+  BeltGood* item = inserterItem.get();
+  inserterItem.reset();
   itemMoving = false;
   if (item) shop->PassItem(item);
   SetArmSpeed();
@@ -228,8 +226,7 @@ void Inserter::OnCloned(const CloneMap& _map) {
   inserterUI = _map.Remap(inserterUI);
   itemAttachPoint = _map.Remap(itemAttachPoint);
   armAnimation = _map.Remap(armAnimation);
-  inserterItem = nullptr;
-  inserterItemRef = ObjectRef();
+  inserterItem.reset();
 }
 
 }  // namespace mm
