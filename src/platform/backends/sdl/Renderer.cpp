@@ -21,12 +21,6 @@ namespace mm::sdl {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-// A size that held still this many frames is made at exactly that size.
-constexpr int kStableFrames = 2;
-// Drawing time per frame allowed for pictures that only replace a stand-in.
-constexpr double kRemakeBudgetMs = 6.0;
-// Pictures above this many pixels are never drawn inside a frame when workers can.
-constexpr int64_t kLargePicturePixels = 512 * 512;
 // Particles turn in steps of this many degrees.
 constexpr float PARTICLE_TURN_DEGREES = 10;
 // Time per frame for uploading pictures the prewarm workers finished.
@@ -82,14 +76,6 @@ Affine Affine::About(Vec2 p, float degrees, Vec2 s) {
   return m;
 }
 
-struct Renderer::Site {
-  std::string key;  // picture id or text
-  int w = 0, h = 0;
-  PictureLook look = PictureLook::Normal;
-  int stable = 0;
-  uint64_t seen = 0;
-};
-
 struct Renderer::WorldItem {
   int order;
   int seq;
@@ -103,6 +89,7 @@ Renderer::Renderer(SDL_Renderer* renderer, const std::string& fontDir)
     : renderer_(renderer),
       pictures_(renderer, kPictureBudgetBytes),
       texts_(renderer, fontDir, kTextBudgetBytes),
+      chooser_(pictures_, texts_),
       tints_(renderer, kTintedBudgetBytes),
       still_(renderer),
       raw_(renderer) {}
@@ -110,95 +97,8 @@ Renderer::Renderer(SDL_Renderer* renderer, const std::string& fontDir)
 Renderer::~Renderer() = default;
 
 void Renderer::OnResize() {
-  sites_.clear();
+  chooser_.Clear();
   still_.Drop();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Choosing textures
-
-CachedPicture* Renderer::ChoosePicture(uint64_t siteId, const std::string& id, PictureLook look,
-                                       int w, int h, int restW, int restH) {
-  if (w < 1 || h < 1) return nullptr;
-  auto& slot = sites_[siteId];
-  if (!slot) slot = std::make_unique<Site>();
-  Site& s = *slot;
-  const bool same = s.key == id && s.w == w && s.h == h && s.look == look;
-  s.stable = same ? s.stable + 1 : 0;
-  if (!same) {
-    if (s.key != id) s.key = id;
-    s.w = w;
-    s.h = h;
-    s.look = look;
-  }
-  s.seen = pictures_.frame();
-
-  if (CachedPicture* exact = pictures_.Find(id, w, h, look)) return exact;
-  // Rounding makes a moving or tiled picture a pixel wider now and then: a neighbour size
-  // does until the new size has held still.
-  if (s.stable < kStableFrames)
-    if (CachedPicture* near = pictures_.Neighbour(id, w, h, look)) return near;
-  const int maxW = std::min(PictureCache::kMaxSide, 2 * std::max(area_.width, 64));
-  const int maxH = std::min(PictureCache::kMaxSide, 2 * std::max(area_.height, 64));
-  const bool budget = pictures_.drawMsThisFrame() < kRemakeBudgetMs;
-  if (w > maxW || h > maxH) {
-    // Far larger than the screen: never made at that size, only stretched.
-    if (CachedPicture* any = pictures_.Closest(id, w, h, look)) return any;
-    return pictures_.Make(id, std::min(w, maxW), std::min(h, maxH), look);
-  }
-  if (s.stable >= kStableFrames && budget)
-    if (CachedPicture* made = pictures_.Make(id, w, h, look)) return made;
-
-  const bool restSane = restW >= 1 && restH >= 1 && restW <= maxW && restH <= maxH;
-  if (restSane && (restW != w || restH != h)) {
-    if (CachedPicture* rest = pictures_.Find(id, restW, restH, look)) return rest;
-    if (CachedPicture* rest = MakeOrAsk(id, restW, restH, look)) return rest;
-  }
-  CachedPicture* stand = pictures_.Closest(id, w, h, look);
-  if (!stand) return MakeOrAsk(id, w, h, look);
-  // A stand-in much smaller than the drawable would look blurred: make it properly if there
-  // is time left in this frame.
-  if ((stand->width * 4 < w * 3 || stand->height * 4 < h * 3) && budget)
-    if (CachedPicture* made = pictures_.Make(id, w, h, look)) return made;
-  return stand;
-}
-
-// A picture seen for the first time: made now while the frame's drawing time allows, else
-// handed to the workers and shown from a frame or two later, so that a screen full of new
-// pictures never stalls one frame.
-CachedPicture* Renderer::MakeOrAsk(const std::string& id, int w, int h, PictureLook look) {
-  const bool workers = look == PictureLook::Normal && (id.empty() || id[0] != '#');
-  // Large pictures (panels, backdrops) cost most: they always go to the workers.
-  const bool large = int64_t(w) * h > kLargePicturePixels;
-  if (!workers || (!large && pictures_.drawMsThisFrame() < kRemakeBudgetMs))
-    return pictures_.Make(id, w, h, look);
-  pictures_.Prewarm(id, w, h, PictureCache::Need::Urgent);
-  return nullptr;
-}
-
-CachedText* Renderer::ChooseText(uint64_t siteId, const std::string& text, const TextLook& look,
-                                 const TextLook& restLook, float* drawScale) {
-  *drawScale = 1;
-  if (look.pixelSize == restLook.pixelSize && look.boxWidth == restLook.boxWidth &&
-      look.boxHeight == restLook.boxHeight)
-    return texts_.Get(text, look);
-  auto& slot = sites_[siteId];
-  if (!slot) slot = std::make_unique<Site>();
-  Site& s = *slot;
-  const bool same = s.key == text && s.w == look.pixelSize && s.h == look.boxWidth;
-  s.stable = same ? s.stable + 1 : 0;
-  if (!same) {
-    s.key = text;
-    s.w = look.pixelSize;
-    s.h = look.boxWidth;
-  }
-  s.seen = pictures_.frame();
-  if (CachedText* exact = texts_.Find(text, look)) return exact;
-  if (s.stable >= kStableFrames || look.pixelSize < 4 || restLook.pixelSize <= 0)
-    return texts_.Get(text, look);
-  CachedText* rest = texts_.Get(text, restLook);
-  if (rest) *drawScale = float(look.pixelSize) / float(restLook.pixelSize);
-  return rest;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -271,7 +171,7 @@ void Renderer::DrawPicture(const std::string& id, const CachedPicture& pic, cons
   upright.flipX = upright.flipY = false;
   if (turn.step == 0 && !turn.flipX && !turn.flipY) return CopyPicture(pic, upright, tint);
   CachedPicture* turned = pictures_.FindTurned(id, pic.width, pic.height, pic.look, turn);
-  if (!turned && pictures_.drawMsThisFrame() < kRemakeBudgetMs)
+  if (!turned && pictures_.drawMsThisFrame() < TextureChooser::kRemakeBudgetMs)
     turned = pictures_.MakeTurned(id, pic.width, pic.height, pic.look, turn);
   // Out of time this frame: the nearest turn made so far does, else the slow way once.
   if (!turned)
@@ -424,12 +324,12 @@ void Renderer::DrawText(uint64_t site, const std::string& text, const TextLook& 
   if (look.pixelSize < 2) return;
   float drawScale = 1;
   // A number at rest is drawn live (composed from glyphs into the site's own texture); while
-  // it scales, the cached stand-ins of ChooseText do.
+  // it scales, the cached stand-ins of the chooser do.
   const bool atRest = look.pixelSize == restLook.pixelSize && look.boxWidth == restLook.boxWidth &&
                       look.boxHeight == restLook.boxHeight;
   CachedText* t = atRest && TextCache::LiveCandidate(text, look)
                       ? texts_.Live(site, text, look)
-                      : ChooseText(site, text, look, restLook, &drawScale);
+                      : chooser_.Text(site, text, look, restLook, &drawScale);
   if (!t) return;
   const float tw = t->width * drawScale, th = t->height * drawScale;
   float ox = 0, oy = 0;  // offset of the text's centre from the box's, box-local, y up
@@ -471,6 +371,7 @@ bool Renderer::ReplayRecorded(const GameArea& area) {
 void Renderer::Draw(Engine& engine, const GameArea& area) {
   engine_ = &engine;
   area_ = area;
+  chooser_.SetArea(area.width, area.height);
   stats_ = {};
   raw_.BeginFrame();
   pictures_.BeginFrame();
@@ -478,7 +379,7 @@ void Renderer::Draw(Engine& engine, const GameArea& area) {
 
   Scene* scene = engine.activeScene();
   if (scene != lastScene_) {
-    sites_.clear();
+    chooser_.Clear();
     still_.Drop();
     lastScene_ = scene;
   }
@@ -545,9 +446,7 @@ void Renderer::Draw(Engine& engine, const GameArea& area) {
   // Forget the sizes of drawables that are gone, and what no longer draws.
   if (pictures_.frame() % 60 == 0) {
     tints_.ForgetUnused(pictures_.frame());
-    for (auto it = sites_.begin(); it != sites_.end();)
-      it = it->second->seen + kSiteMemoryFrames < pictures_.frame() ? sites_.erase(it)
-                                                                    : std::next(it);
+    chooser_.ForgetUnseen(pictures_.frame(), kSiteMemoryFrames);
     still_.ForgetUnseen(pictures_.frame(), kSiteMemoryFrames);
   }
 }
@@ -759,8 +658,8 @@ void Renderer::DrawSprite(const WorldItem& item) {
   if (window.width != 1 || window.height != 1 || window.x != 0 || window.y != 0) {
     exact = DrawTiled(s, pl);
   } else {
-    CachedPicture* pic = ChoosePicture(s->id(), s->picture, PictureLook::Normal, w, h,
-                                       Px(s->size.x * ppu_), Px(s->size.y * ppu_));
+    CachedPicture* pic = chooser_.Picture(s->id(), s->picture, PictureLook::Normal, w, h,
+                                          Px(s->size.x * ppu_), Px(s->size.y * ppu_));
     if (pic) DrawPicture(s->picture, *pic, pl, s->color);
     exact = pic && pic->width == w && pic->height == h && pl.angle == 0 && !pl.flipX && !pl.flipY;
   }
@@ -936,12 +835,12 @@ void Renderer::DrawInterfaceNode(const InterfaceNode& n) {
       CachedPicture* cp = nullptr;
       const auto [w, h] = DrawSize(ipl, area_.height);
       if (!pic.empty()) {
-        cp = ChoosePicture(image->id(), pic, look, w, h, Px(rest.width), Px(rest.height));
+        cp = chooser_.Picture(image->id(), pic, look, w, h, Px(rest.width), Px(rest.height));
       } else if (image->cornerRadius > 0) {
         // Plain panels with round corners: the engine's own white rounded rectangle, tinted.
         const float k = rest.height > 0 ? ipl.height / rest.height : 1;
         const int radius = std::max(1, Px(image->cornerRadius * u2p * k));
-        cp = ChoosePicture(image->id(), RoundedRectId(radius), PictureLook::Normal, w, h, w, h);
+        cp = chooser_.Picture(image->id(), RoundedRectId(radius), PictureLook::Normal, w, h, w, h);
       }
       if (!pic.empty() && !cp) {
         // An unknown picture draws nothing rather than a box.

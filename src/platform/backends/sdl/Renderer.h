@@ -4,12 +4,12 @@
 // texts, button looks, scroll view clipping, group alpha, rotation and scale of interface
 // objects). Pictures and texts come from size-exact texture caches so that almost every copy
 // is unscaled; while something is scaling (a punch, a pop-in) it is drawn from a stand-in
-// texture and made crisp at its size once the size holds still.
-// Owns: the caches of pictures, texts and tinted pictures, the still layer, the draw recorder
-// (every SDL drawing call goes through it), and per drawing site the size it last drew at.
-// Relies on: SDL_Renderer, PictureCache, TextCache, TintCache, StillLayer, DrawRecorder and
-// the interface walk of platform/ui (layout, group alpha and clips, the same the event
-// system hit-tests with); reads the scene and never changes it.
+// texture and made crisp at its size once the size holds still (TextureChooser).
+// Owns: the caches of pictures, texts and tinted pictures, the texture chooser, the still
+// layer and the draw recorder (every SDL drawing call goes through it).
+// Relies on: SDL_Renderer, PictureCache, TextCache, TextureChooser, TintCache, StillLayer,
+// DrawRecorder and the interface walk of platform/ui (layout, group alpha and clips, the same
+// the event system hit-tests with); reads the scene and never changes it.
 #pragma once
 #include <SDL.h>
 
@@ -24,6 +24,7 @@
 #include "platform/backends/sdl/PictureCache.h"
 #include "platform/backends/sdl/StillLayer.h"
 #include "platform/backends/sdl/TextCache.h"
+#include "platform/backends/sdl/TextureChooser.h"
 #include "platform/backends/sdl/TintCache.h"
 #include "platform/draw/Animator.h"
 #include "platform/math/Vec.h"
@@ -116,7 +117,6 @@ class Renderer {
 
  private:
   struct WorldItem;
-  struct Site;
 
   void TakePrewarmRequests();
   void PrewarmForCameras();
@@ -133,14 +133,6 @@ class Renderer {
   // One interface object, met in drawing order by the interface walk (platform/ui/UI.h),
   // which also gives its layout, group alpha and clip.
   void DrawInterfaceNode(const InterfaceNode& node);
-
-  // Picks the texture for a drawable: the exact size when made, else a stand-in while the
-  // size is moving (see the file comment). `rest` is the size it would have at scale 1.
-  CachedPicture* ChoosePicture(uint64_t site, const std::string& id, PictureLook look, int w, int h,
-                               int restW, int restH);
-  CachedPicture* MakeOrAsk(const std::string& id, int w, int h, PictureLook look);
-  CachedText* ChooseText(uint64_t site, const std::string& text, const TextLook& look,
-                         const TextLook& restLook, float* drawScale);
 
   // A steady tint is drawn from the picture with the tint baked in (see TintCache.h).
   void CopyPicture(const CachedPicture& pic, const Placement& pl, Color tint);
@@ -165,6 +157,7 @@ class Renderer {
   SDL_Renderer* renderer_;
   PictureCache pictures_;
   TextCache texts_;
+  TextureChooser chooser_;  // the texture each drawable is drawn from, stand-ins and all
   // After the caches, so that tinted copies and the layer go before the pictures they hold.
   TintCache tints_;
   StillLayer still_;
@@ -176,7 +169,6 @@ class Renderer {
   float ppu_ = 1;
   Vec2 camera_;
   const Scene* lastScene_ = nullptr;
-  std::unordered_map<uint64_t, std::unique_ptr<Site>> sites_;
   std::vector<float> cameraAsks_;  // camera sizes to prewarm the world for
   std::vector<SDL_Vertex> vertices_;
   std::vector<WorldItem> world_;   // this frame's world drawables, reused
