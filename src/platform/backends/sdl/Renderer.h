@@ -14,9 +14,7 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/backends/sdl/DrawRecorder.h"
@@ -158,10 +156,11 @@ class Renderer {
   PictureCache pictures_;
   TextCache texts_;
   TextureChooser chooser_;  // the texture each drawable is drawn from, stand-ins and all
-  // After the caches, so that tinted copies and the layer go before the pictures they hold.
+  // Declared after the caches, so that the tinted copies and the layer go first, as the
+  // renderer's own textures did.
   TintCache tints_;
   StillLayer still_;
-  DrawRecorder raw_;
+  DrawRecorder raw_;  // every SDL drawing call of a frame goes through it
   RenderStats stats_;
   Engine* engine_ = nullptr;
   GameArea area_;
