@@ -44,7 +44,7 @@ void Inserter::Awake() {
 void Inserter::OnDestroy() { BeltPorts::Of(*this).RemoveHolder(this); }
 
 void Inserter::HeldGoods(std::vector<uint64_t>& _ids) const {
-  if (inserterItem) _ids.push_back(inserterItemRef.id());
+  if (!inserterItem.empty()) _ids.push_back(inserterItem.objectId());
 }
 
 void Inserter::Start() {
@@ -73,7 +73,7 @@ FactoryShop* Inserter::Shop() const {
 }
 
 InserterState Inserter::State() const {
-  if (inserterItem) return InserterState::Forward;
+  if (!inserterItem.empty()) return InserterState::Forward;
   if (!isFree) return InserterState::Backward;
   return InserterState::Free;
 }
@@ -82,7 +82,6 @@ bool Inserter::CarryItem(BeltGood* _item) {
   if (!isFree || !_item) return false;
   level = LoadLevel(id);
   inserterItem = _item;
-  inserterItemRef = ObjectRef(_item->GoodObject());
   if (GameObject* object = _item->GoodObject()) {
     GameObject* holder = itemAttachPoint ? itemAttachPoint : gameObject();
     object->SetParent(holder, false);
@@ -110,10 +109,10 @@ void Inserter::Update() {
     }
     return;
   }
-  if (inserterItem && !inserterItemRef.get()) {
+  if (!inserterItem.empty() && !inserterItem.get()) {
     // Destroyed by someone else (a scene change, a reset): nothing is left to sell, and the
     // arm must not touch it again.
-    inserterItem = nullptr;
+    inserterItem.reset();
     itemMoving = false;
     counter = 0;
     swingingBack_ = true;
@@ -121,8 +120,8 @@ void Inserter::Update() {
     if (armAnimation) armAnimation->Play(BACKWARD);
     return;
   }
-  if (inserterItem) {
-    if (GameObject* object = inserterItemRef.get()) {
+  if (BeltGood* good = inserterItem.get()) {
+    if (GameObject* object = good->GoodObject()) {
       Vec3 p = object->position();
       p.z += CARRY_DEPTH_STEP;
       object->SetPosition(p);
@@ -143,9 +142,8 @@ void Inserter::Unload() {
   FactoryShop* shop = Shop();
   // Without a shop the good stays on the arm; the next attempt comes one swing later.
   if (!shop) return;
-  BeltGood* item = inserterItemRef.get() ? inserterItem : nullptr;
-  inserterItem = nullptr;
-  inserterItemRef = ObjectRef();
+  BeltGood* item = inserterItem.get();
+  inserterItem.reset();
   itemMoving = false;
   if (item) shop->PassItem(item);
   SetArmSpeed();
@@ -237,8 +235,7 @@ void Inserter::OnCloned(const CloneMap& _map) {
   inserterUI = _map.Remap(inserterUI);
   itemAttachPoint = _map.Remap(itemAttachPoint);
   armAnimation = _map.Remap(armAnimation);
-  inserterItem = nullptr;
-  inserterItemRef = ObjectRef();
+  inserterItem.reset();
 }
 
 }  // namespace mm

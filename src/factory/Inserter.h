@@ -14,6 +14,7 @@
 #include "factory/BeltPorts.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentRef.h"
 #include "platform/scene/Scene.h"
 
 namespace mm {
@@ -58,8 +59,8 @@ class Inserter : public ComponentT<Inserter>, public GoodHolder {
   Vec2 setDownPoint{0.45f, -0.02f};
 
   // State.
-  BeltGood* inserterItem = nullptr;
-  ObjectRef inserterItemRef;  // the carried good's object, to notice if it is gone
+  // The carried good: set while the arm holds one, null once someone else destroyed it.
+  ComponentRef<BeltGood> inserterItem;
   double currPrice = 0;
   float currSpeed = FIRST_SWING_SECONDS;
   bool isFree = true;

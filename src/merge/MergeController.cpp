@@ -26,6 +26,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/scene/ComponentRef.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
@@ -524,7 +525,8 @@ void MergeController::Swap(MergeSlot* _cell, Item* _item) {
   SetBusy(origin, true);
   Tweens::Move(other->gameObject(), origin->gameObject()->position(), SWAP_SECONDS);
   Tweens::Move(_item->gameObject(), _cell->gameObject()->position(), SWAP_SECONDS);
-  const ObjectRef carriedRef(_item->gameObject()), otherRef(other->gameObject());
+  const ComponentRef<Item> carriedRef(_item), otherRef(other);
+  const ComponentRef<MergeSlot> cellRef(_cell), originRef(origin);
   swapSeq = Tweens::NewSequence(gameObject());
   swapSeq.AppendInterval(SWAP_SECONDS).AppendCallback([=, this] {
     SetBusy(_cell, false);
@@ -532,7 +534,7 @@ void MergeController::Swap(MergeSlot* _cell, Item* _item) {
     // The carried item is forgotten only now: until the swap lands it stays carried.
     if (carryingItem == _item) Forget();
     // A board rebuilt meanwhile already holds what the save says.
-    if (!carriedRef.get() || !otherRef.get()) return;
+    if (!carriedRef || !otherRef || !cellRef || !originRef) return;
     if (_cell->slotItem != other || origin->slotItem != _item) return;
     _cell->SetItem(_item);
     origin->SetItem(other);
@@ -574,7 +576,8 @@ void MergeController::AnimateToMerge(Item* _carryItem, Item* _slotItem, MergeSlo
   GameObject* a = _carryItem->gameObject();
   GameObject* b = _slotItem->gameObject();
   const Vec3 at = _slot->gameObject()->position();
-  const ObjectRef aRef(a), bRef(b);
+  const ComponentRef<Item> aRef(_carryItem), bRef(_slotItem);
+  const ComponentRef<MergeSlot> slotRef(_slot), carrySlotRef(_carryItemSlot);
   MergeMachine* on = machine;
   Sequence seq = Tweens::NewSequence(gameObject());
   seq.Append(Tweens::Move(a, at - Vec3{MERGE_SPREAD, 0, 0}, 0.1f).SetEase(Ease::OutCubic))
@@ -590,7 +593,7 @@ void MergeController::AnimateToMerge(Item* _carryItem, Item* _slotItem, MergeSlo
         SetBusy(_carryItemSlot, false);
         // Both items must still be where the merge found them (a rebuilt board holds the
         // saved state instead, and nothing is merged).
-        if (!aRef.get() || !bRef.get() || machine != on) return;
+        if (!aRef || !bRef || !slotRef || !carrySlotRef || machine != on) return;
         if (_slot->slotItem != _slotItem || _carryItemSlot->slotItem != _carryItem) return;
         _slotItem->UpgradeItem();
         _carryItemSlot->ResetSlot();

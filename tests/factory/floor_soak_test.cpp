@@ -96,7 +96,8 @@ TEST_P(FloorSoakTest, EveryGoodHasOneHolderAndNoneIsLost) {
   for (int m = 0; m < 4; ++m) {
     held += parts.extractorBelts[m]->CountGoods() + parts.shopBelts[m]->CountGoods();
     held += static_cast<int>(parts.extractors[m]->flights.size());
-    if (auto* arm = parts.inserters[m]->GetComponent<Inserter>()) held += arm->inserterItem ? 1 : 0;
+    if (auto* arm = parts.inserters[m]->GetComponent<Inserter>())
+      held += arm->inserterItem.empty() ? 0 : 1;
     for (const ObjectRef& r : machines[m]->taken) held += r.get() ? 1 : 0;
     EXPECT_EQ(parts.extractorBelts[m]->crushedGoods + parts.shopBelts[m]->crushedGoods, 0);
   }

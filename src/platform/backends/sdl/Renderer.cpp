@@ -21,12 +21,6 @@ namespace mm::sdl {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-// A size that held still this many frames is made at exactly that size.
-constexpr int kStableFrames = 2;
-// Drawing time per frame allowed for pictures that only replace a stand-in.
-constexpr double kRemakeBudgetMs = 6.0;
-// Pictures above this many pixels are never drawn inside a frame when workers can.
-constexpr int64_t kLargePicturePixels = 512 * 512;
 // Particles turn in steps of this many degrees.
 constexpr float PARTICLE_TURN_DEGREES = 10;
 // Time per frame for uploading pictures the prewarm workers finished.
@@ -82,14 +76,6 @@ Affine Affine::About(Vec2 p, float degrees, Vec2 s) {
   return m;
 }
 
-struct Renderer::Site {
-  std::string key;  // picture id or text
-  int w = 0, h = 0;
-  PictureLook look = PictureLook::Normal;
-  int stable = 0;
-  uint64_t seen = 0;
-};
-
 struct Renderer::WorldItem {
   int order;
   int seq;
@@ -102,103 +88,17 @@ struct Renderer::WorldItem {
 Renderer::Renderer(SDL_Renderer* renderer, const std::string& fontDir)
     : renderer_(renderer),
       pictures_(renderer, kPictureBudgetBytes),
-      texts_(renderer, fontDir, kTextBudgetBytes) {}
+      texts_(renderer, fontDir, kTextBudgetBytes),
+      chooser_(pictures_, texts_),
+      tints_(renderer, kTintedBudgetBytes),
+      still_(renderer),
+      raw_(renderer) {}
 
-Renderer::~Renderer() {
-  ForgetTinted(true);
-  DropLayer();
-}
+Renderer::~Renderer() = default;
 
 void Renderer::OnResize() {
-  sites_.clear();
-  DropLayer();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Choosing textures
-
-CachedPicture* Renderer::ChoosePicture(uint64_t siteId, const std::string& id, PictureLook look,
-                                       int w, int h, int restW, int restH) {
-  if (w < 1 || h < 1) return nullptr;
-  auto& slot = sites_[siteId];
-  if (!slot) slot = std::make_unique<Site>();
-  Site& s = *slot;
-  const bool same = s.key == id && s.w == w && s.h == h && s.look == look;
-  s.stable = same ? s.stable + 1 : 0;
-  if (!same) {
-    if (s.key != id) s.key = id;
-    s.w = w;
-    s.h = h;
-    s.look = look;
-  }
-  s.seen = pictures_.frame();
-
-  if (CachedPicture* exact = pictures_.Find(id, w, h, look)) return exact;
-  // Rounding makes a moving or tiled picture a pixel wider now and then: a neighbour size
-  // does until the new size has held still.
-  if (s.stable < kStableFrames)
-    if (CachedPicture* near = pictures_.Neighbour(id, w, h, look)) return near;
-  const int maxW = std::min(PictureCache::kMaxSide, 2 * std::max(area_.width, 64));
-  const int maxH = std::min(PictureCache::kMaxSide, 2 * std::max(area_.height, 64));
-  const bool budget = pictures_.drawMsThisFrame() < kRemakeBudgetMs;
-  if (w > maxW || h > maxH) {
-    // Far larger than the screen: never made at that size, only stretched.
-    if (CachedPicture* any = pictures_.Closest(id, w, h, look)) return any;
-    return pictures_.Make(id, std::min(w, maxW), std::min(h, maxH), look);
-  }
-  if (s.stable >= kStableFrames && budget)
-    if (CachedPicture* made = pictures_.Make(id, w, h, look)) return made;
-
-  const bool restSane = restW >= 1 && restH >= 1 && restW <= maxW && restH <= maxH;
-  if (restSane && (restW != w || restH != h)) {
-    if (CachedPicture* rest = pictures_.Find(id, restW, restH, look)) return rest;
-    if (CachedPicture* rest = MakeOrAsk(id, restW, restH, look)) return rest;
-  }
-  CachedPicture* stand = pictures_.Closest(id, w, h, look);
-  if (!stand) return MakeOrAsk(id, w, h, look);
-  // A stand-in much smaller than the drawable would look blurred: make it properly if there
-  // is time left in this frame.
-  if ((stand->width * 4 < w * 3 || stand->height * 4 < h * 3) && budget)
-    if (CachedPicture* made = pictures_.Make(id, w, h, look)) return made;
-  return stand;
-}
-
-// A picture seen for the first time: made now while the frame's drawing time allows, else
-// handed to the workers and shown from a frame or two later, so that a screen full of new
-// pictures never stalls one frame.
-CachedPicture* Renderer::MakeOrAsk(const std::string& id, int w, int h, PictureLook look) {
-  const bool workers = look == PictureLook::Normal && (id.empty() || id[0] != '#');
-  // Large pictures (panels, backdrops) cost most: they always go to the workers.
-  const bool large = int64_t(w) * h > kLargePicturePixels;
-  if (!workers || (!large && pictures_.drawMsThisFrame() < kRemakeBudgetMs))
-    return pictures_.Make(id, w, h, look);
-  pictures_.Prewarm(id, w, h, PictureCache::Need::Urgent);
-  return nullptr;
-}
-
-CachedText* Renderer::ChooseText(uint64_t siteId, const std::string& text, const TextLook& look,
-                                 const TextLook& restLook, float* drawScale) {
-  *drawScale = 1;
-  if (look.pixelSize == restLook.pixelSize && look.boxWidth == restLook.boxWidth &&
-      look.boxHeight == restLook.boxHeight)
-    return texts_.Get(text, look);
-  auto& slot = sites_[siteId];
-  if (!slot) slot = std::make_unique<Site>();
-  Site& s = *slot;
-  const bool same = s.key == text && s.w == look.pixelSize && s.h == look.boxWidth;
-  s.stable = same ? s.stable + 1 : 0;
-  if (!same) {
-    s.key = text;
-    s.w = look.pixelSize;
-    s.h = look.boxWidth;
-  }
-  s.seen = pictures_.frame();
-  if (CachedText* exact = texts_.Find(text, look)) return exact;
-  if (s.stable >= kStableFrames || look.pixelSize < 4 || restLook.pixelSize <= 0)
-    return texts_.Get(text, look);
-  CachedText* rest = texts_.Get(text, restLook);
-  if (rest) *drawScale = float(look.pixelSize) / float(restLook.pixelSize);
-  return rest;
+  chooser_.Clear();
+  still_.Drop();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -217,7 +117,7 @@ bool Renderer::Visible(const Placement& pl) {
 
 void Renderer::SetClip(const SDL_Rect& clip) {
   clip_ = clip;
-  RawClip(&clip_);
+  raw_.Clip(&clip_);
 }
 
 void Renderer::CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque,
@@ -235,7 +135,7 @@ void Renderer::CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque
       dst.w = texW;
       dst.h = texH;
     }
-    RawCopy(texture, nullptr, &dst);
+    raw_.Copy(texture, nullptr, &dst);
     if (dst.w == texW && dst.h == texH)
       ++stats_.copies;
     else
@@ -245,7 +145,7 @@ void Renderer::CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque
   const SDL_FPoint c = ToSdl(pl.centre);
   SDL_FRect dst{c.x - pl.width / 2, c.y - pl.height / 2, pl.width, pl.height};
   int flip = (pl.flipX ? SDL_FLIP_HORIZONTAL : 0) | (pl.flipY ? SDL_FLIP_VERTICAL : 0);
-  RawCopyEx(texture, dst, -pl.angle, flip);
+  raw_.CopyEx(texture, dst, -pl.angle, flip);
   ++stats_.scaledCopies;
 }
 
@@ -253,68 +153,11 @@ void Renderer::CopyPicture(const CachedPicture& pic, const Placement& pl, Color 
   const bool plain =
       To8(tint.r) == 255 && To8(tint.g) == 255 && To8(tint.b) == 255 && To8(tint.a) == 255;
   if (!plain && To8(tint.a) > 0)
-    if (SDL_Texture* baked = Tinted(pic, tint))
+    if (SDL_Texture* baked = tints_.Get(
+            pic, SDL_Color{To8(tint.r), To8(tint.g), To8(tint.b), To8(tint.a)}, pictures_.frame()))
       return CopyTexture(baked, pic.width, pic.height, pic.opaque && To8(tint.a) == 255, pl,
                          Color::White());
   CopyTexture(pic.texture, pic.width, pic.height, pic.opaque, pl, tint);
-}
-
-SDL_Texture* Renderer::Tinted(const CachedPicture& pic, Color tint) {
-  // Tints that change every frame (fades, flashes) are drawn tinted as they come; a tint
-  // that holds gets its own texture. The key is the picture's serial, never its address.
-  const uint64_t rgba = uint64_t(To8(tint.r)) << 24 | uint64_t(To8(tint.g)) << 16 |
-                        uint64_t(To8(tint.b)) << 8 | uint64_t(To8(tint.a));
-  const uint64_t key = pic.serial << 32 | rgba;
-  TintedCopy& copy = tinted_[key];
-  const uint64_t frame = pictures_.frame();
-  if (copy.lastFrame != frame) copy.streak = copy.lastFrame + 1 == frame ? copy.streak + 1 : 1;
-  copy.lastFrame = frame;
-  if (copy.texture) return copy.texture;
-  const size_t bytes = size_t(pic.width) * size_t(pic.height) * 4;
-  if (copy.streak < 2 || tintedBytes_ + bytes > kTintedBudgetBytes) return nullptr;
-  SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_TARGET, pic.width, pic.height);
-  if (!made) return nullptr;
-  // Drawn with the tint into the new texture as a plain copy (no blending: the texture takes
-  // the tinted colour and alpha as they are), the target and its viewport and clip put back.
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  SDL_Rect viewport, clip;
-  SDL_RenderGetViewport(renderer_, &viewport);
-  SDL_RenderGetClipRect(renderer_, &clip);
-  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-  SDL_SetRenderTarget(renderer_, made);
-  SDL_SetTextureColorMod(pic.texture, To8(tint.r), To8(tint.g), To8(tint.b));
-  SDL_SetTextureAlphaMod(pic.texture, To8(tint.a));
-  SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_, pic.texture, nullptr, nullptr);
-  SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(pic.texture, 255);
-  SDL_SetRenderTarget(renderer_, target);
-  SDL_RenderSetViewport(renderer_, &viewport);
-  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-  copy.texture = made;
-  tintedBytes_ += bytes;
-  return made;
-}
-
-// Tinted copies not drawn for a while go (and all of them when the caches are dropped).
-void Renderer::ForgetTinted(bool all) {
-  constexpr uint64_t kTintedMemoryFrames = 90;
-  const uint64_t frame = pictures_.frame();
-  for (auto it = tinted_.begin(); it != tinted_.end();) {
-    if (!all && it->second.lastFrame + kTintedMemoryFrames >= frame) {
-      ++it;
-      continue;
-    }
-    if (SDL_Texture* t = it->second.texture) {
-      int w = 0, h = 0;
-      SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-      tintedBytes_ -= size_t(w) * size_t(h) * 4;
-      SDL_DestroyTexture(t);
-    }
-    it = tinted_.erase(it);
-  }
 }
 
 void Renderer::DrawPicture(const std::string& id, const CachedPicture& pic, const Placement& pl,
@@ -328,7 +171,7 @@ void Renderer::DrawPicture(const std::string& id, const CachedPicture& pic, cons
   upright.flipX = upright.flipY = false;
   if (turn.step == 0 && !turn.flipX && !turn.flipY) return CopyPicture(pic, upright, tint);
   CachedPicture* turned = pictures_.FindTurned(id, pic.width, pic.height, pic.look, turn);
-  if (!turned && pictures_.drawMsThisFrame() < kRemakeBudgetMs)
+  if (!turned && pictures_.drawMsThisFrame() < TextureChooser::kRemakeBudgetMs)
     turned = pictures_.MakeTurned(id, pic.width, pic.height, pic.look, turn);
   // Out of time this frame: the nearest turn made so far does, else the slow way once.
   if (!turned)
@@ -353,7 +196,7 @@ void Renderer::FillRect(const Placement& pl, Color color) {
     const SDL_Rect r = PixelRect(pl, area_.height);
     SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, To8(color.r), To8(color.g), To8(color.b), alpha);
-    RawFill(&r);
+    raw_.Fill(&r);
     return;
   }
   FillPartial(nullptr, pl, color, 1, int(FillMethod::Horizontal), 0);
@@ -392,7 +235,7 @@ void Renderer::FillPartial(const CachedPicture* pic, const Placement& pl, Color 
       const Uint8 a = To8(tint.a);
       SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, To8(tint.r), To8(tint.g), To8(tint.b), a);
-      RawFill(&dst);
+      raw_.Fill(&dst);
       return;
     }
     if (src.w <= 0 || src.h <= 0) return;
@@ -401,7 +244,7 @@ void Renderer::FillPartial(const CachedPicture* pic, const Placement& pl, Color 
     SDL_SetTextureAlphaMod(pic->texture, a);
     SDL_SetTextureBlendMode(pic->texture,
                             pic->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    RawCopy(pic->texture, &src, &dst);
+    raw_.Copy(pic->texture, &src, &dst);
     if (src.w == dst.w && src.h == dst.h)
       ++stats_.copies;
     else
@@ -465,7 +308,7 @@ void Renderer::FillPartial(const CachedPicture* pic, const Placement& pl, Color 
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
-  RawGeometry(tex);
+  raw_.Geometry(tex, vertices_);
   ++stats_.shapes;
 }
 
@@ -481,12 +324,12 @@ void Renderer::DrawText(uint64_t site, const std::string& text, const TextLook& 
   if (look.pixelSize < 2) return;
   float drawScale = 1;
   // A number at rest is drawn live (composed from glyphs into the site's own texture); while
-  // it scales, the cached stand-ins of ChooseText do.
+  // it scales, the cached stand-ins of the chooser do.
   const bool atRest = look.pixelSize == restLook.pixelSize && look.boxWidth == restLook.boxWidth &&
                       look.boxHeight == restLook.boxHeight;
   CachedText* t = atRest && TextCache::LiveCandidate(text, look)
                       ? texts_.Live(site, text, look)
-                      : ChooseText(site, text, look, restLook, &drawScale);
+                      : chooser_.Text(site, text, look, restLook, &drawScale);
   if (!t) return;
   const float tw = t->width * drawScale, th = t->height * drawScale;
   float ox = 0, oy = 0;  // offset of the text's centre from the box's, box-local, y up
@@ -513,130 +356,13 @@ void Renderer::DrawText(uint64_t site, const std::string& text, const TextLook& 
 // ---------------------------------------------------------------------------------------------
 // The SDL calls of a frame, kept when recording so that a benchmark can replay them bare
 
-struct Renderer::RawCall {
-  enum Kind { Clip, Copy, CopyEx, Fill, Geometry } kind;
-  SDL_Texture* texture = nullptr;
-  SDL_Rect src{}, dst{};
-  bool hasSrc = false;
-  SDL_FRect fdst{};
-  double angle = 0;
-  int flip = 0;
-  Uint8 r = 255, g = 255, b = 255, a = 255;
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  size_t first = 0, count = 0;  // vertices of a geometry call
-};
+size_t Renderer::recordedCalls() const { return raw_.calls(); }
 
-void Renderer::Keep(RawCall call) {
-  if (call.texture) {
-    SDL_GetTextureColorMod(call.texture, &call.r, &call.g, &call.b);
-    SDL_GetTextureAlphaMod(call.texture, &call.a);
-    SDL_GetTextureBlendMode(call.texture, &call.blend);
-  } else {
-    SDL_GetRenderDrawColor(renderer_, &call.r, &call.g, &call.b, &call.a);
-    SDL_GetRenderDrawBlendMode(renderer_, &call.blend);
-  }
-  recorded_.push_back(call);
-}
-
-void Renderer::RawClip(const SDL_Rect* clip) {
-  SDL_RenderSetClipRect(renderer_, clip);
-  if (recording_) {
-    RawCall c{RawCall::Clip};
-    c.dst = *clip;
-    recorded_.push_back(c);
-  }
-}
-
-void Renderer::RawCopy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect* dst) {
-  SDL_RenderCopy(renderer_, texture, src, dst);
-  if (!recording_) return;
-  RawCall c{RawCall::Copy};
-  c.texture = texture;
-  c.hasSrc = src != nullptr;
-  if (src) c.src = *src;
-  c.dst = *dst;
-  Keep(c);
-}
-
-void Renderer::RawCopyEx(SDL_Texture* texture, const SDL_FRect& dst, double angle, int flip) {
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, SDL_RendererFlip(flip));
-  if (!recording_) return;
-  RawCall c{RawCall::CopyEx};
-  c.texture = texture;
-  c.fdst = dst;
-  c.angle = angle;
-  c.flip = flip;
-  Keep(c);
-}
-
-void Renderer::RawFill(const SDL_Rect* rect) {
-  SDL_RenderFillRect(renderer_, rect);
-  if (!recording_) return;
-  RawCall c{RawCall::Fill};
-  c.dst = *rect;
-  Keep(c);
-}
-
-void Renderer::RawGeometry(SDL_Texture* texture) {
-  SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), nullptr, 0);
-  if (!recording_) return;
-  RawCall c{RawCall::Geometry};
-  c.texture = texture;
-  c.first = recordedVertices_.size();
-  c.count = vertices_.size();
-  recordedVertices_.insert(recordedVertices_.end(), vertices_.begin(), vertices_.end());
-  Keep(c);
-}
-
-size_t Renderer::recordedCalls() const { return recorded_.size(); }
-
-void Renderer::RecordNextFrame() {
-  recordNext_ = true;
-  recorded_.clear();
-  recordedVertices_.clear();
-}
+void Renderer::RecordNextFrame() { raw_.RecordNextFrame(); }
 
 bool Renderer::ReplayRecorded(const GameArea& area) {
-  if (recorded_.empty()) return false;
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, To8(kBackground.r), To8(kBackground.g), To8(kBackground.b),
-                         255);
-  SDL_RenderClear(renderer_);
-  SDL_Rect viewport{area.x, area.y, area.width, area.height};
-  SDL_RenderSetViewport(renderer_, &viewport);
-  for (const RawCall& c : recorded_) {
-    if (c.kind == RawCall::Clip) {
-      SDL_RenderSetClipRect(renderer_, &c.dst);
-      continue;
-    }
-    if (c.texture) {
-      SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
-      SDL_SetTextureAlphaMod(c.texture, c.a);
-      SDL_SetTextureBlendMode(c.texture, c.blend);
-    } else {
-      SDL_SetRenderDrawBlendMode(renderer_, c.blend);
-      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    }
-    switch (c.kind) {
-      case RawCall::Copy:
-        SDL_RenderCopy(renderer_, c.texture, c.hasSrc ? &c.src : nullptr, &c.dst);
-        break;
-      case RawCall::CopyEx:
-        SDL_RenderCopyExF(renderer_, c.texture, nullptr, &c.fdst, c.angle, nullptr,
-                          SDL_RendererFlip(c.flip));
-        break;
-      case RawCall::Fill: SDL_RenderFillRect(renderer_, &c.dst); break;
-      case RawCall::Geometry:
-        SDL_RenderGeometry(renderer_, c.texture, recordedVertices_.data() + c.first, int(c.count),
-                           nullptr, 0);
-        break;
-      case RawCall::Clip: break;
-    }
-  }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  return true;
+  return raw_.Replay(area,
+                     SDL_Color{To8(kBackground.r), To8(kBackground.g), To8(kBackground.b), 255});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -645,16 +371,16 @@ bool Renderer::ReplayRecorded(const GameArea& area) {
 void Renderer::Draw(Engine& engine, const GameArea& area) {
   engine_ = &engine;
   area_ = area;
+  chooser_.SetArea(area.width, area.height);
   stats_ = {};
-  recording_ = recordNext_;
-  recordNext_ = false;
+  raw_.BeginFrame();
   pictures_.BeginFrame();
   texts_.BeginFrame();
 
   Scene* scene = engine.activeScene();
   if (scene != lastScene_) {
-    sites_.clear();
-    DropLayer();
+    chooser_.Clear();
+    still_.Drop();
     lastScene_ = scene;
   }
   clip_ = SDL_Rect{0, 0, area.width, area.height};
@@ -710,7 +436,7 @@ void Renderer::Draw(Engine& engine, const GameArea& area) {
   }
 
   SDL_RenderSetClipRect(renderer_, nullptr);
-  recording_ = false;
+  raw_.EndFrame();
   // The world another camera will show is asked for once this frame has asked for what it
   // lacks itself, so that those pictures come first. A scene still being loaded asks as it
   // is built, and its world is not the one on show yet: its asks wait until it is.
@@ -719,35 +445,17 @@ void Renderer::Draw(Engine& engine, const GameArea& area) {
   texts_.EndFrame();
   // Forget the sizes of drawables that are gone, and what no longer draws.
   if (pictures_.frame() % 60 == 0) {
-    ForgetTinted(false);
-    for (auto it = sites_.begin(); it != sites_.end();)
-      it = it->second->seen + kSiteMemoryFrames < pictures_.frame() ? sites_.erase(it)
-                                                                    : std::next(it);
-    for (auto it = still_.begin(); it != still_.end();)
-      it = it->second.seen + kSiteMemoryFrames < pictures_.frame() ? still_.erase(it)
-                                                                   : std::next(it);
+    tints_.ForgetUnused(pictures_.frame());
+    chooser_.ForgetUnseen(pictures_.frame(), kSiteMemoryFrames);
+    still_.ForgetUnseen(pictures_.frame(), kSiteMemoryFrames);
   }
 }
 
 // ---------------------------------------------------------------------------------------------
-// The still layer
-//
-// Most of an idle factory holds still: the ground, the scenery, the buildings between their
-// animations. Sprites whose look (picture, pixel rectangle, colour, turn, tiling) has held for
-// a while are drawn once, in their order, into a texture the size of the game, over the
-// background; each frame copies that texture (one plain copy, no blending, in place of the
-// clear) and draws the rest over it. A sprite joins the layer only when nothing drawn live
-// before it overlaps it, so drawing it early changes no pixel. When a member changes, goes,
-// or is overlapped by something moving below it, the layer is made again from what holds
-// still then; a sprite that moved after joining waits twice as long to join again, so a slow
-// blink does not remake the layer every time. Scrolling changes every look: while the camera
-// moves there is no layer and the frame is drawn as a whole.
+// The still layer (see StillLayer.h): what each world sprite looks like this frame, told to
+// the layer, and the layer drawn from the sprites it holds.
 
 namespace {
-constexpr int kStillFrames = 10;        // frames a look must hold before it joins the layer
-constexpr int kLongestWait = 900;       // the longest a restless sprite is made to wait
-constexpr uint64_t kRegrowFrames = 30;  // the layer grows to newly still sprites this often
-
 uint64_t Mix(uint64_t h, uint64_t v) {
   return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
 }
@@ -755,9 +463,6 @@ uint64_t Bits(float f) {
   uint32_t u = 0;
   std::memcpy(&u, &f, sizeof u);
   return u;
-}
-bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 }  // namespace
 
@@ -780,50 +485,30 @@ bool Renderer::SpritePlacement(const WorldItem& item, Placement* pl) const {
   return true;
 }
 
-// Marks in inLayer_ the sprites drawn from the layer: those still long enough (or, with
-// `onlyLayered`, those the present layer holds with the look they have) that nothing drawn
-// live before them overlaps.
-void Renderer::Classify(bool onlyLayered) {
-  const size_t n = world_.size();
-  inLayer_.assign(n, 0);
-  moving_.clear();
-  const SDL_Rect whole{0, 0, area_.width, area_.height};
-  for (size_t i = 0; i < n; ++i) {
-    const WorldItem& item = world_[i];
-    if (item.kind != WorldItem::Sprite) {
-      moving_.push_back(whole);  // texts and particles: anywhere, as far as this goes
-      continue;
-    }
-    if (looks_[i] == 0) continue;  // draws nothing
-    const Still& st = still_[item.component->id()];
-    bool join = st.exact && (onlyLayered ? st.layerGen == layerGen_ && st.layerLook == looks_[i]
-                                         : st.frames >= st.wait);
-    for (size_t k = 0; join && k < moving_.size(); ++k)
-      if (Overlap(moving_[k], boxes_[i])) join = false;
-    if (join)
-      inLayer_[i] = 1;
-    else
-      moving_.push_back(boxes_[i]);
-  }
-}
-
 // This frame's looks, and whether the layer draws the still part of the world: the present
 // one, or one made now.
 bool Renderer::PickLayer() {
   const size_t n = world_.size();
-  looks_.assign(n, 0);
-  boxes_.assign(n, SDL_Rect{});
+  still_.BeginFrame(n);
   const uint64_t frame = pictures_.frame();
   for (size_t i = 0; i < n; ++i) {
     const WorldItem& item = world_[i];
-    if (item.kind != WorldItem::Sprite) continue;
+    if (item.kind != WorldItem::Sprite) {
+      still_.AddAnywhere();
+      continue;
+    }
     Placement pl;
-    if (!SpritePlacement(item, &pl)) continue;
+    if (!SpritePlacement(item, &pl)) {
+      still_.AddNothing();
+      continue;
+    }
     const float half = pl.angle == 0 ? 0 : 0.5f * std::hypot(pl.width, pl.height);
     const float hw = pl.angle == 0 ? pl.width / 2 : half, hh = pl.angle == 0 ? pl.height / 2 : half;
     const SDL_FPoint c = ToSdl(pl.centre);
-    if (c.x + hw < 0 || c.x - hw > area_.width || c.y + hh < 0 || c.y - hh > area_.height)
-      continue;  // culled: draws nothing
+    if (c.x + hw < 0 || c.x - hw > area_.width || c.y + hh < 0 || c.y - hh > area_.height) {
+      still_.AddNothing();  // culled: draws nothing
+      continue;
+    }
     auto* s = static_cast<SpriteRenderer*>(item.component);
     const SDL_Rect r = PixelRect(pl, area_.height);
     const Rect& w = s->textureWindow;
@@ -837,76 +522,30 @@ bool Renderer::PickLayer() {
     if (tiled || pl.angle != 0)
       for (float v : {pl.centre.x, pl.centre.y, pl.width, pl.height, w.x, w.y, w.width, w.height})
         look = Mix(look, Bits(v));
-    looks_[i] = look | 1;  // never 0, which means nothing drawn
-    boxes_[i] = r;
+    SDL_Rect box = r;
     if (pl.angle != 0) {
-      boxes_[i] = {int(std::floor(c.x - hw)), int(std::floor(c.y - hh)), int(std::ceil(2 * hw)) + 1,
-                   int(std::ceil(2 * hh)) + 1};
+      box = {int(std::floor(c.x - hw)), int(std::floor(c.y - hh)), int(std::ceil(2 * hw)) + 1,
+             int(std::ceil(2 * hh)) + 1};
     }
-    Still& st = still_[item.component->id()];
-    if (st.wait == 0) st.wait = kStillFrames;
-    if (st.seen + 1 != frame && st.seen != frame) st.frames = 0;  // not met last frame
-    if (st.look != looks_[i]) {
-      if (st.frames >= st.wait) st.wait = std::min(st.wait * 2, kLongestWait);
-      st.look = looks_[i];
-      st.frames = 0;
-    } else if (st.seen != frame) {
-      ++st.frames;
-    }
-    st.seen = frame;
+    still_.AddSprite(item.component->id(), look, box, frame);
   }
-  if (recording_) {
+  if (raw_.recording()) {
     // A recorded frame is the whole frame's calls, for the replay to compare against.
-    inLayer_.assign(n, 0);
+    still_.Skip();
     return false;
   }
-
-  // The present layer, if every sprite in it is still there, unchanged and not overlapped.
-  bool keep = false;
-  if (layer_ && layerW_ == area_.width && layerH_ == area_.height) {
-    Classify(true);
-    keep = size_t(std::count(inLayer_.begin(), inLayer_.end(), 1)) == layerCount_;
-    if (keep && frame < layerBuilt_ + kRegrowFrames) return true;
+  switch (still_.Choose(area_.width, area_.height, frame)) {
+    case StillLayer::Choice::Keep: return true;
+    case StillLayer::Choice::None: return false;
+    case StillLayer::Choice::Build: break;
   }
-  std::vector<uint8_t> kept;
-  if (keep) kept = inLayer_;
-  Classify(false);
-  const size_t count = size_t(std::count(inLayer_.begin(), inLayer_.end(), 1));
-  if (keep && count <= layerCount_) {
-    inLayer_.swap(kept);
-    layerBuilt_ = frame;  // nothing more to gain yet: look again later
-    return true;
-  }
-  // A layer is worth making when it holds at least a screenful of pixels (it replaces the
-  // clear, which it costs about as much as).
-  double pixels = 0;
-  for (size_t i = 0; i < n; ++i)
-    if (inLayer_[i]) {
-      SDL_Rect inside;
-      if (SDL_IntersectRect(&boxes_[i], &clip_, &inside)) pixels += double(inside.w) * inside.h;
-    }
-  if (pixels < double(area_.width) * area_.height || !BuildLayer()) {
-    DropLayer();
-    inLayer_.assign(n, 0);
-    return false;
-  }
-  return true;
+  if (BuildLayer()) return true;
+  still_.Discard();
+  return false;
 }
 
 bool Renderer::BuildLayer() {
-  if (layer_ && (layerW_ != area_.width || layerH_ != area_.height)) DropLayer();
-  if (!layer_) {
-    layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                               area_.width, area_.height);
-    if (!layer_) return false;
-    layerW_ = area_.width;
-    layerH_ = area_.height;
-    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
-  }
-  if (SDL_SetRenderTarget(renderer_, layer_) != 0) {
-    DropLayer();
-    return false;
-  }
+  if (!still_.BeginBuild(area_.width, area_.height)) return false;
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, To8(kBackground.r), To8(kBackground.g), To8(kBackground.b),
@@ -914,43 +553,31 @@ bool Renderer::BuildLayer() {
   SDL_RenderClear(renderer_);
   const SDL_Rect whole{0, 0, area_.width, area_.height};
   SetClip(whole);
-  ++layerGen_;
-  layerCount_ = 0;
   for (size_t i = 0; i < world_.size(); ++i) {
-    if (!inLayer_[i]) continue;
+    if (!still_.Holds(i)) continue;
     DrawSprite(world_[i]);
-    Still& st = still_[world_[i].component->id()];
-    st.layerGen = layerGen_;
-    st.layerLook = looks_[i];
-    ++layerCount_;
+    still_.Joined(i);
     // A picture not made yet (asked of the workers) drew a stand-in or nothing: it stays
     // out of the layer from the next frame, which makes the layer again without it.
   }
-  SDL_SetRenderTarget(renderer_, nullptr);
-  layerBuilt_ = pictures_.frame();
+  still_.EndBuild(pictures_.frame());
   stats_.layerRebuilt = true;
   return true;
 }
 
-void Renderer::DropLayer() {
-  if (layer_) SDL_DestroyTexture(layer_);
-  layer_ = nullptr;
-  layerW_ = layerH_ = 0;
-  layerCount_ = 0;
-}
-
 void Renderer::DrawWorld(bool _layered) {
   if (_layered) {
-    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(layer_, 255, 255, 255);
-    SDL_SetTextureAlphaMod(layer_, 255);
+    SDL_Texture* layer = still_.texture();
+    SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(layer, 255, 255, 255);
+    SDL_SetTextureAlphaMod(layer, 255);
     const SDL_Rect whole{0, 0, area_.width, area_.height};
-    RawCopy(layer_, nullptr, &whole);
+    raw_.Copy(layer, nullptr, &whole);
     ++stats_.copies;
   }
   for (size_t i = 0; i < world_.size(); ++i) {
     const WorldItem& item = world_[i];
-    if (_layered && inLayer_[i]) {
+    if (_layered && still_.Holds(i)) {
       ++stats_.layered;
       continue;
     }
@@ -1031,15 +658,12 @@ void Renderer::DrawSprite(const WorldItem& item) {
   if (window.width != 1 || window.height != 1 || window.x != 0 || window.y != 0) {
     exact = DrawTiled(s, pl);
   } else {
-    CachedPicture* pic = ChoosePicture(s->id(), s->picture, PictureLook::Normal, w, h,
-                                       Px(s->size.x * ppu_), Px(s->size.y * ppu_));
+    CachedPicture* pic = chooser_.Picture(s->id(), s->picture, PictureLook::Normal, w, h,
+                                          Px(s->size.x * ppu_), Px(s->size.y * ppu_));
     if (pic) DrawPicture(s->picture, *pic, pl, s->color);
     exact = pic && pic->width == w && pic->height == h && pl.angle == 0 && !pl.flipX && !pl.flipY;
   }
-  if (auto it = still_.find(s->id()); it != still_.end()) {
-    it->second.exact = exact;
-    if (!exact) it->second.frames = 0;
-  }
+  still_.NoteDrawn(s->id(), exact);
 }
 
 // A sprite showing a window of its repeating picture: whole tiles copied at their own size
@@ -1211,12 +835,12 @@ void Renderer::DrawInterfaceNode(const InterfaceNode& n) {
       CachedPicture* cp = nullptr;
       const auto [w, h] = DrawSize(ipl, area_.height);
       if (!pic.empty()) {
-        cp = ChoosePicture(image->id(), pic, look, w, h, Px(rest.width), Px(rest.height));
+        cp = chooser_.Picture(image->id(), pic, look, w, h, Px(rest.width), Px(rest.height));
       } else if (image->cornerRadius > 0) {
         // Plain panels with round corners: the engine's own white rounded rectangle, tinted.
         const float k = rest.height > 0 ? ipl.height / rest.height : 1;
         const int radius = std::max(1, Px(image->cornerRadius * u2p * k));
-        cp = ChoosePicture(image->id(), RoundedRectId(radius), PictureLook::Normal, w, h, w, h);
+        cp = chooser_.Picture(image->id(), RoundedRectId(radius), PictureLook::Normal, w, h, w, h);
       }
       if (!pic.empty() && !cp) {
         // An unknown picture draws nothing rather than a box.

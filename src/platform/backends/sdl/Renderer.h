@@ -4,22 +4,26 @@
 // texts, button looks, scroll view clipping, group alpha, rotation and scale of interface
 // objects). Pictures and texts come from size-exact texture caches so that almost every copy
 // is unscaled; while something is scaling (a punch, a pop-in) it is drawn from a stand-in
-// texture and made crisp at its size once the size holds still.
-// Relies on SDL_Renderer, PictureCache, TextCache and the interface walk of platform/ui
-// (layout, group alpha and clips, the same the event system hit-tests with); reads the scene
-// and never changes it.
+// texture and made crisp at its size once the size holds still (TextureChooser).
+// Owns: the caches of pictures, texts and tinted pictures, the texture chooser, the still
+// layer and the draw recorder (every SDL drawing call goes through it).
+// Relies on: SDL_Renderer, PictureCache, TextCache, TextureChooser, TintCache, StillLayer,
+// DrawRecorder and the interface walk of platform/ui (layout, group alpha and clips, the same
+// the event system hit-tests with); reads the scene and never changes it.
 #pragma once
 #include <SDL.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/backends/sdl/DrawRecorder.h"
 #include "platform/backends/sdl/Letterbox.h"
 #include "platform/backends/sdl/PictureCache.h"
+#include "platform/backends/sdl/StillLayer.h"
 #include "platform/backends/sdl/TextCache.h"
+#include "platform/backends/sdl/TextureChooser.h"
+#include "platform/backends/sdl/TintCache.h"
 #include "platform/draw/Animator.h"
 #include "platform/math/Vec.h"
 
@@ -111,28 +115,16 @@ class Renderer {
 
  private:
   struct WorldItem;
-  struct Site;
-  struct RawCall;
-
-  // The SDL calls of drawing, recorded when asked (see RecordNextFrame).
-  void Keep(RawCall call);
-  void RawClip(const SDL_Rect* clip);
-  void RawCopy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect* dst);
-  void RawCopyEx(SDL_Texture* texture, const SDL_FRect& dst, double angle, int flip);
-  void RawFill(const SDL_Rect* rect);
-  void RawGeometry(SDL_Texture* texture);
 
   void TakePrewarmRequests();
   void PrewarmForCameras();
   void CollectWorld(GameObject* object);
-  // The world's still layer (see Renderer.cpp): which sprites hold still, the layer drawn
-  // from them when that set changes, and the world drawn over it.
+  // The world's still layer (see StillLayer.h): this frame's looks told to it, the layer
+  // drawn from the sprites it holds when that set changes, and the world drawn over it.
   bool PickLayer();
   void DrawWorld(bool layered);
   bool SpritePlacement(const WorldItem& item, Placement* pl) const;
-  void Classify(bool onlyLayered);
   bool BuildLayer();
-  void DropLayer();
   void DrawSprite(const WorldItem& item);
   void DrawWorldText(const WorldItem& item);
   void DrawParticles(const WorldItem& item);
@@ -140,20 +132,8 @@ class Renderer {
   // which also gives its layout, group alpha and clip.
   void DrawInterfaceNode(const InterfaceNode& node);
 
-  // Picks the texture for a drawable: the exact size when made, else a stand-in while the
-  // size is moving (see the file comment). `rest` is the size it would have at scale 1.
-  CachedPicture* ChoosePicture(uint64_t site, const std::string& id, PictureLook look, int w, int h,
-                               int restW, int restH);
-  CachedPicture* MakeOrAsk(const std::string& id, int w, int h, PictureLook look);
-  CachedText* ChooseText(uint64_t site, const std::string& text, const TextLook& look,
-                         const TextLook& restLook, float* drawScale);
-
+  // A steady tint is drawn from the picture with the tint baked in (see TintCache.h).
   void CopyPicture(const CachedPicture& pic, const Placement& pl, Color tint);
-  // The picture with a steady tint multiplied into its pixels (made once the same tint has
-  // been drawn two frames running), or null: the software renderer blends a tinted copy
-  // about five times slower than a plain one.
-  SDL_Texture* Tinted(const CachedPicture& pic, Color tint);
-  void ForgetTinted(bool all);
   // Copies a picture at the placement's angle and mirroring from a copy made turned (see
   // PictureCache), so that turning things cost no more than upright ones.
   void DrawPicture(const std::string& id, const CachedPicture& pic, const Placement& pl,
@@ -175,6 +155,12 @@ class Renderer {
   SDL_Renderer* renderer_;
   PictureCache pictures_;
   TextCache texts_;
+  TextureChooser chooser_;  // the texture each drawable is drawn from, stand-ins and all
+  // Declared after the caches, so that the tinted copies and the layer go first, as the
+  // renderer's own textures did.
+  TintCache tints_;
+  StillLayer still_;
+  DrawRecorder raw_;  // every SDL drawing call of a frame goes through it
   RenderStats stats_;
   Engine* engine_ = nullptr;
   GameArea area_;
@@ -182,41 +168,10 @@ class Renderer {
   float ppu_ = 1;
   Vec2 camera_;
   const Scene* lastScene_ = nullptr;
-  std::unordered_map<uint64_t, std::unique_ptr<Site>> sites_;
-  // What a world sprite looked like when last met, and for how long it has held still.
-  struct Still {
-    uint64_t look = 0;   // hash of everything its drawing depends on
-    uint64_t seen = 0;   // frame it was last met
-    int frames = 0;      // frames running with the same look
-    int wait = 0;        // frames it must hold still to join the layer (0: the first wait)
-    bool exact = false;  // last drawn from a picture made at exactly its size, upright
-    uint64_t layerGen = 0, layerLook = 0;  // the layer it was drawn into, with this look
-  };
-  std::unordered_map<uint64_t, Still> still_;  // world sprites by component id
-  // This frame's world_, item by item: drawn from the layer, look (0: draws nothing), box.
-  std::vector<uint8_t> inLayer_;
-  std::vector<uint64_t> looks_;
-  std::vector<SDL_Rect> boxes_;
-  std::vector<SDL_Rect> moving_;  // scratch: boxes of what is drawn live
-  SDL_Texture* layer_ = nullptr;
-  int layerW_ = 0, layerH_ = 0;
-  uint64_t layerBuilt_ = 0;  // frame it was made or last found complete
-  uint64_t layerGen_ = 0;    // counts the layers made
-  size_t layerCount_ = 0;    // sprites in it
-  struct TintedCopy {
-    SDL_Texture* texture = nullptr;
-    uint64_t lastFrame = 0;
-    int streak = 0;  // frames running it was drawn
-  };
-  std::unordered_map<uint64_t, TintedCopy> tinted_;  // by picture serial and tint
-  size_t tintedBytes_ = 0;
   std::vector<float> cameraAsks_;  // camera sizes to prewarm the world for
   std::vector<SDL_Vertex> vertices_;
   std::vector<WorldItem> world_;   // this frame's world drawables, reused
   std::vector<Affine> rotations_;  // interface rotations by depth during the walk
-  bool recordNext_ = false, recording_ = false;
-  std::vector<RawCall> recorded_;
-  std::vector<SDL_Vertex> recordedVertices_;
 };
 
 }  // namespace mm::sdl
