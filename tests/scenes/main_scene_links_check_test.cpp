@@ -17,7 +17,7 @@ struct ProbeLinks : LinkTable {
   Link<int(int)> required{this, "probe.required"};
   Link<void()> optional{this, "probe.optional", LinkNeed::Optional};
 };
-MM_LINK_TABLE(ProbeLinks);
+// Not listed with MM_LINK_TABLE: it would then be part of every scene's check in this program.
 
 class MainSceneLinksCheck : public CoreTest {};
 }  // namespace
@@ -25,14 +25,13 @@ class MainSceneLinksCheck : public CoreTest {};
 TEST_F(MainSceneLinksCheck, TheBootedMainSceneConnectsEveryRequiredLink) {
   ASSERT_NO_FATAL_FAILURE(test::BootToMainScene(engine()));
   SceneContext& context = SceneContext::Of(*engine().activeScene());
-  // The probe is this test's own table; the main scene knows nothing of it.
-  context.Links<ProbeLinks>().required.Connect([](int _x) { return _x; });
   EXPECT_EQ(context.UnconnectedLinks(), std::vector<std::string>{});
 }
 
 TEST_F(MainSceneLinksCheck, AnUnconnectedLinkIsListedAndItsCallAnswersNothingAndReportsOnce) {
   Scene& scene = engine().CreateScene("Probe");
   SceneContext& context = SceneContext::Of(scene);
+  context.Links<ProbeLinks>();  // a table some code of the scene has opened
   const std::vector<std::string> missing = context.UnconnectedLinks();
   EXPECT_NE(std::find(missing.begin(), missing.end(), "probe.required"), missing.end());
   EXPECT_EQ(std::find(missing.begin(), missing.end(), "probe.optional"), missing.end());
