@@ -5,6 +5,7 @@
 #pragma once
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
+#include "tutorial/TutorialIds.h"
 
 namespace mm {
 
@@ -18,7 +19,7 @@ class GameManager : public ComponentT<GameManager> {
   static constexpr float PHONE_HALF_WIDTH = 2.8f;
   static constexpr float TABLET_HALF_WIDTH = 4.5f;
   static constexpr float MACHINE_ORTHO_SIZE = 5.43f;
-  static constexpr int INTRO_TUTORIAL_ID = 4;
+  static constexpr int INTRO_TUTORIAL_ID = tutorial::INTRO;
 
   float CalculatedHalfWidth() const { return calculatedHalfWidth; }
   // true: the close-up size of a merge machine; false: the world size, and the camera back

@@ -7,12 +7,13 @@
 // running), PlayerStats (the level), the engine (active scene, analytics, scene loading).
 #pragma once
 #include "platform/scene/Component.h"
+#include "tutorial/TutorialIds.h"
 
 namespace mm {
 
 class IntroRestart : public ComponentT<IntroRestart> {
  public:
-  static constexpr int INTRO_TUTORIAL_ID = 4;
+  static constexpr int INTRO_TUTORIAL_ID = tutorial::INTRO;
   static constexpr int INTRO_TUTORIAL_STAGE = 1;
 
   // True while leaving the game would leave a half-played intro behind.

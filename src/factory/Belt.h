@@ -25,6 +25,7 @@
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
+#include "tutorial/TutorialIds.h"
 
 namespace mm {
 
@@ -71,7 +72,7 @@ class Belt : public ComponentT<Belt>, public ShopBeltPort, public GoodHolder {
   static constexpr int FILL_AFTER_SECONDS = 30;
   static constexpr float RESUME_FILL_DELAY = 0.1f;
   static constexpr float SHOP_FILL_INTERVAL = 5.0f;  // production seconds per good
-  static constexpr int RESUME_BLOCKING_TUTORIAL = 4;
+  static constexpr int RESUME_BLOCKING_TUTORIAL = tutorial::INTRO;
   static constexpr float WAYPOINT_DEPTH_STEP = -0.01f;
   // Goods on the floor draw over the belts (5) and under the buildings (10 and up), so a good
   // slips under the machine it enters and comes out from under the one that made it.

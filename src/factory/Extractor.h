@@ -19,6 +19,7 @@
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
+#include "tutorial/TutorialIds.h"
 
 namespace mm {
 
@@ -32,8 +33,8 @@ class Extractor : public ComponentT<Extractor>, public GoodHolder {
   static constexpr float FLIGHT_SPEED = 2.0f;  // the flight lasts 1 / 2 s
   static constexpr int LEVELS_PER_TIER = 100;
   static constexpr int MISSING_LEVEL = -1;  // what the store answers for a missing key
-  static constexpr int TAP_TUTORIAL = 5;    // the drill lesson
-  static constexpr int TAP_TUTORIAL_COMPONENT = 2;
+  static constexpr int TAP_TUTORIAL = tutorial::INTRO_SECOND;  // the drill lesson
+  static constexpr int TAP_TUTORIAL_COMPONENT = tutorial::DRILL_TAP;
   static constexpr int OPEN_SOUND = 7;
 
   // Scene values.

@@ -14,6 +14,7 @@
 #include "factory/InterfaceMark.h"
 #include "platform/scene/Component.h"
 #include "platform/tweens/Tweens.h"
+#include "tutorial/TutorialIds.h"
 
 namespace mm {
 
@@ -26,7 +27,7 @@ class Text;
 class ExtractorUpgradeUI : public ComponentT<ExtractorUpgradeUI> {
  public:
   static constexpr int AMOUNT_BUTTONS = 4;  // x1, x10, x50, max
-  static constexpr int DRILL_TUTORIAL = 5;
+  static constexpr int DRILL_TUTORIAL = tutorial::INTRO_SECOND;
   static constexpr float PREVIEW_STEP = 150;     // between preview pictures
   static constexpr float PREVIEW_EDGE = 300;     // the first picture starts at -300
   static constexpr float PREVIEW_SPEED = 0.85f;  // per frame

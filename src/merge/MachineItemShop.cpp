@@ -15,6 +15,7 @@
 #include "platform/scene/GameObject.h"
 #include "progression/PlayerStats.h"
 #include "tutorial/TutorialGuide.h"
+#include "tutorial/TutorialIds.h"
 
 namespace mm {
 
@@ -40,8 +41,9 @@ void MergeMachine::GenerateNewItemShop(int _itemTier) {
 
   const int free = ReturnFreeSlot();
   if (free >= 0) {
-    const Wrapper wrapper =
-        TutorialGuide::IsTutorialComponentDisabled(*this, 5) ? Wrapper::None : Wrapper::Box;
+    const Wrapper wrapper = TutorialGuide::IsTutorialComponentDisabled(*this, tutorial::UNBOX)
+                                ? Wrapper::None
+                                : Wrapper::Box;
     Item* item = MakeItem(_itemTier, wrapper, Prestige(), gameObject()->position());
     MergeSlot* slot = slots[static_cast<size_t>(free)];
     slot->SetItem(item);

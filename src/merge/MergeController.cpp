@@ -34,6 +34,7 @@
 #include "progression/PrestigeSystem.h"
 #include "rewards/QuestManager.h"
 #include "tutorial/TutorialGuide.h"
+#include "tutorial/TutorialIds.h"
 
 namespace mm {
 
@@ -340,7 +341,7 @@ void MergeController::PressCell(MergeSlot* _slot) {
   Item* item = _slot->slotItem;
   if (_slot->state != SlotState::Full || !item || CarriedItem()) return;
   if (item->isBoxed || item->isGoldenBoxed) {
-    if (!(Restricts() && TutorialGuide::IsTutorialComponentDisabled(*this, 5)))
+    if (!(Restricts() && TutorialGuide::IsTutorialComponentDisabled(*this, tutorial::UNBOX)))
       GameEvents::Of(*this).TutorialEventTrigger();
     item->UpdateAppearance();
     item->Unpack();

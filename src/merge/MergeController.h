@@ -23,6 +23,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/tweens/Tweens.h"
+#include "tutorial/TutorialIds.h"
 
 namespace mm {
 
@@ -37,7 +38,7 @@ class MergeController : public ComponentT<MergeController>, public MergeViewLink
  public:
   // Tutorial components the board answers to while a step runs.
   static constexpr int BOARD_COMPONENTS[] = {-1, 3, 4, 5, 6, 7, 8};
-  static constexpr int INTRO_TUTORIAL = 4;
+  static constexpr int INTRO_TUTORIAL = tutorial::INTRO;
   static constexpr int TUTORIAL_MERGE_CELL = 6;  // during the intro only this cell's item acts
   static constexpr float HAND_TIMER_HIGH_LEVEL = 10.0f;
   static constexpr int HAND_FAST_BELOW_LEVEL = 6;

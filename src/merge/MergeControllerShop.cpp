@@ -22,6 +22,7 @@
 #include "platform/ui/UI.h"
 #include "progression/PlayerStats.h"
 #include "tutorial/TutorialGuide.h"
+#include "tutorial/TutorialIds.h"
 
 namespace mm {
 
@@ -70,7 +71,7 @@ void MergeController::BuySingleItemButton() {
   if (!machine) return;
   if (TutorialGuide::IsTutorialComponentDisabled(*this, -1)) {
     if (!(TutorialGuide::IsTutorialActive(*this, INTRO_TUTORIAL) &&
-          !TutorialGuide::IsTutorialComponentDisabled(*this, 2)))
+          !TutorialGuide::IsTutorialComponentDisabled(*this, tutorial::SINGLE_ITEM_BUY)))
       return;
     GameEvents::Of(*this).TutorialEventTrigger();
   }

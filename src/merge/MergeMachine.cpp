@@ -31,6 +31,7 @@
 #include "platform/time/Time.h"
 #include "progression/PlayerStats.h"
 #include "tutorial/TutorialGuide.h"
+#include "tutorial/TutorialIds.h"
 #include "ui/UIMain.h"
 
 namespace mm {
@@ -503,9 +504,10 @@ void MergeMachine::OpenFromWorld() {
   if (links.worldScrolling()) return;
   if (TutorialGuide::IsTutorialComponentDisabled(*this, -1)) {
     const bool tutorialTap =
-        (TutorialGuide::IsTutorialActive(*this, 4) || TutorialGuide::IsTutorialActive(*this, 5) ||
-         TutorialGuide::IsTutorialActive(*this, 6)) &&
-        !TutorialGuide::IsTutorialComponentDisabled(*this, 1);
+        (TutorialGuide::IsTutorialActive(*this, tutorial::INTRO) ||
+         TutorialGuide::IsTutorialActive(*this, tutorial::INTRO_SECOND) ||
+         TutorialGuide::IsTutorialActive(*this, tutorial::RUBBISH_BIN)) &&
+        !TutorialGuide::IsTutorialComponentDisabled(*this, tutorial::MACHINE_TAP);
     if (!tutorialTap) return;
     GameEvents::Of(*this).TutorialEventTrigger();
   }

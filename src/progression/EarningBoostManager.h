@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "tutorial/TutorialIds.h"
 
 namespace mm {
 
@@ -17,7 +18,7 @@ class EarningBoostManager : public ComponentT<EarningBoostManager> {
  public:
   static constexpr const char* SAVE_KEY = "earningboost";
   static constexpr int INCOME_PERK = 1;
-  static constexpr int INTRO_TUTORIAL = 4;
+  static constexpr int INTRO_TUTORIAL = tutorial::INTRO;
   // A day of boost is 720 grants; a saved value beyond it is not one the game wrote.
   static constexpr double MAX_BOOST_SECONDS = 86400;
 

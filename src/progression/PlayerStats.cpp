@@ -27,6 +27,7 @@
 #include "progression/StatsLinks.h"
 #include "rewards/QuestManager.h"
 #include "tutorial/TutorialGuide.h"
+#include "tutorial/TutorialIds.h"
 
 namespace mm {
 
@@ -50,7 +51,7 @@ Event<> PlayerStats::onXpGivenEvent;
 
 namespace {
 
-constexpr int INTRO_TUTORIAL_ID = 4;
+constexpr int INTRO_TUTORIAL_ID = tutorial::INTRO;
 constexpr int DAILY_GEMS = 10;
 constexpr int ACHIEVEMENT = 1;
 // An estimate, not a promise: each item counts at 93 % of its full pace.

@@ -14,6 +14,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/tweens/Tweens.h"
+#include "tutorial/TutorialIds.h"
 
 namespace mm {
 
@@ -33,7 +34,7 @@ class PrestigeUI : public ComponentT<PrestigeUI> {
   static constexpr float OUT_TIME = 0.2f;
   static constexpr float IN_TIME = 0.1f;
   static constexpr float RESET_TIME = 0.01f;
-  static constexpr int PRESTIGE_TUTORIAL = 8;
+  static constexpr int PRESTIGE_TUTORIAL = tutorial::PRESTIGE_UNLOCK;
   static inline const char* NOT_ENOUGH_TEXT = "Not enough Money";
 
   // Scene settings.

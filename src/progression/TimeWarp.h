@@ -10,6 +10,7 @@
 #include <array>
 
 #include "platform/scene/Component.h"
+#include "tutorial/TutorialIds.h"
 
 namespace mm {
 
@@ -28,7 +29,7 @@ class TimeWarp : public ComponentT<TimeWarp> {
                                                                    48 * 3600.0};
   static constexpr double ADVERT_SECONDS = 10 * 60.0;
   static constexpr int HIDDEN_UP_TO_LEVEL = 10;
-  static constexpr int WARP_TUTORIAL = 3;
+  static constexpr int WARP_TUTORIAL = tutorial::TIME_WARP;
   static constexpr float TUTORIAL_SCROLL_Y = 3045;
   static constexpr int TUTORIAL_COMPONENT = 0;
   static inline const char* NOT_ENOUGH_TEXT = "Not enough Gems";

@@ -10,6 +10,7 @@
 
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
+#include "tutorial/TutorialIds.h"
 
 namespace mm {
 
@@ -21,12 +22,12 @@ enum class Destination : int { Gacha = 0, Boost = 1, Timewarp = 2, Drone = 3 };
 class OverworldNavigator : public ComponentT<OverworldNavigator> {
  public:
   static constexpr int SFX_OPEN = 7;
-  static constexpr int INTRO_TUTORIAL = 4;
-  static constexpr int INTRO_SECOND_TUTORIAL = 5;
-  static constexpr int BOOST_TUTORIAL = 1;
-  static constexpr int COG_BOOST_TUTORIAL = 7;
-  static constexpr int GACHA_TUTORIAL = 2;
-  static constexpr int TIME_WARP_TUTORIAL = 3;
+  static constexpr int INTRO_TUTORIAL = tutorial::INTRO;
+  static constexpr int INTRO_SECOND_TUTORIAL = tutorial::INTRO_SECOND;
+  static constexpr int BOOST_TUTORIAL = tutorial::BOOST;
+  static constexpr int COG_BOOST_TUTORIAL = tutorial::COG_BOOST;
+  static constexpr int GACHA_TUTORIAL = tutorial::GACHA;
+  static constexpr int TIME_WARP_TUTORIAL = tutorial::TIME_WARP;
   static constexpr int GACHA_COMPONENT = 2;
   static constexpr int BOOST_COMPONENT = 1;
   static constexpr int BOOST_NAV_BUTTON = 3;

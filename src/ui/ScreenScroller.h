@@ -11,6 +11,7 @@
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 #include "platform/tweens/Tweens.h"
+#include "tutorial/TutorialIds.h"
 
 namespace mm {
 
@@ -40,9 +41,9 @@ class ScreenScroller : public ComponentT<ScreenScroller> {
   static constexpr float TUNED_STEP = 0.02f;
 
   // Tutorials that fix the camera, and the one that leaves it to itself.
-  static constexpr int GACHA_TUTORIAL = 2;
-  static constexpr int TIME_WARP_TUTORIAL = 3;
-  static constexpr int BIN_TUTORIAL = 6;
+  static constexpr int GACHA_TUTORIAL = tutorial::GACHA;
+  static constexpr int TIME_WARP_TUTORIAL = tutorial::TIME_WARP;
+  static constexpr int BIN_TUTORIAL = tutorial::RUBBISH_BIN;
   static constexpr int ANY_COMPONENT = -1;
 
   // Scene settings: the camera's range and the tutorials' fixed places.

@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 #include "tutorial/TutorialGuide.h"
+#include "tutorial/TutorialIds.h"
 #include "ui/AudioManager.h"
 #include "ui/InterfaceLinks.h"
 #include "ui/OpenInterfaceQuery.h"
@@ -29,8 +30,8 @@ enum NavButton : int {
   NAV_TIME_WARP = 6
 };
 // Tutorial component ids that may use the home and shop buttons during a step.
-constexpr int HOME_COMPONENT = 10;
-constexpr int SHOP_COMPONENT = 0;
+constexpr int HOME_COMPONENT = tutorial::BACK_TO_WORLD;
+constexpr int SHOP_COMPONENT = tutorial::NEXT_STEP_BUTTON;
 constexpr int ANY_COMPONENT = -1;
 }  // namespace
 
