@@ -15,15 +15,6 @@
 namespace mm {
 
 namespace {
-// The dump reads the running scene; no component is at hand here.
-template <class T>
-T* ActiveSystem() {
-  SceneContext* context = SceneContext::Active();
-  return context ? context->Find<T>() : nullptr;
-}
-}  // namespace
-
-namespace {
 nlohmann::json AdvertsSection() {
   nlohmann::json buttons = nlohmann::json::array();
   if (Scene* scene = Engine::Current()->activeScene())
@@ -38,7 +29,7 @@ nlohmann::json AdvertsSection() {
                          {"usesPerDay", timer->pressBeforeLock},
                          {"levelLock", timer->levelLock}});
     });
-  const Adverts* a = ActiveSystem<Adverts>();
+  const Adverts* a = SceneContext::FindActive<Adverts>();
   const AdvertLoader* sdk = a ? a->SDKManager : nullptr;
   return nlohmann::json{{"shown", a ? a->AdvertsShown() : 0},
                         {"finished", a ? a->AdvertsFinished() : 0},

@@ -38,15 +38,6 @@
 namespace mm {
 
 namespace {
-// The dump reads the running scene; no component is at hand here.
-template <class T>
-T* ActiveSystem() {
-  SceneContext* context = SceneContext::Active();
-  return context ? context->Find<T>() : nullptr;
-}
-}  // namespace
-
-namespace {
 // The selling end of the floor: each line's loading arm, the store level and what the shop
 // has paid since the scene started.
 nlohmann::json FactoryShopSection() {
@@ -145,7 +136,7 @@ nlohmann::json OpenPanels(const std::vector<PanelOpener*>& _openers) {
 void RegisterGameStateDump() {
   StateDump::Register("factoryShop", FactoryShopSection);
   StateDump::Register("interface", [] {
-    UIMain* ui = ActiveSystem<UIMain>();
+    UIMain* ui = SceneContext::FindActive<UIMain>();
     if (!ui) return nlohmann::json(nullptr);
     return nlohmann::json{
         {"menus", OpenPanels(ui->menuOpeners)},
@@ -154,7 +145,7 @@ void RegisterGameStateDump() {
     };
   });
   StateDump::Register("notifications", [] {
-    NotificationSystem* n = ActiveSystem<NotificationSystem>();
+    NotificationSystem* n = SceneContext::FindActive<NotificationSystem>();
     return n ? nlohmann::json(n->shownMessages) : nlohmann::json::array();
   });
   // Every text a player can see now: active, not faded out, not shrunk to nothing.
@@ -220,15 +211,16 @@ void RegisterGameStateDump() {
   StateDump::Register("camera", [] {
     const Vec3 p = Camera::position();
     nlohmann::json out{{"x", p.x}, {"y", p.y}, {"size", Camera::orthographicSize()}};
-    if (const ScreenScroller* s = ActiveSystem<ScreenScroller>())
+    if (const ScreenScroller* s = SceneContext::FindActive<ScreenScroller>())
       out["scroller"] = {{"minY", s->minY},           {"maxY", s->maxY},
                          {"scrolling", s->scrolling}, {"autoMove", s->autoMove},
                          {"closeUp", s->closeUp()},   {"scrollMove", s->ScrollMove()}};
     return out;
   });
   StateDump::Register("eventQueue", [] {
-    return ActiveSystem<EventQueue>() ? nlohmann::json(ActiveSystem<EventQueue>()->CurrentSize())
-                                      : nlohmann::json(nullptr);
+    return SceneContext::FindActive<EventQueue>()
+               ? nlohmann::json(SceneContext::FindActive<EventQueue>()->CurrentSize())
+               : nlohmann::json(nullptr);
   });
   // Each machine's prestige count, the sale factor it earns, the next factor and its price.
   StateDump::Register("prestige", [] {

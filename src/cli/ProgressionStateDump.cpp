@@ -10,15 +10,6 @@
 
 namespace mm {
 
-namespace {
-// The dump reads the running scene; no component is at hand here.
-template <class T>
-T* ActiveSystem() {
-  SceneContext* context = SceneContext::Active();
-  return context ? context->Find<T>() : nullptr;
-}
-}  // namespace
-
 void RegisterProgressionStateDump() {
   StateDump::Register("offline", [] {
     const SceneContext* context = SceneContext::Active();
@@ -46,7 +37,9 @@ void RegisterProgressionStateDump() {
         {"milestoneGems", panel->cashedReward ? panel->cashedReward->Amount() : 0.0},
         {"barFill", panel->barFill},
         {"newStoreShowing", panel->IsNewStoreShowing()},
-        {"queue", ActiveSystem<EventQueue>() ? ActiveSystem<EventQueue>()->CurrentSize() : 0},
+        {"queue", SceneContext::FindActive<EventQueue>()
+                      ? SceneContext::FindActive<EventQueue>()->CurrentSize()
+                      : 0},
     };
   });
 }

@@ -19,15 +19,6 @@
 namespace mm {
 
 namespace {
-// The dump reads the running scene; no component is at hand here.
-template <class T>
-T* ActiveSystem() {
-  SceneContext* context = SceneContext::Active();
-  return context ? context->Find<T>() : nullptr;
-}
-}  // namespace
-
-namespace {
 
 nlohmann::json QuestList(const std::vector<Quest*>& _quests, bool _daily) {
   nlohmann::json out = nlohmann::json::array();
@@ -65,7 +56,7 @@ std::string ActionOwner(const Action& _action) {
 
 void RegisterRewardStateDump() {
   StateDump::Register("quests", [] {
-    QuestManager* m = ActiveSystem<QuestManager>();
+    QuestManager* m = SceneContext::FindActive<QuestManager>();
     if (!m) return nlohmann::json(nullptr);
     return nlohmann::json{{"daily", QuestList(m->dailyQuests, true)},
                           {"achievements", QuestList(m->achievements, false)},
@@ -73,17 +64,17 @@ void RegisterRewardStateDump() {
   });
   StateDump::Register("popups", [] {
     nlohmann::json open = nullptr;
-    if (UIMain* ui = ActiveSystem<UIMain>())
+    if (UIMain* ui = SceneContext::FindActive<UIMain>())
       for (PanelOpener* p : ui->popupOpeners)
         if (p->IsOpen()) {
           open = p->panelTransform ? p->panelTransform->name : p->gameObject()->name;
           break;
         }
     nlohmann::json queue = nlohmann::json::array();
-    if (EventQueue* q = ActiveSystem<EventQueue>())
+    if (EventQueue* q = SceneContext::FindActive<EventQueue>())
       for (const Action& a : q->actions) queue.push_back(ActionOwner(a));
     nlohmann::json claims = nlohmann::json::array();
-    if (ClaimPanelUI* c = ActiveSystem<ClaimPanelUI>())
+    if (ClaimPanelUI* c = SceneContext::FindActive<ClaimPanelUI>())
       for (const Reward& r : c->PendingRewards())
         claims.push_back({{"type", QuestCards::RewardTypeName(r.Type())},
                           {"amount", r.Amount()},

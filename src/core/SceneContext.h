@@ -99,6 +99,12 @@ class SceneContext final : public Scene::Context {
   // The context of the running engine's active scene, for code that holds no component
   // (static helpers of the command line and the tests); null when no scene runs.
   static SceneContext* Active();
+  // A system of the active scene, or null (the same rule: code with no component at hand).
+  template <class T>
+  static T* FindActive() {
+    SceneContext* context = Active();
+    return context ? context->Find<T>() : nullptr;
+  }
 
   // Systems: one of each type. A second provider of a type replaces the first (a scene that
   // rebuilds a panel); a withdrawal only clears the slot when it still holds that system.

@@ -8,8 +8,7 @@ namespace mm {
 
 template <class T>
 T* ActiveSystem() {
-  SceneContext* context = SceneContext::Active();
-  return context ? context->Find<T>() : nullptr;
+  return SceneContext::FindActive<T>();
 }
 
 }  // namespace mm
