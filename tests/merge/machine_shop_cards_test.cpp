@@ -46,7 +46,7 @@ class MachineShopCardsTest : public MachineTest {
     Step(2);
     controller()->OpenItemShop();
     Step();
-    EXPECT_TRUE(controller()->itemShopOpen);
+    EXPECT_TRUE(controller()->shop.itemShopOpen);
     return m;
   }
   MergeController* controller() { return Find<MergeController>(); }
@@ -137,7 +137,7 @@ TEST_F(MachineShopCardsTest, TheAdvertCardIsFreeAndItsWatchedAdvertDeliversOnce)
   EXPECT_FALSE(m->itemBoughtFromAd);
   ASSERT_EQ(m->drops.multiQueue.size(), 1u);
   EXPECT_EQ(m->drops.multiQueue[0].tier, 2);
-  EXPECT_FALSE(controller()->itemShopOpen) << "the drop closes the shop";
+  EXPECT_FALSE(controller()->shop.itemShopOpen) << "the drop closes the shop";
   RunSeconds(0.5);
   ASSERT_TRUE(m->slots[0]->slotItem);
   EXPECT_EQ(m->slots[0]->slotItem->tier, 2);
