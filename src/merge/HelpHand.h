@@ -1,5 +1,5 @@
 // HelpHand: the hand that shows a player who has stopped what to do next on the merge view's
-// board. After a few idle seconds (ten from player level 6) it slides from the best item to
+// board. After two idle seconds (ten from player level 6) it slides from the highest item to
 // an empty production slot, or else between the first pair that merges (MergeRules'
 // CanMerge), and loops until the player presses. A press holds it off until the release.
 // Owns: the idle counter and the hand's looping sequence (the hand's picture is the scene's).
