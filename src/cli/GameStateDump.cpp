@@ -117,10 +117,10 @@ nlohmann::json MachineState(const MergeMachine& _m) {
           {"cells", cells},
           {"production", production},
           {"drops",
-           {{"goldenBoxes", tiers(_m.goldenBoxes)},
-            {"multiDrops", tiers(_m.multiQueue)},
-            {"moneyBoxes", tiers(_m.moneyBoxes)},
-            {"deliveriesToMoneyBox", _m.dropsBeforeCoinBox - _m.dropCounterGoldRV}}}};
+           {{"goldenBoxes", tiers(_m.drops.goldenBoxes)},
+            {"multiDrops", tiers(_m.drops.multiQueue)},
+            {"moneyBoxes", tiers(_m.drops.moneyBoxes)},
+            {"deliveriesToMoneyBox", _m.drops.dropsBeforeCoinBox - _m.drops.dropCounterGoldRV}}}};
 }
 
 // Names of the open panels of a folder: the body's name ("Settings", "Shop").

@@ -84,7 +84,7 @@ MergeMachine* BuildMergeMachine(Scene& _scene, GameObject* _parent, int _machine
   // The lane over the production row where the copies ride off towards the shop belt.
   if (!layout.production.empty()) {
     const float laneY =
-        layout.production.front().position.y + MergeMachine::RISE_HEIGHT - layout.focus.y;
+        layout.production.front().position.y + ProductionRow::RISE_HEIGHT - layout.focus.y;
     GameObject* lane = _scene.CreateObject("ProductionBelt", view);
     lane->transform.localPosition = {0, laneY, 0};
     lane->AddComponent<MergeBeltsAnimator>();

@@ -84,7 +84,7 @@ int MachineSideNav::SwipeDirection(Vec2 _travel, float _screenWidth) {
 // The board of the open view takes swipes only while nothing covers it.
 bool MachineSideNav::SwipeAllowed() const {
   const MergeController* c = SceneContext::Of(*this).Find<MergeController>();
-  if (!c || !c->machineOpen || c->itemShopOpen || !c->machine) return false;
+  if (!c || !c->machineOpen || c->shop.itemShopOpen || !c->machine) return false;
   return !(SceneContext::Of(*this).Find<UIMain>() &&
            SceneContext::Of(*this).Find<UIMain>()->IsAnyInterfaceOpen());
 }

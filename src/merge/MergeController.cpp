@@ -1,5 +1,5 @@
-// MergeController: the merge view, the board's pointer handling, merging and the help hand.
-// The item shop half is in MergeControllerShop.cpp. See the header.
+// MergeController: the merge view, the board's pointer handling and merging. The help hand is
+// HelpHand, the item shop ItemShop. See the header.
 #include "merge/MergeController.h"
 
 #include <algorithm>
@@ -29,7 +29,6 @@
 #include "platform/scene/ComponentRef.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
-#include "platform/ui/UI.h"
 #include "progression/PlayerStats.h"
 #include "progression/PrestigeSystem.h"
 #include "rewards/QuestManager.h"
@@ -77,7 +76,7 @@ void MergeController::Awake() {
   if (!context.Find<MergeController>()) context.Provide(this);
   if (MachineAccessPoint* access = context.Find<MachineAccessPoint>(); access && !access->view)
     access->view = this;
-  if (uiHand) KillHand();
+  if (hand.uiHand) hand.Kill();
 }
 
 void MergeController::Start() {
@@ -131,7 +130,7 @@ void MergeController::OpenMergeInterface(MergeMachine* _machine) {
   disableInput = true;
   openedFrame_ = Time::frameCount();
   cancelUpEvent = false;
-  handCounter = 0;
+  hand.Restart();
   ShowSlots(true);
   HideMergeSlots();
   SceneContext& context = SceneContext::Of(*this);
@@ -151,7 +150,7 @@ void MergeController::CloseMergeInterface() {
   if (MachineAccessPoint* access = SceneContext::Of(*this).Find<MachineAccessPoint>())
     access->openedMachineIndex = -1;
   if (mergeInGameUI) mergeInGameUI->SetActive(false);
-  KillHand();
+  hand.Kill();
   HideMergeSlots();
   // The drag is abandoned; the item never left its cell.
   Forget();
@@ -172,7 +171,7 @@ bool MergeController::BoardBlockedByTutorial() const {
 }
 
 void MergeController::Update() {
-  if (!machineOpen || itemShopOpen || !machine) return;
+  if (!machineOpen || shop.itemShopOpen || !machine) return;
   if (disableInput) {
     // The tap that opened the view belongs to the world, not to the board.
     if (Time::frameCount() == openedFrame_) return;
@@ -181,14 +180,7 @@ void MergeController::Update() {
   if (BoardBlockedByTutorial()) return;
 
   Pulse();
-  handCounter += Time::deltaTime();
-  const float threshold =
-      PlayerStats::playerLevel < HAND_FAST_BELOW_LEVEL ? handTimer : HAND_TIMER_HIGH_LEVEL;
-  if (handCounter >= threshold && !TutorialGuide::IsTutorialActive(*this, -1) &&
-      !handSeq.IsActive()) {
-    HelpHand();
-    handCounter = 0;
-  }
+  hand.Tick(*this, *machine, Time::deltaTime());
   cancelUpEvent = false;
   if (Input::GetMouseButtonDown()) SendRayCastDown();
   if (Input::GetMouseButton() && CarriedItem()) OnItemSelected();
@@ -268,9 +260,9 @@ void MergeController::SendRayCastDown() {
   MergeSlot* slot = HitTest(Input::mousePosition(), &hitSomething);
   HideMergeSlots();
   if (SceneContext::Of(*this).Links<ControllerLinks>().isPopupOpen()) return;
-  KillHand();
+  hand.Kill();
   if (!hitSomething) return;
-  handCounter = NO_HAND;
+  hand.Hold();
   if (!slot || slot->binSlot) return;
   if (slot->state == SlotState::Locked) {
     cancelUpEvent = true;
@@ -382,7 +374,7 @@ Routine MergeController::MoneyBoxRoutine(MergeSlot* _slot, ObjectRef _box) {
 // ---------------------------------------------------------------- release
 
 void MergeController::ReleaseDrag() {
-  handCounter = 0;
+  hand.Restart();
   // A swap in flight already resolved this drag; the item lands when the swap does.
   if (CarriedItem() && IsBusy(carryingItemSlot)) return;
   if (cancelUpEvent) {
@@ -649,7 +641,7 @@ Routine MergeController::LevelUpRoutine(MergeMachine* _machine) {
   if (machineOpen && machine == _machine) OpenMergeInterface(_machine);
 }
 
-// ---------------------------------------------------------------- highlights and hand
+// ---------------------------------------------------------------- highlights
 
 void MergeController::HighlightMergeSlots() {
   if (!machine) return;
@@ -670,74 +662,6 @@ void MergeController::HideMergeSlots() {
   for (int i = 0; i < cells; ++i)
     if (MergeSlot* slot = machine->slots[static_cast<size_t>(i)])
       if (GameObject* h = Highlight(slot)) h->SetActive(false);
-}
-
-void MergeController::HelpHand() {
-  if (!machine) return;
-  MergeSlot* emptyProduction = nullptr;
-  for (int index : machine->productionSlotsIndex) {
-    MergeSlot* s = machine->slots[static_cast<size_t>(index)];
-    if (s && s->state == SlotState::Empty) {
-      emptyProduction = s;
-      break;
-    }
-  }
-  const int cells = std::min(machine->CellCount(), static_cast<int>(machine->slots.size()));
-  if (emptyProduction) {
-    MergeSlot* best = nullptr;
-    for (int i = 0; i < cells; ++i) {
-      MergeSlot* s = machine->slots[static_cast<size_t>(i)];
-      if (!s || !s->slotItem || s->slotItem->tier < 1) continue;
-      if (!best || s->slotItem->tier > best->slotItem->tier) best = s;
-    }
-    if (best) HandTween(best->gameObject()->position(), emptyProduction->gameObject()->position());
-    return;
-  }
-  const int last = ItemData::GetLastTierIndex(machine->machineID);
-  for (int j = 0; j < cells; ++j) {
-    MergeSlot* a = machine->slots[static_cast<size_t>(j)];
-    if (!a || !a->slotItem) continue;
-    for (int k = 0; k < cells; ++k) {
-      MergeSlot* b = machine->slots[static_cast<size_t>(k)];
-      if (!CanMerge(a, b, last)) continue;
-      HandTween(a->gameObject()->position(), b->gameObject()->position());
-      return;
-    }
-  }
-}
-
-void MergeController::HandTween(Vec3 _from, Vec3 _to) {
-  if (!uiHand) return;
-  if (handSeq.IsActive()) {
-    handSeq.Restart();
-    handSeq.Kill();
-  }
-  auto* rect = uiHand->GetComponent<RectTransform>();
-  Canvas* canvas = rect ? rect->canvas() : nullptr;
-  const float toCanvas = canvas ? 1.0f / canvas->UnitsToPixels() : 1.0f;
-  const Vec2 half{Screen::width() * 0.5f, Screen::height() * 0.5f};
-  const Vec2 a = (Camera::WorldToScreenPoint({_from.x, _from.y}) - half) * toCanvas;
-  const Vec2 b = (Camera::WorldToScreenPoint({_to.x, _to.y}) - half) * toCanvas;
-  uiHand->transform.localPosition = {a.x, a.y, 0};
-  uiHand->transform.localScale = Vec3::One();
-  Image* picture = uiHand->childCount() > 0 ? uiHand->GetChild(0)->GetComponent<Image>() : nullptr;
-  if (picture) picture->color = picture->color.WithAlpha(1);
-  handSeq = Tweens::NewSequence(uiHand);
-  handSeq.AppendInterval(0.25f)
-      .Append(Tweens::Scale(uiHand, 0.8f, 0.15f))
-      .Append(Tweens::LocalMove(uiHand, {b.x, b.y, 0}, 1.0f))
-      .Append(Tweens::Scale(uiHand, 1.0f, 0.15f));
-  if (picture) handSeq.Append(Tweens::Fade(picture, 0, 0.5f));
-  handSeq.SetLoops(-1, LoopType::Restart);
-}
-
-void MergeController::KillHand() {
-  if (handSeq.IsActive()) {
-    handSeq.Complete();
-    handSeq.Kill();
-  }
-  handSeq = Sequence();
-  if (uiHand) uiHand->transform.localPosition = {-2000, 0, 0};
 }
 
 // ---------------------------------------------------------------- production

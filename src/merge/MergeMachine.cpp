@@ -1,6 +1,7 @@
-// MergeMachine: board set-up from the save, saving, belt intake, the tap in the world, board
-// progress, level-up, prestige, the drop queues and production. See MergeMachine.h. The item
-// shop's delivery (GenerateNewItemShop) lives in MachineItemShop.cpp.
+// MergeMachine: board set-up, belt intake, the tap in the world, board progress, level-up and
+// prestige; the board's save, the drops and the production row are its parts (BoardSave,
+// MachineDrops, ProductionRow). See MergeMachine.h. The item shop's delivery
+// (GenerateNewItemShop) lives in MachineItemShop.cpp.
 #include "merge/MergeMachine.h"
 
 #include <algorithm>
@@ -8,13 +9,12 @@
 
 #include "core/Balancing.h"
 #include "core/CameraSizing.h"
-#include "core/ErrorEvents.h"
 #include "core/GameConstants.h"
 #include "core/GameEvents.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
 #include "core/SceneContext.h"
-#include "merge/DropQueueSave.h"
+#include "merge/BoardSave.h"
 #include "merge/Item.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MachineShopRules.h"
@@ -26,8 +26,6 @@
 #include "platform/draw/Sprite.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/time/Random.h"
 #include "platform/time/Time.h"
 #include "progression/PlayerStats.h"
 #include "tutorial/TutorialGuide.h"
@@ -39,9 +37,6 @@ namespace mm {
 MM_LINK_TABLE(MergeLinks);
 
 namespace {
-// Draw order of a copy on its way to the shop belt: with the world, under the close-up.
-constexpr int TRANSIT_ORDER = 30;
-
 void PlaySound(int _clip) {
   Engine* engine = Engine::Current();
   if (engine && engine->services().sound) engine->services().sound->PlayEffect(_clip);
@@ -53,41 +48,15 @@ bool AnyInterfaceOpen() {
   return ui && ui->IsAnyInterfaceOpen();
 }
 
-// A split-string field written into a buffer of digits, zero-padded to its width.
-void WriteField(std::string& _buffer, int _index, int _cut, int _value) {
-  const size_t at = static_cast<size_t>(_index) * static_cast<size_t>(_cut);
-  if (at + static_cast<size_t>(_cut) > _buffer.size()) return;
-  for (int k = _cut - 1; k >= 0; --k) {
-    _buffer[at + static_cast<size_t>(k)] = static_cast<char>('0' + _value % 10);
-    _value /= 10;
-  }
-}
-
-// Field `_index` of a packed string, 0 where the string is short (a missing or cut-short save
-// is an empty board, not a fault worth an error event per cell).
-int ReadField(const std::string& _packed, int _index, int _cut) {
-  const size_t at = static_cast<size_t>(_index) * static_cast<size_t>(_cut);
-  if (at + static_cast<size_t>(_cut) > _packed.size()) return 0;
-  return SaveData::SaveGetSplitStringValueNoTimes(_packed, static_cast<int>(at), _cut);
-}
-
-// The stored packed string, or zeros where it is short (a board string shorter than the board
-// reads as empty cells and is written back at full length).
-std::string PackedOrZeros(const std::string& _key) {
-  std::string s = SaveData::SaveGetString(_key);
-  if (s.size() < static_cast<size_t>(SaveData::BOARD_STRING_LENGTH))
-    s.resize(static_cast<size_t>(SaveData::BOARD_STRING_LENGTH), '0');
-  return s;
-}
 }  // namespace
 
 // ---------------------------------------------------------------- keys
 
-std::string MergeMachine::BoardKey() const { return "player_merge_" + std::to_string(machineID); }
-std::string MergeMachine::WrapperKey() const { return BoardKey() + "_boxed"; }
-std::string MergeMachine::LevelKey() const { return BoardKey() + "_level"; }
-std::string MergeMachine::BoughtKey() const { return BoardKey() + "_boughtIndex"; }
-std::string MergeMachine::DropsKey() const { return BoardKey() + "_drops"; }
+std::string MergeMachine::BoardKey() const { return BoardSave::BoardKey(machineID); }
+std::string MergeMachine::WrapperKey() const { return BoardSave::WrapperKey(machineID); }
+std::string MergeMachine::LevelKey() const { return BoardSave::LevelKey(machineID); }
+std::string MergeMachine::BoughtKey() const { return BoardSave::BoughtKey(machineID); }
+std::string MergeMachine::DropsKey() const { return BoardSave::DropsKey(machineID); }
 
 // ---------------------------------------------------------------- lifecycle
 
@@ -124,19 +93,16 @@ void MergeMachine::OnDestroy() {
       slot->ghostItem = nullptr;
     }
     if (binSlot) drop(binSlot->slotItem);
-    for (const ObjectRef& r : inTransit_)
-      if (GameObject* o = r.get()) s->Destroy(o);
-    inTransit_.clear();
+    production.DropInTransit(*s);
   }
-  ClearProductionCopies();
+  production.ClearProductionCopies();
 }
 
 void MergeMachine::Start() {
-  machineLevel = std::max(0, SaveData::SaveGetInt(LevelKey()));
+  machineLevel = BoardSave::LoadLevel(machineID);
   SetupMachine();
-  LoadDropQueues();
-  dropsBeforeCoinBox =
-      Random::Range(GameConstants::RV_COIN_BOX_AMOUNT_MIN, GameConstants::RV_COIN_BOX_AMOUNT_MAX);
+  drops.Load(*this);
+  drops.ResetMoneyBoxCountdown();
 }
 
 void MergeMachine::OnApplicationPause(bool _paused) {
@@ -149,11 +115,11 @@ void MergeMachine::OnApplicationQuit() {
 
 void MergeMachine::Update() {
   if (MergeDisabled()) return;
-  BoxDropTimer();
+  drops.BoxDropTimer(*this);
   // The machine panel counts as a menu while this machine's view shows.
-  if (!AnyInterfaceOpen() && !interfaceOpen) ClearProductionCopies();
-  UpdateProductionSlots();
-  ProductionStep(Time::deltaTime());
+  if (!AnyInterfaceOpen() && !interfaceOpen) production.ClearProductionCopies();
+  production.UpdateProductionSlots(*this);
+  production.ProductionStep(*this, Time::deltaTime());
 }
 
 // ---------------------------------------------------------------- queries
@@ -248,56 +214,7 @@ void MergeMachine::SetupMachine() {
     slots.push_back(slot);
   }
 
-  const std::string board = SaveData::SaveGetString(BoardKey());
-  const std::string wrappers = SaveData::SaveGetString(WrapperKey());
-  const int lastTier = ItemData::GetLastTierIndex(machineID);
-  for (size_t i = 0; i < slots.size(); ++i) {
-    MergeSlot* slot = slots[i];
-    const int index = static_cast<int>(i);
-    // Unreadable fields read as 0 (an empty cell); tiers past the catalogue are clamped to
-    // its last tier, and wrapper codes outside 1..3 give a plain item.
-    const int t = ReadField(board, index, BOARD_CUT);
-    const int w = ReadField(wrappers, index, WRAPPER_CUT);
-    if (t > 0) {
-      Wrapper wrapper = Wrapper::None;
-      if (w == 3)
-        wrapper = Wrapper::MoneyBox;
-      else if (w == 2)
-        wrapper = Wrapper::GoldenBox;
-      else if (w == 1)
-        wrapper = Wrapper::Box;
-      Item* item =
-          MakeItem(std::min(t - 1, lastTier), wrapper, Prestige(), slot->gameObject()->position());
-      slot->SetItem(item);
-      slot->HideItems();
-    }
-    Transform& tr = slot->gameObject()->transform;
-    tr.localPosition.z += TIMER_DEPTH_SHIFT * tr.localPosition.y;
-  }
-
-  // Re-link the items in production with the first cell that holds the same tier. The save
-  // writes a ghost as the plain item it stands for, so a wrapped item of that tier (a box, a
-  // golden box or a money box) is never the partner: taking one would lose the box and leave
-  // a real copy of the producing item on the board.
-  const int cells = CellCount();
-  for (int index : productionSlotsIndex) {
-    MergeSlot* production = slots[static_cast<size_t>(index)];
-    production->UpdateSlotSprite();
-    if (!production->slotItem) continue;
-    for (int c = 0; c < cells; ++c) {
-      MergeSlot* cell = slots[static_cast<size_t>(c)];
-      Item* item = cell->slotItem;
-      if (!item || !item->IsUnwrapped() || item->tier != production->slotItem->tier) continue;
-      production->nonProductionSlotStore = cell;
-      production->state = SlotState::Full;
-      cell->productionSlotStore = production;
-      cell->InProductionSlot(item);
-      if (cell->ghostItem) cell->ghostItem->gameObject()->SetActive(false);
-      cell->slotItem = nullptr;
-      scene()->Destroy(item->gameObject());
-      break;
-    }
-  }
+  BoardSave::Restore(*this);
   LayoutView();
   StartCoroutine(AlignAfterPhysicsStep());
 }
@@ -366,19 +283,7 @@ Routine MergeMachine::AlignAfterPhysicsStep() {
     if (slot) slot->UpdateItemPos();
 }
 
-void MergeMachine::RefreshSaveData() {
-  std::string board = PackedOrZeros(BoardKey());
-  std::string wrappers = PackedOrZeros(WrapperKey());
-  for (size_t i = 0; i < slots.size(); ++i) {
-    const Item* item = slots[i] ? slots[i]->SavedItem() : nullptr;
-    const int index = static_cast<int>(i);
-    WriteField(board, index, BOARD_CUT, item ? item->tier + 1 : 0);
-    WriteField(wrappers, index, WRAPPER_CUT, item ? item->WrapperCode() : 0);
-  }
-  SaveData::SaveSet(BoardKey(), board);
-  SaveData::SaveSet(WrapperKey(), wrappers);
-  SaveData::SaveGame();
-}
+void MergeMachine::RefreshSaveData() { BoardSave::Write(*this); }
 
 // ---------------------------------------------------------------- intake
 
@@ -399,14 +304,7 @@ bool MergeMachine::ItemRequestingEnter(Item* _item) {
   }
   if (AnyDropQueued()) return false;
 
-  dropCounterGoldRV += 1;
-  if (dropCounterGoldRV >= dropsBeforeCoinBox &&
-      PlayerStats::playerLevel >= MONEY_BOX_PLAYER_LEVEL) {
-    GiveMoneyBox();
-    dropCounterGoldRV = 0;
-    dropsBeforeCoinBox =
-        Random::Range(GameConstants::RV_COIN_BOX_AMOUNT_MIN, GameConstants::RV_COIN_BOX_AMOUNT_MAX);
-  }
+  drops.CountDelivery(*this, PlayerStats::playerLevel);
 
   // Board size again, wrapper included, after its ride at belt size; a box in view starts
   // its opening countdown on arrival (a hidden one keeps its box).
@@ -445,7 +343,7 @@ float MergeMachine::GetBoardProgress() const {
 
 void MergeMachine::LevelUpMachine() {
   machineLevel = PlayerStats::ReturnHighestItemFound(machineID);
-  SaveData::SaveSet(LevelKey(), machineLevel);
+  BoardSave::SaveLevel(machineID, machineLevel);
 }
 
 void MergeMachine::ClaimNewProdSlots() {
@@ -456,21 +354,13 @@ void MergeMachine::ClaimNewProdSlots() {
 
 void MergeMachine::PrestigeReset() {
   SceneContext::Of(*this).Links<MergeLinks>().closeAllMenus();
-  SaveData::SaveSet(BoughtKey(),
-                    std::string(static_cast<size_t>(SaveData::BOARD_STRING_LENGTH), '0'));
+  BoardSave::ClearBought(machineID);
   machineLevel = 0;
-  SaveData::SaveSet(LevelKey(), 0);
+  BoardSave::SaveLevel(machineID, 0);
   PlayerStats::DiscoveredNewItemCheckReset(machineID);
-  std::string board = PackedOrZeros(BoardKey());
-  std::string wrappers = PackedOrZeros(WrapperKey());
-  for (size_t i = 0; i < slots.size(); ++i) {
-    if (slots[i]) slots[i]->ResetSlot();
-    WriteField(board, static_cast<int>(i), BOARD_CUT, 0);
-    WriteField(wrappers, static_cast<int>(i), WRAPPER_CUT, 0);
-  }
-  SaveData::SaveSet(BoardKey(), board);
-  SaveData::SaveSet(WrapperKey(), wrappers);
-  SaveData::SaveGame();
+  for (MergeSlot* slot : slots)
+    if (slot) slot->ResetSlot();
+  BoardSave::WriteEmpty(machineID, static_cast<int>(slots.size()));
   SetupMachine();
 }
 
@@ -540,265 +430,10 @@ void MergeMachine::CloseInterface() {
   SceneContext::Of(*this).Links<MergeLinks>().openMachineUI(false);
   RefreshSaveData();
   interfaceOpen = false;
-  ClearProductionCopies();
-}
-
-// ---------------------------------------------------------------- drops
-
-bool MergeMachine::AnyDropQueued() const {
-  return !goldenBoxes.empty() || !multiQueue.empty() || !moneyBoxes.empty();
-}
-
-void MergeMachine::SaveDropQueues(bool _flush) {
-  DropQueues queues;
-  for (const ItemRecord& r : moneyBoxes) queues.moneyBoxes.push_back(r.tier);
-  for (const ItemRecord& r : goldenBoxes) queues.goldenBoxes.push_back(r.tier);
-  for (const ItemRecord& r : multiQueue) queues.multiQueue.push_back(r.tier);
-  SaveData::SaveSet(DropsKey(), DropQueueSave::Encode(queues));
-  if (_flush) SaveData::SaveGame();
-}
-
-void MergeMachine::LoadDropQueues() {
-  // Saves from before the queues were kept have no key: nothing waits.
-  if (!PlayerPrefs::HasKey(DropsKey())) return;
-  int skipped = 0;
-  const int last = ItemData::GetLastTierIndex(machineID);  // the chain's last tier
-  const DropQueues saved =
-      DropQueueSave::Decode(SaveData::SaveGetString(DropsKey()), last > 0 ? last + 1 : 0, skipped);
-  if (skipped > 0)
-    SendErrorEvent(ErrorSeverity::Error, "Drop queue of machine " + std::to_string(machineID) +
-                                             ": " + std::to_string(skipped) +
-                                             " unreadable entries left out");
-  moneyBoxes.clear();
-  goldenBoxes.clear();
-  multiQueue.clear();
-  // One money box at a time: one already on the board keeps a saved one from joining it.
-  bool moneyBoxOnBoard = false;
-  for (int c = 0; c < CellCount(); ++c) {
-    const Item* item = slots[static_cast<size_t>(c)]->slotItem;
-    if (item && item->isMoneyBox) moneyBoxOnBoard = true;
-  }
-  if (!moneyBoxOnBoard)
-    for (int tier : saved.moneyBoxes) moneyBoxes.push_back({machineID, tier});
-  for (int tier : saved.goldenBoxes) goldenBoxes.push_back({machineID, tier});
-  for (int tier : saved.multiQueue) multiQueue.push_back({machineID, tier});
-  if (skipped > 0 || (moneyBoxOnBoard && !saved.moneyBoxes.empty())) SaveDropQueues();
-}
-
-void MergeMachine::GiveGoldenBoxes(int _tier, int _amount) {
-  for (int n = 0; n < _amount; ++n) goldenBoxes.push_back({machineID, _tier});
-  SaveDropQueues();
-  if (MergeController* c = Controller()) c->CloseItemShop(true);
-}
-
-void MergeMachine::GiveMultiDrop(int _tier, int _amount) {
-  for (int n = 0; n < _amount; ++n) multiQueue.push_back({machineID, _tier});
-  SaveDropQueues();
-  if (MergeController* c = Controller()) c->CloseItemShop(true);
-}
-
-void MergeMachine::GiveMoneyBox() {
-  if (!moneyBoxes.empty()) return;
-  const int cells = CellCount();
-  for (int c = 0; c < cells; ++c) {
-    const Item* item = slots[static_cast<size_t>(c)]->slotItem;
-    if (item && item->isMoneyBox) return;
-  }
-  moneyBoxes.push_back({machineID, 1});
-  SaveDropQueues();
-}
-
-void MergeMachine::BoxDropTimer() {
-  const double now = Time::time();
-  if (now - timeSinceLastDrop <= timeBetweenDrops) return;
-  const int i = ReturnFreeSlot();
-  if (i >= 0) {
-    std::vector<ItemRecord>* queue = nullptr;
-    Wrapper wrapper = Wrapper::Box;
-    if (!moneyBoxes.empty()) {
-      queue = &moneyBoxes;
-      wrapper = Wrapper::MoneyBox;
-    } else if (!goldenBoxes.empty()) {
-      queue = &goldenBoxes;
-      wrapper = Wrapper::GoldenBox;
-    } else if (!multiQueue.empty()) {
-      queue = &multiQueue;
-    }
-    if (queue) {
-      const ItemRecord record = queue->front();
-      queue->erase(queue->begin());
-      Item* item = MakeItem(record.tier, wrapper, 0, gameObject()->position());
-      MergeSlot* slot = slots[static_cast<size_t>(i)];
-      slot->SetItem(item);
-      if (interfaceOpen) {
-        slot->ShowItems();
-        slot->BounceItemIn();
-        if (wrapper != Wrapper::MoneyBox) ShowProgress(false);
-      } else {
-        slot->HideItems();
-      }
-      // The landed item leaves its queue in the same save that puts it on the board.
-      SaveDropQueues(false);
-      RefreshSaveData();
-    }
-  }
-  timeSinceLastDrop = now;
+  production.ClearProductionCopies();
 }
 
 // ---------------------------------------------------------------- production
-
-void MergeMachine::UpdateProductionSlots() {
-  for (int index : productionSlotsIndex) {
-    MergeSlot* slot = slots[static_cast<size_t>(index)];
-    if (slot->vipProduceSlot && slot->state == SlotState::Locked) {
-      slot->state = slot->slotItem ? SlotState::Full : SlotState::Empty;
-      slot->UpdateSlotSprite();
-    }
-    GameObject* bar = slot->gameObject()->GetChild(MergeSlot::PROGRESS_CHILD);
-    if (!bar) continue;
-    float progress = 0;
-    if (slot->slotItem && slot->productionTimeBase > 0)
-      progress = std::clamp(1.0f - slot->productionTime / slot->productionTimeBase, 0.0f, 1.0f);
-    bar->transform.localScale = {0.6f, slot->slotItem ? 0.6f * progress : 0.0f, 0};
-  }
-}
-
-void MergeMachine::ProductionStep(float _deltaTime) {
-  ShopBeltPort* belt = extractionBelt ? extractionBelt : BeltPorts::Of(*this).ShopBelt(machineID);
-  const float rate = PlayerStats::ReturnProductionRate();
-  for (size_t k = 0; k < productionSlotsIndex.size(); ++k) {
-    const int index = productionSlotsIndex[k];
-    MergeSlot* slot = slots[static_cast<size_t>(index)];
-    if (!slot->slotItem) continue;
-    slot->productionTime -= _deltaTime * rate;
-    if (slot->productionTime > 0) continue;
-    // A full belt holds this slot and every slot after it until the next frame.
-    if (belt && belt->IsBeltFull()) return;
-    GenerateNewItem(index);
-    slot->productionTime = slot->productionTimeBase;
-    if (ViewOpenHere()) StartCoroutine(TweenGeneratedItemBelt(static_cast<int>(k)));
-  }
-}
-
-void MergeMachine::GenerateNewItem(int _slotIndex) {
-  if (_slotIndex < 0 || _slotIndex >= static_cast<int>(slots.size())) return;
-  MergeSlot* slot = slots[static_cast<size_t>(_slotIndex)];
-  if (slot->slotItem) {
-    Item* copy =
-        MakeItem(slot->slotItem->tier, Wrapper::None, Prestige(), gameObject()->position());
-    if (copy) {
-      copy->gameObject()->name += " (produced)";
-      copy->SetOrder(TRANSIT_ORDER);
-      inTransit_.push_back(ObjectRef(copy->gameObject()));
-      StartCoroutine(TweenGeneratedItem(copy));
-    }
-    PlayerStats::AddProducedItem(machineID);
-  }
-  if (interfaceOpen) ShowProgress(false);
-}
-
-Routine MergeMachine::TweenGeneratedItem(Item* _item) {
-  ObjectRef ref(_item->gameObject());
-  _item->ChangeSize(Item::FLYING_SIZE);
-  const Vec3 start = _item->gameObject()->position();
-  const Vec3 end = extractionPoint ? extractionPoint->position() : start;
-  float t = 0;
-  while (t < 1) {
-    t = std::min(1.0f, t + TRANSIT_SPEED * Time::deltaTime());
-    GameObject* o = ref.get();
-    if (!o) co_return;
-    o->SetPosition(Vec3::Lerp(start, end, t));
-    if (t < 1) co_await WaitFrame{};
-  }
-  // A copy that finds the belt's first place taken is handed over all the same: the belt
-  // queues it at its head and counts itself full meanwhile, so production stops. Waiting here
-  // instead would hide the copy from the belt, and every slot that ran out while the head was
-  // briefly free would add one more to a pile that never stops growing.
-  ShopBeltPort* belt = extractionBelt ? extractionBelt : BeltPorts::Of(*this).ShopBelt(machineID);
-  GameObject* o = ref.get();
-  if (!o) co_return;
-  std::erase_if(inTransit_, [&](const ObjectRef& r) { return r.id() == ref.id(); });
-  if (belt)
-    belt->AttachItem(_item);
-  else
-    scene()->Destroy(o);  // no shop belt in this scene: the good has nowhere to go
-}
-
-Routine MergeMachine::TweenGeneratedItemBelt(int _k) {
-  MergeSlot* slot = ProductionSlot(_k);
-  if (!slot || !slot->slotItem) co_return;
-  Item* copy = MakeItem(slot->slotItem->tier, Wrapper::None, Prestige(),
-                        slot->slotItem->gameObject()->position());
-  if (!copy) co_return;
-  copy->SetOrder(Item::PRODUCTION_COPY_ORDER);
-  copy->gameObject()->name += " (view)";
-  ObjectRef ref(copy->gameObject());
-  productionSlotsBelt.push_back(ref);
-  SceneContext::Of(*this).Links<MergeLinks>().playProductionParticles(_k);
-  float t = 0;
-  Vec3 p = copy->gameObject()->position();
-  while (t < 1) {
-    co_await WaitFrame{};
-    t = std::min(1.0f, t + RISE_SPEED * Time::deltaTime());
-    if (GameObject* o = ref.get()) o->SetPosition(Vec3::Lerp(p, p + Vec3{0, RISE_HEIGHT, 0}, t));
-  }
-  if (GameObject* o = ref.get()) p = o->position();
-  t = 0;
-  while (t < 1) {
-    co_await WaitFrame{};
-    t = std::min(1.0f, t + Time::deltaTime() / RIDE_SECONDS * PlayerStats::ReturnBeltRate());
-    if (GameObject* o = ref.get()) o->SetPosition(Vec3::Lerp(p, p + Vec3{RIDE_LENGTH, 0, 0}, t));
-  }
-  std::erase_if(productionSlotsBelt, [&](const ObjectRef& r) { return r.id() == ref.id(); });
-  if (GameObject* o = ref.get()) scene()->Destroy(o);
-}
-
-void MergeMachine::ClearProductionCopies() {
-  if (productionSlotsBelt.empty()) return;
-  for (const ObjectRef& ref : productionSlotsBelt)
-    if (GameObject* o = ref.get()) o->scene()->Destroy(o);
-  productionSlotsBelt.clear();
-}
-
-bool MergeMachine::IsMachineProducing() const { return AmountInProduction() > 0; }
-
-bool MergeMachine::IsSlotProducing(int _k) const {
-  const MergeSlot* slot = ProductionSlot(_k);
-  return slot && slot->slotItem;
-}
-
-int MergeMachine::AmountInProduction() const {
-  int n = 0;
-  for (size_t k = 0; k < productionSlotsIndex.size(); ++k)
-    if (IsSlotProducing(static_cast<int>(k))) ++n;
-  return n;
-}
-
-int MergeMachine::GetAmountOfUnlockedSlots() const {
-  int n = 0;
-  for (size_t k = 0; k < productionSlotsIndex.size(); ++k) {
-    if (ProductionSlot(static_cast<int>(k))->state == SlotState::Locked) break;
-    ++n;
-  }
-  return n;
-}
-
-std::vector<Item*> MergeMachine::GetItemsInProduction() const {
-  std::vector<Item*> out;
-  for (size_t k = 0; k < productionSlotsIndex.size(); ++k) {
-    MergeSlot* slot = ProductionSlot(static_cast<int>(k));
-    if (slot->state == SlotState::Full && slot->slotItem) out.push_back(slot->slotItem);
-  }
-  return out;
-}
-
-void MergeMachine::LineTiersInProduction(std::vector<int>& _out) const {
-  _out.clear();
-  for (size_t k = 0; k < productionSlotsIndex.size(); ++k) {
-    const MergeSlot* slot = ProductionSlot(static_cast<int>(k));
-    if (slot->state == SlotState::Full && slot->slotItem) _out.push_back(slot->slotItem->tier);
-  }
-}
 
 int MergeMachine::LineDirectBuyIndex() const {
   return std::clamp(MachineShopRules::DirectBuyTierForLevel(machineLevel), 0,
@@ -856,8 +491,7 @@ void MergeMachine::HeldObjects(std::vector<uint64_t>& _out) const {
     if (s->ghostItem) _out.push_back(s->ghostItem->gameObject()->id());
   }
   if (binSlot && binSlot->slotItem) _out.push_back(binSlot->slotItem->gameObject()->id());
-  for (const ObjectRef& r : inTransit_) _out.push_back(r.id());
-  for (const ObjectRef& r : productionSlotsBelt) _out.push_back(r.id());
+  production.HeldObjects(_out);
 }
 
 }  // namespace mm

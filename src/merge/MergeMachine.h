@@ -1,20 +1,23 @@
 // MergeMachine: one of the four merge machines (machine index = material). It owns a board:
 // an ordered list of MergeSlots, the cells first and the three production slots last, rebuilt
 // from the children of its slot holder and from the save at every set-up. It takes items from
-// its extractor belt into the first free cell, drops queued special items (golden boxes, multi
-// drops, money boxes) one at a time, makes copies of the items in its production slots for
-// the shop belt, and opens its close-up when tapped in the world. A board is saved with the
-// change that caused it. The "merge available" badge asks MergeRules' CanMerge.
-// Owns: its slots (children of the holder), the items on them, the drop queues, the copies
-// shown leaving the production slots.
-// Relies on: Item, MergeSlot, SaveData, ItemData, PlayerStats (levels, rates, discovery,
-// produced goods), TutorialGuide, the belt ports of the factory floor, the scene context (the
-// machine index, the controller) and the merge links for the parts above.
+// its extractor belt into the first free cell and opens its close-up when tapped in the world.
+// Three parts do the rest, each in its own class: the board's save (BoardSave; a board is
+// saved with the change that caused it), the drop queues of special items (MachineDrops) and
+// the production row that makes copies for the shop belt (ProductionRow). The "merge
+// available" badge asks MergeRules' CanMerge.
+// Owns: its slots (children of the holder), the items on them, its drops and its production
+// row.
+// Relies on: Item, MergeSlot, BoardSave, MachineDrops, ProductionRow, ItemData, PlayerStats
+// (levels, discovery), TutorialGuide, the belt ports of the factory floor, the scene context
+// (the machine index, the controller) and the merge links for the parts above.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "factory/BeltPorts.h"
+#include "merge/MachineDrops.h"
+#include "merge/ProductionRow.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
@@ -27,35 +30,20 @@ class MergeSlot;
 class MergeController;
 class MachineSideNav;
 
-// What a drop queue remembers of an item it will make later.
-struct ItemRecord {
-  int material = 0;
-  int tier = 0;
-};
-
 // The wrapper an item is made with.
 enum class Wrapper { None = 0, Box = 1, GoldenBox = 2, MoneyBox = 3 };
 
 class MergeMachine : public ComponentT<MergeMachine>, public ProductionLine, public MachineIntake {
  public:
-  static constexpr int BOARD_CUT = 2;    // board string: tier + 1 per slot
-  static constexpr int WRAPPER_CUT = 1;  // wrapper string: wrapper code per slot
-  static constexpr int MAX_SLOTS = 43;   // 87 characters / 2
+  static constexpr int MAX_SLOTS = 43;  // 87 characters / 2
   static constexpr int PRODUCTION_SLOTS = 3;
   static constexpr int WIDE_BOARD_LEVEL = 7;  // from this level the board sits further left
   static constexpr float WIDE_BOARD_X = -0.6f;
   static constexpr float BOARD_Y = -1.3f;
   static constexpr float TIMER_DEPTH_SHIFT = 0.03f * 0.01f;
-  static constexpr float DROP_INTERVAL = 0.25f;
   static constexpr int TUTORIAL_BOARD_FULL = 6;
   static constexpr int TUTORIAL_BOARD_FULL_LEVEL = 8;
-  static constexpr int MONEY_BOX_PLAYER_LEVEL = 5;
   static constexpr int OPEN_SOUND = 7;
-  static constexpr float TRANSIT_SPEED = 2.0f;  // 0.5 s to the shop belt
-  static constexpr float RISE_SPEED = 4.0f;     // the copy in the view rises for 0.25 s
-  static constexpr float RIDE_SECONDS = 8.5f;   // then rides for 8.5 s at belt rate 1
-  static constexpr float RISE_HEIGHT = 0.9f;
-  static constexpr float RIDE_LENGTH = 5.0f;
 
   // Scene values.
   int machineID = 0;
@@ -78,20 +66,14 @@ class MergeMachine : public ComponentT<MergeMachine>, public ProductionLine, pub
   std::vector<int> productionSlotsIndex;
   bool interfaceOpen = false;
 
-  // Drops.
-  std::vector<ItemRecord> goldenBoxes;
-  std::vector<ItemRecord> multiQueue;
-  std::vector<ItemRecord> moneyBoxes;
-  float timeBetweenDrops = DROP_INTERVAL;
-  double timeSinceLastDrop = 0;
-  int dropCounterGoldRV = 0;
-  int dropsBeforeCoinBox = 0;
+  // The special items waiting to drop onto the board.
+  MachineDrops drops;
 
   // Shop.
   bool itemBoughtFromAd = false;
 
-  // Production: the copies shown leaving the production slots in the view.
-  std::vector<ObjectRef> productionSlotsBelt;
+  // The production slots at work, and the copies leaving them.
+  ProductionRow production;
 
   // Save keys: "player_merge_" + N, + "_boxed", + "_level", + "_boughtIndex", + "_drops".
   std::string BoardKey() const;
@@ -120,33 +102,22 @@ class MergeMachine : public ComponentT<MergeMachine>, public ProductionLine, pub
   // machine level in its title; run at every set-up.
   void LayoutView();
 
-  // ---- drops ----
-  void GiveGoldenBoxes(int _tier, int _amount);
-  void GiveMultiDrop(int _tier, int _amount);
-  void GiveMoneyBox();
-  void BoxDropTimer();
-  bool AnyDropQueued() const;
-  // The waiting drops go into the save whenever a queue changes, with the change that caused
-  // it (the payment or the claim); `_flush` false when the caller's own save follows.
-  void SaveDropQueues(bool _flush = true);
-  // Reads them back at set-up; an unreadable entry is left out and reported.
-  void LoadDropQueues();
+  // ---- drops (MachineDrops) ----
+  void GiveGoldenBoxes(int _tier, int _amount) { drops.GiveGoldenBoxes(*this, _tier, _amount); }
+  void GiveMultiDrop(int _tier, int _amount) { drops.GiveMultiDrop(*this, _tier, _amount); }
+  void GiveMoneyBox() { drops.GiveMoneyBox(*this); }
+  bool AnyDropQueued() const { return drops.AnyDropQueued(); }
 
   // ---- shop ----
   // Delivers a bought item (or queues the advert purchase) and counts it toward the offers.
   void GenerateNewItemShop(int _itemTier);
 
-  // ---- production ----
-  void UpdateProductionSlots();
-  void ProductionStep(float _deltaTime);
-  void GenerateNewItem(int _slotIndex);
-  bool IsMachineProducing() const;
-  bool IsSlotProducing(int _k) const;
-  int AmountInProduction() const;
-  int GetAmountOfUnlockedSlots() const;
-  std::vector<Item*> GetItemsInProduction() const;
-  // Destroys the copies shown leaving the production slots.
-  void ClearProductionCopies();
+  // ---- production (ProductionRow) ----
+  bool IsMachineProducing() const { return production.IsMachineProducing(*this); }
+  bool IsSlotProducing(int _k) const { return production.IsSlotProducing(*this, _k); }
+  int AmountInProduction() const { return production.AmountInProduction(*this); }
+  int GetAmountOfUnlockedSlots() const { return production.GetAmountOfUnlockedSlots(*this); }
+  std::vector<Item*> GetItemsInProduction() const { return production.GetItemsInProduction(*this); }
 
   // ---- helpers ----
   // Makes an item of this machine's material from the template, placed at `_position`.
@@ -154,6 +125,10 @@ class MergeMachine : public ComponentT<MergeMachine>, public ProductionLine, pub
   int CellCount() const;  // board cells, production slots excluded
   MergeSlot* ProductionSlot(int _k) const;
   int Prestige() const;
+  // Whether the merge view shows this machine.
+  bool ViewOpenHere() const;
+  // Updates the machine's progress bar in the view.
+  void ShowProgress(bool _instant);
   // Every item of the board is held by exactly one slot (a ghost by its cell), each
   // production item is linked both ways or not at all, and the states agree with the
   // contents. Empty when sound; otherwise what is wrong.
@@ -165,7 +140,9 @@ class MergeMachine : public ComponentT<MergeMachine>, public ProductionLine, pub
   // ProductionLine
   int LineLevelRequirement() const override { return levelRequirement; }
   int LineMachineLevel() const override { return machineLevel; }
-  void LineTiersInProduction(std::vector<int>& _out) const override;
+  void LineTiersInProduction(std::vector<int>& _out) const override {
+    production.TiersInProduction(*this, _out);
+  }
   int LineDirectBuyIndex() const override;
 
   // MachineIntake
@@ -185,13 +162,7 @@ class MergeMachine : public ComponentT<MergeMachine>, public ProductionLine, pub
   const char* TypeName() const override { return "MergeMachine"; }
 
  private:
-  Routine TweenGeneratedItem(Item* _item);
-  Routine TweenGeneratedItemBelt(int _k);
   Routine AlignAfterPhysicsStep();
-  bool ViewOpenHere() const;
-  void ShowProgress(bool _instant);
-
-  std::vector<ObjectRef> inTransit_;  // copies flying to the shop belt
 };
 
 }  // namespace mm

@@ -178,7 +178,7 @@ void ConnectMergeViewLinks(SceneContext& _context) {
     MergeUI* ui = _context.Find<MergeUI>();
     if (!ui) return;
     MergeController* c = _context.Find<MergeController>();
-    ui->SetupOnOpening(c ? c->shopInterface : nullptr, c, _machine, _level);
+    ui->SetupOnOpening(c ? c->shop.shopInterface : nullptr, c, _machine, _level);
   });
   controller.updateValueText.Connect([&_context](const std::vector<double>& _values) {
     if (MergeUI* ui = _context.Find<MergeUI>()) ui->UpdateValueText(_values);

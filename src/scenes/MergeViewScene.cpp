@@ -253,7 +253,7 @@ void ToolBar(GameObject* canvas, MergeUI* ui, MergeController* controller) {
 class ItemShopMark : public ComponentT<ItemShopMark>, public OpenInterfaceQuery {
  public:
   MergeController* controller = nullptr;
-  bool IsInterfaceOpen() const override { return controller && controller->itemShopOpen; }
+  bool IsInterfaceOpen() const override { return controller && controller->shop.itemShopOpen; }
   void CloseInterface() override {
     if (IsInterfaceOpen()) controller->CloseItemShop(true);
   }
@@ -314,8 +314,8 @@ void BuildMergeView(Scene& scene) {
   }
   cash->AddComponent<MergeCashText>();
 
-  controller->uiHand = kit::Rect(canvas, "Hand", {0.5f, 0.5f}, {-2000, 0}, {160, 160});
-  kit::Picture(controller->uiHand, "Picture", "hand", {0.5f, 0.5f}, {40, -60}, {160, 160});
+  controller->hand.uiHand = kit::Rect(canvas, "Hand", {0.5f, 0.5f}, {-2000, 0}, {160, 160});
+  kit::Picture(controller->hand.uiHand, "Picture", "hand", {0.5f, 0.5f}, {40, -60}, {160, 160});
 
   // The item shop. Child paths matter: the interface tints its first child and the frame at
   // 0/0/1, and the controller finds the list's scroll view at 0/0/1/0. The pop-up covers the
@@ -363,9 +363,9 @@ void BuildMergeView(Scene& scene) {
     shop->bgColorFrames.push_back(FRAME[m]);
   }
   popup->SetActive(false);
-  controller->itemShopPopup = popup;
+  controller->shop.itemShopPopup = popup;
   controller->gameObject()->AddComponent<ItemShopMark>()->controller = controller;
-  controller->shopInterface = shop;
+  controller->shop.shopInterface = shop;
   canvas->SetActive(false);
 }
 

@@ -74,12 +74,12 @@ TEST_F(DropQueueSaveTest, WaitingDropsComeBackAfterARestartAndLandOnceEach) {
   m->GiveGoldenBoxes(2, 2);
   m->GiveMoneyBox();
   RunSeconds(0.5);
-  ASSERT_EQ(m->multiQueue.size(), 1u) << "a full board makes them wait";
+  ASSERT_EQ(m->drops.multiQueue.size(), 1u) << "a full board makes them wait";
 
   m = Restart(m);
-  EXPECT_EQ(Tiers(m->moneyBoxes), std::vector<int>{1});
-  EXPECT_EQ(Tiers(m->goldenBoxes), (std::vector<int>{2, 2}));
-  EXPECT_EQ(Tiers(m->multiQueue), std::vector<int>{3});
+  EXPECT_EQ(Tiers(m->drops.moneyBoxes), std::vector<int>{1});
+  EXPECT_EQ(Tiers(m->drops.goldenBoxes), (std::vector<int>{2, 2}));
+  EXPECT_EQ(Tiers(m->drops.multiQueue), std::vector<int>{3});
   Item* arriving = m->MakeItem(0, Wrapper::None, 0, {});
   EXPECT_FALSE(m->ItemRequestingEnter(arriving)) << "restored drops still go first";
   scene().Destroy(arriving->gameObject());
@@ -93,9 +93,9 @@ TEST_F(DropQueueSaveTest, WaitingDropsComeBackAfterARestartAndLandOnceEach) {
   EXPECT_TRUE(m->slots[0]->slotItem->isMoneyBox);
   EXPECT_TRUE(m->slots[1]->slotItem->isGoldenBoxed);
   m = Restart(m);
-  EXPECT_TRUE(m->moneyBoxes.empty());
-  EXPECT_EQ(Tiers(m->goldenBoxes), std::vector<int>{2});
-  EXPECT_EQ(Tiers(m->multiQueue), std::vector<int>{3});
+  EXPECT_TRUE(m->drops.moneyBoxes.empty());
+  EXPECT_EQ(Tiers(m->drops.goldenBoxes), std::vector<int>{2});
+  EXPECT_EQ(Tiers(m->drops.multiQueue), std::vector<int>{3});
   EXPECT_TRUE(m->slots[0]->slotItem && m->slots[0]->slotItem->isMoneyBox);
 
   for (int cell : {2, 3}) m->slots[static_cast<size_t>(cell)]->ResetSlot();
@@ -113,8 +113,8 @@ TEST_F(DropQueueSaveTest, ASavedQueueThatIsPartlyGarbageKeepsWhatReadsAndSaysSo)
   SaveData::SaveSet("player_merge_0", Board({2}));
   SaveData::SaveSet("player_merge_0_boxed", Wrappers({3}));  // a money box lies on the board
   MergeMachine* m = Start(0);
-  EXPECT_EQ(Tiers(m->goldenBoxes), std::vector<int>{4});
-  EXPECT_TRUE(m->moneyBoxes.empty()) << "one money box at a time";
+  EXPECT_EQ(Tiers(m->drops.goldenBoxes), std::vector<int>{4});
+  EXPECT_TRUE(m->drops.moneyBoxes.empty()) << "one money box at a time";
   EXPECT_FALSE(ErrorMessages().empty());
   EXPECT_EQ(SaveData::SaveGetString("player_merge_0_drops"), "204");
 }

@@ -47,9 +47,9 @@ TEST_F(IntakeDropsTest, QueuedDropsGoFirstAndLandAQuarterSecondApartInTheFirstFr
   std::vector<int64_t> landed;
   const int64_t start = engine().time().frameCount;
   for (int f = 0; f < 60 && landed.size() < 4; ++f) {
-    const size_t before = m->goldenBoxes.size();
+    const size_t before = m->drops.goldenBoxes.size();
     Step();
-    if (m->goldenBoxes.size() < before) landed.push_back(engine().time().frameCount - start);
+    if (m->drops.goldenBoxes.size() < before) landed.push_back(engine().time().frameCount - start);
   }
   ASSERT_EQ(landed.size(), 4u);
   for (size_t k = 1; k < landed.size(); ++k)
@@ -69,7 +69,7 @@ TEST_F(IntakeDropsTest, MoneyBoxesBeforeGoldenBoxesBeforeMultiDropsWhenCellsFree
   m->GiveGoldenBoxes(2, 1);
   m->GiveMoneyBox();
   RunSeconds(1);
-  EXPECT_EQ(m->moneyBoxes.size(), 1u) << "a full board makes the drops wait";
+  EXPECT_EQ(m->drops.moneyBoxes.size(), 1u) << "a full board makes the drops wait";
   std::vector<int> order;
   for (int round = 0; round < 3; ++round) {
     m->slots[0]->ResetSlot();
@@ -82,23 +82,23 @@ TEST_F(IntakeDropsTest, MoneyBoxesBeforeGoldenBoxesBeforeMultiDropsWhenCellsFree
 TEST_F(IntakeDropsTest, MoneyBoxCountdownNeedsLevelFiveAndOneBoxAtATime) {
   MergeMachine* m = Start(0);
   PlayerStats::playerLevel = 4;
-  m->dropsBeforeCoinBox = 18;
+  m->drops.dropsBeforeCoinBox = 18;
   for (int n = 0; n < 25; ++n) {
     ASSERT_TRUE(m->ItemRequestingEnter(m->MakeItem(0, Wrapper::None, 0, {})));
     m->slots[static_cast<size_t>(m->ReturnFreeSlot() - 1)]->ResetSlot();
     m->slots[0]->ResetSlot();
   }
-  EXPECT_TRUE(m->moneyBoxes.empty()) << "no money box below level 5";
-  EXPECT_EQ(m->dropCounterGoldRV, 25);
+  EXPECT_TRUE(m->drops.moneyBoxes.empty()) << "no money box below level 5";
+  EXPECT_EQ(m->drops.dropCounterGoldRV, 25);
   PlayerStats::playerLevel = 5;
   ASSERT_TRUE(m->ItemRequestingEnter(m->MakeItem(0, Wrapper::None, 0, {})));
-  EXPECT_EQ(m->moneyBoxes.size(), 1u) << "the first delivery at level 5 grants one at once";
-  EXPECT_EQ(m->dropCounterGoldRV, 0);
-  EXPECT_GE(m->dropsBeforeCoinBox, 18);
-  EXPECT_LE(m->dropsBeforeCoinBox, 22);
+  EXPECT_EQ(m->drops.moneyBoxes.size(), 1u) << "the first delivery at level 5 grants one at once";
+  EXPECT_EQ(m->drops.dropCounterGoldRV, 0);
+  EXPECT_GE(m->drops.dropsBeforeCoinBox, 18);
+  EXPECT_LE(m->drops.dropsBeforeCoinBox, 22);
   RunSeconds(0.3);
   m->GiveMoneyBox();
-  EXPECT_TRUE(m->moneyBoxes.empty()) << "one lies on the board already";
+  EXPECT_TRUE(m->drops.moneyBoxes.empty()) << "one lies on the board already";
 }
 
 TEST_F(IntakeDropsTest, ATapOpensTheCloseUpOnlyWhenTheMachineIsUnlocked) {

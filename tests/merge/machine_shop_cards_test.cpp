@@ -46,7 +46,7 @@ class MachineShopCardsTest : public MachineTest {
     Step(2);
     controller()->OpenItemShop();
     Step();
-    EXPECT_TRUE(controller()->itemShopOpen);
+    EXPECT_TRUE(controller()->shop.itemShopOpen);
     return m;
   }
   MergeController* controller() { return Find<MergeController>(); }
@@ -130,18 +130,18 @@ TEST_F(MachineShopCardsTest, TheAdvertCardIsFreeAndItsWatchedAdvertDeliversOnce)
   const double cash = Currency::currentCash;
   Buy(2);
   EXPECT_TRUE(card->AdvertPending());
-  EXPECT_TRUE(m->multiQueue.empty()) << "nothing until the advert has been watched";
+  EXPECT_TRUE(m->drops.multiQueue.empty()) << "nothing until the advert has been watched";
   card->AdvertFinished();
   card->AdvertFinished();  // a reward reported twice
   EXPECT_FALSE(PlayerStats::showAdvertButtonShop) << "the offer is used up";
   EXPECT_FALSE(m->itemBoughtFromAd);
-  ASSERT_EQ(m->multiQueue.size(), 1u);
-  EXPECT_EQ(m->multiQueue[0].tier, 2);
-  EXPECT_FALSE(controller()->itemShopOpen) << "the drop closes the shop";
+  ASSERT_EQ(m->drops.multiQueue.size(), 1u);
+  EXPECT_EQ(m->drops.multiQueue[0].tier, 2);
+  EXPECT_FALSE(controller()->shop.itemShopOpen) << "the drop closes the shop";
   RunSeconds(0.5);
   ASSERT_TRUE(m->slots[0]->slotItem);
   EXPECT_EQ(m->slots[0]->slotItem->tier, 2);
-  EXPECT_TRUE(m->multiQueue.empty());
+  EXPECT_TRUE(m->drops.multiQueue.empty());
   EXPECT_EQ(SavedField(0, 0), 3);
   EXPECT_DOUBLE_EQ(Currency::currentCash, cash);
   EXPECT_EQ(MachineShopRules::PurchaseCount(0, 2), 0) << "an advert purchase is not counted";
@@ -159,7 +159,7 @@ TEST_F(MachineShopCardsTest, AFullBoardRefusesBothKindsOfPurchaseBeforeAnyCashIs
   EXPECT_DOUBLE_EQ(Currency::currentCash, cash);
   ASSERT_EQ(controller()->GetDirectBuyIndex(), 1);  // the direct buy sells tier 1 too
   EXPECT_EQ(MachineShopRules::PurchaseCount(0, 1), 0);
-  EXPECT_TRUE(m->multiQueue.empty());
+  EXPECT_TRUE(m->drops.multiQueue.empty());
   EXPECT_EQ(SaveData::SaveGetString("player_merge_0"), board);
 }
 

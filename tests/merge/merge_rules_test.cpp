@@ -94,7 +94,7 @@ class MergeHintsTest : public MainSceneTest {
     SaveData::SaveSet("player_merge_" + m + "_boxed", wrappers);
   }
 
-  bool HandShows() { return Named<MergeController>("MergeControler")->handSeq.IsActive(); }
+  bool HandShows() { return Named<MergeController>("MergeControler")->hand.handSeq.IsActive(); }
   bool BadgeShows() {
     const auto* nav = Named<MachineSideNav>("MergeUI");
     for (const NotificationSlot* badges : nav->mergeNotifications)

@@ -185,7 +185,7 @@ TEST_F(MergeViewPlayTest, ATappedCardBuysOnceAndTheCashAndTheBoardAreSavedTogeth
   Tap("MergeIron");
   ASSERT_EQ(Shown(), iron);
   Tap("MergeView/Shop");
-  ASSERT_TRUE(Find<MergeController>()->itemShopOpen);
+  ASSERT_TRUE(Find<MergeController>()->shop.itemShopOpen);
 
   auto buyOnce = [&](int _expectedCount) {
     const double cash = Currency::currentCash;
@@ -208,7 +208,7 @@ TEST_F(MergeViewPlayTest, ATappedCardBuysOnceAndTheCashAndTheBoardAreSavedTogeth
   };
   buyOnce(1);
   Tap("MergeView/ItemShop/Shop/Body/Close");
-  EXPECT_FALSE(Find<MergeController>()->itemShopOpen);
+  EXPECT_FALSE(Find<MergeController>()->shop.itemShopOpen);
   Tap("MergeView/Shop");
   buyOnce(2);
 
@@ -222,7 +222,7 @@ TEST_F(MergeViewPlayTest, ATappedCardBuysOnceAndTheCashAndTheBoardAreSavedTogeth
   // The back key closes the shop and leaves the view (and the game) open.
   engine().inputQueue().Push({InputEvent::Type::BackKey, {}});
   Step(2);
-  EXPECT_FALSE(Find<MergeController>()->itemShopOpen);
+  EXPECT_FALSE(Find<MergeController>()->shop.itemShopOpen);
   EXPECT_EQ(Shown(), iron);
 }
 

@@ -1,6 +1,8 @@
-// MergeController, the item shop half: the direct buy, opening and closing the card shop and
-// validating its cards. The machine's side of a purchase (delivery and the two offers) is in
+// ItemShop: the direct buy, opening and closing the card shop and validating its cards. See
+// ItemShop.h. The machine's side of a purchase (delivery and the two offers) is in
 // MachineItemShop.cpp.
+#include "merge/ItemShop.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -48,17 +50,19 @@ ScrollRect* ShopScroll(GameObject* _popup) {
 }
 }  // namespace
 
-int MergeController::GetDirectBuyIndex() const {
+int ItemShop::GetDirectBuyIndex(const MergeController& _controller) {
+  const MergeMachine* machine = _controller.machine;
   return machine ? MachineShopRules::DirectBuyTierForLevel(machine->machineLevel) : 0;
 }
 
-int MergeController::GetDirectBuyIndex(int _whichMachine) const {
-  MachineAccessPoint* access = SceneContext::Of(*this).Find<MachineAccessPoint>();
+int ItemShop::GetDirectBuyIndex(const MergeController& _controller, int _whichMachine) {
+  MachineAccessPoint* access = SceneContext::Of(_controller).Find<MachineAccessPoint>();
   MergeMachine* m = access ? access->Machine(_whichMachine) : nullptr;
   return std::max(0, MachineShopRules::DirectBuyTierForLevel(m ? m->machineLevel : 0));
 }
 
-int MergeController::ReturnHighestDescovered() const {
+int ItemShop::ReturnHighestDescovered(const MergeController& _controller) {
+  const MergeMachine* machine = _controller.machine;
   if (!machine) return 0;
   const int m = machine->machineID;
   const int last = ItemData::GetLastItemIndex(m);
@@ -67,16 +71,18 @@ int MergeController::ReturnHighestDescovered() const {
   return 0;
 }
 
-void MergeController::BuySingleItemButton() {
+void ItemShop::BuySingleItemButton(MergeController& _controller) {
+  MergeMachine* machine = _controller.machine;
   if (!machine) return;
-  if (TutorialGuide::IsTutorialComponentDisabled(*this, -1)) {
-    if (!(TutorialGuide::IsTutorialActive(*this, INTRO_TUTORIAL) &&
-          !TutorialGuide::IsTutorialComponentDisabled(*this, tutorial::SINGLE_ITEM_BUY)))
+  if (TutorialGuide::IsTutorialComponentDisabled(_controller, -1)) {
+    if (!(TutorialGuide::IsTutorialActive(_controller, MergeController::INTRO_TUTORIAL) &&
+          !TutorialGuide::IsTutorialComponentDisabled(_controller, tutorial::SINGLE_ITEM_BUY)))
       return;
-    GameEvents::Of(*this).TutorialEventTrigger();
+    GameEvents::Of(_controller).TutorialEventTrigger();
   }
   const int m = machine->machineID;
-  const int t = std::clamp(GetDirectBuyIndex(), 0, MachineShopRules::DIRECT_BUY_MAX_TIER);
+  const int t =
+      std::clamp(GetDirectBuyIndex(_controller), 0, MachineShopRules::DIRECT_BUY_MAX_TIER);
   const int n = MachineShopRules::PurchaseCount(m, t);
   if (machine->ReturnFreeSlot() < 0) {
     Notify("Not enough space");
@@ -87,7 +93,7 @@ void MergeController::BuySingleItemButton() {
     MachineShopRules::SetPurchaseCount(m, t,
                                        std::clamp(n + 1, 1, MachineShopRules::MAX_PURCHASE_COUNT));
     machine->GenerateNewItemShop(t);
-    if (VFXManager* vfx = SceneContext::Of(*this).Find<VFXManager>()) vfx->TriggerCoinBuyPS();
+    if (VFXManager* vfx = SceneContext::Of(_controller).Find<VFXManager>()) vfx->TriggerCoinBuyPS();
     return;
   }
   Notify("Not enough Money");
@@ -96,21 +102,26 @@ void MergeController::BuySingleItemButton() {
     if (MergeSlot* first = machine->ProductionSlot(0)) first->FlashSlot();
 }
 
-void MergeController::OpenItemShop() {
+void ItemShop::OpenItemShop(MergeController& _controller) {
+  const MergeMachine* machine = _controller.machine;
   if (!machine || itemShopOpen) return;  // subscribed once: a purchase is delivered once
-  if (TutorialGuide::IsTutorialComponentDisabled(*this, -1)) return;
-  ForceDrop();
-  KillHand();
-  GameEvents::Of(*this).AddShopEvent(
-      GameEvents::ShopBuyEvent::Of(this, &MergeController::MachineShopItemBought));
-  GameEvents::Of(*this).AddShopValidationEvent(
-      GameEvents::ShopValidationEvent::Of(this, &MergeController::MachineShopItemCheck));
+  if (TutorialGuide::IsTutorialComponentDisabled(_controller, -1)) return;
+  _controller.ForceDrop();
+  _controller.hand.Kill();
+  // The controller answers the events (its handlers pass them on here), so a controller that
+  // goes takes its subscriptions with it.
+  GameEvents::Of(_controller)
+      .AddShopEvent(
+          GameEvents::ShopBuyEvent::Of(&_controller, &MergeController::MachineShopItemBought));
+  GameEvents::Of(_controller)
+      .AddShopValidationEvent(GameEvents::ShopValidationEvent::Of(
+          &_controller, &MergeController::MachineShopItemCheck));
   itemShopOpen = true;
   if (shopInterface) shopInterface->OpenShop(machine->machineID);
   if (itemShopPopup) itemShopPopup->SetActive(true);
   PlaySound(SHOP_OPEN_SOUND);
 
-  const int h = ReturnHighestDescovered();
+  const int h = ReturnHighestDescovered(_controller);
   ScrollRect* scroll = itemShopPopup ? ShopScroll(itemShopPopup) : nullptr;
   if (scroll) {
     scroll->vertical = false;
@@ -125,25 +136,28 @@ void MergeController::OpenItemShop() {
     if (ShopItem* card = shopInterface->CardAt(std::max(0, h - 5)))
       if (card->itemBuyButton && card->itemBuyButton->gameObject()->childCount() > 0)
         card->itemBuyButton->gameObject()->GetChild(0)->SetActive(true);
-  SceneContext::Of(*this).Links<ControllerLinks>().bringTopBarForward(true);
-  StartCoroutine(EnableShopScrolling());
+  SceneContext::Of(_controller).Links<ControllerLinks>().bringTopBarForward(true);
+  _controller.StartCoroutine(EnableShopScrolling());
 }
 
-Routine MergeController::EnableShopScrolling() {
+Routine ItemShop::EnableShopScrolling() {
   co_await WaitForSeconds{0.5f};
   if (!itemShopOpen || !itemShopPopup) co_return;
   if (ScrollRect* scroll = ShopScroll(itemShopPopup)) scroll->vertical = true;
 }
 
-void MergeController::CloseItemShop(bool _removeAlerts) {
-  GameEvents::Of(*this).RemoveShopEvent(
-      GameEvents::ShopBuyEvent::Of(this, &MergeController::MachineShopItemBought));
-  GameEvents::Of(*this).RemoveShopValidationEvent(
-      GameEvents::ShopValidationEvent::Of(this, &MergeController::MachineShopItemCheck));
+void ItemShop::CloseItemShop(MergeController& _controller, bool _removeAlerts) {
+  GameEvents::Of(_controller)
+      .RemoveShopEvent(
+          GameEvents::ShopBuyEvent::Of(&_controller, &MergeController::MachineShopItemBought));
+  GameEvents::Of(_controller)
+      .RemoveShopValidationEvent(GameEvents::ShopValidationEvent::Of(
+          &_controller, &MergeController::MachineShopItemCheck));
   const bool wasOpen = itemShopOpen;
   itemShopOpen = false;
-  ControllerLinks& links = SceneContext::Of(*this).Links<ControllerLinks>();
-  if (_removeAlerts && machineOpen && machine) links.toggleShopAlert(machine->machineID, false);
+  ControllerLinks& links = SceneContext::Of(_controller).Links<ControllerLinks>();
+  if (_removeAlerts && _controller.machineOpen && _controller.machine)
+    links.toggleShopAlert(_controller.machine->machineID, false);
   if (!wasOpen) return;
   if (itemShopPopup) {
     if (ScrollRect* scroll = ShopScroll(itemShopPopup)) scroll->vertical = false;
@@ -153,7 +167,9 @@ void MergeController::CloseItemShop(bool _removeAlerts) {
   PlaySound(SHOP_CLOSE_SOUND);
 }
 
-void MergeController::MachineShopItemCheck(int _index, ShopItem* _card) {
+void ItemShop::MachineShopItemCheck(const MergeController& _controller, int _index,
+                                    ShopItem* _card) {
+  const MergeMachine* machine = _controller.machine;
   if (!machine || !_card) return;
   // Only this machine's cards are ours to validate.
   if (_card->MachineIndex() != machine->machineID) return;
@@ -168,8 +184,8 @@ void MergeController::MachineShopItemCheck(int _index, ShopItem* _card) {
   _card->PassedValidation();
 }
 
-void MergeController::MachineShopItemBought(int _index) {
-  if (machine && itemShopOpen) machine->GenerateNewItemShop(_index);
+void ItemShop::MachineShopItemBought(const MergeController& _controller, int _index) {
+  if (_controller.machine && itemShopOpen) _controller.machine->GenerateNewItemShop(_index);
 }
 
 }  // namespace mm
