@@ -18,6 +18,7 @@
 #include "merge/ShopItem.h"
 #include "merge/ShopManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 #include "progression/PlayerStats.h"
@@ -81,11 +82,18 @@ void MergeController::BuySingleItemButton() {
     Notify("Not enough space");
     return;
   }
-  if (Currency::TakeCurrency(CurrencyType::Money, MachineShopRules::DirectBuyPrice(m, t))) {
-    // The new count goes into the save made with the delivery.
+  // The payment, the price count, the item and the count toward the multi-drop offer reach
+  // the disk in one commit.
+  PlayerPrefs::HoldCommits();
+  const bool paid =
+      Currency::TakeCurrency(CurrencyType::Money, MachineShopRules::DirectBuyPrice(m, t));
+  if (paid) {
     MachineShopRules::SetPurchaseCount(m, t,
                                        std::clamp(n + 1, 1, MachineShopRules::MAX_PURCHASE_COUNT));
     machine->GenerateNewItemShop(t);
+  }
+  PlayerPrefs::ReleaseCommits();
+  if (paid) {
     if (VFXManager* vfx = SceneContext::Of(*this).Find<VFXManager>()) vfx->TriggerCoinBuyPS();
     return;
   }
@@ -168,7 +176,10 @@ void MergeController::MachineShopItemCheck(int _index, ShopItem* _card) {
 }
 
 void MergeController::MachineShopItemBought(int _index) {
-  if (machine && itemShopOpen) machine->GenerateNewItemShop(_index);
+  if (!machine || !itemShopOpen) return;
+  PlayerPrefs::HoldCommits();  // the item and the count toward the multi-drop offer together
+  machine->GenerateNewItemShop(_index);
+  PlayerPrefs::ReleaseCommits();
 }
 
 }  // namespace mm

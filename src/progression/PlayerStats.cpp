@@ -18,6 +18,7 @@
 #include "core/SceneContext.h"
 #include "platform/draw/Animator.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/time/Time.h"
 #include "progression/EarningBoostManager.h"
@@ -362,11 +363,16 @@ void PlayerStats::GiveXP(int _amount) {
   } else {
     playerXP += _amount;
   }
-  if (levelled) SetupLevelUp(playerLevel);
+  // The experience, the level it makes and whatever the level-up prepares (the milestone gems
+  // held for the panel) reach the disk in one commit: a stop between them would leave held
+  // gems beside the old level, paid at the next start and again when the level comes back.
   static const std::string xpKey = "player_xp";
   static const std::string levelKey = "player_level";
+  PlayerPrefs::HoldCommits();
   SaveData::SaveSet(xpKey, playerXP);
   SaveData::SaveSet(levelKey, playerLevel);
+  if (levelled) SetupLevelUp(playerLevel);
+  PlayerPrefs::ReleaseCommits();
   onXpGivenEvent.Invoke();
 }
 

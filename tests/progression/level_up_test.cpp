@@ -66,7 +66,11 @@ TEST(LevelMilestonesTest, BarLabelsGemsAndTheMarkedLabel) {
       {5, 0.5f, {"Lv.03", "Lv.05", "Lv.10"}, true, 1},
       {7, 0.7f, {"Lv.03", "Lv.05", "Lv.10"}, false, -1},
       {13, 0.3f, {"Lv.13", "Lv.15", "Lv.20"}, true, 0},
-      {20, 0.0f, {"Lv.23", "Lv.25", "Lv.30"}, true, 2},
+      // A tenth level is the end of its own ten: full bar, the beam on the level reached.
+      {10, 1.0f, {"Lv.03", "Lv.05", "Lv.10"}, true, 2},
+      {20, 1.0f, {"Lv.13", "Lv.15", "Lv.20"}, true, 2},
+      {100, 1.0f, {"Lv.93", "Lv.95", "Lv.100"}, true, 2},
+      {21, 0.1f, {"Lv.23", "Lv.25", "Lv.30"}, false, -1},
       {19, 0.9f, {"Lv.13", "Lv.15", "Lv.20"}, false, -1},
   };
   for (const Case& c : cases) {
