@@ -93,7 +93,10 @@ double AdvertLoader::AdvertProgress() const {
 }
 
 void AdvertLoader::CloseAdvert() {
-  if (IAdvertSdk* sdk = Sdk()) sdk->CloseEarly();
+  IAdvertSdk* sdk = Sdk();
+  if (!sdk) return;
+  closedByPlayer_ = true;
+  sdk->CloseEarly();
 }
 
 void AdvertLoader::OnRewardedAdLoadedEvent(const std::string& /*_adUnitId*/) {
@@ -118,7 +121,16 @@ void AdvertLoader::OnRewardedAdFailedToDisplayEvent(const std::string& /*_adUnit
 
 void AdvertLoader::OnRewardedAdDismissedEvent(const std::string& /*_adUnitId*/) {
   LoadRewardedAd();
-  if (Adverts* adverts = SceneContext::Of(*this).Find<Adverts>()) adverts->AdvertAborted();
+  // Only the player's close is an abort. An advert the SDK hid on its own may still report its
+  // reward after this event: the reward decides, in whichever order the two come.
+  const bool closed = closedByPlayer_;
+  closedByPlayer_ = false;
+  Adverts* adverts = SceneContext::Of(*this).Find<Adverts>();
+  if (!adverts) return;
+  if (closed)
+    adverts->AdvertAborted();
+  else
+    adverts->AdvertHidden();
 }
 
 void AdvertLoader::OnRewardedAdReceivedRewardEvent(const std::string& /*_adUnitId*/,

@@ -46,6 +46,9 @@ void Adverts::StartAdvert(AdvertEvent _method, Button* _adButton) {
   // While an advert is on screen its card covers everything: a request now would take over
   // the reward of the advert already playing.
   if (onScreen_) return;
+  // A hidden advert whose reward never came was not watched to the end after all.
+  if (hiddenUnpaid_ && pending_) ++aborted_;
+  hiddenUnpaid_ = false;
   method = std::move(_method);
   adButton = _adButton ? _adButton->gameObject() : nullptr;
   pending_ = true;
@@ -75,6 +78,7 @@ void Adverts::AdvertFinished() {
   method = nullptr;
   pending_ = false;
   onScreen_ = false;
+  hiddenUnpaid_ = false;
   ++finished_;
   if (run) run();
   if (Button* b = StoredButton()) b->interactable = false;
@@ -84,11 +88,25 @@ void Adverts::AdvertFinished() {
   ResumeMusic(*this);
 }
 
+void Adverts::AdvertHidden() {
+  // The reward came first (or nothing asked): tidy up as before.
+  if (!pending_ || !onScreen_) {
+    AdvertAborted();
+    return;
+  }
+  // The request stays pending for its reward; the screen is the player's again.
+  ResumeMusic(*this);
+  if (Button* b = StoredButton()) b->interactable = false;
+  onScreen_ = false;
+  hiddenUnpaid_ = true;
+}
+
 void Adverts::AdvertAborted() {
   ResumeMusic(*this);
   if (Button* b = StoredButton()) b->interactable = false;
-  if (onScreen_) ++aborted_;
+  if (onScreen_ || hiddenUnpaid_) ++aborted_;
   onScreen_ = false;
+  hiddenUnpaid_ = false;
   if (pending_) {
     method = nullptr;
     adButton = ObjectRef();

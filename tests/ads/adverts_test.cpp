@@ -3,6 +3,8 @@
 // clock set back. The SDK is the scripted double, so every event comes when the test says.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ads/AdvertCard.h"
 #include "ads/AdvertDailyLimit.h"
 #include "ads/AdvertLoader.h"
@@ -100,6 +102,54 @@ TEST_F(AdvertsTest, AWatchedAdvertPaysOnceEvenWhenItsRewardIsReportedTwice) {
   EXPECT_EQ(adverts->AdvertsAborted(), 0);
   EXPECT_FALSE(button->interactable);  // until the next advert is ready
   EXPECT_FALSE(adverts->HasPendingRequest());
+}
+
+// SDKs do not agree on the order of the reward and hidden events: the reward decides.
+TEST_F(AdvertsTest, AWatchedAdvertPaysOnceInEitherOrderOfItsRewardAndHiddenEvents) {
+  struct Case {
+    const char* what;
+    std::function<void(ScriptedAdverts&)> finish;
+  };
+  const Case cases[] = {
+      {"reward, then hidden", [](ScriptedAdverts& _s) { _s.FinishShow(true); }},
+      {"hidden, then reward", [](ScriptedAdverts& _s) { _s.FinishShowHiddenFirst(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int finished = adverts->AdvertsFinished();
+    const int aborted = adverts->AdvertsAborted();
+    const int quests = questReports;
+    sdk().MakeReady();
+    int paid = 0;
+    adverts->StartAdvert([&] { ++paid; }, button);
+    ASSERT_TRUE(sdk().IsShowing());
+    c.finish(sdk());
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(questReports, quests + 1);
+    EXPECT_EQ(adverts->AdvertsFinished(), finished + 1);
+    EXPECT_EQ(adverts->AdvertsAborted(), aborted);
+    EXPECT_FALSE(adverts->HasPendingRequest());
+    EXPECT_FALSE(adverts->AdvertOnScreen());
+    sdk().FinishShow(true);  // reported again: still once
+    EXPECT_EQ(paid, 1);
+  }
+}
+
+// Hidden with no reward ever coming (the SDK's own close): nothing is paid, and the next
+// request counts the old one as aborted and takes its place.
+TEST_F(AdvertsTest, AnAdvertHiddenWithoutItsRewardPaysNothingAndTheNextRequestReplacesIt) {
+  sdk().MakeReady();
+  int first = 0, second = 0;
+  adverts->StartAdvert([&] { ++first; }, button);
+  sdk().FinishShow(false);
+  EXPECT_EQ(first, 0);
+  EXPECT_FALSE(adverts->AdvertOnScreen());
+  sdk().MakeReady();
+  adverts->StartAdvert([&] { ++second; }, button);
+  EXPECT_EQ(adverts->AdvertsAborted(), 1);
+  sdk().FinishShowHiddenFirst();
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
 }
 
 TEST_F(AdvertsTest, AnAdvertClosedEarlyPaysNothingAndCountsAsAborted) {
