@@ -313,14 +313,22 @@ void PlayerStats::DailyRewardCheck() {
   Engine* engine = Engine::Current();
   if (!engine) return;
   const std::optional<DateTime> stamp = SaveData::SaveGetTimeStamp(RewardDayKey());
-  const bool newDay = stamp && stamp->Day() != engine->clock().Now().Day();
-  // The stamp goes into the save before the gems, and both are flushed together: a quit
-  // right after the reward can neither repeat it nor lose it.
-  SaveData::SaveSetTimeStamp(RewardDayKey());
-  if (newDay) {
-    Currency::AddCurrency(CurrencyType::Gems, DAILY_GEMS);
-    SaveData::SaveGame();
+  const DateTime now = engine->clock().Now();
+  // Once per later calendar date than the last paid one. A clock set back pays nothing and
+  // leaves the stamp where it was, so putting it right again cannot pay that day twice.
+  if (stamp && now.ticks < stamp->ticks) return;
+  const bool newDay = stamp && IsLaterCalendarDay(*stamp, now);
+  if (!newDay) {
+    SaveData::SaveSetTimeStamp(RewardDayKey());
+    return;
   }
+  // The stamp and the gems reach the disk in one commit, made now: a stop right after the
+  // reward can neither repeat it nor lose it.
+  PlayerPrefs::HoldCommits();
+  SaveData::SaveSetTimeStamp(RewardDayKey());
+  Currency::AddCurrency(CurrencyType::Gems, DAILY_GEMS);
+  PlayerPrefs::ReleaseCommits();
+  SaveData::SaveGame();
 }
 
 // ---- experience and levels ----

@@ -14,6 +14,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UI.h"
+#include "support/ClockMoves.h"
 #include "support/CoreFixture.h"
 
 namespace mm {
@@ -271,6 +272,24 @@ TEST_F(AdvertDailyLimitTest, AMonthLaterOnTheSameDayOfTheMonthIsANewDay) {
   Restart();
   clock().Set(DateTime::FromCivil(2026, 4, 14, 10, 0, 0));
   EXPECT_FALSE(MakeTimer(1, 0)->locked);
+}
+
+TEST_F(AdvertDailyLimitTest, TheDaysUsesComeBackOnANewCalendarDayOnlyOverEveryClockMove) {
+  for (const ClockMove& move : ClockMoves()) {
+    SCOPED_TRACE(move.what);
+    Restart();
+    PlayerPrefs::DeleteKey("press_rv_timer_2_9_");
+    PlayerPrefs::DeleteKey("press_rv_day_2_9_");
+    clock().Set(move.from);
+    MakeTimer(1, 0)->AddPress();
+    Restart();
+    clock().Set(move.to);
+    EXPECT_EQ(MakeTimer(1, 0)->locked, !move.newDay);
+    // Back where it was: a used day stays used, and a reset is not given again.
+    Restart();
+    clock().Set(move.from);
+    EXPECT_EQ(MakeTimer(1, 0)->locked, !move.newDay);
+  }
 }
 
 TEST_F(AdvertDailyLimitTest, BelowItsLevelTheTimerLocksAndReadsNothingFromTheSave) {
