@@ -484,15 +484,19 @@ TEST_F(ControllerTest, TheFirstMergeBonusIsPaidOnceWhenMoreMergesFollowBeforeIts
   SaveData::SaveSet("introTutorial2", 0);
   PlayerStats::playerLevel = 1;
   PlayerStats::playerXP = 0;
-  SaveData::SaveSet("player_merge_0", Board({1, 1, 1, 1}));
+  // Tier 1 already known: no machine level-up rebuilds the board under the later merges.
+  const std::string known = SaveData::SaveGetString("player_item_discovered_0");
+  SaveData::SaveSet("player_item_discovered_0", "11" + known.substr(2));
+  SaveData::SaveSet("player_merge_0", Board({1, 1, 1, 1, 1, 1}));
   MergeMachine* m = Open();
   Drag(Cell(0), Cell(1));
   Drag(Cell(2), Cell(3));
+  Drag(Cell(4), Cell(5));
   RunSeconds(3);
-  ASSERT_EQ(TierAt(m, 1), 1);
-  ASSERT_EQ(TierAt(m, 3), 1);
+  for (int cell : {1, 3, 5}) ASSERT_EQ(TierAt(m, cell), 1) << cell;
+  // Level 2 with 1 point left over from the bonus, and the two later merges' own points.
   EXPECT_EQ(PlayerStats::playerLevel, 2);
-  EXPECT_EQ(PlayerStats::playerXP, 1 + PlayerStats::ItemMergeXP(1));
+  EXPECT_EQ(PlayerStats::playerXP, 1 + 2 * PlayerStats::ItemMergeXP(1));
 }
 
 }  // namespace
