@@ -1,6 +1,7 @@
 // Adverts: the pending request and what a reward or an abort does with it. A reward pays only
 // a request that is pending: the SDK may report a reward twice (or late, after the player
-// moved on), and each request must pay exactly once.
+// moved on), and each request must pay exactly once. Its hidden event may come before the
+// reward: only the player's own close aborts it, otherwise the reward decides.
 #include "ads/Adverts.h"
 
 #include "ads/AdvertLoader.h"
