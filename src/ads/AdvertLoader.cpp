@@ -74,6 +74,7 @@ void AdvertLoader::ShowRewardedAd() {
   IAdvertSdk* sdk = Sdk();
   if (!sdk || !sdk->IsReady()) return;
   if (Adverts* adverts = SceneContext::Of(*this).Find<Adverts>()) adverts->CountShown();
+  closedByPlayer_ = false;
   sdk->Show();
 }
 
@@ -95,7 +96,8 @@ double AdvertLoader::AdvertProgress() const {
 void AdvertLoader::CloseAdvert() {
   IAdvertSdk* sdk = Sdk();
   if (!sdk) return;
-  closedByPlayer_ = true;
+  // Only an advert on screen reports a hidden event for this close.
+  closedByPlayer_ = sdk->IsShowing();
   sdk->CloseEarly();
 }
 
