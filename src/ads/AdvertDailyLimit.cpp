@@ -18,10 +18,6 @@ namespace {
 constexpr int SECONDS_PER_DAY = 86400;
 
 DateTime LocalNow() { return Engine::Current()->clock().Now(); }
-
-bool SameDate(const DateTime& _a, const DateTime& _b) {
-  return _a.Year() == _b.Year() && _a.Month() == _b.Month() && _a.Day() == _b.Day();
-}
 }  // namespace
 
 void AdvertDailyLimit::OnCloned(const CloneMap& _map) {
@@ -78,7 +74,7 @@ void AdvertDailyLimit::RunSetup() {
     Lock(pressToday >= pressBeforeLock);
     return;
   }
-  if (SameDate(*stored, now)) {
+  if (!IsLaterCalendarDay(*stored, now)) {
     Lock(pressToday >= pressBeforeLock);
   } else {
     pressToday = 0;

@@ -74,6 +74,7 @@ void AdvertLoader::ShowRewardedAd() {
   IAdvertSdk* sdk = Sdk();
   if (!sdk || !sdk->IsReady()) return;
   if (Adverts* adverts = SceneContext::Of(*this).Find<Adverts>()) adverts->CountShown();
+  closedByPlayer_ = false;
   sdk->Show();
 }
 
@@ -93,7 +94,11 @@ double AdvertLoader::AdvertProgress() const {
 }
 
 void AdvertLoader::CloseAdvert() {
-  if (IAdvertSdk* sdk = Sdk()) sdk->CloseEarly();
+  IAdvertSdk* sdk = Sdk();
+  if (!sdk) return;
+  // Only an advert on screen reports a hidden event for this close.
+  closedByPlayer_ = sdk->IsShowing();
+  sdk->CloseEarly();
 }
 
 void AdvertLoader::OnRewardedAdLoadedEvent(const std::string& /*_adUnitId*/) {
@@ -118,7 +123,16 @@ void AdvertLoader::OnRewardedAdFailedToDisplayEvent(const std::string& /*_adUnit
 
 void AdvertLoader::OnRewardedAdDismissedEvent(const std::string& /*_adUnitId*/) {
   LoadRewardedAd();
-  if (Adverts* adverts = SceneContext::Of(*this).Find<Adverts>()) adverts->AdvertAborted();
+  // Only the player's close is an abort. An advert the SDK hid on its own may still report its
+  // reward after this event: the reward decides, in whichever order the two come.
+  const bool closed = closedByPlayer_;
+  closedByPlayer_ = false;
+  Adverts* adverts = SceneContext::Of(*this).Find<Adverts>();
+  if (!adverts) return;
+  if (closed)
+    adverts->AdvertAborted();
+  else
+    adverts->AdvertHidden();
 }
 
 void AdvertLoader::OnRewardedAdReceivedRewardEvent(const std::string& /*_adUnitId*/,

@@ -50,6 +50,7 @@ class AdvertLoader : public ComponentT<AdvertLoader> {
   IAdvertSdk* Sdk() const;
   double retryIn_ = -1;
   bool initialised_ = false;
+  bool closedByPlayer_ = false;  // the hidden event that follows is an abort
 };
 
 }  // namespace mm

@@ -1,6 +1,7 @@
 // Adverts: the pending request and what a reward or an abort does with it. A reward pays only
 // a request that is pending: the SDK may report a reward twice (or late, after the player
-// moved on), and each request must pay exactly once.
+// moved on), and each request must pay exactly once. Its hidden event may come before the
+// reward: only the player's own close aborts it, otherwise the reward decides.
 #include "ads/Adverts.h"
 
 #include "ads/AdvertLoader.h"
@@ -46,6 +47,9 @@ void Adverts::StartAdvert(AdvertEvent _method, Button* _adButton) {
   // While an advert is on screen its card covers everything: a request now would take over
   // the reward of the advert already playing.
   if (onScreen_) return;
+  // A hidden advert whose reward never came was not watched to the end after all.
+  if (hiddenUnpaid_ && pending_) ++aborted_;
+  hiddenUnpaid_ = false;
   method = std::move(_method);
   adButton = _adButton ? _adButton->gameObject() : nullptr;
   pending_ = true;
@@ -75,6 +79,7 @@ void Adverts::AdvertFinished() {
   method = nullptr;
   pending_ = false;
   onScreen_ = false;
+  hiddenUnpaid_ = false;
   ++finished_;
   if (run) run();
   if (Button* b = StoredButton()) b->interactable = false;
@@ -84,11 +89,25 @@ void Adverts::AdvertFinished() {
   ResumeMusic(*this);
 }
 
+void Adverts::AdvertHidden() {
+  // The reward came first (or nothing asked): tidy up as before.
+  if (!pending_ || !onScreen_) {
+    AdvertAborted();
+    return;
+  }
+  // The request stays pending for its reward; the screen is the player's again.
+  ResumeMusic(*this);
+  if (Button* b = StoredButton()) b->interactable = false;
+  onScreen_ = false;
+  hiddenUnpaid_ = true;
+}
+
 void Adverts::AdvertAborted() {
   ResumeMusic(*this);
   if (Button* b = StoredButton()) b->interactable = false;
-  if (onScreen_) ++aborted_;
+  if (onScreen_ || hiddenUnpaid_) ++aborted_;
   onScreen_ = false;
+  hiddenUnpaid_ = false;
   if (pending_) {
     method = nullptr;
     adButton = ObjectRef();

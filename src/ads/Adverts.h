@@ -50,6 +50,8 @@ class Adverts : public ComponentT<Adverts> {
   // From AdvertLoader' reward and hidden events.
   void AdvertFinished();
   void AdvertAborted();
+  // The SDK hid the advert without the player closing it: its reward may still follow.
+  void AdvertHidden();
 
   bool HasPendingRequest() const { return pending_; }
   // An advert is on screen (the advert card shows it).
@@ -73,8 +75,9 @@ class Adverts : public ComponentT<Adverts> {
   int shown_ = 0;
   int finished_ = 0;
   int aborted_ = 0;
-  bool pending_ = false;   // a request waits for its reward
-  bool onScreen_ = false;  // the advert of that request is showing
+  bool pending_ = false;       // a request waits for its reward
+  bool onScreen_ = false;      // the advert of that request is showing
+  bool hiddenUnpaid_ = false;  // its advert was hidden with the reward still to come
 };
 
 }  // namespace mm

@@ -42,14 +42,18 @@ const char* TypeName(CurrencyType _currencyType) {
   return "?";
 }
 
-// A balance as the save holds it. One that is missing, of another kind, negative, infinite or
+// A balance as the save holds it, in whichever number kind the row was written (the store
+// keeps ints and floats for other keys, and a row written as one of them must not read as 0
+// and be overwritten by the next earning). One that is missing, text, negative, infinite or
 // not a number (a damaged or edited save) would poison every later sum and comparison: it
 // reads as 0, and the error event says which key it was.
 double ReadBalance(const char* _key) {
-  const double value = SaveData::SaveGetDouble(_key);
-  if (PlayerPrefs::KindOf(_key) == std::optional<PrefKind>(PrefKind::Double) &&
-      std::isfinite(value) && value >= 0)
-    return value;
+  const std::optional<PrefKind> kind = PlayerPrefs::KindOf(_key);
+  double value = -1;
+  if (kind == PrefKind::Double) value = SaveData::SaveGetDouble(_key);
+  if (kind == PrefKind::Float) value = static_cast<double>(PlayerPrefs::GetFloat(_key, -1.0f));
+  if (kind == PrefKind::Int) value = static_cast<double>(PlayerPrefs::GetInt(_key, -1));
+  if (std::isfinite(value) && value >= 0) return value;
   SendErrorEvent(ErrorSeverity::Error,
                  std::string("Currency - the balance under ") + _key +
                      " is missing or not a number of 0 or more; it reads as 0");

@@ -166,12 +166,15 @@ void Belt::Update() {
 void Belt::CompleteHop(int _i) {
   BeltItem* w = waypoints[_i];
   BeltItem* next = waypoints[_i + 1];
-  w->isRunning = false;
-  if (!w->Holds()) return;
-  if (next->Holds()) {
-    DestroyGood(next->beltItem, next->beltItemRef);
-    ++crushedGoods;
+  if (!w->Holds()) {
+    w->isRunning = false;
+    return;
   }
+  // The good ahead has not moved on yet (hops may finish in any order): this one waits at the
+  // end of its hop, still running, and lands as soon as the waypoint is free. Nothing on a belt
+  // is ever destroyed.
+  if (next->Holds()) return;
+  w->isRunning = false;
   // Not snapped to the waypoint: the next hop starts from there.
   next->beltItem = w->beltItem;
   next->beltItemRef = w->beltItemRef;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/ErrorEvents.h"
+#include "core/SaveData.h"
 #include "core/SceneContext.h"
 #include "factory/SpriteGun.h"
 #include "platform/camera/Camera.h"
@@ -10,6 +12,7 @@
 #include "platform/draw/Sprite.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -186,6 +189,9 @@ SpriteGun* VFXManager::MakeGun(const char* _name, CurrencyType _currency, const 
 }
 
 void VFXManager::Awake() {
+  // What was in the air when the last session stopped; given on the first frame.
+  if (PlayerPrefs::HasKey(XP_IN_FLIGHT_KEY))
+    savedXPInFlight_ = SaveData::SaveGetInt(XP_IN_FLIGHT_KEY);
   // The first effects manager of a scene is the one the game uses.
   SceneContext& context = SceneContext::Of(*this);
   if (!context.Find<VFXManager>()) context.Provide(this);
@@ -239,6 +245,7 @@ void VFXManager::Awake() {
 void VFXManager::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 void VFXManager::Update() {
+  GiveSavedXPInFlight();
   if (Input::GetMouseButtonDown() || Input::GetMouseButtonUp()) {
     Vec2 w = Camera::ScreenToWorldPoint(Input::mousePosition());
     lastTouchPos = {w.x, w.y, 0};
@@ -394,6 +401,9 @@ Vec3 VFXManager::LevelBarPosition() const {
 void VFXManager::GiveXP(Vec3 _from, int _points) {
   const uint64_t id = ++flightSerial_;
   flights_.push_back({id, _points});
+  // Experience in the air is already earned: it is kept in the save (in the commit of what
+  // earned it) until it lands, and a stop before that gives it at the next start.
+  KeepXPInFlight();
   if (!xpPSTraveller) {
     ArriveXP(id);
     return;
@@ -416,8 +426,36 @@ void VFXManager::ArriveXP(uint64_t _id) {
   if (it == flights_.end()) return;  // already given
   const int points = it->points;
   flights_.erase(it);
+  PlayerPrefs::HoldCommits();  // out of the air and into the level in one commit
+  KeepXPInFlight();
   PlayerStats::GiveXP(points);
+  PlayerPrefs::ReleaseCommits();
   if (flights_.empty() && xpPSTraveller) xpPSTraveller->Stop();
+}
+
+void VFXManager::KeepXPInFlight() {
+  const int kept = PendingXP() + savedXPInFlight_;
+  if (kept == 0)
+    PlayerPrefs::DeleteKey(XP_IN_FLIGHT_KEY);
+  else
+    SaveData::SaveSet(XP_IN_FLIGHT_KEY, kept);
+}
+
+void VFXManager::GiveSavedXPInFlight() {
+  // On the first frame, after every Start of the scene, so the level-up panel has read its
+  // own held gems before this experience can prepare new ones.
+  if (savedXPInFlight_ == 0) return;
+  const int saved = savedXPInFlight_;
+  savedXPInFlight_ = 0;
+  PlayerPrefs::HoldCommits();
+  KeepXPInFlight();
+  if (saved > 0) {
+    PlayerStats::GiveXP(saved);
+  } else {
+    SendErrorEvent(ErrorSeverity::Error,
+                   "Experience in flight was " + std::to_string(saved) + ", read as none");
+  }
+  PlayerPrefs::ReleaseCommits();
 }
 
 int VFXManager::PendingXP() const {

@@ -90,7 +90,8 @@ class VFXManager : public ComponentT<VFXManager> {
   // On: the speed-boost effects of every machine the player has; off: all of them.
   void TriggerSpeedPS(bool _flag);
 
-  // Experience sent and not yet given.
+  // Experience sent and not yet given; the save keeps it under this key while it flies.
+  static constexpr const char* XP_IN_FLIGHT_KEY = "player_xp_in_flight";
   int PendingXP() const;
   // Gives every experience flight and shower in the air now.
   void CreditPendingNow();
@@ -108,6 +109,8 @@ class VFXManager : public ComponentT<VFXManager> {
     int points = 0;
   };
   void ArriveXP(uint64_t _id);
+  void KeepXPInFlight();
+  void GiveSavedXPInFlight();
   ParticleSystem* MakeEffect(const char* _name, Color _color, int _burst);
   SpriteGun* MakeGun(const char* _name, CurrencyType _currency, const char* _picture);
   Vec3 LevelBarPosition() const;
@@ -116,6 +119,7 @@ class VFXManager : public ComponentT<VFXManager> {
 
   std::vector<XpFlight> flights_;
   uint64_t flightSerial_ = 0;
+  int savedXPInFlight_ = 0;  // read from the save at Awake, given on the first frame
 };
 
 }  // namespace mm

@@ -1,6 +1,8 @@
 // BoardSave: packing and unpacking a merge machine's board. See BoardSave.h.
 #include "merge/BoardSave.h"
 
+#include "core/ErrorEvents.h"
+
 #include <algorithm>
 
 #include "core/ItemData.h"
@@ -71,10 +73,17 @@ void BoardSave::Restore(MergeMachine& _machine) {
   for (size_t i = 0; i < slots.size(); ++i) {
     MergeSlot* slot = slots[i];
     const int index = static_cast<int>(i);
-    // Unreadable fields read as 0 (an empty cell); tiers past the catalogue are clamped to
-    // its last tier, and wrapper codes outside 1..3 give a plain item.
-    const int t = ReadField(board, index, BOARD_CUT);
+    // Unreadable fields read as 0 (an empty cell), and so do tiers past the catalogue: a
+    // damaged field must not make a top-tier item from nothing. Wrapper codes outside 1..3
+    // give a plain item.
+    int t = ReadField(board, index, BOARD_CUT);
     const int w = ReadField(wrappers, index, WRAPPER_CUT);
+    if (t - 1 > lastTier) {
+      SendErrorEvent(ErrorSeverity::Error, BoardKey(machineID) + " cell " + std::to_string(index) +
+                                               " holds tier " + std::to_string(t - 1) +
+                                               ", past the catalogue; read as empty");
+      t = 0;
+    }
     if (t > 0) {
       Wrapper wrapper = Wrapper::None;
       if (w == 3)
@@ -83,8 +92,8 @@ void BoardSave::Restore(MergeMachine& _machine) {
         wrapper = Wrapper::GoldenBox;
       else if (w == 1)
         wrapper = Wrapper::Box;
-      Item* item = _machine.MakeItem(std::min(t - 1, lastTier), wrapper, _machine.Prestige(),
-                                     slot->gameObject()->position());
+      Item* item =
+          _machine.MakeItem(t - 1, wrapper, _machine.Prestige(), slot->gameObject()->position());
       slot->SetItem(item);
       slot->HideItems();
     }

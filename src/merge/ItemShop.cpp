@@ -20,6 +20,7 @@
 #include "merge/ShopItem.h"
 #include "merge/ShopManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
 #include "progression/PlayerStats.h"
@@ -88,11 +89,18 @@ void ItemShop::BuySingleItemButton(MergeController& _controller) {
     Notify("Not enough space");
     return;
   }
-  if (Currency::TakeCurrency(CurrencyType::Money, MachineShopRules::DirectBuyPrice(m, t))) {
-    // The new count goes into the save made with the delivery.
+  // The payment, the price count, the item and the count toward the multi-drop offer reach
+  // the disk in one commit.
+  PlayerPrefs::HoldCommits();
+  const bool paid =
+      Currency::TakeCurrency(CurrencyType::Money, MachineShopRules::DirectBuyPrice(m, t));
+  if (paid) {
     MachineShopRules::SetPurchaseCount(m, t,
                                        std::clamp(n + 1, 1, MachineShopRules::MAX_PURCHASE_COUNT));
     machine->GenerateNewItemShop(t);
+  }
+  PlayerPrefs::ReleaseCommits();
+  if (paid) {
     if (VFXManager* vfx = SceneContext::Of(_controller).Find<VFXManager>()) vfx->TriggerCoinBuyPS();
     return;
   }
@@ -185,7 +193,10 @@ void ItemShop::MachineShopItemCheck(const MergeController& _controller, int _ind
 }
 
 void ItemShop::MachineShopItemBought(const MergeController& _controller, int _index) {
-  if (_controller.machine && itemShopOpen) _controller.machine->GenerateNewItemShop(_index);
+  if (!_controller.machine || !itemShopOpen) return;
+  PlayerPrefs::HoldCommits();  // the item and the count toward the multi-drop offer together
+  _controller.machine->GenerateNewItemShop(_index);
+  PlayerPrefs::ReleaseCommits();
 }
 
 }  // namespace mm

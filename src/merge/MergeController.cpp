@@ -26,6 +26,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/ComponentRef.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
@@ -604,10 +605,18 @@ void MergeController::ItemMerged(Item* _item) {
   const int m = machine->machineID;
   const int t = _item->tier;
   int xp = PlayerStats::ItemMergeXP(t);
+  // The first merge after the intro gets the experience that reaches level 2. Until its orb
+  // lands the level still reads 1, so experience already in the air means the bonus is paid.
+  VFXManager* effects = SceneContext::Of(*this).Find<VFXManager>();
+  const int inAir = effects ? effects->PendingXP() : 0;
   if (!TutorialGuide::IsTutorialActive(*this, -1) && SaveData::SaveGetInt("introTutorial") == 1 &&
-      SaveData::SaveGetInt("introTutorial2") == 0 && PlayerStats::playerLevel == 1)
+      SaveData::SaveGetInt("introTutorial2") == 0 && PlayerStats::playerLevel == 1 && inAir == 0)
     xp = PlayerStats::ReturnXPLevel() + 1 - PlayerStats::playerXP;
   const Vec3 from = _item->gameObject()->position();
+  // The board, the discovery and the experience the merge earns (kept in the save while its
+  // orb flies) reach the disk in one commit: a stop between them would lose the experience or
+  // merge the same pair again.
+  PlayerPrefs::HoldCommits();
   auto sendXP = [&] {
     if (VFXManager* vfx = SceneContext::Of(*this).Find<VFXManager>())
       vfx->GiveXP(from, xp);
@@ -627,6 +636,7 @@ void MergeController::ItemMerged(Item* _item) {
     machine->RefreshSaveData();
     sendXP();
   }
+  PlayerPrefs::ReleaseCommits();
   QuestManager::QuestProgressEventTrigger(*this, 0, 0, 1);
 }
 

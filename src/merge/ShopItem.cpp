@@ -11,6 +11,7 @@
 #include "merge/MergeMachine.h"
 #include "merge/MergeUI.h"
 #include "merge/ShopManager.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UI.h"
@@ -247,7 +248,11 @@ void ShopItem::PassedValidation() {
     return;
   }
   const CurrencyType currency = shopItemData.currencyType;
+  // The payment, the new price, the goods and the purchase counts reach the disk in one
+  // commit: a stop between them would keep the money and lose the goods, or the reverse.
+  PlayerPrefs::HoldCommits();
   if (!Currency::TakeCurrency(currency, CardPrice())) {
+    PlayerPrefs::ReleaseCommits();
     GameEvents::Of(*this).NotificationEventTrigger(
         Notification("Not enough " + CurrencyName(currency), 0));
     return;
@@ -259,6 +264,7 @@ void ShopItem::PassedValidation() {
     MachineShopRules::SetPurchaseCount(MachineIndex(), itemIndex, priceIncreaseMod);
   }
   Complete();
+  PlayerPrefs::ReleaseCommits();
   if (VFXManager* vfx = SceneContext::Of(*this).Find<VFXManager>()) {
     if (currency == CurrencyType::Gems)
       vfx->TriggerCashBuyPS();

@@ -78,16 +78,19 @@ void Show(GameObject* _o, bool _on) {
 LevelMilestones LevelUpPanel::Milestones(int _level) {
   LevelMilestones m;
   const int level = std::max(_level, 0);
-  const int d = level / 10;
+  // A tenth level closes its ten rather than opening the next: the bar is full and the level
+  // reached is the last milestone shown.
+  const bool tenReached = level >= 10 && level % 10 == 0;
+  const int d = tenReached ? level / 10 - 1 : level / 10;
   const int r = level % 10;
-  m.barFill = static_cast<float>(r) * 0.1f;
+  m.barFill = tenReached ? 1.0f : static_cast<float>(r) * 0.1f;
   m.labels = {"Lv." + std::to_string(d) + "3", "Lv." + std::to_string(d) + "5",
               "Lv." + std::to_string(d + 1) + "0"};
   m.gemMilestone = r == 0 || r == 3 || r == 5;
   if (r == 3) m.markedLabel = 0;
   if (r == 5) m.markedLabel = 1;
   // Level 0 is no milestone reached: the bar's end belongs to the level before the ten.
-  if (r == 0 && level >= 10) m.markedLabel = 2;
+  if (tenReached) m.markedLabel = 2;
   if (level == 0) m.gemMilestone = false;
   return m;
 }

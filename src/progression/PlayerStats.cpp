@@ -19,6 +19,7 @@
 #include "core/SceneContext.h"
 #include "platform/draw/Animator.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/StaticState.h"
 #include "platform/time/Time.h"
 #include "progression/EarningBoostManager.h"
@@ -314,14 +315,22 @@ void PlayerStats::DailyRewardCheck() {
   Engine* engine = Engine::Current();
   if (!engine) return;
   const std::optional<DateTime> stamp = SaveData::SaveGetTimeStamp(RewardDayKey());
-  const bool newDay = stamp && stamp->Day() != engine->clock().Now().Day();
-  // The stamp goes into the save before the gems, and both are flushed together: a quit
-  // right after the reward can neither repeat it nor lose it.
-  SaveData::SaveSetTimeStamp(RewardDayKey());
-  if (newDay) {
-    Currency::AddCurrency(CurrencyType::Gems, DAILY_GEMS);
-    SaveData::SaveGame();
+  const DateTime now = engine->clock().Now();
+  // Once per later calendar date than the last paid one. A clock set back pays nothing and
+  // leaves the stamp where it was, so putting it right again cannot pay that day twice.
+  if (stamp && now.ticks < stamp->ticks) return;
+  const bool newDay = stamp && IsLaterCalendarDay(*stamp, now);
+  if (!newDay) {
+    SaveData::SaveSetTimeStamp(RewardDayKey());
+    return;
   }
+  // The stamp and the gems reach the disk in one commit, made now: a stop right after the
+  // reward can neither repeat it nor lose it.
+  PlayerPrefs::HoldCommits();
+  SaveData::SaveSetTimeStamp(RewardDayKey());
+  Currency::AddCurrency(CurrencyType::Gems, DAILY_GEMS);
+  PlayerPrefs::ReleaseCommits();
+  SaveData::SaveGame();
 }
 
 // ---- experience and levels ----
@@ -364,11 +373,16 @@ void PlayerStats::GiveXP(int _amount) {
   } else {
     playerXP += _amount;
   }
-  if (levelled) SetupLevelUp(playerLevel);
+  // The experience, the level it makes and whatever the level-up prepares (the milestone gems
+  // held for the panel) reach the disk in one commit: a stop between them would leave held
+  // gems beside the old level, paid at the next start and again when the level comes back.
   static const std::string xpKey = "player_xp";
   static const std::string levelKey = "player_level";
+  PlayerPrefs::HoldCommits();
   SaveData::SaveSet(xpKey, playerXP);
   SaveData::SaveSet(levelKey, playerLevel);
+  if (levelled) SetupLevelUp(playerLevel);
+  PlayerPrefs::ReleaseCommits();
   onXpGivenEvent.Invoke();
 }
 

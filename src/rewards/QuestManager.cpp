@@ -50,9 +50,6 @@ void EnsureLength(const std::string& _key, int _length) {
   SaveData::SaveSet(_key, stored);
 }
 
-std::tuple<int, int, int> CalendarDay(const DateTime& _time) {
-  return {_time.Year(), _time.Month(), _time.Day()};
-}
 }  // namespace
 
 void QuestManager::FirstTimeSetup() {
@@ -164,7 +161,7 @@ void QuestManager::UpdateQuestPanel() {
   if (engine) {
     const DateTime now = engine->clock().Now();
     const std::optional<DateTime> last = SaveData::SaveGetTimeStamp(LAST_OPEN_KEY);
-    if (!last || CalendarDay(now) > CalendarDay(*last)) ResetAtMidnight();
+    if (!last || IsLaterCalendarDay(*last, now)) ResetAtMidnight();
     // A clock set back leaves the stamp where it was, so returning to the right time
     // cannot give a second reset on the same day.
     if (!last || now.SecondsSince(*last) >= 0) SaveData::SaveSetTimeStamp(LAST_OPEN_KEY);

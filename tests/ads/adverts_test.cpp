@@ -3,6 +3,8 @@
 // clock set back. The SDK is the scripted double, so every event comes when the test says.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ads/AdvertCard.h"
 #include "ads/AdvertDailyLimit.h"
 #include "ads/AdvertLoader.h"
@@ -12,6 +14,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UI.h"
+#include "support/ClockMoves.h"
 #include "support/CoreFixture.h"
 
 namespace mm {
@@ -100,6 +103,54 @@ TEST_F(AdvertsTest, AWatchedAdvertPaysOnceEvenWhenItsRewardIsReportedTwice) {
   EXPECT_EQ(adverts->AdvertsAborted(), 0);
   EXPECT_FALSE(button->interactable);  // until the next advert is ready
   EXPECT_FALSE(adverts->HasPendingRequest());
+}
+
+// SDKs do not agree on the order of the reward and hidden events: the reward decides.
+TEST_F(AdvertsTest, AWatchedAdvertPaysOnceInEitherOrderOfItsRewardAndHiddenEvents) {
+  struct Case {
+    const char* what;
+    std::function<void(ScriptedAdverts&)> finish;
+  };
+  const Case cases[] = {
+      {"reward, then hidden", [](ScriptedAdverts& _s) { _s.FinishShow(true); }},
+      {"hidden, then reward", [](ScriptedAdverts& _s) { _s.FinishShowHiddenFirst(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int finished = adverts->AdvertsFinished();
+    const int aborted = adverts->AdvertsAborted();
+    const int quests = questReports;
+    sdk().MakeReady();
+    int paid = 0;
+    adverts->StartAdvert([&] { ++paid; }, button);
+    ASSERT_TRUE(sdk().IsShowing());
+    c.finish(sdk());
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(questReports, quests + 1);
+    EXPECT_EQ(adverts->AdvertsFinished(), finished + 1);
+    EXPECT_EQ(adverts->AdvertsAborted(), aborted);
+    EXPECT_FALSE(adverts->HasPendingRequest());
+    EXPECT_FALSE(adverts->AdvertOnScreen());
+    sdk().FinishShow(true);  // reported again: still once
+    EXPECT_EQ(paid, 1);
+  }
+}
+
+// Hidden with no reward ever coming (the SDK's own close): nothing is paid, and the next
+// request counts the old one as aborted and takes its place.
+TEST_F(AdvertsTest, AnAdvertHiddenWithoutItsRewardPaysNothingAndTheNextRequestReplacesIt) {
+  sdk().MakeReady();
+  int first = 0, second = 0;
+  adverts->StartAdvert([&] { ++first; }, button);
+  sdk().FinishShow(false);
+  EXPECT_EQ(first, 0);
+  EXPECT_FALSE(adverts->AdvertOnScreen());
+  sdk().MakeReady();
+  adverts->StartAdvert([&] { ++second; }, button);
+  EXPECT_EQ(adverts->AdvertsAborted(), 1);
+  sdk().FinishShowHiddenFirst();
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
 }
 
 TEST_F(AdvertsTest, AnAdvertClosedEarlyPaysNothingAndCountsAsAborted) {
@@ -221,6 +272,24 @@ TEST_F(AdvertDailyLimitTest, AMonthLaterOnTheSameDayOfTheMonthIsANewDay) {
   Restart();
   clock().Set(DateTime::FromCivil(2026, 4, 14, 10, 0, 0));
   EXPECT_FALSE(MakeTimer(1, 0)->locked);
+}
+
+TEST_F(AdvertDailyLimitTest, TheDaysUsesComeBackOnANewCalendarDayOnlyOverEveryClockMove) {
+  for (const ClockMove& move : ClockMoves()) {
+    SCOPED_TRACE(move.what);
+    Restart();
+    PlayerPrefs::DeleteKey("press_rv_timer_2_9_");
+    PlayerPrefs::DeleteKey("press_rv_day_2_9_");
+    clock().Set(move.from);
+    MakeTimer(1, 0)->AddPress();
+    Restart();
+    clock().Set(move.to);
+    EXPECT_EQ(MakeTimer(1, 0)->locked, !move.newDay);
+    // Back where it was: a used day stays used, and a reset is not given again.
+    Restart();
+    clock().Set(move.from);
+    EXPECT_EQ(MakeTimer(1, 0)->locked, !move.newDay);
+  }
 }
 
 TEST_F(AdvertDailyLimitTest, BelowItsLevelTheTimerLocksAndReadsNothingFromTheSave) {

@@ -279,7 +279,7 @@ TEST_F(CliTest, AnUnreadableBalanceReadsAsZeroAndTheDumpShowsNumbers) {
   Sql(save,
       "UPDATE prefs SET value = 'lots' WHERE key = 'currency_money'; "
       "UPDATE prefs SET value = NULL WHERE key = 'currency_gems'; "
-      "UPDATE prefs SET type = 'int', value = 5 WHERE key = 'currency_gears'");
+      "UPDATE prefs SET type = 'float', value = 5 WHERE key = 'currency_gears'");
   Result r = RunExe("--headless --seconds 1 --save-dir " + save + " --dump-state " + dumpFile);
   ASSERT_EQ(r.code, 0) << r.err;
   std::ifstream in(dumpFile);
@@ -289,7 +289,8 @@ TEST_F(CliTest, AnUnreadableBalanceReadsAsZeroAndTheDumpShowsNumbers) {
   }
   EXPECT_EQ(j["save"]["cash"], 0.0);
   EXPECT_EQ(j["save"]["gems"], 0.0);
-  EXPECT_EQ(j["save"]["cogs"], 0.0);
+  // A row of another number kind is a number all the same: it reads as what it holds.
+  EXPECT_EQ(j["save"]["cogs"], 5.0);
 }
 
 TEST_F(CliTest, AnObjectMissingAtRunTimeNamesTheScriptAndLineAndLeavesTheSaveUnstamped) {

@@ -54,7 +54,6 @@ TEST_F(CurrencyTest, ABalanceThatIsNotAFiniteNumberOfZeroOrMoreReadsAsZero) {
   const double inf = std::numeric_limits<double>::infinity();
   const std::vector<Case> cases = {
       {"missing", [this] { store().DeleteKey("currency_money"); }},
-      {"an int", [] { SaveData::SaveSet("currency_money", 5); }},
       {"a string", [] { SaveData::SaveSet("currency_money", "12"); }},
       {"negative", [] { SaveData::SaveSet("currency_money", -1.0); }},
       {"not a number", [nan] { SaveData::SaveSet("currency_money", nan); }},
@@ -73,6 +72,32 @@ TEST_F(CurrencyTest, ABalanceThatIsNotAFiniteNumberOfZeroOrMoreReadsAsZero) {
     EXPECT_EQ(Currency::allTimeEarnings, 0);
     ASSERT_EQ(ErrorMessages().size(), events + 1);
     EXPECT_NE(ErrorMessages().back().find("currency_money"), std::string::npos);
+  }
+}
+
+// The store keeps ints and floats for other keys; a balance row tagged with either is a
+// number all the same, and reading it as 0 would let the next earning overwrite it.
+TEST_F(CurrencyTest, ABalanceRowOfAnyNumberKindReadsAsItsValue) {
+  struct Case {
+    const char* what;
+    std::function<void()> write;
+    double expected;
+  };
+  const std::vector<Case> cases = {
+      {"a double", [] { SaveData::SaveSet("currency_money", 1234.5); }, 1234.5},
+      {"a float", [] { SaveData::SaveSet("currency_money", 1234.5f); }, 1234.5},
+      {"an int", [] { SaveData::SaveSet("currency_money", 5); }, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.write();
+    const size_t events = ErrorMessages().size();
+    Currency::LoadSaveData();
+    EXPECT_EQ(Currency::currentCash, c.expected);
+    EXPECT_EQ(ErrorMessages().size(), events);
+    // The next earning adds to it instead of starting from nothing.
+    Currency::AddCurrency(CurrencyType::Money, 10);
+    EXPECT_EQ(SaveData::SaveGetDouble("currency_money"), c.expected + 10);
   }
 }
 

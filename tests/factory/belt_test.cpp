@@ -76,6 +76,52 @@ TEST_F(BeltTest, ARowOfGoodsMovesInStepToTheMachineWithoutLosingOne) {
   EXPECT_EQ(belt->crushedGoods, 0);
 }
 
+// A hop may finish while the good ahead is still on the next waypoint, whichever order the
+// hops finish in: the good waits at the end of its hop and lands when the waypoint frees.
+TEST_F(BeltTest, AHopThatFinishesOnAGoodWaitsAndNothingIsDestroyed) {
+  struct Case {
+    const char* what;
+    float behindElapsed, aheadElapsed;
+    uint64_t behindSerial, aheadSerial;
+  };
+  const float done = Belt::BELT_BASE_RATE;
+  const Case cases[] = {
+      {"the hop behind ends while the one ahead is half way", done, 0.5f * done, 1, 2},
+      {"both end together, the one behind started first", done, done, 1, 2},
+      {"both end together, the one ahead started first", done, done, 2, 1},
+  };
+  MachineStandIn* machine = AddMachine();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t taken = machine->taken.size();
+    Belt* belt = AddBelt(BeltKind::ExtractorBelt, 4);
+    Frame();
+    BeltGood* behind = Good(0, 1);
+    BeltGood* ahead = Good(0, 2);
+    belt->waypoints[0]->Put(behind);
+    belt->waypoints[1]->Put(ahead);
+    const struct {
+      BeltItem* w;
+      float elapsed;
+      uint64_t serial;
+    } hops[] = {{belt->waypoints[0], c.behindElapsed, c.behindSerial},
+                {belt->waypoints[1], c.aheadElapsed, c.aheadSerial}};
+    for (const auto& h : hops) {
+      h.w->isRunning = true;
+      h.w->isMoving = true;
+      h.w->elapsed = h.elapsed;
+      h.w->hopSerial = h.serial;
+    }
+    Frame();
+    EXPECT_EQ(belt->crushedGoods, 0);
+    EXPECT_EQ(belt->CountGoods(), 2);
+    Run(8);
+    EXPECT_EQ(machine->taken.size(), taken + 2);
+    EXPECT_EQ(belt->CountGoods(), 0);
+    EXPECT_EQ(belt->crushedGoods, 0);
+  }
+}
+
 TEST_F(BeltTest, ARefusedGoodWaitsAtTheEndAndTheQueueBuildsBackToTheHead) {
   MachineStandIn* machine = AddMachine();
   machine->accepting = false;

@@ -70,7 +70,6 @@ TEST_F(BoardRestoreTest, RestoreLinksProductionToTheFirstCellOfItsTierThatIsNotW
 }
 
 TEST_F(BoardRestoreTest, BadSavedFieldsGiveASafeBoard) {
-  const int last = ItemData::GetLastTierIndex(0);
   struct Case {
     const char* what;
     std::string board, wrappers;
@@ -79,7 +78,7 @@ TEST_F(BoardRestoreTest, BadSavedFieldsGiveASafeBoard) {
     int wrapper;
   };
   const Case cases[] = {
-      {"tier past the catalogue is clamped", Board({99}), Wrappers({0}), 0, last, 0},
+      {"tier past the catalogue is an empty cell", Board({99}), Wrappers({0}), 0, -1, 0},
       {"a negative field is empty", "-1" + Board({}).substr(2), Wrappers({0}), 0, -1, 0},
       {"a garbage field is empty", "x7" + Board({}).substr(2), Wrappers({0}), 0, -1, 0},
       {"a wrapper code past 3 gives a plain item", Board({3}), Wrappers({7}), 0, 2, 0},
@@ -106,6 +105,34 @@ TEST_F(BoardRestoreTest, BadSavedFieldsGiveASafeBoard) {
     m->RefreshSaveData();
     EXPECT_EQ(SaveData::SaveGetString("player_merge_1").size(), 87u);
     EXPECT_EQ(SavedField(1, c.cell), c.tier < 0 ? 0 : c.tier + 1);
+    scene().Destroy(m->gameObject());
+    Step();
+  }
+}
+
+// A field past the catalogue is damage, never an item made from nothing: the cell is empty,
+// an error event names it, and the board is written back without it.
+TEST_F(BoardRestoreTest, ATierPastTheCatalogueIsAnEmptyCellAndAnErrorEvent) {
+  const int last = ItemData::GetLastTierIndex(1);
+  const struct {
+    int field;
+    bool damaged;
+  } cases[] = {{last + 1, false}, {last + 2, true}, {99, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    SaveData::SaveSet("player_merge_1", Board({3, c.field}));
+    SaveData::SaveSet("player_merge_1_boxed", Wrappers({}));
+    const size_t errors = ErrorMessages().size();
+    MergeMachine* m = Start(1);
+    ASSERT_NE(m->slots[0]->slotItem, nullptr);  // the sound field beside it stays
+    const Item* item = m->slots[1]->slotItem;
+    EXPECT_EQ(item == nullptr, c.damaged);
+    EXPECT_EQ(ErrorMessages().size(), errors + (c.damaged ? 1 : 0));
+    if (c.damaged && ErrorMessages().size() > errors) {
+      EXPECT_NE(ErrorMessages().back().find("player_merge_1 cell 1"), std::string::npos);
+    }
+    m->RefreshSaveData();
+    EXPECT_EQ(SavedField(1, 1), c.damaged ? 0 : c.field);
     scene().Destroy(m->gameObject());
     Step();
   }

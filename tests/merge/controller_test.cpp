@@ -16,6 +16,7 @@
 #include "merge/MergeLinks.h"
 #include "platform/camera/Camera.h"
 #include "rewards/QuestManager.h"
+#include "support/CommitWatch.h"
 
 namespace mm {
 
@@ -400,4 +401,103 @@ TEST_F(ControllerTest, TheFirstMergeOfANewPlayerGivesExactlyWhatLevelTwoNeeds) {
   }
 }
 
+}  // namespace mm
+
+namespace mm {
+namespace {
+
+// A stop may come after any commit: a merged board on disk always has the merge's experience
+// beside it (given, or still flying and kept for the next start), and a bought item its
+// payment and both of its counts.
+TEST_F(ControllerTest, AMergeReachesTheDiskWithItsExperience) {
+  scene().CreateObject("VFXManager")->AddComponent<VFXManager>();
+  PlayerStats::playerLevel = 5;
+  PlayerStats::playerXP = 0;
+  SaveData::SaveSet("player_xp", 0);
+  // A new tier (the machine levels up with it), then a tier already known.
+  SaveData::SaveSet("player_merge_0", Board({3, 3, 2, 2}));
+  MergeMachine* m = Open();
+  CommitWatch watch(store());
+  Drag(Cell(0), Cell(1));
+  RunSeconds(3);
+  Drag(Cell(2), Cell(3));
+  RunSeconds(3);
+  ASSERT_EQ(TierAt(m, 1), 3);
+  ASSERT_EQ(TierAt(m, 3), 2);
+  const std::string before = Board({3, 3, 2, 2});
+  for (const PrefMap& state : watch.States()) {
+    const std::string board = CommitWatch::Text(state, "player_merge_0");
+    double expected = 0;
+    if (board.substr(2, 2) == "04") expected += PlayerStats::ItemMergeXP(3);
+    if (board.substr(6, 2) == "03") expected += PlayerStats::ItemMergeXP(2);
+    const double earned = CommitWatch::Number(state, "player_xp") +
+                          CommitWatch::Number(state, VFXManager::XP_IN_FLIGHT_KEY);
+    EXPECT_EQ(earned, expected) << board.substr(0, 8);
+  }
+  EXPECT_EQ(PlayerStats::playerXP, PlayerStats::ItemMergeXP(3) + PlayerStats::ItemMergeXP(2));
+}
+
+TEST_F(ControllerTest, ExperienceStillFlyingAtAStopIsGivenOnceAtTheNextStart) {
+  PlayerStats::playerLevel = 5;
+  PlayerStats::playerXP = 4;
+  SaveData::SaveSet(VFXManager::XP_IN_FLIGHT_KEY, 9);
+  scene().CreateObject("VFXManager")->AddComponent<VFXManager>();
+  Step(2);
+  EXPECT_EQ(PlayerStats::playerXP, 13);
+  EXPECT_FALSE(PlayerPrefs::HasKey(VFXManager::XP_IN_FLIGHT_KEY));
+  Step(30);
+  EXPECT_EQ(PlayerStats::playerXP, 13);
+}
+
+TEST_F(ControllerTest, APurchaseReachesTheDiskWithItsPaymentAndBothCounts) {
+  SaveData::SaveSet("player_merge_0", Board({}));
+  SaveData::SaveSet("currency_money", 1.0e9);
+  Currency::LoadSaveData();
+  MergeMachine* m = Open();
+  (void)m;
+  CommitWatch watch(store());
+  const double cash = Currency::currentCash;
+  for (int i = 0; i < 3; ++i) {
+    controller->BuySingleItemButton();
+    Step();
+  }
+  const std::vector<PrefMap>& states = watch.States();
+  ASSERT_GE(states.size(), 2u);
+  const double price0 = cash - CommitWatch::Number(states.back(), "currency_money");
+  ASSERT_GT(price0, 0);
+  for (const PrefMap& state : states) {
+    const std::string board = CommitWatch::Text(state, "player_merge_0");
+    int items = 0;
+    for (size_t f = 0; f + 2 <= board.size(); f += 2)
+      if (board.substr(f, 2) != "00") ++items;
+    const int bought = static_cast<int>(CommitWatch::Number(state, "player_merge_bought_index"));
+    EXPECT_EQ(bought, items) << "board " << board.substr(0, 12);
+    EXPECT_EQ(CommitWatch::Number(state, "currency_money") < cash, items > 0);
+  }
+}
+
+// Until the first merge's orb lands the level still reads 1: the merges made meanwhile earn
+// their own experience, not the bonus again.
+TEST_F(ControllerTest, TheFirstMergeBonusIsPaidOnceWhenMoreMergesFollowBeforeItsOrbLands) {
+  scene().CreateObject("VFXManager")->AddComponent<VFXManager>();
+  SaveData::SaveSet("introTutorial", 1);
+  SaveData::SaveSet("introTutorial2", 0);
+  PlayerStats::playerLevel = 1;
+  PlayerStats::playerXP = 0;
+  // Tier 1 already known: no machine level-up rebuilds the board under the later merges.
+  const std::string known = SaveData::SaveGetString("player_item_discovered_0");
+  SaveData::SaveSet("player_item_discovered_0", "11" + known.substr(2));
+  SaveData::SaveSet("player_merge_0", Board({1, 1, 1, 1, 1, 1}));
+  MergeMachine* m = Open();
+  Drag(Cell(0), Cell(1));
+  Drag(Cell(2), Cell(3));
+  Drag(Cell(4), Cell(5));
+  RunSeconds(3);
+  for (int cell : {1, 3, 5}) ASSERT_EQ(TierAt(m, cell), 1) << cell;
+  // Level 2 with 1 point left over from the bonus, and the two later merges' own points.
+  EXPECT_EQ(PlayerStats::playerLevel, 2);
+  EXPECT_EQ(PlayerStats::playerXP, 1 + 2 * PlayerStats::ItemMergeXP(1));
+}
+
+}  // namespace
 }  // namespace mm

@@ -16,6 +16,7 @@
 #include "progression/PopupFixture.h"
 #include "rewards/BeamSpin.h"
 #include "support/ActiveSystem.h"
+#include "support/CommitWatch.h"
 #include "ui/UIMain.h"
 
 namespace mm {
@@ -66,7 +67,11 @@ TEST(LevelMilestonesTest, BarLabelsGemsAndTheMarkedLabel) {
       {5, 0.5f, {"Lv.03", "Lv.05", "Lv.10"}, true, 1},
       {7, 0.7f, {"Lv.03", "Lv.05", "Lv.10"}, false, -1},
       {13, 0.3f, {"Lv.13", "Lv.15", "Lv.20"}, true, 0},
-      {20, 0.0f, {"Lv.23", "Lv.25", "Lv.30"}, true, 2},
+      // A tenth level is the end of its own ten: full bar, the beam on the level reached.
+      {10, 1.0f, {"Lv.03", "Lv.05", "Lv.10"}, true, 2},
+      {20, 1.0f, {"Lv.13", "Lv.15", "Lv.20"}, true, 2},
+      {100, 1.0f, {"Lv.93", "Lv.95", "Lv.100"}, true, 2},
+      {21, 0.1f, {"Lv.23", "Lv.25", "Lv.30"}, false, -1},
       {19, 0.9f, {"Lv.13", "Lv.15", "Lv.20"}, false, -1},
   };
   for (const Case& c : cases) {
@@ -83,6 +88,37 @@ TEST(LevelMilestonesTest, TitlesAreClampedToTheTable) {
   EXPECT_EQ(LevelUpPanel::TitleForLevel(37), "Factory Tycoon");
   EXPECT_EQ(LevelUpPanel::TitleForLevel(0), "Newbie");
   EXPECT_EQ(LevelUpPanel::TitleForLevel(3), "Novice Engineer");
+}
+
+// A stop may come after any commit. Held milestone gems beside the level before them would be
+// paid at the next start and again when the level is reached once more.
+TEST_F(LevelUpTest, TheMilestoneGemsReachTheDiskOnlyWithTheirLevel) {
+  const struct { int from, to; } cases[] = {{2, 3}, {4, 5}, {9, 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    CommitWatch watch(store());
+    LevelTo(c.from, c.to);
+    const std::vector<PrefMap>& states = watch.States();
+    ASSERT_FALSE(states.empty());
+    bool held = false;
+    for (const PrefMap& state : states) {
+      if (CommitWatch::Number(state, LevelUpPanel::HELD_GEMS_KEY) <= 0) continue;
+      held = true;
+      EXPECT_EQ(CommitWatch::Number(state, "player_level"), c.to);
+    }
+    EXPECT_TRUE(held) << "the gems were never kept on disk";
+    CloseAndClaim();
+  }
+}
+
+TEST_F(LevelUpTest, LevelTwentyShowsItsOwnTenWithTheBeamOnLvTwenty) {
+  LevelTo(19, 20);
+  Seconds(2.5);
+  EXPECT_EQ(panel().gem1->text, "Lv.13");
+  EXPECT_EQ(panel().gem2->text, "Lv.15");
+  EXPECT_EQ(panel().gem3->text, "Lv.20");
+  EXPECT_TRUE(BarBeamOn());
+  EXPECT_NEAR(panel().progressBarFiller->fillAmount, 1.0f, 0.01f);
 }
 
 TEST_F(LevelUpTest, LevelThreePaysThreeGemsOnceAndMarksLvThree) {

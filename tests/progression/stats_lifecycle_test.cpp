@@ -1,6 +1,6 @@
 // The sheet's life around the estimate: the bought upgrades applied at set-up, the daily gems
-// (once per new day of the month, saved together with the stamp), and the return from a pause
-// that measures the time away and hands it to the offline earnings.
+// (once per new calendar day, never for a clock set back, saved together with the stamp), and the
+// return from a pause that measures the time away and hands it to the offline earnings.
 #include <string>
 #include <vector>
 
@@ -8,6 +8,7 @@
 #include "core/SceneContext.h"
 #include "progression/StatsFixture.h"
 #include "progression/StatsLinks.h"
+#include "support/ClockMoves.h"
 
 namespace mm {
 namespace {
@@ -79,11 +80,31 @@ TEST_F(StatsLifecycleTest, TheGemsAndTheirStampReachStorageTogether) {
   EXPECT_EQ(Currency::currentGems, 10);
 }
 
-TEST_F(StatsLifecycleTest, OnlyTheDayOfTheMonthCounts) {
+TEST_F(StatsLifecycleTest, AMonthLaterOnTheSameDayOfTheMonthIsANewDay) {
   clock().Set(DateTime::FromCivil(2026, 4, 14, 9, 0, 0));  // a month away, same day
   PlayerStats::DailyRewardCheck();
-  EXPECT_EQ(Currency::currentGems, 0);
+  EXPECT_EQ(Currency::currentGems, 10);
   EXPECT_EQ(SaveData::SaveGetTimeStamp("player_reward_day")->Month(), 4);
+}
+
+// Once per new calendar day after the last paid one, never for a clock set back, and putting
+// the clock back where it was pays nothing more.
+TEST_F(StatsLifecycleTest, DailyGemsFollowTheCalendarForwardOnlyOverEveryClockMove) {
+  for (const ClockMove& move : ClockMoves()) {
+    SCOPED_TRACE(move.what);
+    clock().Set(move.from);
+    SaveData::SaveSetTimeStamp("player_reward_day");
+    const double gems = Currency::currentGems;
+    clock().Set(move.to);
+    PlayerStats::DailyRewardCheck();
+    EXPECT_EQ(Currency::currentGems, gems + (move.newDay ? 10 : 0));
+    PlayerStats::DailyRewardCheck();
+    EXPECT_EQ(Currency::currentGems, gems + (move.newDay ? 10 : 0));
+    clock().Set(move.from);
+    PlayerStats::DailyRewardCheck();
+    EXPECT_EQ(Currency::currentGems, gems + (move.newDay ? 10 : 0));
+    EXPECT_EQ(SaveData::SaveGetDouble("currency_gems"), Currency::currentGems);
+  }
 }
 
 TEST_F(StatsLifecycleTest, AMissingOrUnreadableStampStartsTheCountWithoutGems) {

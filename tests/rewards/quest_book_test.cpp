@@ -17,6 +17,7 @@
 #include "rewards/QuestCards.h"
 #include "rewards/QuestManager.h"
 #include "rewards/RewardGrants.h"
+#include "support/ClockMoves.h"
 #include "support/InterfaceFixture.h"
 #include "ui/ButtonAlert.h"
 
@@ -316,6 +317,23 @@ TEST_F(QuestBook, TheDailyResetFollowsTheCalendarForwardOnly) {
     SaveData::SaveSetSplitStringValueNoTimes(3, 0, QuestManager::DAILY_KEY, 1);
     clock().Set(start.AddSeconds(2 * 86400));
     SaveData::SaveSetTimeStamp(QuestManager::LAST_OPEN_KEY);
+  }
+}
+
+TEST_F(QuestBook, TheDailyResetComesOnANewCalendarDayOnlyOverEveryClockMove) {
+  for (const ClockMove& move : ClockMoves()) {
+    SCOPED_TRACE(move.what);
+    clock().Set(move.from);
+    SaveData::SaveSetTimeStamp(QuestManager::LAST_OPEN_KEY);
+    SaveData::SaveSetSplitStringValueNoTimes(3, 1, QuestManager::DAILY_KEY, 1);  // claimed
+    clock().Set(move.to);
+    Restart();
+    EXPECT_EQ(DailyFlag(3), move.newDay ? '0' : '1');
+    // Back where it was: no second reset.
+    SaveData::SaveSetSplitStringValueNoTimes(3, 1, QuestManager::DAILY_KEY, 1);
+    clock().Set(move.from);
+    Restart();
+    EXPECT_EQ(DailyFlag(3), '1');
   }
 }
 

@@ -76,6 +76,12 @@ void ScriptedAdverts::FinishShow(bool withReward) {
   Fire(events_.onHidden);
 }
 
+void ScriptedAdverts::FinishShowHiddenFirst() {
+  showing_ = false;
+  Fire(events_.onHidden);
+  Fire(events_.onRewardReceived);
+}
+
 void ScriptedAdverts::FireInitialised() { Fire(events_.onInitialised); }
 
 void RecordingAnalytics::DesignEvent(const std::string& name) {

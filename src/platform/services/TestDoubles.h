@@ -81,6 +81,7 @@ class ScriptedAdverts final : public IAdvertSdk {
   void MakeReady();                                     // ready, onLoaded
   void FailLoad(const std::string& error = "no fill");  // onFailedToLoad
   void FinishShow(bool withReward);                     // [onRewardReceived], onHidden
+  void FinishShowHiddenFirst();                         // onHidden, then onRewardReceived
   void FireInitialised();
 
   LoadScript loadScript = LoadScript::Manual;

@@ -40,10 +40,18 @@ struct DateTime {
     return double(ticks - earlier.ticks) / kTicksPerSecond;
   }
   bool operator==(const DateTime&) const = default;
+  // The calendar date as a count of days since 0001-01-01, in this date-time's own clock.
+  int64_t DayNumber() const { return ticks / kTicksPerDay; }
 
   // Binary codes. `utcOffsetMinutes` is the device's offset from UTC (local = UTC + offset).
   int64_t ToBinary(int utcOffsetMinutes) const;
   static DateTime FromBinary(int64_t code, int utcOffsetMinutes);
 };
+
+// The one day rule of every daily reward and limit: `_now` falls on a later calendar date than
+// `_last` (the whole date, not only its day of the month; a clock set back is never a new day).
+inline bool IsLaterCalendarDay(const DateTime& _last, const DateTime& _now) {
+  return _now.DayNumber() > _last.DayNumber();
+}
 
 }  // namespace mm

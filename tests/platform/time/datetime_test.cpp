@@ -6,6 +6,7 @@
 
 #include "platform/time/Clock.h"
 #include "platform/time/DateTime.h"
+#include "support/ClockMoves.h"
 
 using namespace mm;
 
@@ -99,4 +100,9 @@ TEST(ScriptedClock, StopsAtTheLastMomentAStampCanHold) {
   EXPECT_EQ(last.AddSeconds(1e300).ticks, DateTime::kMaxTicks);
   EXPECT_EQ(DateTime::FromCivil(2026, 1, 1).AddSeconds(-1e300).ticks, 0);
   EXPECT_EQ(DateTime::FromCivil(2026, 1, 1).AddSeconds(-86400).ToString(), "2025-12-31T00:00:00");
+}
+
+TEST(DateTimeDays, ALaterCalendarDayIsTheWholeDateMovingForward) {
+  for (const ClockMove& move : ClockMoves())
+    EXPECT_EQ(IsLaterCalendarDay(move.from, move.to), move.newDay) << move.what;
 }
