@@ -1,5 +1,6 @@
-// GameManager: sizes the world camera for the device's aspect, handles the back key, stamps
-// the last login when the game is paused or quits, and starts the social SDK.
+// GameManager: sizes the world camera for the device's aspect, handles the back key (the top
+// panel first, then a machine's close-up, else the game is left), stamps the last login when
+// the game is paused or quits, and starts the social SDK.
 #pragma once
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
