@@ -132,7 +132,11 @@ bool ScriptPlayer::Apply(Engine& engine, std::string& error) {
   const double now = engine.time().time;
   while (next_ < lines_.size()) {
     const ScriptLine& l = lines_[next_];
-    // A line is due when the coming frame reaches its time; paused games run lines at once.
+    // The script's clock is game time. A pause the script did not make (the window losing
+    // its focus) stops that clock, so the lines wait; after the script's own pause no game
+    // time can pass until its resume, so the lines up to it run at once.
+    if (engine.paused() && !pausedByScript_) break;
+    // A line is due when the coming frame reaches its time.
     if (!engine.paused() && l.time > now + frameTime * 0.5) break;
     Vec2 p;
     if (l.byName) {
@@ -154,8 +158,14 @@ bool ScriptPlayer::Apply(Engine& engine, std::string& error) {
         q.Push({InputEvent::Type::PointerUp, p});
         break;
       case ScriptLine::Verb::Back: q.Push({InputEvent::Type::BackKey, p}); break;
-      case ScriptLine::Verb::Pause: engine.Pause(); break;
-      case ScriptLine::Verb::Resume: engine.Resume(l.absence); break;
+      case ScriptLine::Verb::Pause:
+        engine.Pause();
+        pausedByScript_ = engine.paused();
+        break;
+      case ScriptLine::Verb::Resume:
+        engine.Resume(l.absence);
+        pausedByScript_ = false;
+        break;
     }
     ++next_;
   }

@@ -11,8 +11,9 @@
 //   4.0 pause                      the application is paused
 //   4.0 resume 3600                ... and resumed after 3600 s away
 //
-// Times are game seconds since the start and must not decrease. While the game is paused no
-// game time passes, so the lines after a pause run at once, in order.
+// Times are game seconds since the start and must not decrease, in every backend. While the
+// script has paused the game no game time passes, so the lines after its pause run at once, in
+// order; a pause from elsewhere (the window losing its focus) holds the script with the game.
 #pragma once
 #include <optional>
 #include <string>
@@ -49,6 +50,7 @@ class ScriptPlayer {
  private:
   std::vector<ScriptLine> lines_;
   size_t next_ = 0;
+  bool pausedByScript_ = false;
 };
 
 // The text with every byte that is not printable ASCII (and the backslash) written as \xNN,
