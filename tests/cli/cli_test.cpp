@@ -25,7 +25,9 @@ namespace fs = std::filesystem;
 
 namespace {
 using Result = mm::test::ExeResult;
-Result RunExe(const std::string& _args) { return mm::test::RunMergemill(_args); }
+Result RunExe(const std::string& _args, const std::string& _env = "") {
+  return mm::test::RunMergemill(_args, _env);
+}
 
 class CliTest : public mm::test::GameRunTest {};
 }  // namespace
@@ -81,6 +83,37 @@ TEST_F(CliTest, BadInputExitsWithTwoNamesItAndWritesNothing) {
     EXPECT_EQ(r.code, 2) << c.args;
     EXPECT_NE(r.err.find(c.mentions), std::string::npos) << c.args << " -> " << r.err;
     EXPECT_FALSE(fs::exists(save)) << c.args << " wrote its save folder";
+  }
+}
+
+TEST_F(CliTest, WithoutADisplayOnlyARunThatNeedsNoWindowStarts) {
+  const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= ";
+  const std::string shot = (dir / "shot.png").string();
+  struct Case {
+    std::string args;
+    bool starts;
+  };
+  const Case cases[] = {
+      {"--seconds 2", false},
+      {"--seconds 2 --dump-state " + (dir / "state.json").string(), false},
+      {"--headless --seconds 1", true},
+      {"--seconds 0.1 --screenshot " + shot, true},
+      {"--headless --seconds 0.1 --screenshot " + shot, true},
+  };
+  for (const Case& c : cases) {
+    const fs::path save = dir / "save";
+    fs::remove_all(save);
+    Result r = RunExe("--save-dir " + save.string() + " " + c.args, noDisplay);
+    if (c.starts) {
+      EXPECT_EQ(r.code, 0) << c.args << " -> " << r.err;
+      EXPECT_TRUE(fs::exists(save / "save.db")) << c.args;
+    } else {
+      EXPECT_EQ(r.code, 2) << c.args;
+      EXPECT_EQ(r.err, "mergemill: no display found: run with --headless, or set DISPLAY\n")
+          << c.args;
+      EXPECT_FALSE(fs::exists(save)) << c.args << " wrote its save folder";
+      EXPECT_FALSE(fs::exists(dir / "state.json")) << c.args;
+    }
   }
 }
 
