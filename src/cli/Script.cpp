@@ -126,6 +126,37 @@ bool ScreenPositionOf(Engine& engine, const std::string& name, Vec2& out) {
   return true;
 }
 
+std::string TapProblemAt(Engine& engine, const std::string& name, Vec2 point) {
+  Scene* scene = engine.activeScene();
+  GameObject* o = scene ? scene->Find(name) : nullptr;
+  if (!o) return "there is no object named '" + PrintableText(name) + "'";
+  const std::string notShown = "'" + PrintableText(name) + "' is not on screen";
+  if (!o->activeInHierarchy()) return notShown;
+  const ScreenState& screen = engine.screen();
+  if (point.x < 0 || point.y < 0 || point.x >= float(screen.width) ||
+      point.y >= float(screen.height))
+    return notShown;
+  // What a tap at the point lands on, and whether the object is drawn there at all (a card
+  // scrolled out of its list is clipped away by the list's viewport).
+  const bool onInterface = o->GetComponent<RectTransform>() != nullptr;
+  bool shownThere = !onInterface;
+  GameObject* hit = nullptr;
+  WalkInterface(*scene, [&](const InterfaceNode& n) {
+    if (n.object == o && n.clip.Contains(point)) shownThere = true;
+    if (n.TakesRaycastAt(point)) hit = n.object;
+  });
+  if (!shownThere) return notShown;
+  if (!hit) return "";
+  // The tap reaches the object itself, something of it, or what it sits on (a label on its
+  // button); anything else lies over it.
+  for (GameObject* up = hit; up; up = up->parent())
+    if (up == o) return "";
+  if (onInterface)
+    for (GameObject* up = o->parent(); up; up = up->parent())
+      if (up == hit) return "";
+  return "'" + PrintableText(name) + "' is covered by '" + PrintableText(hit->Path()) + "'";
+}
+
 bool ScriptPlayer::Apply(Engine& engine, std::string& error) {
   auto& q = engine.inputQueue();
   const double frameTime = 1.0 / std::max(1, engine.time().targetFrameRate);
@@ -144,6 +175,15 @@ bool ScriptPlayer::Apply(Engine& engine, std::string& error) {
         error = "script line " + std::to_string(l.lineNumber) + ": no object named '" +
                 PrintableText(l.objectName) + "' at " + std::to_string(now) + " s";
         return false;
+      }
+      // A press on something the player could not touch would go elsewhere, or nowhere.
+      if (l.verb == ScriptLine::Verb::Press || l.verb == ScriptLine::Verb::Tap) {
+        const std::string problem = TapProblemAt(engine, l.objectName, p);
+        if (!problem.empty()) {
+          error = "script line " + std::to_string(l.lineNumber) + ": " + problem + " at " +
+                  std::to_string(now) + " s";
+          return false;
+        }
       }
     } else {
       p = {l.point.x, static_cast<float>(engine.screen().height) - l.point.y};

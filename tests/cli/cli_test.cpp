@@ -332,7 +332,7 @@ TEST_F(CliTest, AnObjectMissingAtRunTimeNamesTheScriptAndLineAndLeavesTheSaveUns
   ASSERT_FALSE(stamp.empty());
   const std::string script = Write("missing.txt",
                                    "# a comment\n"
-                                   "0.2 tap MergeIron   # an object that is there\n"
+                                   "0.2 tap OfflineEarnings/Collect   # an object that is there\n"
                                    "0.5 tap MergeIrn    # a typing error\n");
   Result r = RunExe("--headless --seconds 3 --now 2026-12-23T11:00:00 --save-dir " + save +
                     " --script " + script + " --dump-state " + (dir / "state.json").string());
@@ -341,6 +341,39 @@ TEST_F(CliTest, AnObjectMissingAtRunTimeNamesTheScriptAndLineAndLeavesTheSaveUns
       << r.err;
   EXPECT_EQ(ReadSave(save)["player_last_login"], stamp) << "a failed run stamped the save";
   EXPECT_FALSE(fs::exists(dir / "state.json"));
+}
+
+TEST_F(CliTest, ATapOnAnObjectThePlayerCannotTouchFailsTheScriptByName) {
+  const std::string save = (dir / "save").string();
+  ASSERT_EQ(RunExe("--headless --seconds 1 --now 2026-12-23T10:00:00 --save-dir " + save).code, 0);
+  struct Case {
+    const char* name;
+    std::string script;
+    const char* now;  // an hour after the first run: the welcome-back pop-up shows
+    int code;
+    std::string mentions;
+  };
+  const Case cases[] = {
+      {"a card in view", "1.0 tap NavButton 0\n3.0 tap Quests/Quest 0/Claim\n", "10:00:01", 0, ""},
+      {"a card scrolled out of the list",
+       "1.0 tap NavButton 0\n3.0 tap Quests/Achievement 35/Claim\n", "10:00:01", 2,
+       "taps.txt: script line 2: 'Quests/Achievement 35/Claim' is not on screen"},
+      {"a board cell while its close-up is shut", "0.5 tap MergeIron/Slot 5\n", "10:00:01", 2,
+       "taps.txt: script line 1: 'MergeIron/Slot 5' is not on screen"},
+      {"the world under a pop-up", "0.5 tap MergeIron\n", "11:00:00", 2,
+       "taps.txt: script line 1: 'MergeIron' is covered by 'PopupCanvas/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string copy = (dir / "copy").string();
+    fs::remove_all(copy);
+    fs::copy(save, copy, fs::copy_options::recursive);
+    const std::string script = Write("taps.txt", c.script);
+    Result r = RunExe("--headless --seconds 4 --now 2026-12-23T" + std::string(c.now) +
+                      " --save-dir " + copy + " --script " + script);
+    EXPECT_EQ(r.code, c.code) << r.err;
+    if (!c.mentions.empty()) EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+  }
 }
 
 TEST_F(CliTest, JunkInAScriptIsShownEscaped) {
