@@ -4,6 +4,7 @@
 #include "core/CameraSizing.h"
 #include "core/SaveData.h"
 #include "core/SceneContext.h"
+#include "merge/MergeController.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -47,9 +48,15 @@ void GameManager::CameraSize(bool _inMachine) {
 
 void GameManager::Update() {
   if (!Input::GetBackKeyUp()) return;
-  if (SceneContext::Of(*this).Find<UIMain>() &&
-      SceneContext::Of(*this).Find<UIMain>()->IsAnyInterfaceOpen()) {
-    SceneContext::Of(*this).Find<UIMain>()->CloseTopPanel();
+  SceneContext& context = SceneContext::Of(*this);
+  UIMain* ui = context.Find<UIMain>();
+  MergeController* merge = context.Find<MergeController>();
+  if (ui && ui->IsAnyInterfaceOpen()) {
+    ui->CloseTopPanel();
+  } else if (merge && merge->machineOpen) {
+    // A machine's close-up is left as its own close button leaves it; only the world itself
+    // hands the back key to the system.
+    merge->CloseMergeInterface();
   } else {
     Engine::Current()->services().application->Quit();
   }

@@ -1,5 +1,6 @@
-// GameManager: sizes the world camera for the device's aspect, handles the back key, stamps
-// the last login when the game is paused or quits, and starts the social SDK.
+// GameManager: sizes the world camera for the device's aspect, handles the back key (the top
+// panel first, then a machine's close-up, else the game is left), stamps the last login when
+// the game is paused or quits, and starts the social SDK.
 // Owns: the camera's sizes. Relies on: CameraSizing, SaveData, Camera, Input, TutorialGuide,
 // UIMain, the scene context (it provides itself there).
 #pragma once

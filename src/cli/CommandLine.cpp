@@ -100,6 +100,13 @@ int RunMergeMill(int argc, char** argv) {
     return 0;
   }
 
+  // A window run needs a display; without one it would play unseen, at full speed, into the
+  // save. Only --headless, or --seconds with --screenshot, asks for a run without a window.
+  const bool needsWindow =
+      !opt.headless && !(!opt.screenshotPath.empty() && opt.seconds.has_value());
+  if (needsWindow && !DisplayAvailable())
+    return Fail("no display found: run with --headless, or set DISPLAY");
+
   // From here on the run may write: the save folder, its logs and store.
   std::error_code ec;
   std::filesystem::create_directories(opt.saveDir, ec);
@@ -120,7 +127,7 @@ int RunMergeMill(int argc, char** argv) {
     SdlOptions so;
     so.width = opt.width;
     so.height = opt.height;
-    so.offscreen = opt.headless || (!opt.screenshotPath.empty() && opt.seconds.has_value());
+    so.offscreen = !needsWindow;
     so.title = "Merge Mill";
     so.iconPicture = "ui/cog/big";  // the cog of the splash screen
     backend = MakeSdlBackend(so, &error);

@@ -1,6 +1,8 @@
 // Game sections of the state dump: which screen is up and the persistent state behind it.
 #include "cli/GameStateDump.h"
 
+#include <algorithm>
+
 #include "app/SceneIndex.h"
 #include "app/SplashScreen.h"
 #include "cli/AdvertStateDump.h"
@@ -133,6 +135,20 @@ nlohmann::json OpenPanels(const std::vector<PanelOpener*>& _openers) {
 }
 }  // namespace
 
+std::vector<PanelOpener*> PopupsOnShow(UIMain& _ui) {
+  std::vector<PanelOpener*> out;
+  for (PanelOpener* p : _ui.popupOpeners)
+    if (p->IsOpen()) out.push_back(p);
+  if (Scene* scene = _ui.scene())
+    scene->ForEachComponent([&](Component& _c) {
+      auto* p = dynamic_cast<PanelOpener*>(&_c);
+      if (p && p->panelType == PanelType::Popup && p->IsOpen() &&
+          std::find(out.begin(), out.end(), p) == out.end())
+        out.push_back(p);
+    });
+  return out;
+}
+
 void RegisterGameStateDump() {
   StateDump::Register("factoryShop", FactoryShopSection);
   StateDump::Register("interface", [] {
@@ -140,7 +156,7 @@ void RegisterGameStateDump() {
     if (!ui) return nlohmann::json(nullptr);
     return nlohmann::json{
         {"menus", OpenPanels(ui->menuOpeners)},
-        {"popups", OpenPanels(ui->popupOpeners)},
+        {"popups", OpenPanels(PopupsOnShow(*ui))},
         {"anyOpen", ui->IsAnyInterfaceOpen()},
     };
   });

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/GameStateDump.h"
 #include "cli/StateDump.h"
 #include "core/EventQueue.h"
 #include "core/SaveData.h"
@@ -65,11 +66,10 @@ void RegisterRewardStateDump() {
   StateDump::Register("popups", [] {
     nlohmann::json open = nullptr;
     if (UIMain* ui = SceneContext::FindActive<UIMain>())
-      for (PanelOpener* p : ui->popupOpeners)
-        if (p->IsOpen()) {
-          open = p->panelTransform ? p->panelTransform->name : p->gameObject()->name;
-          break;
-        }
+      for (PanelOpener* p : PopupsOnShow(*ui)) {
+        open = p->panelTransform ? p->panelTransform->name : p->gameObject()->name;
+        break;
+      }
     nlohmann::json queue = nlohmann::json::array();
     if (EventQueue* q = SceneContext::FindActive<EventQueue>())
       for (const Action& a : q->actions) queue.push_back(ActionOwner(a));

@@ -126,13 +126,48 @@ bool ScreenPositionOf(Engine& engine, const std::string& name, Vec2& out) {
   return true;
 }
 
+std::string TapProblemAt(Engine& engine, const std::string& name, Vec2 point) {
+  Scene* scene = engine.activeScene();
+  GameObject* o = scene ? scene->Find(name) : nullptr;
+  if (!o) return "there is no object named '" + PrintableText(name) + "'";
+  const std::string notShown = "'" + PrintableText(name) + "' is not on screen";
+  if (!o->activeInHierarchy()) return notShown;
+  const ScreenState& screen = engine.screen();
+  if (point.x < 0 || point.y < 0 || point.x >= float(screen.width) ||
+      point.y >= float(screen.height))
+    return notShown;
+  // What a tap at the point lands on, and whether the object is drawn there at all (a card
+  // scrolled out of its list is clipped away by the list's viewport).
+  const bool onInterface = o->GetComponent<RectTransform>() != nullptr;
+  bool shownThere = !onInterface;
+  GameObject* hit = nullptr;
+  WalkInterface(*scene, [&](const InterfaceNode& n) {
+    if (n.object == o && n.clip.Contains(point)) shownThere = true;
+    if (n.TakesRaycastAt(point)) hit = n.object;
+  });
+  if (!shownThere) return notShown;
+  if (!hit) return "";
+  // The tap reaches the object itself, something of it, or what it sits on (a label on its
+  // button); anything else lies over it.
+  for (GameObject* up = hit; up; up = up->parent())
+    if (up == o) return "";
+  if (onInterface)
+    for (GameObject* up = o->parent(); up; up = up->parent())
+      if (up == hit) return "";
+  return "'" + PrintableText(name) + "' is covered by '" + PrintableText(hit->Path()) + "'";
+}
+
 bool ScriptPlayer::Apply(Engine& engine, std::string& error) {
   auto& q = engine.inputQueue();
   const double frameTime = 1.0 / std::max(1, engine.time().targetFrameRate);
   const double now = engine.time().time;
   while (next_ < lines_.size()) {
     const ScriptLine& l = lines_[next_];
-    // A line is due when the coming frame reaches its time; paused games run lines at once.
+    // The script's clock is game time. A pause the script did not make (the window losing
+    // its focus) stops that clock, so the lines wait; after the script's own pause no game
+    // time can pass until its resume, so the lines up to it run at once.
+    if (engine.paused() && !pausedByScript_) break;
+    // A line is due when the coming frame reaches its time.
     if (!engine.paused() && l.time > now + frameTime * 0.5) break;
     Vec2 p;
     if (l.byName) {
@@ -140,6 +175,15 @@ bool ScriptPlayer::Apply(Engine& engine, std::string& error) {
         error = "script line " + std::to_string(l.lineNumber) + ": no object named '" +
                 PrintableText(l.objectName) + "' at " + std::to_string(now) + " s";
         return false;
+      }
+      // A press on something the player could not touch would go elsewhere, or nowhere.
+      if (l.verb == ScriptLine::Verb::Press || l.verb == ScriptLine::Verb::Tap) {
+        const std::string problem = TapProblemAt(engine, l.objectName, p);
+        if (!problem.empty()) {
+          error = "script line " + std::to_string(l.lineNumber) + ": " + problem + " at " +
+                  std::to_string(now) + " s";
+          return false;
+        }
       }
     } else {
       p = {l.point.x, static_cast<float>(engine.screen().height) - l.point.y};
@@ -154,8 +198,14 @@ bool ScriptPlayer::Apply(Engine& engine, std::string& error) {
         q.Push({InputEvent::Type::PointerUp, p});
         break;
       case ScriptLine::Verb::Back: q.Push({InputEvent::Type::BackKey, p}); break;
-      case ScriptLine::Verb::Pause: engine.Pause(); break;
-      case ScriptLine::Verb::Resume: engine.Resume(l.absence); break;
+      case ScriptLine::Verb::Pause:
+        engine.Pause();
+        pausedByScript_ = engine.paused();
+        break;
+      case ScriptLine::Verb::Resume:
+        engine.Resume(l.absence);
+        pausedByScript_ = false;
+        break;
     }
     ++next_;
   }

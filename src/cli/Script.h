@@ -7,12 +7,15 @@
 //   1.7 release 300 480            pointer up
 //   2.0 press MergeIron/Slot 5     the same at the screen position of a named object
 //   2.0 tap ExtractorCopper        press there, release on the next frame
+//                                  (a press or tap on an object that is not on screen, or is
+//                                  covered by another interface element, fails the script)
 //   3.0 back                       the back key
 //   4.0 pause                      the application is paused
 //   4.0 resume 3600                ... and resumed after 3600 s away
 //
-// Times are game seconds since the start and must not decrease. While the game is paused no
-// game time passes, so the lines after a pause run at once, in order.
+// Times are game seconds since the start and must not decrease, in every backend. While the
+// script has paused the game no game time passes, so the lines after its pause run at once, in
+// order; a pause from elsewhere (the window losing its focus) holds the script with the game.
 #pragma once
 #include <optional>
 #include <string>
@@ -49,11 +52,17 @@ class ScriptPlayer {
  private:
   std::vector<ScriptLine> lines_;
   size_t next_ = 0;
+  bool pausedByScript_ = false;
 };
 
 // The text with every byte that is not printable ASCII (and the backslash) written as \xNN,
 // safe to show on a terminal.
 std::string PrintableText(const std::string& _text);
+
+// Why a press on the named object at `point` (its screen position) would not reach it: not
+// there, not on screen (inactive, off the screen, clipped away by a list's viewport), or
+// covered by another interface element, which the text names. Empty when it would.
+std::string TapProblemAt(Engine& engine, const std::string& name, Vec2 point);
 
 // Screen position (lower-left origin pixels) of a named object: the centre of its interface
 // rectangle, or its world position through the camera. False when there is no such object.

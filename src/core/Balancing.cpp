@@ -60,6 +60,21 @@ std::string ReadNumbers(const nlohmann::json& _doc, const char* _key, size_t _co
   return {};
 }
 
+// Price curves are growth factors per level; prices reach 1e30 at most; weights are shares.
+constexpr NumberRange BALANCING_RANGES[] = {
+    {"/machinePriceCurves/*", 1, 10},  {"/machineStartPriceCurves/*", 1, 10},
+    {"/priceArray/*", 0, 1e30},        {"/extractorPrestige", 1, 10},
+    {"/ironWeight1", 0, 1000},         {"/ironWeight2", 0, 1000},
+    {"/ironWeight3", 0, 1000},         {"/ironWeight4", 0, 1000},
+    {"/copperWeight1", 0, 1000},       {"/copperWeight2", 0, 1000},
+    {"/copperWeight3", 0, 1000},       {"/copperWeight4", 0, 1000},
+    {"/goldWeight1", 0, 1000},         {"/goldWeight2", 0, 1000},
+    {"/goldWeight3", 0, 1000},         {"/goldWeight4", 0, 1000},
+    {"/diamondWeight1", 0, 1000},      {"/diamondWeight2", 0, 1000},
+    {"/diamondWeight3", 0, 1000},      {"/diamondWeight4", 0, 1000},
+    {"/levelRequirements/*", 0, 1000}, {"/inserterBasePrices/*", 0, 1e30},
+    {"/inserterPriceSlopes/*", 1, 10}, {"/shopGemPrices/*", 0, 1e6},
+};
 }  // namespace
 
 std::array<float, 4> Balancing::machinePriceCurves = Balancing::BuiltInValues().machinePriceCurves;
@@ -239,7 +254,7 @@ void Balancing::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
 
 void Balancing::LoadBalancingData(Balancing* _scene) {
   BalancingValues values;
-  if (!LoadDataFile(BALANCING_FILE, LOAD_FAILED, ParseBalancing, values)) return;
+  if (!LoadDataFile(BALANCING_FILE, LOAD_FAILED, BALANCING_RANGES, ParseBalancing, values)) return;
   Apply(values);
   if (_scene) _scene->SetEditorValues(values);
 }

@@ -64,6 +64,13 @@ std::string ReadNumber(const nlohmann::json& _row, const char* _field, bool _mus
   return {};
 }
 
+// Prices up to 1e30 (far past the last tier), production times from a hundredth of a second to
+// about eleven days.
+constexpr NumberRange ITEM_RANGES[] = {
+    {"/*/basePrice", 0, 1e30},
+    {"/*/sellPrice", 0, 1e30},
+    {"/*/productionRate", 0.01, 1e6},
+};
 }  // namespace
 
 std::vector<ItemCard> ItemData::ironItems = ItemData::BuiltInCatalogue()[0];
@@ -281,7 +288,7 @@ bool ItemData::ParseItemData(const std::string& _text, std::vector<ItemNumbers>&
 
 void ItemData::LoadGameData(ItemData* _scene) {
   std::vector<ItemNumbers> rows;
-  if (!LoadDataFile(ITEM_DATA_FILE, LOAD_FAILED, ParseItemData, rows)) return;
+  if (!LoadDataFile(ITEM_DATA_FILE, LOAD_FAILED, ITEM_RANGES, ParseItemData, rows)) return;
   for (int m = 0; m < 4; ++m) {
     // The static lists and the scene's lists are the same catalogue: both get the numbers.
     for (std::vector<ItemCard>* list : {StaticList(m), _scene ? _scene->EditorList(m) : nullptr}) {

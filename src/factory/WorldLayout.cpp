@@ -173,6 +173,37 @@ bool ReadScenery(const nlohmann::json& _j, LayoutScenery& _out, std::string& _er
   }
   return true;
 }
+
+// Places within a kilometre of the world's middle, sizes from a centimetre to a hundred metres.
+constexpr double FAR = 1000, SMALLEST = 0.01, LARGEST = 100;
+constexpr NumberRange WORLD_RANGES[] = {
+    {"/bounds/*", -FAR, FAR},
+    {"/camera/*", -FAR, FAR},
+    {"/belt/framesPerSecond", 1, 120},
+    {"/belt/*", SMALLEST, LARGEST},
+    {"/shop/at/*", -FAR, FAR},
+    {"/shop/size/*", SMALLEST, LARGEST},
+    {"/lines/*/extractor/at/*", -FAR, FAR},
+    {"/lines/*/extractor/size/*", SMALLEST, LARGEST},
+    {"/lines/*/machine/at/*", -FAR, FAR},
+    {"/lines/*/machine/size/*", SMALLEST, LARGEST},
+    {"/lines/*/extractorBelt/*/*", -FAR, FAR},
+    {"/lines/*/shopBelt/*/*", -FAR, FAR},
+    {"/lines/*/inserter/at/*", -FAR, FAR},
+    {"/lines/*/inserter/size", SMALLEST, LARGEST},
+    {"/reserved/*/at/*", -FAR, FAR},
+    {"/reserved/*/size/*", SMALLEST, LARGEST},
+    {"/ground/tile", SMALLEST, LARGEST},
+    {"/ground/from/*", -FAR, FAR},
+    {"/ground/to/*", -FAR, FAR},
+    {"/ground/paving/from/*", -FAR, FAR},
+    {"/ground/paving/to/*", -FAR, FAR},
+    {"/scenery/*/at/*", -FAR, FAR},
+    {"/scenery/*/size/*", SMALLEST, LARGEST},
+    {"/scenery/*/order", -10000, 10000},
+    {"/scenery/*/step/*", -LARGEST, LARGEST},
+    {"/scenery/*/count", 0, 1000},
+};
 }  // namespace
 
 WorldLayoutValues WorldLayout::current = WorldLayout::BuiltIn();
@@ -195,7 +226,9 @@ const WorldLayoutValues& WorldLayout::BuiltIn() {
 
 void WorldLayout::ResetForTests() { current = BuiltIn(); }
 
-void WorldLayout::LoadWorldData() { LoadDataFile(WORLD_FILE, LOAD_FAILED, ParseWorld, current); }
+void WorldLayout::LoadWorldData() {
+  LoadDataFile(WORLD_FILE, LOAD_FAILED, WORLD_RANGES, ParseWorld, current);
+}
 
 bool WorldLayout::ParseWorld(const std::string& _text, WorldLayoutValues& _out,
                              std::string& _error) {

@@ -1,7 +1,9 @@
 // BoardLayout: the built-in board and the reading of boards.json. See BoardLayout.h.
 #include "merge/BoardLayout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/DataFile.h"
 #include "platform/runtime/StaticState.h"
@@ -35,11 +37,18 @@ BoardLayoutValues MakeBuiltIn() {
   return v;
 }
 
+// A double narrowed to a float without overflow: what is beyond a float's reach becomes its
+// largest value, which the ranges of the file then refuse.
+float ToFloat(double _v) {
+  const double limit = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(_v, -limit, limit));
+}
+
 bool ReadVec2(const nlohmann::json& _j, Vec2& _out) {
   if (!_j.is_array() || _j.size() != 2 || !_j[0].is_number() || !_j[1].is_number()) return false;
   const double x = _j[0].get<double>(), y = _j[1].get<double>();
   if (!std::isfinite(x) || !std::isfinite(y)) return false;
-  _out = {static_cast<float>(x), static_cast<float>(y)};
+  _out = {ToFloat(x), ToFloat(y)};
   return true;
 }
 
@@ -57,9 +66,22 @@ bool ReadSize(const nlohmann::json& _doc, const char* _key, float& _out, std::st
     _error = std::string("\"") + _key + "\" must be a positive number";
     return false;
   }
-  _out = static_cast<float>(_doc[_key].get<double>());
+  _out = ToFloat(_doc[_key].get<double>());
   return true;
 }
+
+// Sizes and places in world units around the board's middle; unlock levels as ReadUnlock takes.
+constexpr NumberRange BOARD_RANGES[] = {
+    {"/cellSize", 0.1, 10},
+    {"/productionSize", 0.1, 10},
+    {"/grid/pitch", 0.1, 10},
+    {"/grid/firstCell/*", -100, 100},
+    {"/grid/unlockLevels/*/*", 0, MAX_UNLOCK_LEVEL},
+    {"/production/*/at/*", -100, 100},
+    {"/production/*/unlockLevel", 0, MAX_UNLOCK_LEVEL},
+    {"/bin/*", -100, 100},
+    {"/focus/*", -100, 100},
+};
 }  // namespace
 
 BoardLayoutValues BoardLayout::current = MakeBuiltIn();
@@ -71,7 +93,9 @@ const BoardLayoutValues& BoardLayout::BuiltIn() {
 
 void BoardLayout::ResetForTests() { current = BuiltIn(); }
 
-void BoardLayout::LoadBoardData() { LoadDataFile(BOARD_FILE, LOAD_FAILED, ParseBoards, current); }
+void BoardLayout::LoadBoardData() {
+  LoadDataFile(BOARD_FILE, LOAD_FAILED, BOARD_RANGES, ParseBoards, current);
+}
 
 bool BoardLayout::ParseBoards(const std::string& _text, BoardLayoutValues& _out,
                               std::string& _error) {

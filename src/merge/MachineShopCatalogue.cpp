@@ -36,6 +36,11 @@ bool CardFrom(const nlohmann::json& _card, ShopItemData& _out, std::string& _err
   _out.currencyType = CurrencyType::Money;
   return true;
 }
+
+constexpr NumberRange SHOP_RANGES[] = {
+    {"/machines/*/cards/*/cashCost", 0, 1e30},
+    {"/machines/*/cards/*/gemCost", 0, 1000000000},
+};
 }  // namespace
 
 bool MachineShopCatalogue::Parse(const std::string& _text, Cards& _out, std::string& _error) {
@@ -85,7 +90,7 @@ MachineShopCatalogue::Cards MachineShopCatalogue::BuiltIn() {
 
 MachineShopCatalogue::Cards MachineShopCatalogue::Load() {
   Cards cards = BuiltIn();
-  LoadDataFile(MACHINE_SHOP_FILE, FAIL_MESSAGE, Parse, cards);
+  LoadDataFile(MACHINE_SHOP_FILE, FAIL_MESSAGE, SHOP_RANGES, Parse, cards);
   return cards;
 }
 

@@ -35,6 +35,8 @@ bool CardFrom(const nlohmann::json& _card, ShopItemData& _out, std::string& _err
   _out.RequiresPreviousBought = _card["requiresPrevious"].get<bool>();
   return true;
 }
+
+constexpr NumberRange UPGRADE_RANGES[] = {{"/cards/*/cost", 1, MAX_COST}};
 }  // namespace
 
 bool UpgradeCatalogue::Parse(const std::string& _text, std::vector<ShopItemData>& _out,
@@ -84,7 +86,7 @@ std::vector<ShopItemData> UpgradeCatalogue::BuiltIn() {
 
 std::vector<ShopItemData> UpgradeCatalogue::Load() {
   std::vector<ShopItemData> cards = BuiltIn();
-  LoadDataFile(UPGRADES_FILE, FAIL_MESSAGE, Parse, cards);
+  LoadDataFile(UPGRADES_FILE, FAIL_MESSAGE, UPGRADE_RANGES, Parse, cards);
   return cards;
 }
 

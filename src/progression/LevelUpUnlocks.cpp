@@ -13,6 +13,8 @@ MM_STATIC_STATE(LevelUpUnlocks::ResetForTests);
 namespace {
 constexpr const char* LOAD_FAILED = "Level perks not loaded, keeping the built-in cards:";
 const std::vector<LevelUpUnlocksCard> kNone;
+
+constexpr NumberRange PERK_RANGES[] = {{"/levels/*/level", 1, LevelUpUnlocks::LEVEL_COUNT}};
 }  // namespace
 
 void LevelUpUnlocks::ResetForTests() { levelUpUnlocks = BuiltIn(); }
@@ -46,7 +48,7 @@ const std::vector<LevelUpUnlocksCard>& LevelUpUnlocks::CardsForLevel(int _level)
 }
 
 void LevelUpUnlocks::LoadLevelUpUnlocks() {
-  LoadDataFile(FILE, LOAD_FAILED, ParseLevelUpUnlocks, levelUpUnlocks);
+  LoadDataFile(FILE, LOAD_FAILED, PERK_RANGES, ParseLevelUpUnlocks, levelUpUnlocks);
 }
 
 bool LevelUpUnlocks::ParseLevelUpUnlocks(

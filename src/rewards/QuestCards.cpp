@@ -74,6 +74,13 @@ bool ReadList(const nlohmann::json& _list, const char* _name, std::vector<QuestC
   }
   return true;
 }
+
+// Goals count things done (up to 1e15 of them), rewards pay up to a billion.
+constexpr NumberRange QUEST_RANGES[] = {
+    {"/*/*/id", 0, 1000},
+    {"/*/*/goal", 1e-9, 1e15},
+    {"/*/*/amount", 0, 1e9},
+};
 }  // namespace
 
 bool QuestCards::RewardTypeFromName(const std::string& _name, RewardType& _type) {
@@ -117,7 +124,7 @@ bool QuestCards::Parse(const std::string& _text, QuestCards& _out, std::string& 
 
 QuestCards QuestCards::Load() {
   QuestCards cards;
-  LoadDataFile(FILE, FAIL_MESSAGE, Parse, cards);
+  LoadDataFile(FILE, FAIL_MESSAGE, QUEST_RANGES, Parse, cards);
   return cards;
 }
 

@@ -157,7 +157,7 @@ bool ParsePrestigeNames(const std::string& _text, std::array<std::string, 4>& _o
 
 std::array<std::string, 4> LoadPrestigeNames() {
   std::array<std::string, 4> names = BUILT_IN_NAMES;
-  LoadDataFile(NAMES_FILE, FAIL_MESSAGE, ParsePrestigeNames, names);
+  LoadDataFile(NAMES_FILE, FAIL_MESSAGE, std::span<const NumberRange>(), ParsePrestigeNames, names);
   return names;
 }
 

@@ -25,7 +25,9 @@ namespace fs = std::filesystem;
 
 namespace {
 using Result = mm::test::ExeResult;
-Result RunExe(const std::string& _args) { return mm::test::RunMergemill(_args); }
+Result RunExe(const std::string& _args, const std::string& _env = "") {
+  return mm::test::RunMergemill(_args, _env);
+}
 
 class CliTest : public mm::test::GameRunTest {};
 }  // namespace
@@ -81,6 +83,37 @@ TEST_F(CliTest, BadInputExitsWithTwoNamesItAndWritesNothing) {
     EXPECT_EQ(r.code, 2) << c.args;
     EXPECT_NE(r.err.find(c.mentions), std::string::npos) << c.args << " -> " << r.err;
     EXPECT_FALSE(fs::exists(save)) << c.args << " wrote its save folder";
+  }
+}
+
+TEST_F(CliTest, WithoutADisplayOnlyARunThatNeedsNoWindowStarts) {
+  const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= ";
+  const std::string shot = (dir / "shot.png").string();
+  struct Case {
+    std::string args;
+    bool starts;
+  };
+  const Case cases[] = {
+      {"--seconds 2", false},
+      {"--seconds 2 --dump-state " + (dir / "state.json").string(), false},
+      {"--headless --seconds 1", true},
+      {"--seconds 0.1 --screenshot " + shot, true},
+      {"--headless --seconds 0.1 --screenshot " + shot, true},
+  };
+  for (const Case& c : cases) {
+    const fs::path save = dir / "save";
+    fs::remove_all(save);
+    Result r = RunExe("--save-dir " + save.string() + " " + c.args, noDisplay);
+    if (c.starts) {
+      EXPECT_EQ(r.code, 0) << c.args << " -> " << r.err;
+      EXPECT_TRUE(fs::exists(save / "save.db")) << c.args;
+    } else {
+      EXPECT_EQ(r.code, 2) << c.args;
+      EXPECT_EQ(r.err, "mergemill: no display found: run with --headless, or set DISPLAY\n")
+          << c.args;
+      EXPECT_FALSE(fs::exists(save)) << c.args << " wrote its save folder";
+      EXPECT_FALSE(fs::exists(dir / "state.json")) << c.args;
+    }
   }
 }
 
@@ -300,7 +333,7 @@ TEST_F(CliTest, AnObjectMissingAtRunTimeNamesTheScriptAndLineAndLeavesTheSaveUns
   ASSERT_FALSE(stamp.empty());
   const std::string script = Write("missing.txt",
                                    "# a comment\n"
-                                   "0.2 tap MergeIron   # an object that is there\n"
+                                   "0.2 tap OfflineEarnings/Collect   # an object that is there\n"
                                    "0.5 tap MergeIrn    # a typing error\n");
   Result r = RunExe("--headless --seconds 3 --now 2026-12-23T11:00:00 --save-dir " + save +
                     " --script " + script + " --dump-state " + (dir / "state.json").string());
@@ -309,6 +342,41 @@ TEST_F(CliTest, AnObjectMissingAtRunTimeNamesTheScriptAndLineAndLeavesTheSaveUns
       << r.err;
   EXPECT_EQ(ReadSave(save)["player_last_login"], stamp) << "a failed run stamped the save";
   EXPECT_FALSE(fs::exists(dir / "state.json"));
+}
+
+TEST_F(CliTest, ATapOnAnObjectThePlayerCannotTouchFailsTheScriptByName) {
+  const std::string save = (dir / "save").string();
+  ASSERT_EQ(RunExe("--headless --seconds 1 --now 2026-12-23T10:00:00 --save-dir " + save).code, 0);
+  struct Case {
+    const char* name;
+    std::string script;
+    const char* now;  // an hour after the first run: the welcome-back pop-up shows
+    int code;
+    std::string mentions;
+  };
+  const Case cases[] = {
+      {"a card in view", "1.0 tap NavButton 0\n3.0 tap Quests/Quest 0/Claim\n", "10:00:01", 0, ""},
+      {"a card scrolled out of the list",
+       "1.0 tap NavButton 0\n3.0 tap Quests/Achievement 35/Claim\n", "10:00:01", 2,
+       "taps.txt: script line 2: 'Quests/Achievement 35/Claim' is not on screen"},
+      {"a board cell while its close-up is shut", "0.5 tap MergeIron/Slot 5\n", "10:00:01", 2,
+       "taps.txt: script line 1: 'MergeIron/Slot 5' is not on screen"},
+      {"the world under a pop-up", "0.5 tap MergeIron\n", "11:00:00", 2,
+       "taps.txt: script line 1: 'MergeIron' is covered by 'PopupCanvas/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string copy = (dir / "copy").string();
+    fs::remove_all(copy);
+    fs::copy(save, copy, fs::copy_options::recursive);
+    const std::string script = Write("taps.txt", c.script);
+    Result r = RunExe("--headless --seconds 4 --now 2026-12-23T" + std::string(c.now) +
+                      " --save-dir " + copy + " --script " + script);
+    EXPECT_EQ(r.code, c.code) << r.err;
+    if (!c.mentions.empty()) {
+      EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+    }
+  }
 }
 
 TEST_F(CliTest, JunkInAScriptIsShownEscaped) {

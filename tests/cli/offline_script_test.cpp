@@ -1,7 +1,8 @@
 // Offline earnings from the outside: a headless run that pauses and comes back an hour later
-// shows the offer in the state dump; the same run with a tap on OfflineEarnings/Collect, or on
-// OfflineEarnings/Advert (tapped twice), watched to the end and claimed (tapped twice), is paid
-// the offer, or its multiple, exactly once, and leaves nothing offered.
+// shows the offer in the state dump, its pop-up listed as on show; the same run with a tap on
+// OfflineEarnings/Collect, or on OfflineEarnings/Advert (tapped twice), watched to the end and
+// claimed (tapped twice), is paid the offer, or its multiple, exactly once, and leaves nothing
+// offered.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,6 +38,11 @@ TEST_F(OfflineScriptTest, CollectAndTheAdvertPayTheOfferOnce) {
   EXPECT_EQ(dump["offline"]["seconds"], 3600);
   EXPECT_EQ(dump["offline"]["maxReached"], false);
   EXPECT_GT(amount, 0);
+  // On show, it is the pop-up the dump names, in both of its lists.
+  EXPECT_EQ(dump["offline"]["showing"], true);
+  EXPECT_EQ(dump["interface"]["popups"], nlohmann::json::array({"OfflineEarnings"}))
+      << dump["interface"];
+  EXPECT_EQ(dump["popups"]["open"], "OfflineEarnings") << dump["popups"];
 
   ASSERT_EQ(Run("collect", std::string(AWAY) + "3.5 tap OfflineEarnings/Collect\n", 5), 0);
   EXPECT_TRUE(dump["offline"].is_null());
@@ -44,8 +50,8 @@ TEST_F(OfflineScriptTest, CollectAndTheAdvertPayTheOfferOnce) {
 
   ASSERT_EQ(
       Run("advert",
-          std::string(AWAY) + "3.5 tap OfflineEarnings/Advert\n3.6 tap OfflineEarnings/Advert\n"
-                              "12.0 tap ClaimPanel/Claim\n12.1 tap ClaimPanel/Claim\n",
+          std::string(AWAY) + "3.5 tap OfflineEarnings/Advert\n3.5 tap OfflineEarnings/Advert\n"
+                              "12.0 tap ClaimPanel/Claim\n12.0 tap ClaimPanel/Claim\n",
           16),
       0);
   EXPECT_TRUE(dump["offline"].is_null());

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* OPEN_AND_WATCH =
     "1.0 tap NavButton 6\n"
     "2.0 tap TimeWarpBox/Warp10m/Buy\n"
-    "2.1 tap TimeWarpBox/Warp10m/Buy\n";
+    "2.0 tap TimeWarpBox/Warp10m/Buy\n";
 
 class TimeWarpAdvertScript : public mm::test::GameRunTest {
  protected:
@@ -54,7 +54,7 @@ TEST_F(TimeWarpAdvertScript, AWatchedAdvertIsShownOnceAndItsCashPaidOnce) {
 
   ASSERT_EQ(
       Run("claimed",
-          std::string(OPEN_AND_WATCH) + "9.0 tap ClaimPanel/Claim\n9.1 tap ClaimPanel/Claim\n", 11),
+          std::string(OPEN_AND_WATCH) + "9.0 tap ClaimPanel/Claim\n9.0 tap ClaimPanel/Claim\n", 11),
       0);
   EXPECT_DOUBLE_EQ(dump["save"]["cash"].get<double>(), cash + amount);
   EXPECT_DOUBLE_EQ(dump["boost"]["timeWarpOwed"].get<double>(), 0);

@@ -150,24 +150,40 @@ class MainSceneSoakTest : public MainSceneTest, public ::testing::WithParamInter
     return name + "/Slot " + std::to_string(open[rng() % open.size()]);
   }
 
-  // One second of a player on the open machine: two drags or taps, and now and then the
-  // view closes.
-  std::string Fingers(const MergeMachine& _machine) {
+  // One touch of a player on the open machine, a drag or a tap, made from the board as it is
+  // when the touch begins.
+  std::string Finger(const MergeMachine& _machine) {
     std::ostringstream script;
-    for (int a = 0; a < 2; ++a) {
-      const double t = 0.45 * a;
-      const std::string from = Place(_machine);
-      if (chance(0.2) && from.find("/Slot ") != std::string::npos) {
-        script << t << " tap " << from << "\n";
-        continue;
-      }
-      const std::string to = Place(_machine);
-      script << t << " press " << from << "\n"
-             << t + 0.1 << " move " << to << "\n"
-             << t + 0.2 << " release " << to << "\n";
+    const std::string from = Place(_machine);
+    if (chance(0.2) && from.find("/Slot ") != std::string::npos) {
+      script << "0 tap " << from << "\n";
+      return script.str();
     }
-    if (chance(0.2)) script << "0.95 tap MergeView/Close\n";
+    const std::string to = Place(_machine);
+    script << "0 press " << from << "\n"
+           << "0.1 move " << to << "\n"
+           << "0.2 release " << to << "\n";
     return script.str();
+  }
+
+  // One second of a player on the open machine: two drags or taps, and now and then the
+  // view closes. A finger only goes where the player can see the board: once the view has
+  // closed, or a pop-up covers it, the rest of the second passes untouched.
+  void Fingers(const MergeMachine& _machine) {
+    auto reachable = [&] {
+      return _machine.interfaceOpen &&
+             !(ActiveSystem<UIMain>() && ActiveSystem<UIMain>()->IsPopupOpen());
+    };
+    for (int a = 0; a < 2 && !HasFatalFailure(); ++a) {
+      if (reachable())
+        Play(Finger(_machine), 0.45);
+      else
+        Run(0.45);
+    }
+    if (!HasFatalFailure() && reachable() && chance(0.2))
+      Play("0 tap MergeView/Close\n", 0.1);
+    else
+      Run(0.1);
   }
 
   std::mt19937 rng;
@@ -192,7 +208,7 @@ TEST_P(MainSceneSoakTest, NoItemIsOwnedTwiceOrLostWithTheRealMachines) {
     for (int m = 0; m < 4; ++m)
       if (Machine(m)->interfaceOpen) open = Machine(m);
     if (open) {
-      Play(Fingers(*open), 1.0);
+      Fingers(*open);
       ++drags;
       continue;
     }

@@ -1,7 +1,7 @@
 // The machines in the main scene, played through the pointer: a tap on the Iron machine opens
 // its close-up at the close-up size, the belt stand-in's goods land on the board, a drag merges
-// two of them and the close button puts the camera back. Every frame ends with the ownership
-// check of the whole scene.
+// two of them and the close button puts the camera back; the back key leaves a close-up the way
+// its close button does. Every frame ends with the ownership check of the whole scene.
 #include "app/GameManager.h"
 #include "core/SaveData.h"
 #include "core/SceneContext.h"
@@ -11,6 +11,7 @@
 #include "merge/MergeMachine.h"
 #include "merge/MergeSlot.h"
 #include "platform/camera/Camera.h"
+#include "platform/services/Services.h"
 #include "support/ActiveSystem.h"
 #include "support/CoreFixture.h"
 #include "support/MainSceneBoot.h"
@@ -97,5 +98,51 @@ TEST_F(MainSceneBoardTest, TapOpensTheCloseUpAndADragOnTheBoardMerges) {
   EXPECT_FLOAT_EQ(Camera::orthographicSize(), worldSize);
   EXPECT_FLOAT_EQ(Camera::position().y, worldCamera.y);
 }
+
+// The back key, from what is on screen: the top-most thing closes and nothing under it; only
+// the bare world hands it to the system.
+struct BackKeyCase {
+  const char* name;
+  bool openCloseUp;
+  bool openItemShop;
+  bool closeUpAfter;
+  bool itemShopAfter;
+  bool quits;
+};
+
+class BackKeyTest : public MainSceneBoardTest, public ::testing::WithParamInterface<BackKeyCase> {};
+
+TEST_P(BackKeyTest, ClosesTheTopMostThingOrLeavesTheGame) {
+  const BackKeyCase& c = GetParam();
+  Boot();
+  MergeController* merge = Find<MergeController>();
+  ASSERT_NE(merge, nullptr);
+  const float worldSize = Camera::orthographicSize();
+  if (c.openCloseUp) {
+    Pointer(InputEvent::Type::PointerDown, "MergeIron");
+    Pointer(InputEvent::Type::PointerUp, "MergeIron");
+    ASSERT_TRUE(merge->machineOpen);
+  }
+  if (c.openItemShop) {
+    merge->OpenItemShop();
+    Step(30);
+    ASSERT_TRUE(merge->shop.itemShopOpen);
+  }
+  engine().inputQueue().Push({InputEvent::Type::BackKey, {}});
+  Step(30);
+  EXPECT_EQ(merge->machineOpen, c.closeUpAfter);
+  EXPECT_EQ(merge->shop.itemShopOpen, c.itemShopAfter);
+  EXPECT_EQ(engine().services().application->QuitRequested(), c.quits);
+  if (!c.closeUpAfter) {
+    EXPECT_FLOAT_EQ(Camera::orthographicSize(), worldSize);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WhatIsOnScreen, BackKeyTest,
+                         ::testing::Values(BackKeyCase{"World", false, false, false, false, true},
+                                           BackKeyCase{"CloseUp", true, false, false, false, false},
+                                           BackKeyCase{"ItemShopOverCloseUp", true, true, true,
+                                                       false, false}),
+                         [](const auto& _info) { return std::string(_info.param.name); });
 
 }  // namespace mm

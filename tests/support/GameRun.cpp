@@ -26,11 +26,11 @@ int ExitCode(int _status) { return WIFEXITED(_status) ? WEXITSTATUS(_status) : -
 
 }  // namespace
 
-ExeResult RunMergemill(const std::string& _args) {
+ExeResult RunMergemill(const std::string& _args, const std::string& _env) {
   const std::string stem = fs::temp_directory_path() / ("mm_run_" + std::to_string(::getpid()));
   const std::string errFile = stem + ".err", outFile = stem + ".out";
   const std::string cmd =
-      std::string(MM_MERGEMILL_EXE) + " " + _args + " >" + outFile + " 2>" + errFile;
+      _env + " " + std::string(MM_MERGEMILL_EXE) + " " + _args + " >" + outFile + " 2>" + errFile;
   const int status = std::system(cmd.c_str());
   std::string err = TakeFile(errFile);
   return {ExitCode(status), TakeFile(outFile), err};

@@ -17,8 +17,9 @@ struct ExeResult {
   std::string err;
 };
 
-// Runs mergemill with `_args` (a shell-quoted argument string) and captures its output.
-ExeResult RunMergemill(const std::string& _args);
+// Runs mergemill with `_args` (a shell-quoted argument string) and captures its output;
+// `_env` goes before it on the command line (`env -u DISPLAY`, say).
+ExeResult RunMergemill(const std::string& _args, const std::string& _env = "");
 
 // A fixture with a fresh scratch folder, named after the running test, removed afterwards.
 class GameRunTest : public ::testing::Test {

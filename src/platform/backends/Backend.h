@@ -52,5 +52,8 @@ struct SdlOptions {
   std::string iconPicture;        // picture id of the window's icon; none when empty or unknown
 };
 std::unique_ptr<Backend> MakeSdlBackend(const SdlOptions& options, std::string* error);
+// Whether a window can be shown here: the environment names a display (DISPLAY or
+// WAYLAND_DISPLAY). Without one only an offscreen run can work.
+bool DisplayAvailable();
 
 }  // namespace mm

@@ -376,6 +376,15 @@ std::string FileUri(const std::string& _path) {
 }
 
 // A companion that holds data the main file does not have yet (a WAL or a hot journal).
+// A save is a plain file. Anything else under its name (a named pipe, a socket, a device)
+// would block the first read, or worse, so it is never opened; a folder fails to open on its
+// own and is reported as it is.
+bool IsSpecialFile(const std::string& _path) {
+  std::error_code ec;
+  const fs::file_status st = fs::status(_path, ec);  // what SQLite would open, links followed
+  return !ec && fs::exists(st) && !fs::is_regular_file(st) && !fs::is_directory(st);
+}
+
 bool HasJournalData(const std::string& _path) {
   std::error_code ec;
   for (const char* suffix : {"-wal", "-journal"}) {
@@ -414,6 +423,15 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& _path, Pre
   };
   std::string error;
   _problem = SaveWriteProblem::None;
+  if (IsSpecialFile(_path)) {
+    std::string movedTo;
+    if (!MoveAside(_path, movedTo, error))
+      return fail(QuoteForLog(_path) + " is not a save (not a regular file) and could not be " +
+                  "moved aside (" + error + ")");
+    ErrorLog::Write("save store: " + QuoteForLog(_path) +
+                    " is not a save (not a regular file); moved it to " + QuoteForLog(movedTo) +
+                    " and started a new save");
+  }
   sqlite3* db = Connect(_path, error, _problem);
   if (!db) return fail("cannot open " + QuoteForLog(_path) + " (" + error + ")");
 
@@ -475,6 +493,10 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& _path, Pre
 
 bool PrefsDatabase::ReadOnly(const std::string& _path, PrefMap& _values, std::string& _error) {
   _values.clear();
+  if (IsSpecialFile(_path)) {
+    _error = "not a save (not a regular file)";
+    return false;
+  }
   SaveWriteProblem ignored;
   Inspection found{Verdict::Unreadable, "", SaveWriteProblem::None};
   std::string error;

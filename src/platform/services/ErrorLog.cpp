@@ -1,9 +1,15 @@
 // Error log implementation: one mutex, one FILE*, a stamp per line.
 #include "platform/services/ErrorLog.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
+
 #include "platform/runtime/StaticState.h"
 
 namespace mm {
@@ -24,9 +30,25 @@ void ErrorLog::SetFile(const std::string& path) {
   gPath = path;
 }
 
+FILE* OpenLogForAppend(const std::string& path) {
+  // Non-blocking: a named pipe without a reader refuses at once instead of holding the game.
+  const int fd = ::open(path.c_str(),
+                        O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return nullptr;
+  }
+  FILE* file = ::fdopen(fd, "a");
+  if (!file) ::close(fd);
+  return file;
+}
+
 namespace {
 void WriteToFile(const std::string& message) {
-  if (!gFile && !gPath.empty()) gFile = std::fopen(gPath.c_str(), "a");
+  if (!gFile && !gPath.empty()) gFile = OpenLogForAppend(gPath);
   if (gFile) {
     std::time_t t = std::time(nullptr);
     char stamp[32];

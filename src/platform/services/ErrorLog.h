@@ -1,9 +1,15 @@
 // The error log: faults worth knowing go to standard error and to error.log in the save
 // folder. Thread-safe, append-only; the file is opened on first use after SetFile.
 #pragma once
+#include <cstdio>
 #include <string>
 
 namespace mm {
+
+// Opens a log file for appending, created when missing: only a regular file, and never
+// through a symbolic link (a log must not write into whatever a link points at). Null, with
+// errno set, when it cannot.
+FILE* OpenLogForAppend(const std::string& path);
 
 class ErrorLog {
  public:

@@ -25,7 +25,7 @@ void JsonLinesFile::Append(const nlohmann::ordered_json& record) {
     std::error_code ec;
     const auto parent = std::filesystem::path(path_).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    file_ = std::fopen(path_.c_str(), "a");
+    file_ = OpenLogForAppend(path_);
     if (!file_) {
       failed_ = true;
       ErrorLog::Write("cannot open " + path_ + " for appending: " + std::strerror(errno) +

@@ -28,17 +28,19 @@
 
 namespace mm {
 
+bool DisplayAvailable() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS;
 // A frame never covers more real time than this (a stall, a breakpoint, a dragged window).
 constexpr double kLongestFrame = 0.25;
 
-bool NoDisplay() {
-  const char* x = std::getenv("DISPLAY");
-  const char* w = std::getenv("WAYLAND_DISPLAY");
-  return (!x || !*x) && (!w || !*w);
-}
+bool NoDisplay() { return !DisplayAvailable(); }
 
 double Seconds(Uint64 ticks) { return double(ticks) / double(SDL_GetPerformanceFrequency()); }
 

@@ -2,7 +2,8 @@
 // it opens, makes its clips from the installed bank (a small one of its own here), plays every
 // effect and the music, honours the mute switches and rings through its channels oldest first.
 // With no bank it opens and plays nothing. Without a working driver it is silent, keeps the
-// music state the game asks about and says so at most once; only one sound holds the mixer.
+// music state the game asks about and says so at most once, and the sound library's own
+// complaints stay unprinted; only one sound holds the mixer.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -168,6 +169,16 @@ TEST(SdlSound, IsSilentWithoutAWorkingDriver) {
     }
   }
   EXPECT_LE(ErrorLog::Count() - logged, 1) << "silence is reported once, not per sound";
+}
+
+TEST(SdlSound, WithoutASoundCardOnlyTheGamesOwnLineIsPrinted) {
+  // On a machine without a card, ALSA's probing complains; with one it says nothing either way.
+  AudioDriver driver("alsa");
+  BankInstalled bank(&kTestBank);
+  ::testing::internal::CaptureStderr();
+  { SdlSound sound; }
+  const std::string printed = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
 }
 
 TEST(SdlSound, OnlyOneSoundHoldsTheMixer) {

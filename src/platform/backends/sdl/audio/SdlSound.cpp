@@ -3,17 +3,20 @@
 // channels and streams the music loop from the mixer's music hook with a short gain ramp, so
 // starting, stopping and muting never click. The hook runs on the audio thread; everything
 // it reads is either atomic or published once by the worker before an atomic flag is set.
-// Relies on SDL2, SDL2_mixer, the installed sound bank and the error log.
+// Relies on SDL2, SDL2_mixer, alsa-lib when it is there, the installed sound bank and the
+// error log.
 #include "platform/backends/sdl/audio/SdlSound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -46,6 +49,24 @@ void LogSilence(const std::string& why) {
   if (!gSilenceLogged.exchange(true)) ErrorLog::Write("no sound: " + why + "; playing silently");
 }
 
+// alsa-lib prints its own lines ("ALSA lib ...") to standard error while SDL probes a machine
+// without a sound card, before the game's one line says so. SDL loads the library at run time,
+// so it is reached the same way: the same library, given a handler that keeps quiet. Absent,
+// there is nothing to quieten.
+void QuietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void* QuietenAlsa() {
+  const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+  if (driver && *driver && !std::strstr(driver, "alsa")) return nullptr;
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!alsa) return nullptr;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+    set(&QuietAlsaError);
+  return alsa;
+}
+
 }  // namespace
 
 struct SdlSound::Impl {
@@ -71,6 +92,7 @@ struct SdlSound::Impl {
   // Main thread only.
   bool open = false;
   bool holdsMixer = false;
+  void* alsa = nullptr;  // alsa-lib, held while its quiet handler is in place
   bool effectsMuted = false;
   std::vector<Mix_Chunk*> chunks;  // one per effect, made when first needed
   struct Channel {
@@ -92,6 +114,7 @@ struct SdlSound::Impl {
       return false;
     }
     holdsMixer = true;
+    alsa = QuietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       LogSilence(std::string("cannot start SDL audio (") + SDL_GetError() + ")");
       return false;
@@ -127,6 +150,8 @@ struct SdlSound::Impl {
     }
     if (holdsMixer) gMixerTaken.store(false);
     holdsMixer = false;
+    if (alsa) dlclose(alsa);
+    alsa = nullptr;
   }
 
   // Worker thread: effects first (they are short and wanted soon), then the music. Without a
