@@ -80,15 +80,16 @@ LevelMilestones LevelUpPanel::Milestones(int _level) {
   const int level = std::max(_level, 0);
   // A tenth level closes its ten rather than opening the next: the bar is full and the level
   // reached is the last milestone shown.
-  const bool tenReached = level >= 10 && level % 10 == 0;
-  const int d = tenReached ? level / 10 - 1 : level / 10;
-  const int r = level % 10;
-  m.barFill = tenReached ? 1.0f : static_cast<float>(r) * 0.1f;
-  m.labels = {"Lv." + std::to_string(d) + "3", "Lv." + std::to_string(d) + "5",
+  const bool tenReached = level >= LEVELS_PER_TEN && level % LEVELS_PER_TEN == 0;
+  const int d = tenReached ? level / LEVELS_PER_TEN - 1 : level / LEVELS_PER_TEN;
+  const int r = level % LEVELS_PER_TEN;
+  m.barFill = tenReached ? 1.0f : static_cast<float>(r) * 0.1f;  // r tenths
+  m.labels = {"Lv." + std::to_string(d) + std::to_string(FIRST_MILESTONE),
+              "Lv." + std::to_string(d) + std::to_string(SECOND_MILESTONE),
               "Lv." + std::to_string(d + 1) + "0"};
-  m.gemMilestone = r == 0 || r == 3 || r == 5;
-  if (r == 3) m.markedLabel = 0;
-  if (r == 5) m.markedLabel = 1;
+  m.gemMilestone = r == 0 || r == FIRST_MILESTONE || r == SECOND_MILESTONE;
+  if (r == FIRST_MILESTONE) m.markedLabel = 0;
+  if (r == SECOND_MILESTONE) m.markedLabel = 1;
   // Level 0 is no milestone reached: the bar's end belongs to the level before the ten.
   if (tenReached) m.markedLabel = 2;
   if (level == 0) m.gemMilestone = false;

@@ -55,6 +55,10 @@ class LevelUpPanel : public ComponentT<LevelUpPanel>,
                      public OpenInterfaceQuery {
  public:
   static constexpr int MILESTONE_GEMS = 3;
+  // The milestones of each ten levels: its third, its fifth and its last (the next round ten).
+  static constexpr int LEVELS_PER_TEN = 10;
+  static constexpr int FIRST_MILESTONE = 3;
+  static constexpr int SECOND_MILESTONE = 5;
   // Milestone gems prepared while the panel shows, kept in the save until they reach the claim
   // panel (which keeps them from then on): a kill while the panel is up offers them at the
   // next start instead of losing them.
