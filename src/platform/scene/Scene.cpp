@@ -217,7 +217,11 @@ void CollectSubtree(GameObject* o, std::vector<GameObject*>& out) {
 // Marks a subtree destroyed and runs its callbacks (children's OnDisable before parents',
 // then OnDestroy); the memory is released by ProcessDestroyQueue after the walk.
 void Scene::DestroyNow(GameObject* object) {
+  // The scratch list is taken, not shared: a callback below that destroys at once gets a
+  // list of its own.
   std::vector<GameObject*> subtree;
+  subtree.swap(subtreeScratch_);
+  subtree.clear();
   CollectSubtree(object, subtree);
   for (GameObject* o : subtree) o->destroyed_ = true;
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
@@ -240,13 +244,16 @@ void Scene::DestroyNow(GameObject* object) {
     objectsById_.erase(o->id());
   }
   doomed_.push_back(object);
+  subtree.clear();
+  subtreeScratch_.swap(subtree);
 }
 
 void Scene::ProcessDestroyQueue(double gameTime) {
   // Callbacks may destroy more: loop until nothing due is left.
   for (int guard = 0; guard < 64; ++guard) {
     bool any = false;
-    std::vector<Component*> comps;
+    std::vector<Component*>& comps = destroyingComponents_;
+    comps.clear();
     comps.swap(componentDestroyQueue_);
     for (Component* c : comps) {
       if (c->destroyed_) continue;
@@ -260,11 +267,21 @@ void Scene::ProcessDestroyQueue(double gameTime) {
       engine_->routines().StopAll(c);
       doomedComponents_.push_back(c);
     }
-    std::vector<PendingDestroy> later;
-    std::vector<PendingDestroy> due;
-    for (auto& p : destroyQueue_) (p.at <= gameTime ? due : later).push_back(p);
-    destroyQueue_.swap(later);
-    for (auto& p : due) {
+    comps.clear();
+    // The due ones move out; the rest close up in their order.
+    std::vector<PendingDestroy>& due = dueDestroys_;
+    due.clear();
+    size_t kept = 0;
+    for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+      const PendingDestroy p = destroyQueue_[i];
+      if (p.at <= gameTime)
+        due.push_back(p);
+      else
+        destroyQueue_[kept++] = p;
+    }
+    destroyQueue_.resize(kept);
+    for (size_t i = 0; i < due.size(); ++i) {
+      const PendingDestroy p = due[i];
       auto it = objectsById_.find(p.id);
       if (it == objectsById_.end() || it->second->destroyed_) continue;
       any = true;
