@@ -153,8 +153,12 @@ GameObject* Scene::FindById(uint64_t id) const {
 }
 
 void Scene::RunStarts() {
+  // The batch and the pending list trade buffers, so new components allocate nothing once
+  // both have grown; the batch is taken, not shared, in case a Start runs the starts again.
+  std::vector<Component*> batch;
+  batch.swap(startBatch_);
   while (!pendingStart_.empty()) {
-    std::vector<Component*> batch;
+    batch.clear();
     batch.swap(pendingStart_);
     for (Component* c : batch) {
       if (c->started_ || !c->isActiveAndEnabled()) continue;
@@ -162,6 +166,8 @@ void Scene::RunStarts() {
       c->Start();
     }
   }
+  batch.clear();
+  startBatch_.swap(batch);
 }
 
 // Walks by index over the components that existed when the phase began: components added

@@ -106,6 +106,7 @@ class Scene {
   std::vector<Component*> destroyingComponents_;
   std::vector<PendingDestroy> dueDestroys_;
   std::vector<GameObject*> subtreeScratch_;
+  std::vector<Component*> startBatch_;  // RunStarts' batch, kept for the same reason
   uint64_t componentIds_ = 0;
   int suppressActivation_ = 0;
   bool staging_ = false;
