@@ -33,13 +33,16 @@ GameObject* Scene::CopyTree(const GameObject& src, GameObject* parent, CloneMap&
   GameObject* dst = CreateObject(src.name, parent);
   dst->layer = src.layer;
   dst->transform = src.transform;
-  map.map[&src] = dst;
+  map.Add(&src, dst);
   if (!src.activeSelf()) dst->SetActive(false);  // no components yet: no callbacks
+  // Sized once: grown one by one, the lists reallocate as they fill.
+  dst->components_.reserve(src.components_.size());
+  dst->children_.reserve(src.children_.size());
   for (auto& c : src.components()) {
     if (c->destroyed_) continue;
     std::unique_ptr<Component> clone = c->Clone();
     if (!clone) continue;
-    map.map[c.get()] = clone.get();
+    map.Add(c.get(), clone.get());
     copied.push_back(clone.get());
     dst->Attach(std::move(clone));
   }
@@ -49,13 +52,24 @@ GameObject* Scene::CopyTree(const GameObject& src, GameObject* parent, CloneMap&
 }
 
 GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent) {
+  // The map and the list are taken from the scene's scratch and given back, so copies made
+  // in play allocate only the new tree; a copy made from a callback below gets its own.
   CloneMap map;
   std::vector<Component*> copied;
+  std::swap(map, cloneScratch_);
+  copied.swap(copiedScratch_);
+  map.pairs.clear();
+  copied.clear();
   ++suppressActivation_;
   GameObject* root = CopyTree(original, parent, map, copied);
   --suppressActivation_;
+  map.Seal();
   for (Component* c : copied) c->OnCloned(map);
   if (!staging_) ActivateTree(root);
+  map.pairs.clear();
+  copied.clear();
+  std::swap(map, cloneScratch_);
+  copied.swap(copiedScratch_);
   return root;
 }
 

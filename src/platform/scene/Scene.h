@@ -106,7 +106,9 @@ class Scene {
   std::vector<Component*> destroyingComponents_;
   std::vector<PendingDestroy> dueDestroys_;
   std::vector<GameObject*> subtreeScratch_;
-  std::vector<Component*> startBatch_;  // RunStarts' batch, kept for the same reason
+  std::vector<Component*> startBatch_;
+  CloneMap cloneScratch_;                  // Instantiate's, kept for the same reason
+  std::vector<Component*> copiedScratch_;  // RunStarts' batch, kept for the same reason
   uint64_t componentIds_ = 0;
   int suppressActivation_ = 0;
   bool staging_ = false;
