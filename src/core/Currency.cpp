@@ -2,6 +2,7 @@
 #include "core/Currency.h"
 
 #include <cmath>
+#include <string>
 
 #include "core/ErrorEvents.h"
 #include "core/NumberFormat.h"
@@ -74,11 +75,16 @@ void Currency::LoadSaveData() {
   allTimeEarnings = ReadBalance("all_time_earnings");
 }
 
+namespace {
+// Longer than a short string: made once, not on every sale.
+const std::string ALL_TIME_EARNINGS_KEY = "all_time_earnings";
+}  // namespace
+
 void Currency::UpdateSaveData(CurrencyType _currencyType) {
   switch (_currencyType) {
     case CurrencyType::Money:
       SaveData::SaveSet("currency_money", currentCash);
-      SaveData::SaveSet("all_time_earnings", allTimeEarnings);
+      SaveData::SaveSet(ALL_TIME_EARNINGS_KEY, allTimeEarnings);
       break;
     case CurrencyType::Gems: SaveData::SaveSet("currency_gems", currentGems); break;
     case CurrencyType::Cogs: SaveData::SaveSet("currency_gears", currentCogs); break;

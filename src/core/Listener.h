@@ -8,6 +8,7 @@
 // Listeners do not keep their target alive: a component removes itself before it goes.
 #pragma once
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -91,8 +92,16 @@ class Event {
   }
   // Calls a snapshot of the list, so listeners may subscribe or unsubscribe while it runs;
   // those changes count from the next call.
+  // A short list is copied on the stack: events fire on every sale and every item made.
   void Invoke(Args... _args) const {
     if (listeners_.empty()) return;
+    if (listeners_.size() <= STACK_SNAPSHOT) {
+      std::array<Listener<Args...>, STACK_SNAPSHOT> snapshot;
+      const std::size_t n = listeners_.size();
+      std::copy(listeners_.begin(), listeners_.end(), snapshot.begin());
+      for (std::size_t i = 0; i < n; ++i) snapshot[i](_args...);
+      return;
+    }
     std::vector<Listener<Args...>> snapshot = listeners_;
     for (const auto& listener : snapshot) listener(_args...);
   }
@@ -104,6 +113,7 @@ class Event {
   void Clear() { listeners_.clear(); }
 
  private:
+  static constexpr std::size_t STACK_SNAPSHOT = 8;
   std::vector<Listener<Args...>> listeners_;
 };
 

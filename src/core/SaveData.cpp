@@ -2,6 +2,7 @@
 // See SaveData.h.
 #include "core/SaveData.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -39,23 +40,40 @@ int ParseField(std::string_view _text) {
 // field that is not wholly inside the stored string, would change the string's length and shift
 // every later field; both are refused with an error event and the string is left as it was.
 // `_index` is the caller's field index or position, for the report.
+// Quests and purchases write fields as play goes: the digits are made in a buffer and written
+// over the stored string in place; the texts of the reports are made only for a report.
 void WriteField(const std::string& _key, int _index, int64_t _start, int _value, int _cutSize,
-                const std::string& _where) {
-  std::string text = std::to_string(_value);
+                const char* _where) {
+  char digits[16];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, _value);
+  const std::string_view text(digits, static_cast<std::size_t>(end - digits));
   if (_cutSize > 0 && static_cast<int>(text.size()) > _cutSize) {
-    SendErrorEvent(ErrorSeverity::Error, _where + " value does not fit " + text + " : " +
+    SendErrorEvent(ErrorSeverity::Error, std::string(_where) + " value does not fit " +
+                                             std::string(text) + " : " + std::to_string(_cutSize) +
+                                             ":" + _key);
+    return;
+  }
+  const std::string_view stored = PlayerPrefs::GetStringView(_key);
+  if (!FieldInside(stored.size(), _start, _cutSize)) {
+    SendErrorEvent(ErrorSeverity::Error, std::string(_where) + " is out of range " +
+                                             std::to_string(_index) + " : " +
                                              std::to_string(_cutSize) + ":" + _key);
     return;
   }
-  std::string stored = PlayerPrefs::GetString(_key, "");
-  if (!FieldInside(stored.size(), _start, _cutSize)) {
-    SendErrorEvent(ErrorSeverity::Error, _where + " is out of range " + std::to_string(_index) +
-                                             " : " + std::to_string(_cutSize) + ":" + _key);
-    return;
+  const auto start = static_cast<std::size_t>(_start);
+  const auto width = static_cast<std::size_t>(_cutSize);
+  // The number padded with zeros to the field's width (fields are a few characters wide; a
+  // wider one takes a string).
+  char field[32];
+  if (width <= sizeof field) {
+    std::fill(field, field + width - text.size(), '0');
+    std::copy(text.begin(), text.end(), field + width - text.size());
+    PlayerPrefs::SetStringPart(_key, start, std::string_view(field, width));
+  } else {
+    std::string padded(width - text.size(), '0');
+    padded += text;
+    PlayerPrefs::SetStringPart(_key, start, padded);
   }
-  text.insert(0, static_cast<std::size_t>(_cutSize) - text.size(), '0');
-  stored.replace(static_cast<std::size_t>(_start), static_cast<std::size_t>(_cutSize), text);
-  PlayerPrefs::SetString(_key, stored);
 }
 
 const Clock* CurrentClock() {
@@ -90,6 +108,9 @@ int SaveData::SaveGetInt(const std::string& _key) { return PlayerPrefs::GetInt(_
 std::string SaveData::SaveGetString(const std::string& _key) {
   return PlayerPrefs::GetString(_key, "");
 }
+std::string_view SaveData::SaveGetStringView(const std::string& _key) {
+  return PlayerPrefs::GetStringView(_key);
+}
 float SaveData::SaveGetFloat(const std::string& _key) { return PlayerPrefs::GetFloat(_key, -1.0f); }
 double SaveData::SaveGetDouble(const std::string& _key) {
   return PlayerPrefs::GetDouble(_key, -1.0);
@@ -97,37 +118,38 @@ double SaveData::SaveGetDouble(const std::string& _key) {
 
 // ---- split strings ----
 
-int SaveData::SaveGetSplitStringValue(const std::string& _fullstring, int _index, int _cutSize,
+// The reports' texts are made only for a report: these reads run on every frame.
+int SaveData::SaveGetSplitStringValue(std::string_view _fullstring, int _index, int _cutSize,
                                       const std::string& _DEBUG_SAVE_KEY) {
-  std::string where =
-      std::to_string(_index) + " : " + std::to_string(_cutSize) + ":" + _DEBUG_SAVE_KEY;
+  auto where = [&] {
+    return std::to_string(_index) + " : " + std::to_string(_cutSize) + ":" + _DEBUG_SAVE_KEY;
+  };
   if (_fullstring.empty()) {
-    SendErrorEvent(ErrorSeverity::Error, "SaveGetSplitStringValue is null " + where);
+    SendErrorEvent(ErrorSeverity::Error, "SaveGetSplitStringValue is null " + where());
     return 0;
   }
   int64_t start = static_cast<int64_t>(_index) * _cutSize;
   if (!FieldInside(_fullstring.size(), start, _cutSize)) {
     // A string cut short (an old or damaged save): read as 0, like a missing field.
-    SendErrorEvent(ErrorSeverity::Error, "SaveGetSplitStringValue is out of range " + where);
+    SendErrorEvent(ErrorSeverity::Error, "SaveGetSplitStringValue is out of range " + where());
     return 0;
   }
-  return ParseField(
-      std::string_view(_fullstring).substr(static_cast<std::size_t>(start), _cutSize));
+  return ParseField(_fullstring.substr(static_cast<std::size_t>(start), _cutSize));
 }
 
-int SaveData::SaveGetSplitStringValueNoTimes(const std::string& _fullstring, int _index,
+int SaveData::SaveGetSplitStringValueNoTimes(std::string_view _fullstring, int _index,
                                              int _cutSize) {
-  std::string where = std::to_string(_index) + " : " + std::to_string(_cutSize);
+  auto where = [&] { return std::to_string(_index) + " : " + std::to_string(_cutSize); };
   if (_fullstring.empty()) {
-    SendErrorEvent(ErrorSeverity::Error, "SaveGetSplitStringValueNoTimes is null " + where);
+    SendErrorEvent(ErrorSeverity::Error, "SaveGetSplitStringValueNoTimes is null " + where());
     return 0;
   }
   if (!FieldInside(_fullstring.size(), _index, _cutSize)) {
-    SendErrorEvent(ErrorSeverity::Error, "SaveGetSplitStringValueNoTimes is out of range " + where);
+    SendErrorEvent(ErrorSeverity::Error,
+                   "SaveGetSplitStringValueNoTimes is out of range " + where());
     return 0;
   }
-  return ParseField(
-      std::string_view(_fullstring).substr(static_cast<std::size_t>(_index), _cutSize));
+  return ParseField(_fullstring.substr(static_cast<std::size_t>(_index), _cutSize));
 }
 
 void SaveData::SaveSetSplitStringValue(int _index, int _value, const std::string& _saveString,
@@ -161,9 +183,17 @@ std::string SaveData::TimeStampNow() {
   return clock ? std::to_string(clock->NowBinary()) : std::string();
 }
 
-void SaveData::SaveSetTimeStamp(const std::string& _key) { SaveSet(_key, TimeStampNow()); }
+void SaveData::SaveSetTimeStamp(const std::string& _key) {
+  // Written every fixed step by the daily reward check: the digits go through a buffer of
+  // their own, the same text TimeStampNow gives.
+  const Clock* clock = CurrentClock();
+  char text[24];
+  const auto [end, ec] = clock ? std::to_chars(text, text + sizeof text, clock->NowBinary())
+                               : std::to_chars_result{text, std::errc()};
+  PlayerPrefs::SetString(_key, std::string_view(text, static_cast<size_t>(end - text)));
+}
 
-std::optional<DateTime> SaveData::ParseTimeStamp(const std::string& _stamp) {
+std::optional<DateTime> SaveData::ParseTimeStamp(std::string_view _stamp) {
   int64_t code = 0;
   const char* end = _stamp.data() + _stamp.size();
   auto [ptr, ec] = std::from_chars(_stamp.data(), end, code);
@@ -173,7 +203,7 @@ std::optional<DateTime> SaveData::ParseTimeStamp(const std::string& _stamp) {
 }
 
 std::optional<DateTime> SaveData::SaveGetTimeStamp(const std::string& _key) {
-  return ParseTimeStamp(SaveGetString(_key));
+  return ParseTimeStamp(SaveGetStringView(_key));
 }
 
 int SaveData::SecondsSinceTimeStamp(const std::string& _stamp) {

@@ -10,6 +10,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/scene/Component.h"
 #include "platform/time/DateTime.h"
@@ -42,15 +43,16 @@ class SaveData : public ComponentT<SaveData> {
   static void SaveSet(const std::string& _key, double _value);
   static int SaveGetInt(const std::string& _key);
   static std::string SaveGetString(const std::string& _key);
+  // The same without a copy, for reads on every frame; valid until the next save write.
+  static std::string_view SaveGetStringView(const std::string& _key);
   static float SaveGetFloat(const std::string& _key);
   static double SaveGetDouble(const std::string& _key);
 
   // Split-string readers take the string's contents; a field that is missing, out of the
   // string or not all digits reads as 0.
-  static int SaveGetSplitStringValue(const std::string& _fullstring, int _index, int _cutSize,
+  static int SaveGetSplitStringValue(std::string_view _fullstring, int _index, int _cutSize,
                                      const std::string& _DEBUG_SAVE_KEY);
-  static int SaveGetSplitStringValueNoTimes(const std::string& _fullstring, int _index,
-                                            int _cutSize);
+  static int SaveGetSplitStringValueNoTimes(std::string_view _fullstring, int _index, int _cutSize);
   // Split-string writers take the KEY and rewrite one field in place. Negative values, fields
   // outside the stored string and values wider than the field are refused and reported.
   static void SaveSetSplitStringValue(int _index, int _value, const std::string& _saveString,
@@ -63,7 +65,7 @@ class SaveData : public ComponentT<SaveData> {
   static std::string TimeStampText(DateTime _time);
   static void SaveSetTimeStamp(const std::string& _key);
   // nullopt when the text is empty or not a whole 64-bit integer.
-  static std::optional<DateTime> ParseTimeStamp(const std::string& _stamp);
+  static std::optional<DateTime> ParseTimeStamp(std::string_view _stamp);
   static std::optional<DateTime> SaveGetTimeStamp(const std::string& _key);
   // Whole seconds from the stamp to now, fraction dropped. A stamp in the future (the device
   // clock was set back) counts as no absence: 0. Empty or unreadable stamps give 0 too.

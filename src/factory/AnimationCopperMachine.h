@@ -15,7 +15,7 @@ class AnimationCopperMachine : public MachineAnimation {
   const char* TypeName() const override { return "AnimationCopperMachine"; }
 
  protected:
-  std::vector<Animator*> Parts() const override;
+  PartList Parts() const override;
 };
 
 }  // namespace mm

@@ -20,7 +20,7 @@ class AnimationDiamondMachine : public MachineAnimation {
   const char* TypeName() const override { return "AnimationDiamondMachine"; }
 
  protected:
-  std::vector<Animator*> Parts() const override;
+  PartList Parts() const override;
   bool ShowsGraphicOnWork() const override { return true; }
   void OnWorkStarted() override;
   void OnWorkStopped() override;

@@ -13,7 +13,7 @@ class AnimationGoldMachine : public MachineAnimation {
   const char* TypeName() const override { return "AnimationGoldMachine"; }
 
  protected:
-  std::vector<Animator*> Parts() const override;
+  PartList Parts() const override;
   bool ShowsGraphicOnWork() const override { return true; }
 };
 

@@ -26,7 +26,7 @@ class AnimationIronMachine : public MachineAnimation {
   const char* TypeName() const override { return "AnimationIronMachine"; }
 
  protected:
-  std::vector<Animator*> Parts() const override;
+  PartList Parts() const override;
   bool HasConstructionLook() const override { return false; }
   void OnWorkStarted() override;
   void OnWorkStopped() override;

@@ -25,15 +25,16 @@ void MachineAnimation::Awake() {
   if (HasConstructionLook()) ShowGraphic(false);
 }
 
-bool MachineAnimation::Producing() const {
+bool MachineAnimation::Producing() {
   if (!machine) return false;
-  std::vector<int> tiers;
-  machine->LineTiersInProduction(tiers);
-  return !tiers.empty();
+  tiersInProduction_.clear();
+  machine->LineTiersInProduction(tiersInProduction_);
+  return !tiersInProduction_.empty();
 }
 
 void MachineAnimation::SetParts(bool _enabled) const {
-  for (Animator* part : Parts()) part->SetEnabled(_enabled);
+  for (Animator* part : Parts())
+    if (part) part->SetEnabled(_enabled);
 }
 
 void MachineAnimation::ShowGraphic(bool _graphic) const {
@@ -64,21 +65,12 @@ void MachineAnimation::Update() {
     return;
   }
   const float rate = PlayerStats::ReturnAnimationRate();
-  for (Animator* part : Parts()) part->speed = rate;
+  for (Animator* part : Parts())
+    if (part) part->speed = rate;
 }
 
-namespace {
-std::vector<Animator*> NonNull(std::initializer_list<Animator*> _parts) {
-  std::vector<Animator*> out;
-  for (Animator* a : _parts)
-    if (a) out.push_back(a);
-  return out;
-}
-}  // namespace
-
-std::vector<Animator*> AnimationIronMachine::Parts() const {
-  return NonNull(
-      {horizontalGearAnimatior, verticalGearAnimator, leftLeverAnimator, rightLeverAnimator});
+MachineAnimation::PartList AnimationIronMachine::Parts() const {
+  return {horizontalGearAnimatior, verticalGearAnimator, leftLeverAnimator, rightLeverAnimator};
 }
 
 void AnimationIronMachine::Awake() {
@@ -98,16 +90,16 @@ void AnimationIronMachine::Awake() {
 void AnimationIronMachine::OnWorkStarted() { lightSeq.Restart(); }
 void AnimationIronMachine::OnWorkStopped() { lightSeq.Pause(); }
 
-std::vector<Animator*> AnimationCopperMachine::Parts() const {
-  return NonNull({pistonFrontAnimator, pistonBackAnimator, clockAnimator, shaftAnimator});
+MachineAnimation::PartList AnimationCopperMachine::Parts() const {
+  return {pistonFrontAnimator, pistonBackAnimator, clockAnimator, shaftAnimator};
 }
 
-std::vector<Animator*> AnimationGoldMachine::Parts() const {
-  return NonNull({lavaAnimator, cylinderAnimator});
+MachineAnimation::PartList AnimationGoldMachine::Parts() const {
+  return {lavaAnimator, cylinderAnimator, nullptr, nullptr};
 }
 
-std::vector<Animator*> AnimationDiamondMachine::Parts() const {
-  return NonNull({cube1Animator, cube2Animator, cube3Animator, screenAnimator});
+MachineAnimation::PartList AnimationDiamondMachine::Parts() const {
+  return {cube1Animator, cube2Animator, cube3Animator, screenAnimator};
 }
 
 void AnimationDiamondMachine::OnWorkStarted() {

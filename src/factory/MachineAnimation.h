@@ -5,6 +5,7 @@
 // Owns: nothing (the parts and looks are scene objects). Relies on: the production line
 // directory (the merge machine on the same object), PlayerStats (level, animation rate).
 #pragma once
+#include <array>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -27,8 +28,12 @@ class MachineAnimation : public Component {
   void Update() override;
 
  protected:
-  // The part animations, in the order of the component's fields (nulls skipped).
-  virtual std::vector<Animator*> Parts() const = 0;
+  // The part animations, in the order of the component's fields; the places a machine does
+  // not use, and parts it lacks, are null. A fixed array, so the every-frame walk allocates
+  // nothing.
+  static constexpr size_t MAX_PARTS = 4;
+  using PartList = std::array<Animator*, MAX_PARTS>;
+  virtual PartList Parts() const = 0;
   // Whether the machine stands as a construction site while its line is locked.
   virtual bool HasConstructionLook() const { return true; }
   // Whether starting work also swaps the construction site for the machine.
@@ -37,7 +42,10 @@ class MachineAnimation : public Component {
   virtual void OnWorkStopped() {}
 
  private:
-  bool Producing() const;
+  // Reused by Producing every frame, so asking the line allocates nothing.
+  std::vector<int> tiersInProduction_;
+
+  bool Producing();
   void SetParts(bool _enabled) const;
   void ShowGraphic(bool _graphic) const;
 };

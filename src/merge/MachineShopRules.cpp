@@ -2,6 +2,7 @@
 #include "merge/MachineShopRules.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/Balancing.h"
@@ -38,10 +39,25 @@ std::string MachineShopRules::PurchaseCountKey(int _machine) {
   return "player_merge_" + std::to_string(_machine) + "_boughtIndex";
 }
 
+namespace {
+// The four machines' keys, made once: the merge view asks for the price on show every frame.
+const std::string* MachinePurchaseCountKey(int _machine) {
+  static const std::array<std::string, 4> KEYS = [] {
+    std::array<std::string, 4> keys;
+    for (int m = 0; m < 4; ++m)
+      keys[static_cast<size_t>(m)] = MachineShopRules::PurchaseCountKey(m);
+    return keys;
+  }();
+  return _machine >= 0 && _machine < 4 ? &KEYS[static_cast<size_t>(_machine)] : nullptr;
+}
+}  // namespace
+
 int MachineShopRules::PurchaseCount(int _machine, int _tier) {
-  const std::string key = PurchaseCountKey(_machine);
-  const int n = SaveData::SaveGetSplitStringValue(SaveData::SaveGetString(key), _tier,
-                                                  COUNT_FIELD_WIDTH, key);
+  const std::string* known = MachinePurchaseCountKey(_machine);
+  const std::string key = known ? std::string() : PurchaseCountKey(_machine);
+  const std::string& used = known ? *known : key;
+  const int n = SaveData::SaveGetSplitStringValue(SaveData::SaveGetStringView(used), _tier,
+                                                  COUNT_FIELD_WIDTH, used);
   return std::clamp(n, 0, MAX_PURCHASE_COUNT);
 }
 

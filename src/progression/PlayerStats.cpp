@@ -117,7 +117,7 @@ const ItemCard* Card(int _material, int _tier) {
 
 // Field `_field` of a bought-count string (width 3), as the save's split-string reader reads
 // it (digits only, anything else 0), without the reader's report text built on every call.
-int BoughtCount(const std::string& _bought, int _field) {
+int BoughtCount(std::string_view _bought, int _field) {
   const size_t start = static_cast<size_t>(_field) * BOUGHT_FIELD_WIDTH;
   if (start + BOUGHT_FIELD_WIDTH > _bought.size()) return 0;
   int value = 0;
@@ -260,7 +260,7 @@ void PlayerStats::CalculateEarnings() {
   int64_t entries = 0;
   for (int m = 0; m < MACHINE_COUNT; ++m) {
     if (!unlocked[m]) continue;
-    const std::string bought = SaveData::SaveGetString(BoughtKey(m));
+    const std::string_view bought = SaveData::SaveGetStringView(BoughtKey(m));
     const int fields = static_cast<int>(bought.size()) / BOUGHT_FIELD_WIDTH;
     const int top = std::min(lines[m]->LineDirectBuyIndex(), ItemData::GetLastTierIndex(m));
     const double curve = Balancing::machinePriceCurves[static_cast<size_t>(m)];

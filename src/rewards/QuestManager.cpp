@@ -37,15 +37,16 @@ void WriteRecord(int _record, int _kind, int _index) {
 }
 
 int ReadField(int _record, int _position, int _width) {
-  return SaveData::SaveGetSplitStringValueNoTimes(SaveData::SaveGetString(RecordKey(_record)),
+  return SaveData::SaveGetSplitStringValueNoTimes(SaveData::SaveGetStringView(RecordKey(_record)),
                                                   _position, _width);
 }
 
 // A string of `_length` characters, repaired if the save holds something shorter (a record
 // cut short would refuse every later write).
 void EnsureLength(const std::string& _key, int _length) {
+  // Looked at without a copy: every item made checks its quest's record.
+  if (static_cast<int>(SaveData::SaveGetStringView(_key).size()) >= _length) return;
   std::string stored = SaveData::SaveGetString(_key);
-  if (static_cast<int>(stored.size()) >= _length) return;
   stored.append(static_cast<size_t>(_length) - stored.size(), '0');
   SaveData::SaveSet(_key, stored);
 }

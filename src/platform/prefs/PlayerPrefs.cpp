@@ -30,7 +30,14 @@ void PlayerPrefs::SetFloat(const std::string& _key, float _value) {
 void PlayerPrefs::SetDouble(const std::string& _key, double _value) {
   if (gStore) gStore->SetDouble(_key, _value);
 }
-void PlayerPrefs::SetString(const std::string& _key, const std::string& _value) {
+std::string_view PlayerPrefs::GetStringView(const std::string& _key, std::string_view _def) {
+  const std::string* value = gStore ? gStore->FindString(_key) : nullptr;
+  return value ? std::string_view(*value) : _def;
+}
+void PlayerPrefs::SetStringPart(const std::string& _key, size_t _pos, std::string_view _part) {
+  if (gStore) gStore->SetStringPart(_key, _pos, _part);
+}
+void PlayerPrefs::SetString(const std::string& _key, std::string_view _value) {
   if (gStore) gStore->SetString(_key, _value);
 }
 bool PlayerPrefs::HasKey(const std::string& _key) { return gStore && gStore->HasKey(_key); }

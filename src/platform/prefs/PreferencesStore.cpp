@@ -121,6 +121,14 @@ std::string PreferencesStore::GetString(const std::string& _key, const std::stri
   return _def;
 }
 
+const std::string* PreferencesStore::FindString(const std::string& _key) const {
+  auto it = values_.find(_key);
+  if (it == values_.end()) return nullptr;
+  if (const std::string* value = std::get_if<std::string>(&it->second)) return value;
+  ReportMismatch(_key, KindOfValue(it->second), PrefKind::String);
+  return nullptr;
+}
+
 void PreferencesStore::ReportMismatch(const std::string& _key, PrefKind _held,
                                       PrefKind _asked) const {
   // Once per key and kind: a wrong read in a per-frame path must not flood the log.
@@ -136,8 +144,31 @@ void PreferencesStore::ReportMismatch(const std::string& _key, PrefKind _held,
 void PreferencesStore::SetInt(const std::string& _key, int _value) { Set(_key, _value); }
 void PreferencesStore::SetFloat(const std::string& _key, float _value) { Set(_key, _value); }
 void PreferencesStore::SetDouble(const std::string& _key, double _value) { Set(_key, _value); }
-void PreferencesStore::SetString(const std::string& _key, const std::string& _value) {
-  Set(_key, _value);
+void PreferencesStore::SetString(const std::string& _key, std::string_view _value) {
+  // Stamps and boards are rewritten every frame: compared and copied in place, the same
+  // outcome as Set without a new string each time.
+  auto it = values_.find(_key);
+  std::string* held = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+  if (!held) {
+    Set(_key, std::string(_value));
+    return;
+  }
+  if (*held != _value) {
+    held->assign(_value);
+    MarkDirty(_key);
+  }
+  Tick();
+}
+
+void PreferencesStore::SetStringPart(const std::string& _key, size_t _pos, std::string_view _part) {
+  auto it = values_.find(_key);
+  std::string* held = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+  if (!held || _pos > held->size() || _part.size() > held->size() - _pos) return;
+  if (std::string_view(*held).substr(_pos, _part.size()) != _part) {
+    held->replace(_pos, _part.size(), _part);
+    MarkDirty(_key);
+  }
+  Tick();
 }
 
 void PreferencesStore::Set(const std::string& _key, PrefValue _value) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -50,12 +51,20 @@ class PreferencesStore {
   float GetFloat(const std::string& _key, float _def) const;
   double GetDouble(const std::string& _key, double _def) const;
   std::string GetString(const std::string& _key, const std::string& _def) const;
+  // The stored string itself, or null when the key is missing or holds another kind (reported
+  // as GetString does): a read that copies nothing. Valid until the next write to the store.
+  const std::string* FindString(const std::string& _key) const;
 
   // A write replaces whatever the key held, of any kind.
   void SetInt(const std::string& _key, int _value);
   void SetFloat(const std::string& _key, float _value);
   void SetDouble(const std::string& _key, double _value);
-  void SetString(const std::string& _key, const std::string& _value);
+  // A string written over a string reuses the held one's buffer.
+  void SetString(const std::string& _key, std::string_view _value);
+  // Writes `_part` over the characters from `_pos` of the string under `_key`, in place: the
+  // same as SetString with the whole changed string. Nothing happens unless the key holds a
+  // string that the part lies wholly inside.
+  void SetStringPart(const std::string& _key, size_t _pos, std::string_view _part);
 
   bool HasKey(const std::string& _key) const;
   void DeleteKey(const std::string& _key);

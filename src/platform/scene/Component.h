@@ -2,10 +2,14 @@
 // hooks below in the frame order described in docs/architecture.md. Components are owned by
 // their object (unique_ptr) and know it through a non-owning pointer.
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/routines/Routine.h"
 
@@ -17,13 +21,25 @@ class Runtime;
 
 // Maps template objects and components to their copies while Instantiate runs, so that a
 // copied component can point at the copies of what the template's component pointed at.
+// Original to copy, for every object and component of a copied tree: a sorted list rather
+// than a hash map, so that a scene reusing it between copies allocates nothing once grown.
 struct CloneMap {
-  std::unordered_map<const void*, void*> map;
+  std::vector<std::pair<const void*, void*>> pairs;
+  void Add(const void* _original, void* _copy) { pairs.emplace_back(_original, _copy); }
+  // Puts the list in order for Remap; each original is added once.
+  void Seal() {
+    std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) {
+      return std::less<const void*>()(a.first, b.first);
+    });
+  }
   template <class T>
   T* Remap(T* original) const {
     if (!original) return nullptr;
-    auto it = map.find(original);
-    return it == map.end() ? original : static_cast<T*>(it->second);
+    const void* key = original;
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), key, [](const auto& p, const void* k) {
+      return std::less<const void*>()(p.first, k);
+    });
+    return it == pairs.end() || it->first != key ? original : static_cast<T*>(it->second);
   }
 };
 

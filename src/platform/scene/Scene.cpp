@@ -33,13 +33,16 @@ GameObject* Scene::CopyTree(const GameObject& src, GameObject* parent, CloneMap&
   GameObject* dst = CreateObject(src.name, parent);
   dst->layer = src.layer;
   dst->transform = src.transform;
-  map.map[&src] = dst;
+  map.Add(&src, dst);
   if (!src.activeSelf()) dst->SetActive(false);  // no components yet: no callbacks
+  // Sized once: grown one by one, the lists reallocate as they fill.
+  dst->components_.reserve(src.components_.size());
+  dst->children_.reserve(src.children_.size());
   for (auto& c : src.components()) {
     if (c->destroyed_) continue;
     std::unique_ptr<Component> clone = c->Clone();
     if (!clone) continue;
-    map.map[c.get()] = clone.get();
+    map.Add(c.get(), clone.get());
     copied.push_back(clone.get());
     dst->Attach(std::move(clone));
   }
@@ -49,13 +52,24 @@ GameObject* Scene::CopyTree(const GameObject& src, GameObject* parent, CloneMap&
 }
 
 GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent) {
+  // The map and the list are taken from the scene's scratch and given back, so copies made
+  // in play allocate only the new tree; a copy made from a callback below gets its own.
   CloneMap map;
   std::vector<Component*> copied;
+  std::swap(map, cloneScratch_);
+  copied.swap(copiedScratch_);
+  map.pairs.clear();
+  copied.clear();
   ++suppressActivation_;
   GameObject* root = CopyTree(original, parent, map, copied);
   --suppressActivation_;
+  map.Seal();
   for (Component* c : copied) c->OnCloned(map);
   if (!staging_) ActivateTree(root);
+  map.pairs.clear();
+  copied.clear();
+  std::swap(map, cloneScratch_);
+  copied.swap(copiedScratch_);
   return root;
 }
 
@@ -153,8 +167,12 @@ GameObject* Scene::FindById(uint64_t id) const {
 }
 
 void Scene::RunStarts() {
+  // The batch and the pending list trade buffers, so new components allocate nothing once
+  // both have grown; the batch is taken, not shared, in case a Start runs the starts again.
+  std::vector<Component*> batch;
+  batch.swap(startBatch_);
   while (!pendingStart_.empty()) {
-    std::vector<Component*> batch;
+    batch.clear();
     batch.swap(pendingStart_);
     for (Component* c : batch) {
       if (c->started_ || !c->isActiveAndEnabled()) continue;
@@ -162,6 +180,8 @@ void Scene::RunStarts() {
       c->Start();
     }
   }
+  batch.clear();
+  startBatch_.swap(batch);
 }
 
 // Walks by index over the components that existed when the phase began: components added
@@ -217,7 +237,11 @@ void CollectSubtree(GameObject* o, std::vector<GameObject*>& out) {
 // Marks a subtree destroyed and runs its callbacks (children's OnDisable before parents',
 // then OnDestroy); the memory is released by ProcessDestroyQueue after the walk.
 void Scene::DestroyNow(GameObject* object) {
+  // The scratch list is taken, not shared: a callback below that destroys at once gets a
+  // list of its own.
   std::vector<GameObject*> subtree;
+  subtree.swap(subtreeScratch_);
+  subtree.clear();
   CollectSubtree(object, subtree);
   for (GameObject* o : subtree) o->destroyed_ = true;
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
@@ -240,13 +264,16 @@ void Scene::DestroyNow(GameObject* object) {
     objectsById_.erase(o->id());
   }
   doomed_.push_back(object);
+  subtree.clear();
+  subtreeScratch_.swap(subtree);
 }
 
 void Scene::ProcessDestroyQueue(double gameTime) {
   // Callbacks may destroy more: loop until nothing due is left.
   for (int guard = 0; guard < 64; ++guard) {
     bool any = false;
-    std::vector<Component*> comps;
+    std::vector<Component*>& comps = destroyingComponents_;
+    comps.clear();
     comps.swap(componentDestroyQueue_);
     for (Component* c : comps) {
       if (c->destroyed_) continue;
@@ -260,11 +287,21 @@ void Scene::ProcessDestroyQueue(double gameTime) {
       engine_->routines().StopAll(c);
       doomedComponents_.push_back(c);
     }
-    std::vector<PendingDestroy> later;
-    std::vector<PendingDestroy> due;
-    for (auto& p : destroyQueue_) (p.at <= gameTime ? due : later).push_back(p);
-    destroyQueue_.swap(later);
-    for (auto& p : due) {
+    comps.clear();
+    // The due ones move out; the rest close up in their order.
+    std::vector<PendingDestroy>& due = dueDestroys_;
+    due.clear();
+    size_t kept = 0;
+    for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+      const PendingDestroy p = destroyQueue_[i];
+      if (p.at <= gameTime)
+        due.push_back(p);
+      else
+        destroyQueue_[kept++] = p;
+    }
+    destroyQueue_.resize(kept);
+    for (size_t i = 0; i < due.size(); ++i) {
+      const PendingDestroy p = due[i];
       auto it = objectsById_.find(p.id);
       if (it == objectsById_.end() || it->second->destroyed_) continue;
       any = true;

@@ -101,6 +101,14 @@ class Scene {
   std::vector<Component*> componentDestroyQueue_;
   std::vector<GameObject*> doomed_;
   std::vector<Component*> doomedComponents_;
+  // Scratch lists of the destroy pass, kept between frames so that it allocates nothing once
+  // they have grown: the components being destroyed, the destroys that are due, a subtree.
+  std::vector<Component*> destroyingComponents_;
+  std::vector<PendingDestroy> dueDestroys_;
+  std::vector<GameObject*> subtreeScratch_;
+  std::vector<Component*> startBatch_;
+  CloneMap cloneScratch_;                  // Instantiate's, kept for the same reason
+  std::vector<Component*> copiedScratch_;  // RunStarts' batch, kept for the same reason
   uint64_t componentIds_ = 0;
   int suppressActivation_ = 0;
   bool staging_ = false;

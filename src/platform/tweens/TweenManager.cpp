@@ -86,9 +86,16 @@ TweenNode* TweenManager::TopLevel(uint64_t id) {
   return (n && n->parent == TweenNode::kNoParent) ? n : nullptr;
 }
 
+// An object's entry stays at zero until the object goes, so an object tweened again and
+// again (the shop's bounce) does not make a new entry each time.
 void TweenManager::Forget(GameObject* object) {
   auto it = owners_.find(object);
-  if (it != owners_.end() && --it->second <= 0) owners_.erase(it);
+  if (it != owners_.end() && it->second > 0) --it->second;
+}
+
+bool TweenManager::HasTweens(GameObject* object) const {
+  auto it = object ? owners_.find(object) : owners_.end();
+  return it != owners_.end() && it->second > 0;
 }
 
 void TweenManager::KillNode(TweenNode& n) {
@@ -157,7 +164,10 @@ void TweenManager::Update(float dt) {
 }
 
 void TweenManager::OnObjectDestroyed(GameObject* object) {
-  if (!object || owners_.find(object) == owners_.end()) return;
+  if (!HasTweens(object)) {
+    if (object) owners_.erase(object);
+    return;
+  }
   Running running(*this);
   auto visit = [&](uint32_t slot) {
     TweenNode& n = node(slot);
@@ -165,6 +175,8 @@ void TweenManager::OnObjectDestroyed(GameObject* object) {
   };
   for (uint32_t slot : order_) visit(slot);
   for (uint32_t slot : pending_) visit(slot);
+  auto it = owners_.find(object);
+  if (it != owners_.end() && it->second <= 0) owners_.erase(it);
 }
 
 void TweenManager::Clear() {
@@ -357,8 +369,11 @@ void TweenManager::MoveSteps(TweenNode& s, double to, size_t begin, size_t end, 
 void TweenManager::Lock(TweenNode& s) {
   if (s.locked) return;
   s.locked = true;
-  std::stable_sort(s.steps.begin(), s.steps.end(),
-                   [](const TweenStep& a, const TweenStep& b) { return a.at < b.at; });
+  // A stable insertion sort: the order of std::stable_sort without its buffer on the heap, and
+  // a sequence holds a few steps, mostly in order already.
+  auto earlier = [](const TweenStep& a, const TweenStep& b) { return a.at < b.at; };
+  for (auto it = s.steps.begin(); it != s.steps.end(); ++it)
+    std::rotate(std::upper_bound(s.steps.begin(), it, *it, earlier), it, std::next(it));
 }
 
 void TweenManager::Reset(TweenNode& n) {
@@ -454,7 +469,7 @@ void TweenManager::Kill(uint64_t id, bool complete) {
 }
 
 int TweenManager::KillAllOf(GameObject* object, bool complete) {
-  if (!object || owners_.find(object) == owners_.end()) return 0;
+  if (!HasTweens(object)) return 0;
   Running running(*this);
   int count = 0;
   // order_ keeps its size while running; pending_ may grow from the callbacks of a

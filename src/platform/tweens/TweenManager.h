@@ -171,6 +171,7 @@ class TweenManager {
   void Flush();
   void Recycle(uint32_t slot);
   void Forget(GameObject* object);
+  bool HasTweens(GameObject* object) const;
 
   bool TargetAlive(TweenNode& n);
   void Capture(TweenNode& n);

@@ -1,6 +1,7 @@
 // Tests of the preferences store's values: every kind round-trips through the file to the bit,
 // wrong-kind reads fall back and are reported, deletes reach the file, and pending writes are
-// committed on their own after two seconds. Also the static PlayerPrefs doorway.
+// committed on their own after two seconds; strings rewritten in place, whole or in part, reach
+// the file. Also the static PlayerPrefs doorway.
 // Relies on: PreferencesStore, PlayerPrefs, ErrorLog; a temporary folder per test.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -179,6 +180,41 @@ TEST(PrefsStore, OverwritesAndDeletesReachTheFile) {
   auto store = PreferencesStore::Open(dir.path);
   EXPECT_EQ(store->Keys(),
             (std::vector<std::pair<std::string, PrefKind>>{{"after_wipe", PrefKind::Int}}));
+}
+
+// Strings rewritten every frame are changed in place (whole or in part); the changes must
+// still reach the file, and a part that does not lie inside a held string changes nothing.
+TEST(PrefsStore, StringsRewrittenInPlaceOrInPartReachTheFile) {
+  TempDir dir;
+  {
+    auto store = PreferencesStore::Open(dir.path);
+    store->SetString("stamp", "638712345678901234");
+    store->SetString("board", "000000");
+    store->SetInt("count", 7);
+    store->Flush();
+    store->SetString("stamp", "638712345678909999");    // same length, in place
+    store->SetString("stamp", "63871234567890999901");  // longer
+    store->SetStringPart("board", 2, "77");
+    struct Refused {
+      const char* key;
+      size_t pos;
+      const char* part;
+    };
+    for (const Refused& r : {Refused{"board", 5, "12"}, Refused{"board", 7, ""},
+                             Refused{"count", 0, "1"}, Refused{"missing", 0, "1"}})
+      store->SetStringPart(r.key, r.pos, r.part);
+    const std::string* board = store->FindString("board");
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(*board, "007700");
+    EXPECT_EQ(store->FindString("count"), nullptr);
+    EXPECT_EQ(store->FindString("missing"), nullptr);
+  }
+  auto store = PreferencesStore::Open(dir.path);
+  EXPECT_EQ(store->GetString("stamp", ""), "63871234567890999901");
+  EXPECT_EQ(store->GetString("board", ""), "007700");
+  EXPECT_EQ(store->KindOf("count"), PrefKind::Int);
+  EXPECT_EQ(store->GetInt("count", 0), 7);
+  EXPECT_FALSE(store->HasKey("missing"));
 }
 
 TEST(PrefsStore, PendingWritesAreCommittedOnTheirOwnAfterTwoSeconds) {
