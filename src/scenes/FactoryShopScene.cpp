@@ -210,6 +210,7 @@ StoreUpgrade* BuildStorePanel(GameObject* _canvas) {
   auto* store = _canvas->AddComponent<StoreUpgrade>();
   backdrop->AddListener([store] { store->Close(); });
   store->panelRoot = host;
+  store->cardScale = kit::FitBetweenBars(card);
   store->card = card;
   HeaderTitle(card, "Factory Store", -70);
   CloseButton(card, {-44, -44}, [store] { store->Close(); });
@@ -252,6 +253,7 @@ ExtractorUpgradeUI* BuildExtractorPanel(GameObject* _canvas) {
   backdrop->AddListener([panel] { panel->CloseInterface(); });
   panel->panelRoot = host;
   panel->card = card;
+  panel->cardScale = kit::FitBetweenBars(card);
 
   // The header band in the line's colour, with the title over it.
   panel->background =

@@ -107,6 +107,10 @@ PanelParts MakePanel(GameObject* folder, const std::string& name, PanelType type
   auto* opener = root->AddComponent<PanelOpener>();
   opener->panelType = type;
   opener->screenFadeAmount = backdropAlpha;
+  // Menus sit between the bars; pop-ups draw over them and only keep off the screen's edges.
+  opener->restScale = type == PanelType::Menu
+                          ? kit::FitBetweenBars(body)
+                          : kit::FitBetweenBars(body, kit::POPUP_MARGIN, kit::POPUP_MARGIN);
   return {root, body, opener};
 }
 

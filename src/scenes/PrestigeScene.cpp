@@ -97,6 +97,7 @@ void BuildPanel(GameObject* _folder, PrestigeUI& _ui) {
   auto* opener = root->AddComponent<PanelOpener>();
   opener->panelType = PanelType::Popup;
   opener->screenFadeAmount = 0.6f;
+  opener->restScale = kit::FitBetweenBars(body, kit::POPUP_MARGIN, kit::POPUP_MARGIN);
   _ui.panelOpener = opener;
 
   GameObject* ribbon =
