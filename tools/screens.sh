@@ -2,7 +2,7 @@
 # Takes the game's screens at the four shapes the layout must hold: a tall phone (9:21), a
 # common phone (9:16), a tablet (3:4) and a wide desktop window (letterboxed portrait). Each
 # screen is a fresh save, optionally seeded, a short script and the last frame as a PNG:
-#   tools/screens.sh OUTDIR [EXE]        (EXE defaults to build/test/mergemill)
+#   tools/screens.sh OUTDIR [EXE]        (EXE defaults to build/test/mergemill; ONLY=glob)
 # writes OUTDIR/<screen>-<W>x<H>.png. Look at them after any change to the interface.
 set -euo pipefail
 out="$1"
@@ -44,7 +44,8 @@ shots=(
   "merge-full|6|seed_full|3.5 tap MergeIron"
   "locked-machine|4.5|seed_none|3.5 tap MergeCopper"
   "new-item|9|seed_none|3.5 tap MergeIron;4.5 tap MergeView/DirectBuy;5.2 tap MergeView/DirectBuy;6.0 press MergeIron/Slot 0;6.2 move MergeIron/Slot 1;6.4 release MergeIron/Slot 1"
-  "levelup|8|seed_levelup|3.5 tap MergeIron;5.0 press MergeIron/Slot 0;5.2 move MergeIron/Slot 1;5.4 release MergeIron/Slot 1"
+  "levelup|11|seed_levelup|3.5 tap MergeIron;5.0 press MergeIron/Slot 0;5.2 move MergeIron/Slot 1;5.4 release MergeIron/Slot 1;8.0 tap NewItem/Close"
+  "claim|14|seed_levelup|3.5 tap MergeIron;5.0 press MergeIron/Slot 0;5.2 move MergeIron/Slot 1;5.4 release MergeIron/Slot 1;8.0 tap NewItem/Close;11.0 tap LevelUpPanel/Claim"
   "prestige|7|seed_prestige|3.5 tap MergeIron;5.0 tap PrestigeTab/Handle"
   "quests|5|seed_none|3.5 tap NavButton 0"
   "profile|5|seed_none|3.5 tap NavButton 1"
@@ -59,6 +60,7 @@ shots=(
 for size in "${sizes[@]}"; do
   for shot in "${shots[@]}"; do
     IFS='|' read -r name secs seed lines <<<"$shot"
+    [[ -n "${ONLY:-}" && "$name" != $ONLY ]] && continue  # ONLY='merge-*' takes a few
     rm -rf "$work/save"
     "$exe" --headless --seconds 1 --save-dir "$work/save" "${flags[@]}" >/dev/null
     $seed

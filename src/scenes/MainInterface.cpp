@@ -334,6 +334,8 @@ void BuildNewItemPanel(GameObject* folder) {
     kit::Picture(sparkles, "Sparkle", "reward/9", kMid, {0, 0}, {54, 54},
                  Color::White().WithAlpha(0.9f));
   panel->sparklePS = sparkles->AddComponent<UIParticleBurst>();
+  // Inside the light: clear of the ribbon's title above and of the item's name below.
+  panel->sparklePS->spread = 280;
 
   panel->oldItemImage1 = kit::Picture(body, "OldItem1", "", kMid, stage, {260, 260});
   panel->oldItemImage2 = kit::Picture(body, "OldItem2", "", kMid, stage, {260, 260});
