@@ -134,7 +134,8 @@ void InserterUI::RefreshUI() {
       top ? MAX_LEVEL_TEXT : (price == 0 ? FREE_TEXT : Currency::ReturnCurrencySuffix(price));
   SetBoth(priceText, priceTextShadow, priceShown);
   if (priceIcon) priceIcon->SetActive(!top && price > 0);
-  SetBoth(levelText, levelTextShadow, "Lv." + std::to_string(currInserter->level));
+  // Counted from 1 as the drill's and the store's are: a new arm (no level bought) is Lv. 1.
+  SetBoth(levelText, levelTextShadow, "Lv. " + std::to_string(currInserter->level + 1));
   SetBoth(speedText, speedTextShadow, SpeedText(currInserter->level));
 }
 

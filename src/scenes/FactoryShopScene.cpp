@@ -188,7 +188,7 @@ InserterUI* BuildInserterPanel(GameObject* _canvas) {
   Frame(card, "Well", "ui/panel/inset", {0.5f, 1}, {-160, -225}, {240, 220});
   kit::Picture(card, "Arm", "world/inserter/swing/4", {0.5f, 1}, {-160, -225}, {200, 200});
   panel->levelText =
-      Caption(card, "Level", "Lv.0", 64, {0.5f, 1}, {120, -175}, {320, 80}, kInk, true);
+      Caption(card, "Level", "Lv. 1", 64, {0.5f, 1}, {120, -175}, {320, 80}, kInk, true);
   panel->speedText =
       Caption(card, "Speed", "SPEED: +0%", 38, {0.5f, 1}, {120, -250}, {340, 60}, kSoftInk, true);
   Caption(card, "Hint", "Faster swings sell more", 28, {0.5f, 1}, {120, -300}, {340, 44}, kSoftInk,
