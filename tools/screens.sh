@@ -47,6 +47,7 @@ shots=(
   "levelup|11|seed_levelup|3.5 tap MergeIron;5.0 press MergeIron/Slot 0;5.2 move MergeIron/Slot 1;5.4 release MergeIron/Slot 1;8.0 tap NewItem/Close"
   "claim|14|seed_levelup|3.5 tap MergeIron;5.0 press MergeIron/Slot 0;5.2 move MergeIron/Slot 1;5.4 release MergeIron/Slot 1;8.0 tap NewItem/Close;11.0 tap LevelUpPanel/Claim"
   "prestige|7|seed_prestige|3.5 tap MergeIron;5.0 tap PrestigeTab/Handle"
+  "prestige-panel|8|seed_prestige|3.5 tap MergeIron;5.0 tap PrestigeTab/Handle;6.5 tap PrestigeTab/Body/Prestige"
   "quests|5|seed_none|3.5 tap NavButton 0"
   "profile|5|seed_none|3.5 tap NavButton 1"
   "collection|5.5|seed_none|3.5 tap NavButton 1;4.5 tap Profile/Tabs/Collection"

@@ -110,7 +110,7 @@ PanelParts MakePanel(GameObject* folder, const std::string& name, PanelType type
   // Menus sit between the bars; pop-ups draw over them and only keep off the screen's edges.
   opener->restScale = type == PanelType::Menu
                           ? kit::FitBetweenBars(body)
-                          : kit::FitBetweenBars(body, kit::POPUP_MARGIN, kit::POPUP_MARGIN);
+                          : kit::FitBetweenBars(body, kit::POPUP_TOP, kit::POPUP_MARGIN);
   return {root, body, opener};
 }
 

@@ -248,7 +248,7 @@ UpgradesScreen BuildUpgradesScreen(GameObject* _popups) {
   auto* opener = root->AddComponent<PanelOpener>();
   opener->panelType = PanelType::Popup;
   opener->screenFadeAmount = 0.6f;
-  opener->restScale = kit::FitBetweenBars(body, kit::POPUP_MARGIN, kit::POPUP_MARGIN);
+  opener->restScale = kit::FitBetweenBars(body, kit::POPUP_TOP, kit::POPUP_MARGIN);
   ui->panelOpener = opener;
   ui->drawers[0]->SetActive(true);
   ui->drawers[1]->SetActive(false);

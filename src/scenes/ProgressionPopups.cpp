@@ -44,7 +44,7 @@ PopupParts MakePopup(GameObject* folder, const std::string& rootName, const std:
   auto* opener = root->AddComponent<PanelOpener>();
   opener->panelType = PanelType::Popup;
   opener->screenFadeAmount = backdropAlpha;
-  opener->restScale = kit::FitBetweenBars(b, kit::POPUP_MARGIN, kit::POPUP_MARGIN);
+  opener->restScale = kit::FitBetweenBars(b, kit::POPUP_TOP, kit::POPUP_MARGIN);
   return {root, b, opener};
 }
 

@@ -193,7 +193,7 @@ PopupParts Popup(GameObject* _folder, const std::string& _name, Vec2 _size) {
   auto* opener = root->AddComponent<PanelOpener>();
   opener->panelType = PanelType::Popup;
   opener->screenFadeAmount = 0.7f;
-  opener->restScale = kit::FitBetweenBars(body, kit::POPUP_MARGIN, kit::POPUP_MARGIN);
+  opener->restScale = kit::FitBetweenBars(body, kit::POPUP_TOP, kit::POPUP_MARGIN);
   return {root, body, opener};
 }
 

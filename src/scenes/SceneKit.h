@@ -18,6 +18,7 @@ namespace kit {
 constexpr float BAR_TOP = 220;      // the top bar's band to its rim, from the top of the canvas
 constexpr float BAR_BOTTOM = 200;   // the navigation bar (and the merge view's tool bar)
 constexpr float POPUP_MARGIN = 30;  // pop-ups cover the bars and keep off the screen's edges
+constexpr float POPUP_TOP = 120;    // ... and leave room above for the ribbons over their tops
 
 GameObject* Canvas(Scene& scene, const std::string& name, int sortingOrder);
 // A child with a RectTransform anchored at `anchor` (0..1 of the parent), placed at `pos`
