@@ -514,8 +514,13 @@ void MergeMachine::OpenFromWorld() {
   const MergeController* c = Controller();
   if (interfaceOpen || (c && c->machineOpen)) return;
   if (MergeDisabled()) {
-    GameEvents::Of(*this).NotificationEventTrigger(
-        Notification("Unlocked at level " + std::to_string(levelRequirement), 0));
+    // Said just over the machine, where the player looks.
+    Notification n("Unlocked at level " + std::to_string(levelRequirement), 0);
+    const Vec3 at = gameObject()->position();
+    const float height = float(Screen::height());
+    if (height > 0)
+      n.nearHeight = Camera::WorldToScreenPoint({at.x, at.y + LOCKED_NOTE_RISE}).y / height;
+    GameEvents::Of(*this).NotificationEventTrigger(n);
     return;
   }
   interfaceOpen = true;

@@ -415,8 +415,11 @@ void BuildNotifications(Scene& scene) {
   GameObject* view = kit::Rect(host, "NotificationView", kMid, {0, 0}, {820, 120});
   auto* toast = kit::Picture(view, "Toast", "ui/toast", kMid, {0, 0}, {820, 120});
   toast->preserveAspect = false;
+  toast->color = Color::Hex(0x2A2238, 0.9f);  // deep behind white, on any floor or board
   auto* message = kit::Label(view, "Message", "", 46, kMid, {0, 2}, {760, 100});
   message->bold = true;
+  message->outline = true;
+  message->outlineColor = kInk.WithAlpha(0.8f);
   view->AddComponent<NotificationAnimation>();
   view->SetActive(false);
   auto* system = host->AddComponent<NotificationSystem>();
