@@ -335,7 +335,7 @@ void BuildNewItemPanel(GameObject* folder) {
                  Color::White().WithAlpha(0.9f));
   panel->sparklePS = sparkles->AddComponent<UIParticleBurst>();
   // Inside the light: clear of the ribbon's title above and of the item's name below.
-  panel->sparklePS->spread = 280;
+  panel->sparklePS->spread = 250;
 
   panel->oldItemImage1 = kit::Picture(body, "OldItem1", "", kMid, stage, {260, 260});
   panel->oldItemImage2 = kit::Picture(body, "OldItem2", "", kMid, stage, {260, 260});
