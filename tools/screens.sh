@@ -2,13 +2,13 @@
 # Takes the game's screens at the four shapes the layout must hold: a tall phone (9:21), a
 # common phone (9:16), a tablet (3:4) and a wide desktop window (letterboxed portrait). Each
 # screen is a fresh save, optionally seeded, a short script and the last frame as a PNG:
-#   tools/screens.sh OUTDIR [EXE]        (EXE defaults to build/test/mergemill; ONLY=glob)
+#   tools/screens.sh OUTDIR [EXE]   (EXE: build/test/mergemill; ONLY=glob, SIZES="WxH ..." narrow it)
 # writes OUTDIR/<screen>-<W>x<H>.png. Look at them after any change to the interface.
 set -euo pipefail
 out="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 exe="$(realpath "${2:-$here/../build/test/mergemill}")"
-sizes=(720x1680 1080x1920 1536x2048 1280x800)
+sizes=(${SIZES:-720x1680 1080x1920 1536x2048 1280x800})
 mkdir -p "$out"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
