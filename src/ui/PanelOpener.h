@@ -21,11 +21,11 @@ enum class PanelType { Menu = 0, Popup = 1 };
 class PanelOpener : public ComponentT<PanelOpener> {
  public:
   PanelType panelType = PanelType::Menu;
-  float screenFadeAmount = 0.6f;  // pop-ups: backdrop alpha when open
-  float restScale = 1;   // the body's scale when open: below 1 on a screen too short for it
-  bool hideBG = false;   // menus: clear the backdrop's alpha before scaling in
-  bool opening = false;  // an open animation runs; closing is refused meanwhile
-  bool instant = false;  // menus: no animation
+  float screenFadeAmount = 0.6f;          // pop-ups: backdrop alpha when open
+  float restScale = 1;                    // the body's scale open: < 1 on a too short screen
+  bool hideBG = false;                    // menus: clear the backdrop's alpha before scaling in
+  bool opening = false;                   // an open animation runs; closing is refused meanwhile
+  bool instant = false;                   // menus: no animation
   std::vector<GameObject*> scaleInOrder;  // pop-ups: parts that pop in after the body
   Image* blackScreen = nullptr;           // the backdrop (first child)
   GameObject* panelTransform = nullptr;   // the body (first child of the backdrop)
