@@ -43,7 +43,7 @@ void GameManager::CameraSize(bool _inMachine) {
   if (_inMachine && !inMachine_) worldCameraPosition_ = Camera::position();
   if (!_inMachine && inMachine_) Camera::SetPosition(worldCameraPosition_);
   inMachine_ = _inMachine;
-  Camera::SetOrthographicSize(_inMachine ? MACHINE_ORTHO_SIZE : orthoSize);
+  Camera::SetOrthographicSize(_inMachine ? CloseUpFit::For(Camera::aspect()).orthoSize : orthoSize);
 }
 
 void GameManager::Update() {

@@ -19,6 +19,7 @@ class GameManager : public ComponentT<GameManager> {
   static constexpr float WIDE_ORTHO_SIZE = 4.6f;
   static constexpr float PHONE_HALF_WIDTH = 2.8f;
   static constexpr float TABLET_HALF_WIDTH = 4.5f;
+  // The close-up's size on a 9 : 16 screen; other shapes frame it by CloseUpFit.
   static constexpr float MACHINE_ORTHO_SIZE = 5.43f;
   static constexpr int INTRO_TUTORIAL_ID = tutorial::INTRO;
 

@@ -11,6 +11,9 @@ struct Notification {
   std::string message;
   float delay = 0;
   float counter = 0;  // the display's own timer
+  // Where the message belongs, as a share of the screen's height from the bottom (the thing it
+  // speaks of); below 0 the display's own place.
+  float nearHeight = -1;
 
   Notification() = default;
   Notification(std::string _message, int _delay)

@@ -140,8 +140,9 @@ void ExtractorUpgradeUI::OpenInterface(Extractor* _extractor) {
     popSeq_.Kill();
     card->transform.localScale = Vec3{0, 0, 1};
     popSeq_ = Tweens::NewSequence(card);
-    popSeq_.Append(Tweens::Scale(card, Vec3{1.05f, 1.05f, 1}, kPopSeconds))
-        .Append(Tweens::Scale(card, Vec3::One(), kSettleSeconds));
+    const float s = cardScale;
+    popSeq_.Append(Tweens::Scale(card, Vec3{1.05f * s, 1.05f * s, 1}, kPopSeconds))
+        .Append(Tweens::Scale(card, Vec3{s, s, 1}, kSettleSeconds));
   }
   LayOutPreview();
   CheckButtonValues();

@@ -45,6 +45,7 @@ class ExtractorUpgradeUI : public ComponentT<ExtractorUpgradeUI> {
   // Panel (set by the scene).
   GameObject* panelRoot = nullptr;  // shown while open
   GameObject* card = nullptr;       // pops open
+  float cardScale = 1;              // the card's size when open: below 1 on a short screen
   Text* titleText = nullptr;
   Text* titleTextShadow = nullptr;
   Text* levelText = nullptr;

@@ -24,6 +24,8 @@ constexpr float kShrinkSeconds = 0.15f;
 constexpr float kBumpSeconds = 0.1f;
 constexpr float kCardGap = 70;     // canvas units between the arm and the card's edge
 constexpr float kScreenEdge = 24;  // the card keeps this far from the screen's edges
+// ... and clear of the top bar's band and the navigation bar, which draw over it.
+constexpr float kTopBar = 240, kBottomBar = 200;
 
 void SetBoth(Text* _text, Text* _shadow, const std::string& _value) {
   if (_text) _text->text = _value;
@@ -107,9 +109,9 @@ void InserterUI::PlaceCard() {
   const float width = canvas->referenceWidth, height = canvas->height();
   centre.x = std::clamp(centre.x, size.x * 0.5f + kScreenEdge,
                         std::max(size.x * 0.5f + kScreenEdge, width - size.x * 0.5f - kScreenEdge));
+  const float low = size.y * 0.5f + kBottomBar + kScreenEdge;
   centre.y =
-      std::clamp(centre.y, size.y * 0.5f + kScreenEdge,
-                 std::max(size.y * 0.5f + kScreenEdge, height - size.y * 0.5f - kScreenEdge));
+      std::clamp(centre.y, low, std::max(low, height - size.y * 0.5f - kTopBar - kScreenEdge));
   rect->SetAnchors({0, 0}, {0, 0});
   rect->anchoredPosition = centre;
 }
@@ -132,7 +134,8 @@ void InserterUI::RefreshUI() {
       top ? MAX_LEVEL_TEXT : (price == 0 ? FREE_TEXT : Currency::ReturnCurrencySuffix(price));
   SetBoth(priceText, priceTextShadow, priceShown);
   if (priceIcon) priceIcon->SetActive(!top && price > 0);
-  SetBoth(levelText, levelTextShadow, "Lv." + std::to_string(currInserter->level));
+  // Counted from 1 as the drill's and the store's are: a new arm (no level bought) is Lv. 1.
+  SetBoth(levelText, levelTextShadow, "Lv. " + std::to_string(currInserter->level + 1));
   SetBoth(speedText, speedTextShadow, SpeedText(currInserter->level));
 }
 

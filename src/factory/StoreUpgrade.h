@@ -38,6 +38,7 @@ class StoreUpgrade : public ComponentT<StoreUpgrade> {
   // Panel (set by the scene).
   GameObject* panelRoot = nullptr;  // shown while open
   GameObject* card = nullptr;       // pops open
+  float cardScale = 1;              // the card's size when open: below 1 on a short screen
   Text* levelText = nullptr;
   Text* statText = nullptr;
   Text* priceText = nullptr;

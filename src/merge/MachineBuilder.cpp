@@ -1,13 +1,16 @@
 // MachineBuilder: the machine's object tree. See MachineBuilder.h.
 #include "merge/MachineBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/CameraSizing.h"
 #include "core/GameConstants.h"
 #include "merge/BoardLayout.h"
 #include "merge/MergeBeltsAnimator.h"
 #include "merge/MergeMachine.h"
 #include "merge/MergeSlot.h"
+#include "platform/camera/Camera.h"
 #include "platform/draw/Animator.h"
 #include "platform/draw/Particles.h"
 #include "platform/draw/Sprite.h"
@@ -70,9 +73,14 @@ MergeMachine* BuildMergeMachine(Scene& _scene, GameObject* _parent, int _machine
   GameObject* view = _scene.CreateObject("View", root);
   const Vec2 focus = holderRest + layout.focus;
   view->transform.localPosition = {focus.x, focus.y, 0};
-  AddSprite(_scene, view, "Backdrop", "ui/panel/" + id, {0, 0}, BACKDROP_SIZE, BACKDROP_ORDER);
+  // A screen taller than 9 : 16 shows more above the board (see CloseUpFit): the backdrop
+  // grows to reach its top, so no world shows between the card and the board.
+  const CloseUpFit fit = CloseUpFit::For(Camera::aspect());
+  const Vec2 backdrop{BACKDROP_SIZE.x,
+                      std::max(BACKDROP_SIZE.y, 2 * (fit.orthoSize + std::abs(fit.focusOffsetY)))};
+  AddSprite(_scene, view, "Backdrop", "ui/panel/" + id, {0, 0}, backdrop, BACKDROP_ORDER);
   auto* shield = view->AddComponent<Collider2D>();
-  shield->size = BACKDROP_SIZE;
+  shield->size = backdrop;
   shield->order = -1;
   AddSprite(_scene, view, "Well", "ui/panel/inset", {0, 0}, {1, 1}, WELL_ORDER);
   AddSprite(_scene, view, "ProductionWell", "ui/panel/inset", {0, 0}, {1, 1}, WELL_ORDER);

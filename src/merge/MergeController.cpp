@@ -267,10 +267,16 @@ void MergeController::SendRayCastDown() {
   if (!slot || slot->binSlot) return;
   if (slot->state == SlotState::Locked) {
     cancelUpEvent = true;
+    // A padlock answers with the level that opens it.
+    Say("Opens at machine level " + std::to_string(slot->unlockLevel));
     return;
   }
   if (IsBusy(slot)) return;
   if (slot->produceSlot) {
+    if (slot->state == SlotState::Empty && !CarriedItem() && !Restricts()) {
+      Say("Drag an item here to make copies");
+      return;
+    }
     if (Restricts() || slot->state != SlotState::Full || CarriedItem()) return;
     CallBackFromProductionSlot(slot);
     return;
@@ -285,6 +291,10 @@ void MergeController::SendRayCastDown() {
     return;
   }
   PressCell(slot);
+}
+
+void MergeController::Say(const std::string& _message) {
+  GameEvents::Of(*this).NotificationEventTrigger(Notification(_message, 0));
 }
 
 void MergeController::CallBackFromProductionSlot(MergeSlot* _production) {
@@ -438,8 +448,17 @@ void MergeController::ReleaseOnProduction(MergeSlot* _slot, Item* _item) {
     return;
   }
   if (_slot->state == SlotState::Full && _item) {
-    PutBack();
-    return;
+    // A busy slot trades, as two cells do: its item goes home and the carried one takes its
+    // place. One that cannot go home (a full board) keeps the slot, and the carried one goes back.
+    if (Restricts() || !carryingItemSlot) {
+      PutBack();
+      return;
+    }
+    CallBackFromProductionSlot(_slot);
+    if (_slot->state != SlotState::Empty) {
+      PutBack();
+      return;
+    }
   }
   if (_slot->state != SlotState::Empty || !_item || !carryingItemSlot) return;
   if (Running(INTRO_TUTORIAL) && Allows(4)) {

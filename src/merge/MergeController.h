@@ -133,6 +133,8 @@ class MergeController : public ComponentT<MergeController>, public MergeViewLink
   void ReleaseOnProduction(MergeSlot* _slot, Item* _item);
   void ReleaseOnCell(MergeSlot* _slot, Item* _item);
   void Swap(MergeSlot* _cell, Item* _item);
+  // A short message on the notification strip, for a control that cannot do what was asked.
+  void Say(const std::string& _message);
   void CallBackFromProductionSlot(MergeSlot* _production);
   void CallBackToCell(MergeSlot* _cell);
   void SetBusy(const MergeSlot* _slot, bool _busy);

@@ -406,16 +406,24 @@ void MergeMachine::OpenFromWorld() {
   const MergeController* c = Controller();
   if (interfaceOpen || (c && c->machineOpen)) return;
   if (MergeDisabled()) {
-    GameEvents::Of(*this).NotificationEventTrigger(
-        Notification("Unlocked at level " + std::to_string(levelRequirement), 0));
+    // Said just over the machine, where the player looks.
+    Notification n("Unlocked at level " + std::to_string(levelRequirement), 0);
+    const Vec3 at = gameObject()->position();
+    const float height = float(Screen::height());
+    if (height > 0)
+      n.nearHeight = Camera::WorldToScreenPoint({at.x, at.y + LOCKED_NOTE_RISE}).y / height;
+    GameEvents::Of(*this).NotificationEventTrigger(n);
     return;
   }
   interfaceOpen = true;
   // The camera goes to the board at the close-up size; the world size and place come back
   // when the view closes.
   CameraSizing::Of(*this).CameraSize(true);
+  // The wide board is framed on its own middle, so its sixth column keeps a margin too.
   const Vec3 focus = gameObject()->position() + closeUpFocus;
-  Camera::SetPosition({focus.x, focus.y, Camera::position().z});
+  const float x = focus.x + (machineLevel >= WIDE_BOARD_LEVEL ? WIDE_BOARD_MIDDLE_X : 0.0f);
+  const float y = focus.y + CloseUpFit::For(Camera::aspect()).focusOffsetY;
+  Camera::SetPosition({x, y, Camera::position().z});
   links.openMachineUI(true);
   links.openMachine(machineID);
   if (MergeController* controller = Controller()) controller->OpenMergeInterface(this);

@@ -39,7 +39,11 @@ class MergeMachine : public ComponentT<MergeMachine>, public ProductionLine, pub
   static constexpr int PRODUCTION_SLOTS = 3;
   static constexpr int WIDE_BOARD_LEVEL = 7;  // from this level the board sits further left
   static constexpr float WIDE_BOARD_X = -0.6f;
+  // The middle of the wide board's six columns, from the machine (half a pitch right of it).
+  static constexpr float WIDE_BOARD_MIDDLE_X = WIDE_BOARD_X + 0.48f;
   static constexpr float BOARD_Y = -1.3f;
+  // How far over the machine's middle its "Unlocked at level N" shows, world units.
+  static constexpr float LOCKED_NOTE_RISE = 1.2f;
   static constexpr float TIMER_DEPTH_SHIFT = 0.03f * 0.01f;
   static constexpr int TUTORIAL_BOARD_FULL = 6;
   static constexpr int TUTORIAL_BOARD_FULL_LEVEL = 8;

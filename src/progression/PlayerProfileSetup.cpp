@@ -94,6 +94,8 @@ void PlayerProfileSetup::BuildCollection() {
       image->picture = ItemData::GetItem(m, t).graphic;
       image->color = PlayerStats::DiscoveredNewItemCheckOnly(m, t) ? SILHOUETTE : Color::White();
       collection_[size_t(m)].push_back(image);
+      GameObject* label = copy->Find("Name");
+      collectionNames_[size_t(m)].push_back(label ? label->GetComponent<Text>() : nullptr);
     }
   }
 }
@@ -102,9 +104,13 @@ void PlayerProfileSetup::UpdateItemFoundList() {
   BuildCollection();
   for (int m = 0; m < MATERIALS; ++m) {
     const auto& pictures = collection_[size_t(m)];
-    for (int t = 0; t < static_cast<int>(pictures.size()); ++t)
-      pictures[size_t(t)]->color =
-          PlayerStats::DiscoveredNewItemCheckOnly(m, t) ? SILHOUETTE : Color::White();
+    for (int t = 0; t < static_cast<int>(pictures.size()); ++t) {
+      const bool unknown = PlayerStats::DiscoveredNewItemCheckOnly(m, t);
+      pictures[size_t(t)]->color = unknown ? SILHOUETTE : Color::White();
+      // A tier not made yet keeps its name a surprise, as its picture does.
+      if (Text* name = collectionNames_[size_t(m)][size_t(t)])
+        name->text = unknown ? "???" : ItemData::GetItem(m, t).displayName;
+    }
   }
   if (factoryAgeText)
     factoryAgeText->text =

@@ -70,6 +70,8 @@ class PlayerProfileSetup : public ComponentT<PlayerProfileSetup> {
   void BuildCollection();
   void RefreshStatistics();
   std::array<std::vector<Image*>, MATERIALS> collection_;
+  // Each picture's name under it (the template's "Name" child, when it has one).
+  std::array<std::vector<Text*>, MATERIALS> collectionNames_;
   bool built_ = false;
 };
 

@@ -63,7 +63,7 @@ void PrestigeUI::SetupUI(int _machineIndex) {
     if (t) t->text = name + " Machine Prestige";
   if (mainText)
     mainText->text =
-        "Restart your " + name + " Machine \n Increase your Income Factor! It's worth it!";
+        "Restart your " + name + " Machine.\nIncrease your Income Factor! It's worth it!";
   const PrestigeSystem* system = SceneContext::Of(*this).Find<PrestigeSystem>();
   if (!system) return;
   if (multiplierText)

@@ -87,9 +87,10 @@ void TopBar::CountTo(double _target) {
 }
 
 void TopBar::UpdateBarXP() {
-  const int need = PlayerStats::ReturnXPLevel();
-  const float fill =
-      need > 0 ? std::clamp(float(PlayerStats::playerXP) / float(need), 0.0f, 1.0f) : 1.0f;
+  // The level turns once the experience passes the need (GiveXP), so the bar spans one point
+  // more: at exactly the need it still shows the last step to go, never a full bar that waits.
+  const double span = double(PlayerStats::ReturnXPLevel()) + 1;
+  const float fill = span > 1 ? std::clamp(float(PlayerStats::playerXP / span), 0.0f, 1.0f) : 1.0f;
   if (barTween_.IsActive()) {
     barTween_.Rewind();
     barTween_.Kill();

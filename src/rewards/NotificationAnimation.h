@@ -16,7 +16,7 @@ class Image;
 
 class NotificationAnimation : public ComponentT<NotificationAnimation> {
  public:
-  static constexpr float BACKDROP_ALPHA = 0.4f;
+  static constexpr float BACKDROP_ALPHA = 0.9f;  // deep enough for white text on any floor
   static constexpr float RISE = 30;
 
   Text* messageText = nullptr;

@@ -1,11 +1,14 @@
 // NotificationSystem: pending messages and the ring of views. See NotificationSystem.h.
 #include "rewards/NotificationSystem.h"
 
+#include <algorithm>
+
 #include "core/GameEvents.h"
 #include "core/SceneContext.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UI.h"
 #include "rewards/NotificationAnimation.h"
 
 namespace mm {
@@ -42,12 +45,14 @@ void NotificationSystem::Update() {
   // By index: drawing may raise more notifications, which wait for the next frame.
   const size_t pending = notificationQueue.size();
   std::vector<std::string> due;
+  float nearHeight = -1;
   size_t kept = 0;
   for (size_t i = 0; i < pending; ++i) {
     Notification& n = notificationQueue[i];
     n.counter += dt;
     if (n.counter > n.delay) {
       due.push_back(n.message);
+      nearHeight = n.nearHeight;
     } else {
       if (kept != i) notificationQueue[kept] = std::move(n);
       ++kept;
@@ -55,7 +60,17 @@ void NotificationSystem::Update() {
   }
   notificationQueue.erase(notificationQueue.begin() + static_cast<std::ptrdiff_t>(kept),
                           notificationQueue.begin() + static_cast<std::ptrdiff_t>(pending));
+  if (!due.empty()) PlaceNear(nearHeight);
   for (const std::string& message : due) DrawNotification(message);
+}
+
+void NotificationSystem::PlaceNear(float _height) {
+  auto* rect = gameObject()->GetComponent<RectTransform>();
+  if (!rect) return;
+  if (homeHeight_ < 0) homeHeight_ = rect->anchorMin.y;
+  // Kept clear of the top bar and the bottom bar.
+  const float at = _height < 0 ? homeHeight_ : std::clamp(_height, NEAR_LOWEST, NEAR_HIGHEST);
+  rect->anchorMin.y = rect->anchorMax.y = at;
 }
 
 void NotificationSystem::DrawNotification(const std::string& _messsage) {

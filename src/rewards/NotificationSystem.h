@@ -31,6 +31,9 @@ class NotificationSystem : public ComponentT<NotificationSystem> {
 
   void AddNotification(Notification _notification);
   void DrawNotification(const std::string& _messsage);
+  // Moves the display to `_height` (a share of the screen's height), or home when below 0.
+  void PlaceNear(float _height);
+  static constexpr float NEAR_LOWEST = 0.2f, NEAR_HIGHEST = 0.8f;
   void RemoveNotification(int _index);
   void RemoveAllNotifications();
 
@@ -38,6 +41,9 @@ class NotificationSystem : public ComponentT<NotificationSystem> {
   void Update() override;
   void OnDestroy() override;
   const char* TypeName() const override { return "NotificationSystem"; }
+
+ private:
+  float homeHeight_ = -1;  // the display's own place, read on first move
 };
 
 }  // namespace mm

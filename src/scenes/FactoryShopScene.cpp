@@ -188,7 +188,7 @@ InserterUI* BuildInserterPanel(GameObject* _canvas) {
   Frame(card, "Well", "ui/panel/inset", {0.5f, 1}, {-160, -225}, {240, 220});
   kit::Picture(card, "Arm", "world/inserter/swing/4", {0.5f, 1}, {-160, -225}, {200, 200});
   panel->levelText =
-      Caption(card, "Level", "Lv.0", 64, {0.5f, 1}, {120, -175}, {320, 80}, kInk, true);
+      Caption(card, "Level", "Lv. 1", 64, {0.5f, 1}, {120, -175}, {320, 80}, kInk, true);
   panel->speedText =
       Caption(card, "Speed", "SPEED: +0%", 38, {0.5f, 1}, {120, -250}, {340, 60}, kSoftInk, true);
   Caption(card, "Hint", "Faster swings sell more", 28, {0.5f, 1}, {120, -300}, {340, 44}, kSoftInk,
@@ -210,6 +210,7 @@ StoreUpgrade* BuildStorePanel(GameObject* _canvas) {
   auto* store = _canvas->AddComponent<StoreUpgrade>();
   backdrop->AddListener([store] { store->Close(); });
   store->panelRoot = host;
+  store->cardScale = kit::FitBetweenBars(card);
   store->card = card;
   HeaderTitle(card, "Factory Store", -70);
   CloseButton(card, {-44, -44}, [store] { store->Close(); });
@@ -252,6 +253,7 @@ ExtractorUpgradeUI* BuildExtractorPanel(GameObject* _canvas) {
   backdrop->AddListener([panel] { panel->CloseInterface(); });
   panel->panelRoot = host;
   panel->card = card;
+  panel->cardScale = kit::FitBetweenBars(card);
 
   // The header band in the line's colour, with the title over it.
   panel->background =

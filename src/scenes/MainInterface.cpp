@@ -107,6 +107,10 @@ PanelParts MakePanel(GameObject* folder, const std::string& name, PanelType type
   auto* opener = root->AddComponent<PanelOpener>();
   opener->panelType = type;
   opener->screenFadeAmount = backdropAlpha;
+  // Menus sit between the bars; pop-ups draw over them and only keep off the screen's edges.
+  opener->restScale = type == PanelType::Menu
+                          ? kit::FitBetweenBars(body)
+                          : kit::FitBetweenBars(body, kit::POPUP_TOP, kit::POPUP_MARGIN);
   return {root, body, opener};
 }
 
@@ -330,6 +334,8 @@ void BuildNewItemPanel(GameObject* folder) {
     kit::Picture(sparkles, "Sparkle", "reward/9", kMid, {0, 0}, {54, 54},
                  Color::White().WithAlpha(0.9f));
   panel->sparklePS = sparkles->AddComponent<UIParticleBurst>();
+  // Inside the light: clear of the ribbon's title above and of the item's name below.
+  panel->sparklePS->spread = 250;
 
   panel->oldItemImage1 = kit::Picture(body, "OldItem1", "", kMid, stage, {260, 260});
   panel->oldItemImage2 = kit::Picture(body, "OldItem2", "", kMid, stage, {260, 260});
@@ -409,8 +415,11 @@ void BuildNotifications(Scene& scene) {
   GameObject* view = kit::Rect(host, "NotificationView", kMid, {0, 0}, {820, 120});
   auto* toast = kit::Picture(view, "Toast", "ui/toast", kMid, {0, 0}, {820, 120});
   toast->preserveAspect = false;
+  toast->color = Color::Hex(0x2A2238, 0.9f);  // deep behind white, on any floor or board
   auto* message = kit::Label(view, "Message", "", 46, kMid, {0, 2}, {760, 100});
   message->bold = true;
+  message->outline = true;
+  message->outlineColor = kInk.WithAlpha(0.8f);
   view->AddComponent<NotificationAnimation>();
   view->SetActive(false);
   auto* system = host->AddComponent<NotificationSystem>();

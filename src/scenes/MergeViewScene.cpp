@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "core/CameraSizing.h"
 #include "core/SceneContext.h"
 #include "factory/VFXManager.h"
 #include "merge/MachinePanel.h"
@@ -23,6 +24,7 @@
 #include "merge/ShopInterface.h"
 #include "merge/ShopItem.h"
 #include "merge/ShopManager.h"
+#include "platform/camera/Camera.h"
 #include "platform/scene/Scene.h"
 #include "rewards/InfoMessageUI.h"
 #include "rewards/NewItemPanel.h"
@@ -54,6 +56,15 @@ const Color INK = Color::Hex(0x2A2238);
 // The lane over the production row and the bin, from the bottom of a 9 : 16 screen.
 constexpr float LANE_Y = 446;
 constexpr Vec2 BIN_AT{858, 300};
+
+// A point of the 9 : 16 design over the production row, moved where the close-up's framing
+// puts the board on this screen (see CloseUpFit): heights above the tool bar and widths from
+// the middle scale with the board.
+Vec2 OnBoard(Vec2 _design) {
+  const float s = CloseUpFit::For(Camera::aspect()).scale;
+  const float bottom = CloseUpFit::BAND_BOTTOM, middle = CloseUpFit::CANVAS_WIDTH * 0.5f;
+  return {middle + (_design.x - middle) * s, bottom + (_design.y - bottom) * s};
+}
 
 Text* Outlined(GameObject* parent, const std::string& name, const std::string& text, float size,
                Vec2 anchor, Vec2 pos, Vec2 box, Color color = Color::White()) {
@@ -152,8 +163,8 @@ Button* ToolButton(GameObject* parent, const std::string& name, const std::strin
 NotificationSlot* Arrow(GameObject* canvas, const std::string& name, bool right,
                         std::function<void()> onClick) {
   const float x = right ? 1080 - 64 : 64;
-  Button* b = ToolButton(canvas, name, "ui/button/blue", "", "", kBottomLeft, {x, LANE_Y},
-                         {104, 112}, std::move(onClick));
+  Button* b = ToolButton(canvas, name, "ui/button/blue", "", "", kBottomLeft,
+                         {x, OnBoard({x, LANE_Y}).y}, {104, 112}, std::move(onClick));
   Outlined(b->gameObject(), "Chevron", right ? ">" : "<", 76, kMid, {0, 8}, {104, 104});
   GameObject* stack =
       kit::Rect(b->gameObject(), "Badges", kMid, {right ? -38.0f : 38.0f, 50}, {0, 0});
@@ -301,7 +312,7 @@ void BuildMergeView(Scene& scene) {
   nav->shakeDistance = 18;
 
   // The bin's sale: "+amount" rising from the bin with a coin.
-  GameObject* bin = kit::Rect(canvas, "BinSale", kBottomLeft, BIN_AT, {260, 70});
+  GameObject* bin = kit::Rect(canvas, "BinSale", kBottomLeft, OnBoard(BIN_AT), {260, 70});
   ui->binImage = kit::Picture(bin, "Coin", "icon/cash", kMid, {-80, 0}, {56, 56});
   ui->binText = Outlined(bin, "Amount", "", 46, kMid, {30, 0}, {200, 70}, Color::Hex(0xB8F28C));
 

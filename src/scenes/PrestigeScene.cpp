@@ -37,7 +37,10 @@ const Color kGlow = Color::Hex(0xFFD45C);
 constexpr float TAB_BODY_WIDTH = -PrestigeUI::TAB_IN_X * PrestigeUI::TAB_UNIT;  // hidden when in
 constexpr float TAB_HANDLE_WIDTH = 110;
 constexpr float TAB_HEIGHT = 470;
-constexpr float TAB_Y = 300;
+// The tab hangs from the machine's card (its top at the card's top, 152 units from the screen's
+// top), so the handle covers the card's edge and no cell of the board; out, it drops over the
+// top row only while the player looks at it.
+constexpr float TAB_TOP = 152;
 
 Text* Bold(Text* _t, bool _outline = true) {
   _t->bold = true;
@@ -51,13 +54,13 @@ Text* Bold(Text* _t, bool _outline = true) {
 // The tab: the body with the next factor, the price and the prestige button, and the handle
 // that slides it in and out.
 void BuildTab(GameObject* _canvas, PrestigeUI& _ui) {
-  GameObject* tab = kit::Rect(_canvas, "PrestigeTab", kLeft, {0, TAB_Y},
+  GameObject* tab = kit::Rect(_canvas, "PrestigeTab", {0, 1}, {0, -TAB_TOP - TAB_HEIGHT / 2},
                               {TAB_BODY_WIDTH + TAB_HANDLE_WIDTH, TAB_HEIGHT});
   auto* rect = tab->GetComponent<RectTransform>();
   rect->pivot = {0, 0.5f};
   _ui.tab = rect;
 
-  GameObject* handle = kit::Rect(tab, "Handle", {1, 0.5f}, {-TAB_HANDLE_WIDTH / 2 - 10, 0},
+  GameObject* handle = kit::Rect(tab, "Handle", {1, 1}, {-TAB_HANDLE_WIDTH / 2 - 10, -120},
                                  {TAB_HANDLE_WIDTH + 20, 220});
   auto* handleBack = handle->AddComponent<Image>();
   handleBack->color = kPlumDeep;
@@ -97,12 +100,14 @@ void BuildPanel(GameObject* _folder, PrestigeUI& _ui) {
   auto* opener = root->AddComponent<PanelOpener>();
   opener->panelType = PanelType::Popup;
   opener->screenFadeAmount = 0.6f;
+  opener->restScale = kit::FitBetweenBars(body, kit::POPUP_TOP, kit::POPUP_MARGIN);
   _ui.panelOpener = opener;
 
   GameObject* ribbon =
       kit::Picture(body, "Ribbon", "ui/ribbon", kTop, {0, -30}, {860, 215})->gameObject();
   _ui.titleTexts[1] = Bold(kit::Label(ribbon, "Title", "", 54, kMid, {0, 22}, {680, 90}));
-  Button* close = kit::TextButton(body, "Close", "ui/button/close", "", kTopRight, {-60, -60},
+  // Under the ribbon's right end, clear of its title and of the light below.
+  Button* close = kit::TextButton(body, "Close", "ui/button/close", "", kTopRight, {-72, -318},
                                   {120, 120}, [&_ui] { _ui.ClosePanel(); });
   close->gameObject()->AddComponent<SatisfyingButton>();
 
@@ -113,7 +118,7 @@ void BuildPanel(GameObject* _folder, PrestigeUI& _ui) {
         ->raycastTarget = false;
   kit::Picture(stage, "Icon", "reward/4", kMid, {0, 10}, {250, 250});
 
-  _ui.mainText = kit::Label(body, "Text", "", 44, kMid, {0, -20}, {780, 170}, kInk);
+  _ui.mainText = kit::Label(body, "Text", "", 40, kMid, {0, -20}, {860, 170}, kInk);
   _ui.mainText->bold = true;
 
   auto* factorRow = kit::Picture(body, "FactorRow", "ui/panel/row", kMid, {0, -185}, {760, 130});

@@ -39,8 +39,10 @@ const Color kCard = Color::Hex(0xFFFFFF, 0.92f);
 const char* kMaterials[4] = {"Iron", "Copper", "Gold", "Diamond"};
 const char* kTabOn = "ui/button/orange";
 const char* kTabOff = "ui/button/blue";
-constexpr float COLLECTION_COLUMNS = 8;
-constexpr float CELL = 104;
+// Four to a row: pictures large enough to tell apart, each with its name under it.
+constexpr float COLLECTION_COLUMNS = 4;
+constexpr float CELL = 220;
+constexpr float CELL_PICTURE = 140;
 constexpr float SECTION_HEADING = 80;
 
 Text* Bold(Text* _t, bool _outline = true) {
@@ -248,6 +250,7 @@ UpgradesScreen BuildUpgradesScreen(GameObject* _popups) {
   auto* opener = root->AddComponent<PanelOpener>();
   opener->panelType = PanelType::Popup;
   opener->screenFadeAmount = 0.6f;
+  opener->restScale = kit::FitBetweenBars(body, kit::POPUP_TOP, kit::POPUP_MARGIN);
   ui->panelOpener = opener;
   ui->drawers[0]->SetActive(true);
   ui->drawers[1]->SetActive(false);
@@ -331,7 +334,7 @@ void BuildCollection(GameObject* _drawer, PlayerProfileSetup* _profile) {
   content->GetComponent<RectTransform>()->pivot = {0.5f, 1};
   scroll->content = content;
 
-  // One section per chain: a heading, then the chain's tiers in rows of eight.
+  // One section per chain: a heading, then the chain's tiers in rows of four.
   GameObject* parent = kit::Rect(content, "Chains", kTop, {0, 0}, {880, 0});
   float y = -10;
   for (int m = 0; m < 4; ++m) {
@@ -351,8 +354,12 @@ void BuildCollection(GameObject* _drawer, PlayerProfileSetup* _profile) {
   content->GetComponent<RectTransform>()->sizeDelta.y = -y;
 
   GameObject* cell =
-      kit::Picture(_drawer, "TierTemplate", "", kTop, {0, 0}, {92, 92})->gameObject();
+      kit::Picture(_drawer, "TierTemplate", "", kTop, {0, 0}, {CELL_PICTURE, CELL_PICTURE})
+          ->gameObject();
   cell->GetComponent<Image>()->preserveAspect = true;
+  cell->transform.localPosition = {0, 26, 0};  // the picture above, its name below
+  Text* name = kit::Label(cell, "Name", "", 26, {0.5f, 0}, {0, -34}, {CELL - 12, 56}, kInk);
+  name->bold = true;
   cell->SetActive(false);
   _profile->itemPictureTemplate = cell;
   _profile->itemPictureParent = parent;

@@ -44,6 +44,7 @@ PopupParts MakePopup(GameObject* folder, const std::string& rootName, const std:
   auto* opener = root->AddComponent<PanelOpener>();
   opener->panelType = PanelType::Popup;
   opener->screenFadeAmount = backdropAlpha;
+  opener->restScale = kit::FitBetweenBars(b, kit::POPUP_TOP, kit::POPUP_MARGIN);
   return {root, b, opener};
 }
 
@@ -113,6 +114,14 @@ void BuildLevelUp(GameObject* folder) {
   panel->panelOpener = p.opener;
   GameObject* body = p.body;
 
+  // A card of its own under everything, so the texts read on it and not on the dimmed board;
+  // it starts under the ribbon, which hangs over its top edge.
+  Image* card = kit::Panel(body, "Card", Color::Hex(0x3B2F63), kMid, {0, -70}, {960, 1420}, 56);
+  card->raycastTarget = false;
+  kit::Panel(card->gameObject(), "Rim", Color::White().WithAlpha(0.08f), kMid, {0, 0}, {920, 1380},
+             44)
+      ->raycastTarget = false;
+
   GameObject* ribbon =
       kit::Picture(body, "Ribbon", "ui/ribbon", kTop, {0, -20}, {860, 215})->gameObject();
   kit::ShadowedLabel(ribbon, "Heading", "Level Up!", 76, kMid, {0, 20}, {700, 110});
@@ -158,7 +167,7 @@ void BuildLevelUp(GameObject* folder) {
     label->outlineColor = kInk.WithAlpha(0.8f);
     *labels[i] = label;
   }
-  Text* gems = kit::Label(bar, "GemNote", "Every Lv. x3, x5 and x0 pays 3 gems", 32, kMid,
+  Text* gems = kit::Label(bar, "GemNote", "Levels ending in 3, 5 or 0 bring 3 gems", 32, kMid,
                           {0, -130}, {900, 46}, Color::White().WithAlpha(0.75f));
   gems->bold = true;
 

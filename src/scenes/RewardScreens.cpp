@@ -193,6 +193,7 @@ PopupParts Popup(GameObject* _folder, const std::string& _name, Vec2 _size) {
   auto* opener = root->AddComponent<PanelOpener>();
   opener->panelType = PanelType::Popup;
   opener->screenFadeAmount = 0.7f;
+  opener->restScale = kit::FitBetweenBars(body, kit::POPUP_TOP, kit::POPUP_MARGIN);
   return {root, body, opener};
 }
 
@@ -213,9 +214,11 @@ void BuildClaimPanel(GameObject* _popups) {
         ->raycastTarget = false;
   panel->rewardImage = kit::Picture(p.body, "Icon", "", kMid, {0, 110}, {300, 300});
   panel->rewardImage->preserveAspect = true;
-  panel->nameText = Bold(kit::Label(p.body, "Name", "", 50, kMid, {0, -110}, {800, 70}, kInk));
+  // The name, then the amount (or a reward's sentence, on two lines) under it, clear of each
+  // other and of the button.
+  panel->nameText = Bold(kit::Label(p.body, "Name", "", 50, kMid, {0, -72}, {800, 70}, kInk));
   panel->amountText =
-      Bold(kit::Label(p.body, "Amount", "", 58, kMid, {0, -190}, {820, 150}, Color::Hex(0x3F8F2F)));
+      Bold(kit::Label(p.body, "Amount", "", 52, kMid, {0, -198}, {820, 140}, Color::Hex(0x3F8F2F)));
   Button* claim = kit::TextButton(p.body, "Claim", "ui/button/green", "Claim", kBottom, {0, 140},
                                   {440, 150}, nullptr);
   claim->RemoveAllListeners();

@@ -1,6 +1,8 @@
 // Scene-building helpers.
 #include "scenes/SceneKit.h"
 
+#include <algorithm>
+
 #include "platform/scene/Scene.h"
 
 namespace mm::kit {
@@ -100,6 +102,23 @@ GameObject* ComingSoon(GameObject* parent, Vec2 pos, const std::string& picture,
   heading->bold = true;
   Label(card, "Text", text, 36, mid, {0, -200}, {700, 120}, Color::Hex(0x5A5070));
   return card;
+}
+
+float FitBetweenBars(GameObject* body, float top, float bottom) {
+  auto* rect = body ? body->GetComponent<RectTransform>() : nullptr;
+  mm::Canvas* canvas = rect ? rect->canvas() : nullptr;
+  if (!rect || !canvas) return 1;
+  const float height = canvas->height();
+  const mm::Rect at = rect->CanvasRect();
+  const float low = bottom, high = height - top;
+  if (at.y >= low - 1 && at.y + at.height <= high + 1) return 1;
+  const float scale = std::min(1.0f, (high - low) / at.height);
+  // Scaling acts about the pivot: put the pivot where the scaled body sits centred in the band.
+  const float pivotY = at.y + at.height * rect->pivot.y;
+  const float wantPivot = (low + high) * 0.5f + (rect->pivot.y - 0.5f) * at.height * scale;
+  rect->anchoredPosition.y += wantPivot - pivotY;
+  body->transform.localScale = {scale, scale, 1};
+  return scale;
 }
 
 }  // namespace mm::kit

@@ -102,6 +102,10 @@ bool OverworldNavigator::Open() {
       if (!TutorialGuide::IsTutorialActive(*this, -1) && links.openDroneScreen.connected()) {
         links.openDroneScreen();
         opened = true;
+      } else if (!TutorialGuide::IsTutorialActive(*this, -1)) {
+        // The drone's screen is still to come: the tap says so rather than nothing.
+        GameEvents::Of(*this).NotificationEventTrigger(
+            Notification("The drone is on its way in a coming update", 0));
       }
       break;
   }

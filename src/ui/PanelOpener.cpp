@@ -41,17 +41,17 @@ void PanelOpener::OpenPanel() {
 
   if (panelType == PanelType::Menu) {
     if (instant) {
-      panelTransform->transform.localScale = Vec3::One();
+      panelTransform->transform.localScale = {restScale, restScale, 1};
       if (canvasGroup) canvasGroup->alpha = 1;
       backdrop->SetActive(true);
       opening = false;
       return;
     }
     if (hideBG) SetBackdropAlpha(0);
-    panelTransform->transform.localScale = {2, 2, 1};
+    panelTransform->transform.localScale = {2 * restScale, 2 * restScale, 1};
     seq_ = Tweens::NewSequence(owner);
-    seq_.Append(Tweens::Scale(panelTransform, 0.95f, panelScaleTime - 0.05f))
-        .Append(Tweens::Scale(panelTransform, 1.0f, 0.05f))
+    seq_.Append(Tweens::Scale(panelTransform, 0.95f * restScale, panelScaleTime - 0.05f))
+        .Append(Tweens::Scale(panelTransform, restScale, 0.05f))
         .AppendCallback([this] { opening = false; });
     if (canvasGroup) groupTween_ = Tweens::Fade(canvasGroup, 1, 0.05f);
     backdrop->SetActive(true);
@@ -66,7 +66,7 @@ void PanelOpener::OpenPanel() {
   backdrop->SetActive(true);
   seq_ = Tweens::NewSequence(owner);
   seq_.Append(Tweens::Fade(blackScreen, screenFadeAmount, screenFadeTime))
-      .Append(Tweens::Scale(panelTransform, 1.0f, panelScaleTime))
+      .Append(Tweens::Scale(panelTransform, restScale, panelScaleTime))
       .AppendCallback([this] { opening = false; });
   for (GameObject* part : scaleInOrder)
     if (part) seq_.Append(Tweens::Scale(part, 1.0f, otherScaleTime));
@@ -114,8 +114,8 @@ void PanelOpener::ClosePanel() {
     return;
   }
   seq_ = Tweens::NewSequence(gameObject());
-  seq_.Append(Tweens::Scale(panelTransform, 0.95f, 0.05f))
-      .Append(Tweens::Scale(panelTransform, 4.0f, panelScaleTime - 0.05f))
+  seq_.Append(Tweens::Scale(panelTransform, 0.95f * restScale, 0.05f))
+      .Append(Tweens::Scale(panelTransform, 4.0f * restScale, panelScaleTime - 0.05f))
       .AppendCallback(finish);
   if (canvasGroup) groupTween_ = Tweens::Fade(canvasGroup, 0, panelScaleTime);
 }

@@ -22,6 +22,7 @@ class PanelOpener : public ComponentT<PanelOpener> {
  public:
   PanelType panelType = PanelType::Menu;
   float screenFadeAmount = 0.6f;          // pop-ups: backdrop alpha when open
+  float restScale = 1;                    // the body's scale open: < 1 on a too short screen
   bool hideBG = false;                    // menus: clear the backdrop's alpha before scaling in
   bool opening = false;                   // an open animation runs; closing is refused meanwhile
   bool instant = false;                   // menus: no animation

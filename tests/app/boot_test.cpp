@@ -10,6 +10,7 @@
 #include "app/GameManager.h"
 #include "app/SplashScreen.h"
 #include "app/SplashUI.h"
+#include "core/CameraSizing.h"
 #include "core/SaveData.h"
 #include "core/SceneContext.h"
 #include "platform/camera/Camera.h"
@@ -119,10 +120,43 @@ TEST_F(BootTest, CameraSizeFollowsTheScreenShapeAndTheDeviceModel) {
     EXPECT_NEAR(gm->orthoSize, c.ortho, 1e-3);
     EXPECT_FLOAT_EQ(gm->CalculatedHalfWidth(), c.halfWidth);
     gm->CameraSize(true);
-    EXPECT_FLOAT_EQ(Camera::orthographicSize(), 5.43f);
+    // The close-up is drawn for 9 : 16 and framed anew on other shapes.
+    const float closeUp = c.w * 16 == c.h * 9 ? 5.43f : CloseUpFit::For(float(c.w) / c.h).orthoSize;
+    EXPECT_FLOAT_EQ(Camera::orthographicSize(), closeUp);
     gm->CameraSize(false);
     EXPECT_NEAR(Camera::orthographicSize(), c.ortho, 1e-3);
   }
+}
+
+// The board of the close-up fills the band between the machine's card and the tool bar at
+// 9 : 16; a taller screen keeps its scale and its place over the tool bar, a shorter one pulls
+// the camera back until the board fits the band, and the focus stays over the tool bar by the
+// same share of the band.
+TEST(CloseUpFitTest, TheBoardKeepsToTheBandOnEveryShape) {
+  struct Case {
+    float aspect;
+    float scale;
+  };
+  const float designBand = 1920 - CloseUpFit::BAND_TOP - CloseUpFit::BAND_BOTTOM;
+  const Case cases[] = {
+      {9.0f / 16.0f, 1.0f},
+      {9.0f / 21.0f, 1.0f},
+      {3.0f / 4.0f, (1440 - CloseUpFit::BAND_TOP - CloseUpFit::BAND_BOTTOM) / designBand},
+  };
+  for (const Case& c : cases) {
+    const CloseUpFit f = CloseUpFit::For(c.aspect);
+    EXPECT_NEAR(f.scale, c.scale, 1e-4) << c.aspect;
+    const float canvasHeight = 1080 / c.aspect;
+    const float perUnit = canvasHeight / (2 * f.orthoSize);  // interface units per world unit
+    // The design's board (the band at 9 : 16) fits this screen's band, from the tool bar up.
+    const float boardTop = CloseUpFit::BAND_BOTTOM + designBand * perUnit / (1920 / 10.86f);
+    EXPECT_LE(boardTop, canvasHeight - CloseUpFit::BAND_TOP + 0.5f) << c.aspect;
+    // The focus sits where the design puts it over the tool bar, scaled with the board.
+    const float focusAt = canvasHeight / 2 - f.focusOffsetY * perUnit;
+    EXPECT_NEAR(focusAt, CloseUpFit::BAND_BOTTOM + CloseUpFit::FOCUS_ABOVE_BAND * f.scale, 0.5f);
+  }
+  EXPECT_FLOAT_EQ(CloseUpFit::For(9.0f / 16.0f).orthoSize, 5.43f);
+  EXPECT_FLOAT_EQ(CloseUpFit::For(9.0f / 16.0f).focusOffsetY, 0.0f);
 }
 
 TEST_F(BootTest, BackKeyClosesPopupsFirstAndQuitsOtherwise) {

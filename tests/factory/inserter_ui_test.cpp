@@ -34,11 +34,12 @@ class InserterUITest : public ShopTest {
   Inserter* arm = nullptr;
 };
 
-TEST_F(InserterUITest, ANewArmShowsLevelZeroNoBonusAndItsFirstPrice) {
+// Levels read from 1, as on the drill: a new arm, with no level bought, is "Lv. 1".
+TEST_F(InserterUITest, ANewArmShowsLevelOneNoBonusAndItsFirstPrice) {
   Currency::currentCash = 0;
   panel->OpenInserterMenu(arm);
   engine().Frame(1.0 / 30);
-  EXPECT_EQ(panel->levelText->text, "Lv.0");
+  EXPECT_EQ(panel->levelText->text, "Lv. 1");
   EXPECT_EQ(panel->speedText->text, "SPEED: +0%");
   EXPECT_EQ(panel->priceText->text, Currency::ReturnCurrencySuffix(400.0 / 1.12));
   EXPECT_FALSE(panel->button->interactable);
@@ -62,7 +63,7 @@ TEST_F(InserterUITest, APurchaseIsPaidAndSavedWithItsLevelOncePerFrame) {
   // Both reached the store in the same call.
   EXPECT_DOUBLE_EQ(store().GetDouble("currency_money", 0), 10000 - price);
   EXPECT_EQ(store().GetInt("inserter_0", -1), 1);
-  EXPECT_EQ(panel->levelText->text, "Lv.1");
+  EXPECT_EQ(panel->levelText->text, "Lv. 2");
 
   engine().Frame(1.0 / 30);
   EXPECT_TRUE(panel->PressUpgrade());

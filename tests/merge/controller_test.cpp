@@ -214,10 +214,17 @@ TEST_F(ControllerTest, ProductionRoundTripsAreSavedAndARestartRestoresTheItemInP
   EXPECT_EQ(TierAt(m, 0), 2);
   EXPECT_EQ(savedProduction(), "00");
 
-  // A drop on a full production slot or on a ghost cell puts the item back.
+  // A drop on a busy production slot trades: the producing item goes home, the carried one in.
   Drag(Cell(0), Production(0));
   Drag(Cell(2), Production(0));
-  Drag(Cell(2), Cell(0));
+  EXPECT_EQ(production->slotItem->tier, 1);
+  EXPECT_EQ(TierAt(m, 0), 2);
+  EXPECT_TRUE(m->slots[2]->inProductionSlot);
+  // A drop on a ghost cell puts the item back.
+  Drag(Cell(0), Cell(2));
+  EXPECT_EQ(TierAt(m, 0), 2);
+  // Traded back: tier 2 produces from cell 0 again.
+  Drag(Cell(0), Production(0));
   EXPECT_EQ(TierAt(m, 2), 1);
   EXPECT_EQ(production->slotItem->tier, 2);
 

@@ -81,3 +81,40 @@ TEST_F(MergeScriptTest, ProducedCopiesAreSoldAndTheTopBarShowsTheCash) {
   for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
   EXPECT_EQ(TextOf(dump, "TopBarCanvas/TopBar/Cash/Amount"), digits);
 }
+
+// A drop on a busy production slot trades, as two cells do: the producing item goes back to
+// its own cell and the carried one takes the slot.
+TEST_F(MergeScriptTest, ADropOnABusyProductionSlotTradesItsItem) {
+  const std::string flags = "--seed 7 --now 2026-12-23T10:00:00";
+  ASSERT_EQ(RunGame("save", "", 1, flags), 0);
+  // Two goods of different tiers, side by side.
+  EditSave("save",
+           "UPDATE prefs SET value = '0203' || substr(value, 5) WHERE key = 'player_merge_0';"
+           "UPDATE prefs SET value = 1 WHERE key = 'player_merge_0_level'");
+  const std::string script =
+      "3.5 tap MergeIron\n"
+      "5.0 press MergeIron/Slot 0\n"
+      "5.2 move MergeIron/Production 0\n"
+      "5.4 release MergeIron/Production 0\n"
+      "6.0 press MergeIron/Slot 1\n"
+      "6.2 move MergeIron/Production 0\n"
+      "6.4 release MergeIron/Production 0\n";
+  ASSERT_EQ(RunGame("save", script, 8, flags), 0);
+  const auto& iron = dump["machines"][0];
+  EXPECT_EQ(iron["production"][0]["tier"], 2) << "the second good produces";
+  EXPECT_EQ(iron["cells"][0]["tier"], 1) << "the first is back in its cell";
+  EXPECT_EQ(iron["cells"][1]["tier"], -1) << "the second's cell keeps its place in production";
+}
+
+// The production row answers every tap: a padlock with the level that opens it, an empty slot
+// (the extra one too) with what it is for.
+TEST_F(MergeScriptTest, LockedAndEmptyProductionSlotsAnswerATap) {
+  const std::string script =
+      "3.5 tap MergeIron\n"
+      "5.0 tap MergeIron/Production 1\n"
+      "6.0 tap MergeIron/Production 2\n";
+  ASSERT_EQ(Run(script, 7), 0);
+  EXPECT_EQ(dump["machines"][0]["production"][1]["locked"], true);
+  EXPECT_EQ(dump["notifications"], nlohmann::json::array({"Opens at machine level 3",
+                                                          "Drag an item here to make copies"}));
+}

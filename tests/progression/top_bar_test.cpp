@@ -93,14 +93,18 @@ TEST_F(TopBarTest, LerpDoubleClampsItsTime) {
   EXPECT_EQ(TopBar::LerpDouble(10, 20, 2), 20);
 }
 
-// The lead jumps at once to the new width; the fill follows it over half a second.
-TEST_F(TopBarTest, TheBarIsEmptyAtNoExperienceAndFullAtTheThreshold) {
+// The lead jumps at once to the new width; the fill follows it over half a second. The level
+// turns one point past the need, so the bar is full only there: at the need itself one step
+// still shows.
+TEST_F(TopBarTest, TheBarIsEmptyAtNoExperienceAndFullOnlyWhereTheLevelTurns) {
   struct Row {
     int xp;
     float empty;
   };
   const int need = PlayerStats::ReturnXPLevel();
-  const Row rows[] = {{0, 501}, {need / 2, 501 * (1 - float(need / 2) / float(need))}, {need, 0}};
+  const float span = float(need + 1);
+  const Row rows[] = {
+      {0, 501}, {need / 2, 501 * (1 - float(need / 2) / span)}, {need, 501 / span}, {need + 1, 0}};
   for (const Row& r : rows) {
     PlayerStats::playerXP = r.xp;
     bar->UpdateBarXP();
@@ -117,7 +121,7 @@ TEST_F(TopBarTest, TheBarIsEmptyAtNoExperienceAndFullAtTheThreshold) {
 TEST_F(TopBarTest, TheFillRunsBehindTheLeadAndALevelUpWrapsBoth) {
   const int need = PlayerStats::ReturnXPLevel();
   PlayerStats::GiveXP(need / 2);
-  EXPECT_NEAR(Lead(), 501 * (1 - float(need / 2) / float(need)), 1e-3);
+  EXPECT_NEAR(Lead(), 501 * (1 - float(need / 2) / float(need + 1)), 1e-3);
   engine().RunFor(0.2);
   EXPECT_GT(Fill(), Lead()) << "the fill is still catching up with the lead";
   engine().RunFor(0.4);
@@ -127,7 +131,8 @@ TEST_F(TopBarTest, TheFillRunsBehindTheLeadAndALevelUpWrapsBoth) {
   const int level = PlayerStats::playerLevel;
   PlayerStats::GiveXP(need - need / 2 + 10);
   ASSERT_EQ(PlayerStats::playerLevel, level + 1);
-  const float rest = 501 * (1 - float(PlayerStats::playerXP) / float(PlayerStats::ReturnXPLevel()));
+  const float rest =
+      501 * (1 - float(PlayerStats::playerXP) / float(PlayerStats::ReturnXPLevel() + 1));
   EXPECT_NEAR(Lead(), rest, 1e-3);
   engine().RunFor(0.6);
   EXPECT_NEAR(Fill(), rest, 1e-3);
