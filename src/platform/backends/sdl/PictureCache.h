@@ -114,6 +114,8 @@ class PictureCache {
   size_t count() const;
   double drawMsThisFrame() const { return drawMs_; }  // time spent in cairo this frame
   int madeThisFrame() const { return made_; }
+  // Textures given pixels so far (a frame that shows one is a new picture).
+  uint64_t uploads() const { return uploads_; }
   static constexpr int kMaxSide = 4096;
 
  private:
@@ -147,6 +149,7 @@ class PictureCache {
   uint64_t nextSerial_ = 1;
   double drawMs_ = 0;
   int made_ = 0;
+  uint64_t uploads_ = 0;
   // A deque per id: pictures keep their place while turned copies of the same id are added.
   std::unordered_map<std::string, std::deque<CachedPicture>, IdHash, std::equal_to<>> byId_;
   std::vector<uint32_t> scratch_;

@@ -87,8 +87,11 @@ class Renderer {
   const std::string& error() const { return texts_.error(); }
 
   // Draws the engine's active scene into `area` of the output (the rest is cleared to the
-  // bars' black). Does not present.
-  void Draw(Engine& engine, const GameArea& area);
+  // bars' black). Does not present. With `_mayKeep`, a frame that would draw exactly what
+  // the last frame drawn this way drew (the same calls on the same textures, no texture's
+  // pixels changed meanwhile) is not drawn, and the output keeps that frame: false then, and
+  // nothing is to be presented.
+  bool Draw(Engine& engine, const GameArea& area, bool _mayKeep = false);
   // The window changed size. Pictures and texts are made again at their new sizes over the
   // next frames (within the per-frame budget), the old sizes standing in meanwhile, so that
   // dragging the window's edge stays smooth; the old sizes age out of the caches.
@@ -122,6 +125,12 @@ class Renderer {
   // The world's still layer (see StillLayer.h): this frame's looks told to it, the layer
   // drawn from the sprites it holds when that set changes, and the world drawn over it.
   bool PickLayer();
+  // The clear to the background (none when the still layer covers the game) and the bars,
+  // then the game area as the viewport.
+  void ClearOutput(bool layered);
+  // What everything a frame shows depends on besides its calls: every texture whose pixels
+  // were written, by count.
+  uint64_t TextureWrites() const;
   void DrawWorld(bool layered);
   bool SpritePlacement(const WorldItem& item, Placement* pl) const;
   bool BuildLayer();
@@ -168,6 +177,7 @@ class Renderer {
   float ppu_ = 1;
   Vec2 camera_;
   const Scene* lastScene_ = nullptr;
+  uint64_t shown_ = 0;             // hash of the frame the output holds (0: none known)
   std::vector<float> cameraAsks_;  // camera sizes to prewarm the world for
   std::vector<SDL_Vertex> vertices_;
   std::vector<WorldItem> world_;   // this frame's world drawables, reused
