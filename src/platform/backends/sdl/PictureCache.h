@@ -107,6 +107,7 @@ class PictureCache {
 
   void BeginFrame();  // starts a frame: counts uses and drawing time afresh
   void EndFrame();    // forgets the longest unused pictures while over budget
+  void SetBudget(size_t _bytes) { budget_ = _bytes; }
   void Clear();
 
   uint64_t frame() const { return frame_; }

@@ -129,6 +129,28 @@ void Renderer::SetClip(const SDL_Rect& clip) {
   raw_.Clip(&clip_);
 }
 
+bool Renderer::ClipScaled(int texW, int texH, SDL_Rect* src, SDL_Rect* dst) const {
+  const SDL_Rect d = *dst;
+  const int x0 = std::max(d.x, clip_.x), y0 = std::max(d.y, clip_.y);
+  const int x1 = std::min(d.x + d.w, clip_.x + clip_.w),
+            y1 = std::min(d.y + d.h, clip_.y + clip_.h);
+  if (x0 >= x1 || y0 >= y1) return false;
+  // Copies that mostly show are left whole, sampled as they always were.
+  if (double(d.w) * d.h <= 2.0 * double(x1 - x0) * (y1 - y0)) return true;
+  // The source pixels under the visible part, a pixel more each side, and the destination
+  // they cover at the copy's own scale; the clip cuts the rest.
+  const double sx = double(texW) / d.w, sy = double(texH) / d.h;
+  const int s0 = std::max(0, int(std::floor((x0 - d.x) * sx)) - 1);
+  const int s1 = std::min(texW, int(std::ceil((x1 - d.x) * sx)) + 1);
+  const int t0 = std::max(0, int(std::floor((y0 - d.y) * sy)) - 1);
+  const int t1 = std::min(texH, int(std::ceil((y1 - d.y) * sy)) + 1);
+  const long dx0 = std::lround(s0 / sx), dx1 = std::lround(s1 / sx);
+  const long dy0 = std::lround(t0 / sy), dy1 = std::lround(t1 / sy);
+  *src = {s0, t0, s1 - s0, t1 - t0};
+  *dst = {d.x + int(dx0), d.y + int(dy0), int(dx1 - dx0), int(dy1 - dy0)};
+  return src->w > 0 && src->h > 0 && dst->w > 0 && dst->h > 0;
+}
+
 void Renderer::CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque,
                            const Placement& pl, Color tint) {
   const Uint8 alpha = To8(tint.a);
@@ -144,11 +166,21 @@ void Renderer::CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque
       dst.w = texW;
       dst.h = texH;
     }
-    raw_.Copy(texture, nullptr, &dst);
-    if (dst.w == texW && dst.h == texH)
+    if (dst.w == texW && dst.h == texH) {
+      raw_.Copy(texture, nullptr, &dst);
       ++stats_.copies;
-    else
-      ++stats_.scaledCopies;
+      return;
+    }
+    // SDL's software renderer scales a tinted copy into a scratch surface of the whole
+    // destination before clipping it: a panel zooming out as it closes (four times the
+    // screen) cost 60 ms a copy. Mostly outside the clip, only the part that shows is copied.
+    SDL_Rect src{0, 0, texW, texH};
+    if (!ClipScaled(texW, texH, &src, &dst)) {
+      ++stats_.culled;
+      return;
+    }
+    raw_.Copy(texture, src.w == texW && src.h == texH ? nullptr : &src, &dst);
+    ++stats_.scaledCopies;
     return;
   }
   const SDL_FPoint c = ToSdl(pl.centre);
@@ -382,6 +414,13 @@ bool Renderer::Draw(Engine& engine, const GameArea& area, bool _mayKeep) {
   engine_ = &engine;
   area_ = area;
   chooser_.SetArea(area.width, area.height);
+  if (area.width * area.height != budgetArea_) {
+    budgetArea_ = area.width * area.height;
+    const double scale = std::max(1.0, budgetArea_ / kBudgetPixels);
+    pictures_.SetBudget(size_t(scale * kPictureBudgetBytes));
+    texts_.SetBudget(size_t(scale * kTextBudgetBytes));
+    tints_.SetBudget(size_t(scale * kTintedBudgetBytes));
+  }
   stats_ = {};
   // Every frame is held and drawn only once its calls are known: a frame that draws what is
   // on show already is left undone (an idle screen costs its walk, not its pixels).

@@ -112,9 +112,13 @@ class Renderer {
   TextCache& texts() { return texts_; }
   const RenderStats& stats() const { return stats_; }
 
+  // The caches' budgets for a game area of kBudgetPixels or less; a larger area's pictures
+  // are larger by its share of pixels, and so are its budgets (at 1080 x 1920 the item
+  // shop of a full machine held 50 MB of pictures: the 48 MB remade some every frame).
   static constexpr size_t kPictureBudgetBytes = 48u << 20;
   static constexpr size_t kTextBudgetBytes = 8u << 20;
   static constexpr size_t kTintedBudgetBytes = 16u << 20;
+  static constexpr double kBudgetPixels = 540.0 * 960.0;
 
  private:
   struct WorldItem;
@@ -151,6 +155,9 @@ class Renderer {
   bool DrawTiled(SpriteRenderer* sprite, const Placement& pl);
   void CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque, const Placement& pl,
                    Color tint);
+  // A scaled copy reaching far outside the clip is cut to the source part that shows, with
+  // its destination at the same scale; false when nothing shows.
+  bool ClipScaled(int texW, int texH, SDL_Rect* src, SDL_Rect* dst) const;
   void FillPartial(const CachedPicture* pic, const Placement& pl, Color tint, float amount,
                    int method, int origin);
   void FillRect(const Placement& pl, Color color);
@@ -177,6 +184,7 @@ class Renderer {
   float ppu_ = 1;
   Vec2 camera_;
   const Scene* lastScene_ = nullptr;
+  int budgetArea_ = 0;             // the game area (pixels) the budgets were set for
   uint64_t shown_ = 0;             // hash of the frame the output holds (0: none known)
   std::vector<float> cameraAsks_;  // camera sizes to prewarm the world for
   std::vector<SDL_Vertex> vertices_;

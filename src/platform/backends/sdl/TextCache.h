@@ -73,6 +73,7 @@ class TextCache {
   void EndFrame();
   void Clear();
   size_t bytes() const { return bytes_; }
+  void SetBudget(size_t _bytes) { budget_ = _bytes; }
   size_t count() const { return texts_.size(); }
   int madeThisFrame() const { return made_; }
   // Textures given pixels so far (a live text's new value included).

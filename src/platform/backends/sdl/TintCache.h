@@ -34,6 +34,7 @@ class TintCache {
   void Clear();
 
   size_t bytes() const { return bytes_; }
+  void SetBudget(size_t _bytes) { budgetBytes_ = _bytes; }
   // Tinted copies made so far.
   uint64_t made() const { return made_; }
   size_t copies() const;  // textures made and kept
