@@ -129,16 +129,13 @@ void Renderer::SetClip(const SDL_Rect& clip) {
   raw_.Clip(&clip_);
 }
 
-bool Renderer::ClipScaled(int texW, int texH, SDL_Rect* src, SDL_Rect* dst) const {
+bool ClipScaledCopy(const SDL_Rect& clip, int texW, int texH, SDL_Rect* src, SDL_Rect* dst) {
   const SDL_Rect d = *dst;
-  const int x0 = std::max(d.x, clip_.x), y0 = std::max(d.y, clip_.y);
-  const int x1 = std::min(d.x + d.w, clip_.x + clip_.w),
-            y1 = std::min(d.y + d.h, clip_.y + clip_.h);
+  const int x0 = std::max(d.x, clip.x), y0 = std::max(d.y, clip.y);
+  const int x1 = std::min(d.x + d.w, clip.x + clip.w), y1 = std::min(d.y + d.h, clip.y + clip.h);
   if (x0 >= x1 || y0 >= y1) return false;
   // Copies that mostly show are left whole, sampled as they always were.
   if (double(d.w) * d.h <= 2.0 * double(x1 - x0) * (y1 - y0)) return true;
-  // The source pixels under the visible part, a pixel more each side, and the destination
-  // they cover at the copy's own scale; the clip cuts the rest.
   const double sx = double(texW) / d.w, sy = double(texH) / d.h;
   const int s0 = std::max(0, int(std::floor((x0 - d.x) * sx)) - 1);
   const int s1 = std::min(texW, int(std::ceil((x1 - d.x) * sx)) + 1);
@@ -175,7 +172,7 @@ void Renderer::CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque
     // destination before clipping it: a panel zooming out as it closes (four times the
     // screen) cost 60 ms a copy. Mostly outside the clip, only the part that shows is copied.
     SDL_Rect src{0, 0, texW, texH};
-    if (!ClipScaled(texW, texH, &src, &dst)) {
+    if (!ClipScaledCopy(clip_, texW, texH, &src, &dst)) {
       ++stats_.culled;
       return;
     }

@@ -77,6 +77,13 @@ struct Affine {
   bool identity() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }
 };
 
+// A scaled copy of a texW x texH texture into `dst` reaching far outside `clip` is cut to
+// the source part that shows (`src`, a pixel more each side) and the destination that part
+// covers at the copy's own scale; a copy that mostly shows is left whole. False when nothing
+// shows. SDL's software renderer scales a tinted copy into a scratch surface the size of the
+// whole destination before clipping it.
+bool ClipScaledCopy(const SDL_Rect& clip, int texW, int texH, SDL_Rect* src, SDL_Rect* dst);
+
 class Renderer {
  public:
   Renderer(SDL_Renderer* renderer, const std::string& fontDir);
@@ -155,9 +162,6 @@ class Renderer {
   bool DrawTiled(SpriteRenderer* sprite, const Placement& pl);
   void CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque, const Placement& pl,
                    Color tint);
-  // A scaled copy reaching far outside the clip is cut to the source part that shows, with
-  // its destination at the same scale; false when nothing shows.
-  bool ClipScaled(int texW, int texH, SDL_Rect* src, SDL_Rect* dst) const;
   void FillPartial(const CachedPicture* pic, const Placement& pl, Color tint, float amount,
                    int method, int origin);
   void FillRect(const Placement& pl, Color color);
