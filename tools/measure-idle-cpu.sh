@@ -9,6 +9,8 @@
 # usage: tools/measure-idle-cpu.sh BINARY [SIZE] [RUNS] [SECONDS]
 #   SIZE defaults to 1080x1920, RUNS to 3, SECONDS to 60. MM_DISPLAY picks the X display
 #   (default :99); an Xvfb is started there when none answers, and stopped afterwards.
+#   MM_SCRIPT plays a script first (e.g. "3.5 tap MergeIron" in a file: the idle merge view);
+#   MM_SAVE names a save directory to start each run from (copied) in place of a fresh one.
 set -euo pipefail
 
 bin=${1:?usage: measure-idle-cpu.sh BINARY [SIZE] [RUNS] [SECONDS]}
@@ -32,7 +34,10 @@ hz=$(getconf CLK_TCK)
 results=()
 for ((i = 1; i <= runs; ++i)); do
   save=$(mktemp -d)
-  DISPLAY=$display SDL_AUDIODRIVER=dummy "$bin" --size "$size" --save-dir "$save" \
+  [[ -n ${MM_SAVE:-} ]] && cp -r "$MM_SAVE/." "$save"
+  extra=()
+  [[ -n ${MM_SCRIPT:-} ]] && extra=(--script "$MM_SCRIPT")
+  DISPLAY=$display SDL_AUDIODRIVER=dummy "$bin" --size "$size" --save-dir "$save" "${extra[@]}" \
     >/dev/null 2>&1 &
   pid=$!
   sleep "$settle"

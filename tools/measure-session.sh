@@ -5,8 +5,12 @@
 # (--frame-times); frames of the first second (30 frames) are left out, as loading is.
 # Prints the worst frame, the 99th percentile, the median and how many frames went over 33 ms.
 #
-# usage: tools/measure-session.sh BINARY [SIZE] [OUT]
+# usage: tools/measure-session.sh BINARY [SIZE] [OUT] [SCRIPT]
 #   SIZE defaults to 1080x1920; OUT keeps the frame times (default: a temporary file).
+#   SCRIPT defaults to tools/session-core-loop.txt; its pixel positions are for 1080 x 1920 and
+#   are scaled to SIZE. The run lasts five seconds past its last line, and at least 32 s.
+#   MM_SAVE names a save directory to start from (copied, left untouched), e.g. one made by
+#   tools/late-game-save.sh for tools/session-every-screen.txt; without it the save is fresh.
 #   MM_DISPLAY picks the X display (default :99); an Xvfb is started there when none answers.
 set -euo pipefail
 
@@ -16,6 +20,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 display=${MM_DISPLAY:-:99}
 save=$(mktemp -d)
 out=${3:-$save/frame-times.txt}
+script=${4:-$here/session-core-loop.txt}
 
 xvfb_pid=
 cleanup() {
@@ -29,8 +34,15 @@ if ! DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1; then
   sleep 2
 fi
 
+[[ -n ${MM_SAVE:-} ]] && cp -r "$MM_SAVE" "$save/save"
+awk -v w="${size%x*}" -v h="${size#*x}" '
+  $2 == "press" || $2 == "move" || $2 == "release" {
+    if ($3 ~ /^[0-9.]+$/ && $4 ~ /^[0-9.]+$/) { $3 = int($3 * w / 1080); $4 = int($4 * h / 1920) }
+  }
+  { print }' "$script" >"$save/script.txt"
+seconds=$(awk '$1 ~ /^[0-9.]+$/ { t = $1 } END { t += 5; printf "%d", t < 32 ? 32 : t }' "$script")
 DISPLAY=$display SDL_AUDIODRIVER=dummy "$bin" --size "$size" --save-dir "$save/save" \
-  --seconds 32 --script "$here/session-core-loop.txt" --frame-times "$out"
+  --seconds "$seconds" --script "$save/script.txt" --frame-times "$out"
 tail -n +31 "$out" | sort -g | awk -v size="$size" '
   { v[NR] = $1; if ($1 > 33) ++over }
   END {

@@ -3,12 +3,18 @@
 // drew with, so that the frame can be drawn again with bare SDL calls: a clear, the copies,
 // fills and shapes, nothing looked up or decided. That replay is the yardstick of what the
 // renderer adds to drawing.
-// Owns: the recorded calls and their vertices (copies of the pointers of textures, not the
-// textures: a replay is only valid while the caches keep them, as on the next frame).
+// A window frame is *held*: its calls are kept, not drawn, with a hash of them all, so that
+// a frame making exactly the calls of the one on show (an idle screen) is neither drawn nor
+// presented; Flush draws a held frame that shows something new.
+// Owns: the recorded and the held calls and their vertices (copies of the pointers of
+// textures, not the textures: a replay is only valid while the caches keep them, as on the
+// next frame; a held frame is flushed before the caches let any go).
 // Relies on: SDL_Renderer and the texture and draw state set before each call.
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/backends/sdl/Letterbox.h"
@@ -22,36 +28,54 @@ class DrawRecorder {
   // The drawing calls. Inline: they are the frame's hot path, and cost a test of a flag
   // more than the bare SDL call when nothing is recorded.
   void Clip(const SDL_Rect* clip) {
+    if (holding_) return KeepClip(held_, *clip);
     SDL_RenderSetClipRect(renderer_, clip);
-    if (recording_) KeepClip(*clip);
+    if (recording_) KeepClip(recorded_, *clip);
   }
   void Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect* dst) {
+    if (holding_) return KeepCopy(held_, texture, src, *dst);
     SDL_RenderCopy(renderer_, texture, src, dst);
-    if (recording_) KeepCopy(texture, src, *dst);
+    if (recording_) KeepCopy(recorded_, texture, src, *dst);
   }
   void CopyEx(SDL_Texture* texture, const SDL_FRect& dst, double angle, int flip) {
+    if (holding_) return KeepCopyEx(held_, texture, dst, angle, flip);
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, SDL_RendererFlip(flip));
-    if (recording_) KeepCopyEx(texture, dst, angle, flip);
+    if (recording_) KeepCopyEx(recorded_, texture, dst, angle, flip);
   }
   void Fill(const SDL_Rect* rect) {
+    if (holding_) return KeepFill(held_, *rect);
     SDL_RenderFillRect(renderer_, rect);
-    if (recording_) KeepFill(*rect);
+    if (recording_) KeepFill(recorded_, *rect);
   }
   void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices) {
+    if (holding_) return KeepGeometry(held_, texture, vertices);
     SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), nullptr, 0);
-    if (recording_) KeepGeometry(texture, vertices);
+    if (recording_) KeepGeometry(recorded_, texture, vertices);
   }
 
   // The frame after RecordNextFrame keeps its calls: recording runs from BeginFrame to
-  // EndFrame of that frame.
+  // EndFrame of that frame. A frame begun with `hold` keeps its calls in place of drawing
+  // them (a recorded frame is drawn as it goes, as the benchmarks measure it).
   void RecordNextFrame();
-  void BeginFrame() {
+  void BeginFrame(bool hold) {
     recording_ = recordNext_;
     recordNext_ = false;
+    holding_ = hold && !recording_;
+    held_.calls.clear();
+    held_.vertices.clear();
   }
-  void EndFrame() { recording_ = false; }
+  void EndFrame() { recording_ = holding_ = false; }
   bool recording() const { return recording_; }
-  size_t calls() const { return recorded_.size(); }
+  bool holding() const { return holding_; }
+  size_t calls() const { return recorded_.calls.size(); }
+  // Drawing into another target (the still layer) goes straight to SDL while a frame holds.
+  void Pause() { paused_ = std::exchange(holding_, false); }
+  void Resume() { holding_ = paused_; }
+
+  // A hash of the held frame's calls, their textures and the state each drew with.
+  uint64_t HeldHash() const;
+  // Draws the held calls (the viewport and the clear are the caller's).
+  void Flush() { Issue(held_); }
 
   // Clears the output to `background`, then draws the recorded calls into `area`. False when
   // nothing was recorded.
@@ -70,17 +94,23 @@ class DrawRecorder {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     size_t first = 0, count = 0;  // vertices of a geometry call
   };
-  void Keep(Call call);
-  void KeepClip(const SDL_Rect& clip);
-  void KeepCopy(SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst);
-  void KeepCopyEx(SDL_Texture* texture, const SDL_FRect& dst, double angle, int flip);
-  void KeepFill(const SDL_Rect& rect);
-  void KeepGeometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices);
+  struct Calls {
+    std::vector<Call> calls;
+    std::vector<SDL_Vertex> vertices;
+  };
+  void Keep(Calls& to, Call call);
+  void KeepClip(Calls& to, const SDL_Rect& clip);
+  void KeepCopy(Calls& to, SDL_Texture* texture, const SDL_Rect* src, const SDL_Rect& dst);
+  void KeepCopyEx(Calls& to, SDL_Texture* texture, const SDL_FRect& dst, double angle, int flip);
+  void KeepFill(Calls& to, const SDL_Rect& rect);
+  void KeepGeometry(Calls& to, SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices);
+  // Makes the kept calls with their kept state.
+  void Issue(const Calls& calls);
 
   SDL_Renderer* renderer_;
-  bool recordNext_ = false, recording_ = false;
-  std::vector<Call> recorded_;
-  std::vector<SDL_Vertex> vertices_;
+  bool recordNext_ = false, recording_ = false, holding_ = false, paused_ = false;
+  Calls recorded_;
+  Calls held_;
 };
 
 }  // namespace mm::sdl

@@ -107,6 +107,7 @@ class PictureCache {
 
   void BeginFrame();  // starts a frame: counts uses and drawing time afresh
   void EndFrame();    // forgets the longest unused pictures while over budget
+  void SetBudget(size_t _bytes) { budget_ = _bytes; }
   void Clear();
 
   uint64_t frame() const { return frame_; }
@@ -114,6 +115,8 @@ class PictureCache {
   size_t count() const;
   double drawMsThisFrame() const { return drawMs_; }  // time spent in cairo this frame
   int madeThisFrame() const { return made_; }
+  // Textures given pixels so far (a frame that shows one is a new picture).
+  uint64_t uploads() const { return uploads_; }
   static constexpr int kMaxSide = 4096;
 
  private:
@@ -147,6 +150,7 @@ class PictureCache {
   uint64_t nextSerial_ = 1;
   double drawMs_ = 0;
   int made_ = 0;
+  uint64_t uploads_ = 0;
   // A deque per id: pictures keep their place while turned copies of the same id are added.
   std::unordered_map<std::string, std::deque<CachedPicture>, IdHash, std::equal_to<>> byId_;
   std::vector<uint32_t> scratch_;

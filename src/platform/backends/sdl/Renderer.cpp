@@ -19,6 +19,14 @@
 namespace mm::sdl {
 
 namespace {
+uint64_t Mix(uint64_t h, uint64_t v) {
+  return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
+}
+uint64_t Bits(float f) {
+  uint32_t u = 0;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
 
 constexpr float kPi = 3.14159265358979f;
 // Particles turn in steps of this many degrees.
@@ -97,6 +105,7 @@ Renderer::Renderer(SDL_Renderer* renderer, const std::string& fontDir)
 Renderer::~Renderer() = default;
 
 void Renderer::OnResize() {
+  shown_ = 0;
   chooser_.Clear();
   still_.Drop();
 }
@@ -120,6 +129,25 @@ void Renderer::SetClip(const SDL_Rect& clip) {
   raw_.Clip(&clip_);
 }
 
+bool ClipScaledCopy(const SDL_Rect& clip, int texW, int texH, SDL_Rect* src, SDL_Rect* dst) {
+  const SDL_Rect d = *dst;
+  const int x0 = std::max(d.x, clip.x), y0 = std::max(d.y, clip.y);
+  const int x1 = std::min(d.x + d.w, clip.x + clip.w), y1 = std::min(d.y + d.h, clip.y + clip.h);
+  if (x0 >= x1 || y0 >= y1) return false;
+  // Copies that mostly show are left whole, sampled as they always were.
+  if (double(d.w) * d.h <= 2.0 * double(x1 - x0) * (y1 - y0)) return true;
+  const double sx = double(texW) / d.w, sy = double(texH) / d.h;
+  const int s0 = std::max(0, int(std::floor((x0 - d.x) * sx)) - 1);
+  const int s1 = std::min(texW, int(std::ceil((x1 - d.x) * sx)) + 1);
+  const int t0 = std::max(0, int(std::floor((y0 - d.y) * sy)) - 1);
+  const int t1 = std::min(texH, int(std::ceil((y1 - d.y) * sy)) + 1);
+  const long dx0 = std::lround(s0 / sx), dx1 = std::lround(s1 / sx);
+  const long dy0 = std::lround(t0 / sy), dy1 = std::lround(t1 / sy);
+  *src = {s0, t0, s1 - s0, t1 - t0};
+  *dst = {d.x + int(dx0), d.y + int(dy0), int(dx1 - dx0), int(dy1 - dy0)};
+  return src->w > 0 && src->h > 0 && dst->w > 0 && dst->h > 0;
+}
+
 void Renderer::CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque,
                            const Placement& pl, Color tint) {
   const Uint8 alpha = To8(tint.a);
@@ -135,11 +163,21 @@ void Renderer::CopyTexture(SDL_Texture* texture, int texW, int texH, bool opaque
       dst.w = texW;
       dst.h = texH;
     }
-    raw_.Copy(texture, nullptr, &dst);
-    if (dst.w == texW && dst.h == texH)
+    if (dst.w == texW && dst.h == texH) {
+      raw_.Copy(texture, nullptr, &dst);
       ++stats_.copies;
-    else
-      ++stats_.scaledCopies;
+      return;
+    }
+    // SDL's software renderer scales a tinted copy into a scratch surface of the whole
+    // destination before clipping it: a panel zooming out as it closes (four times the
+    // screen) cost 60 ms a copy. Mostly outside the clip, only the part that shows is copied.
+    SDL_Rect src{0, 0, texW, texH};
+    if (!ClipScaledCopy(clip_, texW, texH, &src, &dst)) {
+      ++stats_.culled;
+      return;
+    }
+    raw_.Copy(texture, src.w == texW && src.h == texH ? nullptr : &src, &dst);
+    ++stats_.scaledCopies;
     return;
   }
   const SDL_FPoint c = ToSdl(pl.centre);
@@ -361,6 +399,7 @@ size_t Renderer::recordedCalls() const { return raw_.calls(); }
 void Renderer::RecordNextFrame() { raw_.RecordNextFrame(); }
 
 bool Renderer::ReplayRecorded(const GameArea& area) {
+  shown_ = 0;  // the output holds the replay now
   return raw_.Replay(area,
                      SDL_Color{To8(kBackground.r), To8(kBackground.g), To8(kBackground.b), 255});
 }
@@ -368,12 +407,21 @@ bool Renderer::ReplayRecorded(const GameArea& area) {
 // ---------------------------------------------------------------------------------------------
 // The frame
 
-void Renderer::Draw(Engine& engine, const GameArea& area) {
+bool Renderer::Draw(Engine& engine, const GameArea& area, bool _mayKeep) {
   engine_ = &engine;
   area_ = area;
   chooser_.SetArea(area.width, area.height);
+  if (area.width * area.height != budgetArea_) {
+    budgetArea_ = area.width * area.height;
+    const double scale = std::max(1.0, budgetArea_ / kBudgetPixels);
+    pictures_.SetBudget(size_t(scale * kPictureBudgetBytes));
+    texts_.SetBudget(size_t(scale * kTextBudgetBytes));
+    tints_.SetBudget(size_t(scale * kTintedBudgetBytes));
+  }
   stats_ = {};
-  raw_.BeginFrame();
+  // Every frame is held and drawn only once its calls are known: a frame that draws what is
+  // on show already is left undone (an idle screen costs its walk, not its pixels).
+  raw_.BeginFrame(true);
   pictures_.BeginFrame();
   texts_.BeginFrame();
 
@@ -399,9 +447,65 @@ void Renderer::Draw(Engine& engine, const GameArea& area) {
     layered = PickLayer();
   }
 
+  if (!raw_.holding()) ClearOutput(layered);
+  SetClip(SDL_Rect{0, 0, area.width, area.height});
+
+  if (scene) {
+    DrawWorld(layered);
+    // The interface above the world, canvas by canvas in the walk's order.
+    rotations_.clear();
+    WalkInterface(*scene, [this](const InterfaceNode& node) { DrawInterfaceNode(node); });
+    SDL_Rect whole{0, 0, area.width, area.height};
+    SetClip(whole);
+  }
+
+  bool drawn = true;
+  if (raw_.holding()) {
+    // Flushed before the caches end their frame: they may let textures of this frame's
+    // calls go then.
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    uint64_t h = raw_.HeldHash();
+    for (uint64_t v :
+         {uint64_t(uint32_t(area.x)), uint64_t(uint32_t(area.y)), uint64_t(uint32_t(area.width)),
+          uint64_t(uint32_t(area.height)), uint64_t(uint32_t(outW)), uint64_t(uint32_t(outH)),
+          uint64_t(layered), TextureWrites()})
+      h = Mix(h, v);
+    h |= 1;  // never 0, which is no frame
+    if (_mayKeep && h == shown_) {
+      drawn = false;
+    } else {
+      ClearOutput(layered);
+      raw_.Flush();
+      shown_ = h;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  raw_.EndFrame();
+  // The world another camera will show is asked for once this frame has asked for what it
+  // lacks itself, so that those pictures come first. A scene still being loaded asks as it
+  // is built, and its world is not the one on show yet: its asks wait until it is.
+  if (scene && !cameraAsks_.empty() && !engine.stagedScene()) PrewarmForCameras();
+  pictures_.EndFrame();
+  texts_.EndFrame();
+  // Forget the sizes of drawables that are gone, and what no longer draws.
+  if (pictures_.frame() % 60 == 0) {
+    tints_.ForgetUnused(pictures_.frame());
+    chooser_.ForgetUnseen(pictures_.frame(), kSiteMemoryFrames);
+    still_.ForgetUnseen(pictures_.frame(), kSiteMemoryFrames);
+  }
+  return drawn;
+}
+
+uint64_t Renderer::TextureWrites() const {
+  return pictures_.uploads() + texts_.uploads() + tints_.made() + still_.generation();
+}
+
+void Renderer::ClearOutput(bool layered) {
   // One clear to the game's background (unless the still layer covers the game, background
   // and all), then black bars where the window is wider or taller than the game: one pass
   // over the pixels, as clearing is a good part of a frame.
+  const GameArea& area = area_;
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -424,47 +528,11 @@ void Renderer::Draw(Engine& engine, const GameArea& area) {
   }
   SDL_Rect viewport{area.x, area.y, area.width, area.height};
   SDL_RenderSetViewport(renderer_, &viewport);
-  SetClip(SDL_Rect{0, 0, area.width, area.height});
-
-  if (scene) {
-    DrawWorld(layered);
-    // The interface above the world, canvas by canvas in the walk's order.
-    rotations_.clear();
-    WalkInterface(*scene, [this](const InterfaceNode& node) { DrawInterfaceNode(node); });
-    SDL_Rect whole{0, 0, area.width, area.height};
-    SetClip(whole);
-  }
-
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  raw_.EndFrame();
-  // The world another camera will show is asked for once this frame has asked for what it
-  // lacks itself, so that those pictures come first. A scene still being loaded asks as it
-  // is built, and its world is not the one on show yet: its asks wait until it is.
-  if (scene && !cameraAsks_.empty() && !engine.stagedScene()) PrewarmForCameras();
-  pictures_.EndFrame();
-  texts_.EndFrame();
-  // Forget the sizes of drawables that are gone, and what no longer draws.
-  if (pictures_.frame() % 60 == 0) {
-    tints_.ForgetUnused(pictures_.frame());
-    chooser_.ForgetUnseen(pictures_.frame(), kSiteMemoryFrames);
-    still_.ForgetUnseen(pictures_.frame(), kSiteMemoryFrames);
-  }
 }
 
 // ---------------------------------------------------------------------------------------------
 // The still layer (see StillLayer.h): what each world sprite looks like this frame, told to
 // the layer, and the layer drawn from the sprites it holds.
-
-namespace {
-uint64_t Mix(uint64_t h, uint64_t v) {
-  return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
-}
-uint64_t Bits(float f) {
-  uint32_t u = 0;
-  std::memcpy(&u, &f, sizeof u);
-  return u;
-}
-}  // namespace
 
 bool Renderer::SpritePlacement(const WorldItem& item, Placement* pl) const {
   auto* s = static_cast<SpriteRenderer*>(item.component);
@@ -546,6 +614,7 @@ bool Renderer::PickLayer() {
 
 bool Renderer::BuildLayer() {
   if (!still_.BeginBuild(area_.width, area_.height)) return false;
+  raw_.Pause();  // the layer is drawn now, into its own texture
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, To8(kBackground.r), To8(kBackground.g), To8(kBackground.b),
@@ -561,6 +630,7 @@ bool Renderer::BuildLayer() {
     // out of the layer from the next frame, which makes the layer again without it.
   }
   still_.EndBuild(pictures_.frame());
+  raw_.Resume();
   stats_.layerRebuilt = true;
   return true;
 }

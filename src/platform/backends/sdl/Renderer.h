@@ -77,6 +77,13 @@ struct Affine {
   bool identity() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }
 };
 
+// A scaled copy of a texW x texH texture into `dst` reaching far outside `clip` is cut to
+// the source part that shows (`src`, a pixel more each side) and the destination that part
+// covers at the copy's own scale; a copy that mostly shows is left whole. False when nothing
+// shows. SDL's software renderer scales a tinted copy into a scratch surface the size of the
+// whole destination before clipping it.
+bool ClipScaledCopy(const SDL_Rect& clip, int texW, int texH, SDL_Rect* src, SDL_Rect* dst);
+
 class Renderer {
  public:
   Renderer(SDL_Renderer* renderer, const std::string& fontDir);
@@ -87,8 +94,11 @@ class Renderer {
   const std::string& error() const { return texts_.error(); }
 
   // Draws the engine's active scene into `area` of the output (the rest is cleared to the
-  // bars' black). Does not present.
-  void Draw(Engine& engine, const GameArea& area);
+  // bars' black). Does not present. With `_mayKeep`, a frame that would draw exactly what
+  // the last frame drawn this way drew (the same calls on the same textures, no texture's
+  // pixels changed meanwhile) is not drawn, and the output keeps that frame: false then, and
+  // nothing is to be presented.
+  bool Draw(Engine& engine, const GameArea& area, bool _mayKeep = false);
   // The window changed size. Pictures and texts are made again at their new sizes over the
   // next frames (within the per-frame budget), the old sizes standing in meanwhile, so that
   // dragging the window's edge stays smooth; the old sizes age out of the caches.
@@ -109,9 +119,13 @@ class Renderer {
   TextCache& texts() { return texts_; }
   const RenderStats& stats() const { return stats_; }
 
+  // The caches' budgets for a game area of kBudgetPixels or less; a larger area's pictures
+  // are larger by its share of pixels, and so are its budgets (at 1080 x 1920 the item
+  // shop of a full machine held 50 MB of pictures: the 48 MB remade some every frame).
   static constexpr size_t kPictureBudgetBytes = 48u << 20;
   static constexpr size_t kTextBudgetBytes = 8u << 20;
   static constexpr size_t kTintedBudgetBytes = 16u << 20;
+  static constexpr double kBudgetPixels = 540.0 * 960.0;
 
  private:
   struct WorldItem;
@@ -122,6 +136,12 @@ class Renderer {
   // The world's still layer (see StillLayer.h): this frame's looks told to it, the layer
   // drawn from the sprites it holds when that set changes, and the world drawn over it.
   bool PickLayer();
+  // The clear to the background (none when the still layer covers the game) and the bars,
+  // then the game area as the viewport.
+  void ClearOutput(bool layered);
+  // What everything a frame shows depends on besides its calls: every texture whose pixels
+  // were written, by count.
+  uint64_t TextureWrites() const;
   void DrawWorld(bool layered);
   bool SpritePlacement(const WorldItem& item, Placement* pl) const;
   bool BuildLayer();
@@ -168,6 +188,8 @@ class Renderer {
   float ppu_ = 1;
   Vec2 camera_;
   const Scene* lastScene_ = nullptr;
+  int budgetArea_ = 0;             // the game area (pixels) the budgets were set for
+  uint64_t shown_ = 0;             // hash of the frame the output holds (0: none known)
   std::vector<float> cameraAsks_;  // camera sizes to prewarm the world for
   std::vector<SDL_Vertex> vertices_;
   std::vector<WorldItem> world_;   // this frame's world drawables, reused

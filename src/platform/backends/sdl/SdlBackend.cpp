@@ -175,8 +175,9 @@ class SdlBackend final : public Backend {
   void Render(Engine& engine) override {
     // A paused game shows the same picture: draw again only when the window needs it.
     if (engine.paused() && !dirty_ && drawn_) return;
-    renderer_->Draw(engine, area_);
-    SDL_RenderPresent(sdlRenderer_);
+    // A frame that shows nothing new is neither drawn nor presented; after an expose or a
+    // resize the window is drawn whatever it held.
+    if (renderer_->Draw(engine, area_, !dirty_)) SDL_RenderPresent(sdlRenderer_);
     dirty_ = false;
     drawn_ = true;
   }

@@ -67,6 +67,8 @@ class StillLayer {
   bool Holds(size_t item) const { return inLayer_[item] != 0; }
   SDL_Texture* texture() const { return layer_; }
   size_t members() const { return layerCount_; }
+  // Counts the layers made (each one new pixels in the same texture).
+  uint64_t generation() const { return layerGen_; }
   // A sprite was drawn live: `exact` when from a picture made at exactly its size, upright
   // (only those may join, as a stand-in would be baked into the layer).
   void NoteDrawn(uint64_t id, bool exact);

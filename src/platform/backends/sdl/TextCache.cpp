@@ -174,6 +174,7 @@ SDL_Texture* TextCache::Compose(SDL_Surface* white, const TextLook& look, int pi
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, W, H);
   if (!t) return nullptr;
   SDL_UpdateTexture(t, nullptr, out.data(), W * 4);
+  ++uploads_;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   *outW = W;
   *outH = H;
@@ -219,6 +220,7 @@ CachedText* TextCache::Get(const std::string& text, const TextLook& look) {
     entry.coloured = true;
   } else {
     entry.texture = SDL_CreateTextureFromSurface(renderer_, white);
+    ++uploads_;
     entry.width = white->w;
     entry.height = white->h;
     if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
@@ -381,6 +383,7 @@ CachedText* TextCache::Live(uint64_t site, const std::string& text, const TextLo
     bytes_ += size_t(W) * H * 4;
   }
   SDL_UpdateTexture(e.texture, nullptr, pixels_.data(), W * 4);
+  ++uploads_;
   e.coloured = !white;
   e.lastUsed = frame_;
   live.key = std::move(key);

@@ -73,8 +73,11 @@ class TextCache {
   void EndFrame();
   void Clear();
   size_t bytes() const { return bytes_; }
+  void SetBudget(size_t _bytes) { budget_ = _bytes; }
   size_t count() const { return texts_.size(); }
   int madeThisFrame() const { return made_; }
+  // Textures given pixels so far (a live text's new value included).
+  uint64_t uploads() const { return uploads_; }
 
  private:
   TTF_Font* Font(int pixelSize, bool bold);
@@ -94,6 +97,7 @@ class TextCache {
   size_t bytes_ = 0;
   uint64_t frame_ = 1;
   int made_ = 0;
+  uint64_t uploads_ = 0;
   std::string error_;
   std::vector<uint8_t> regular_, bold_;  // font files, opened from memory at every size
   struct FontEntry {

@@ -41,6 +41,7 @@ SDL_Texture* TintCache::Get(const CachedPicture& pic, SDL_Color tint, uint64_t f
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
   copy.texture = made;
   bytes_ += bytes;
+  ++made_;
   return made;
 }
 

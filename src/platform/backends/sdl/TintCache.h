@@ -34,6 +34,9 @@ class TintCache {
   void Clear();
 
   size_t bytes() const { return bytes_; }
+  void SetBudget(size_t _bytes) { budgetBytes_ = _bytes; }
+  // Tinted copies made so far.
+  uint64_t made() const { return made_; }
   size_t copies() const;  // textures made and kept
 
  private:
@@ -48,6 +51,7 @@ class TintCache {
   size_t budgetBytes_;
   std::unordered_map<uint64_t, Copy> copies_;  // by picture serial and tint
   size_t bytes_ = 0;
+  uint64_t made_ = 0;
 };
 
 }  // namespace mm::sdl
