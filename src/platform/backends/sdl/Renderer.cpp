@@ -413,7 +413,7 @@ bool Renderer::Draw(Engine& engine, const GameArea& area, bool _mayKeep) {
   chooser_.SetArea(area.width, area.height);
   if (area.width * area.height != budgetArea_) {
     budgetArea_ = area.width * area.height;
-    const double scale = std::max(1.0, budgetArea_ / kBudgetPixels);
+    const double scale = std::clamp(budgetArea_ / kBudgetPixels, 1.0, kMaxBudgetScale);
     pictures_.SetBudget(size_t(scale * kPictureBudgetBytes));
     texts_.SetBudget(size_t(scale * kTextBudgetBytes));
     tints_.SetBudget(size_t(scale * kTintedBudgetBytes));

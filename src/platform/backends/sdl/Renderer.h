@@ -121,7 +121,9 @@ class Renderer {
 
   // The caches' budgets for a game area of kBudgetPixels or less; a larger area's pictures
   // are larger by its share of pixels, and so are its budgets (at 1080 x 1920 the item
-  // shop of a full machine held 50 MB of pictures: the 48 MB remade some every frame).
+  // shop of a full machine held 50 MB of pictures: the 48 MB remade some every frame). The
+  // growth stops at twice the base: memory is a budget too, and twice holds that shop.
+  static constexpr double kMaxBudgetScale = 2.0;
   static constexpr size_t kPictureBudgetBytes = 48u << 20;
   static constexpr size_t kTextBudgetBytes = 8u << 20;
   static constexpr size_t kTintedBudgetBytes = 16u << 20;
