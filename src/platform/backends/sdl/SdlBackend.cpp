@@ -67,7 +67,7 @@ class SdlBackend final : public Backend {
     const bool offscreen = options.offscreen || NoDisplay();
     fixedFrames_ = offscreen;
     // Offscreen runs make pictures for tools and tests on SDL's offscreen driver; the renderer
-    // is chosen once SDL has started (see ChooseRenderer below).
+    // is chosen once SDL has started (DecideRenderer).
     if (offscreen) {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
       // Screenshot and CI runs are silent: no sound card is asked for (and none complains).
@@ -254,6 +254,8 @@ class SdlBackend final : public Backend {
     if (_choice.driverHint)
       SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, _choice.driverHint->c_str(),
                               SDL_HINT_OVERRIDE);
+    else
+      SDL_ResetHint(SDL_HINT_RENDER_DRIVER);  // back to SDL_RENDER_DRIVER, which names it
     if (_choice.kind == sdl::RendererKind::Software)
       SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
   }

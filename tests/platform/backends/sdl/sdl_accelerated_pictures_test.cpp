@@ -42,7 +42,7 @@ int Gap(uint32_t a, uint32_t b) {
   return worst;
 }
 
-// Builds a scene on the engine; called again each frame with the frame's number.
+// Builds a scene on the engine, before its first frame.
 using SceneMaker = std::function<void(Engine&, Scene&)>;
 
 struct Drawn {
