@@ -83,8 +83,9 @@ std::string UsageText() {
          "  --screenshot FILE        write the last frame as PNG (works without a display)\n"
          "  --frame-times FILE       write how long each frame took to make, in ms, one a line\n"
          "  --art-sheet FILE         write every picture of the game to one PNG and exit\n"
-         "  --renderer software|accelerated  draw with this SDL renderer (default: accelerated\n"
-         "                           where the graphics driver is hardware, else software)\n";
+         "  --renderer software|accelerated\n"
+         "                           draw with SDL's software or accelerated renderer (default:\n"
+         "                           accelerated where the graphics driver is hardware)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
