@@ -17,6 +17,11 @@
 #include <memory>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define MM_LEAK_CHECKED 1
+#endif
+
 #include "art/GameArt.h"
 #include "platform/art/Art.h"
 #include "platform/backends/Backend.h"
@@ -55,6 +60,19 @@ struct Drawn {
 // renderer and reads back the last.
 Drawn Draw(RendererRequest _renderer, const SceneMaker& _make, int _frames,
            const std::string& _name) {
+#ifdef MM_LEAK_CHECKED
+  // Mesa's GL driver keeps allocations past its unloading, which LeakSanitizer would count as
+  // this program's; the software drawing of the same scene is still leak-checked.
+  struct LeaksNotCounted {
+    bool on;
+    explicit LeaksNotCounted(bool _on) : on(_on) {
+      if (on) __lsan_disable();
+    }
+    ~LeaksNotCounted() {
+      if (on) __lsan_enable();
+    }
+  } mesaKeepsItsOwn(_renderer == RendererRequest::Accelerated);
+#endif
   Drawn out;
   std::string error;
   SdlOptions options;
