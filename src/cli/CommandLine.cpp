@@ -123,6 +123,7 @@ int RunMergeMill(int argc, char** argv) {
     screen.height = opt.sizeGiven ? opt.height : 1920;
     screen.safeArea = {0, 0, float(screen.width), float(screen.height)};
     backend = MakeHeadlessBackend(screen);
+    StateDump::Unregister("renderer");  // a window run before it in this process had one
   } else {
     SdlOptions so;
     so.width = opt.width;
@@ -130,11 +131,19 @@ int RunMergeMill(int argc, char** argv) {
     so.offscreen = !needsWindow;
     so.title = "Merge Mill";
     so.iconPicture = "ui/cog/big";  // the cog of the splash screen
+    so.renderer = opt.renderer;
     backend = MakeSdlBackend(so, &error);
     if (!backend) {
       std::fprintf(stderr, "mergemill: %s\n", error.c_str());
       return 1;
     }
+    const Backend::RendererReport drawing = backend->Renderer();
+    ErrorLog::Note("renderer: " + drawing.kind + " (" + drawing.reason + ")");
+    // Only runs that draw have the section, so headless dumps stay as they were.
+    StateDump::Register("renderer", [drawing] {
+      return nlohmann::json{
+          {"kind", drawing.kind}, {"driver", drawing.driver}, {"reason", drawing.reason}};
+    });
   }
   const bool scripted = backend->headless() || opt.now.has_value() || !opt.screenshotPath.empty();
 

@@ -82,7 +82,10 @@ std::string UsageText() {
          "  --size WxH               window size (default 540x960, at most 4096x4096)\n"
          "  --screenshot FILE        write the last frame as PNG (works without a display)\n"
          "  --frame-times FILE       write how long each frame took to make, in ms, one a line\n"
-         "  --art-sheet FILE         write every picture of the game to one PNG and exit\n";
+         "  --art-sheet FILE         write every picture of the game to one PNG and exit\n"
+         "  --renderer software|accelerated\n"
+         "                           draw with SDL's software or accelerated renderer (default:\n"
+         "                           accelerated where the graphics driver is hardware)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -183,6 +186,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!value(o.artSheetPath)) return std::nullopt;
       if (std::string problem = OutputProblem(o.artSheetPath); !problem.empty()) {
         error = "--art-sheet: " + problem;
+        return std::nullopt;
+      }
+    } else if (a == "--renderer") {
+      if (!value(v)) return std::nullopt;
+      if (v == "software")
+        o.renderer = RendererRequest::Software;
+      else if (v == "accelerated")
+        o.renderer = RendererRequest::Accelerated;
+      else {
+        error = "--renderer: '" + v + "' is not software or accelerated";
         return std::nullopt;
       }
     } else {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backends/Backend.h"
 #include "platform/time/DateTime.h"
 
 namespace mm {
@@ -27,6 +28,7 @@ struct Options {
   std::string screenshotPath;
   std::string frameTimesPath;
   std::string artSheetPath;
+  RendererRequest renderer = RendererRequest::Auto;
 };
 
 // Parses argv; on error returns nullopt and sets `error` to a message naming the bad flag.

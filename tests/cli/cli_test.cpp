@@ -51,6 +51,8 @@ TEST_F(CliTest, BadInputExitsWithTwoNamesItAndWritesNothing) {
       {"--utc-offset 5", "--utc-offset"},
       {"--seed -3", "--seed"},
       {"--size 540", "--size"},
+      {"--renderer gpu", "'gpu'"},
+      {"--renderer", "--renderer"},
       {"--script " + (dir / "missing.txt").string(), "missing.txt"},
       {"--script " + badScript, "line 2"},
       {"--script " + backwards, "backwards"},
@@ -127,11 +129,54 @@ TEST_F(CliTest, HelpListsEveryFlagAndVersionPrintsTheVersion) {
                            "--dump-state FILE", "--size WxH", "--screenshot FILE",
                            "--frame-times FILE", "--art-sheet FILE"})
     EXPECT_NE(help.out.find(std::string("\n  ") + flag), std::string::npos) << flag;
+  EXPECT_NE(help.out.find("\n  --renderer software|accelerated"), std::string::npos);
 
   Result version = RunExe("--version");
   EXPECT_EQ(version.code, 0);
   EXPECT_EQ(version.out, std::string("mergemill ") + MM_VERSION + "\n");
   EXPECT_EQ(version.err, "");
+}
+
+// A run that draws says which renderer it took and why, in the dump and in error.log; a
+// headless run draws nothing and its dump has no such section.
+TEST_F(CliTest, TheDumpAndTheLogSayWhichRendererDrawsAndWhy) {
+  struct Case {
+    std::string env, flags;
+    std::string kind, driver, reason;  // kind empty: no renderer section
+  };
+  const std::string offscreen = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_RENDER_DRIVER ";
+  const std::string shot = "--screenshot " + (dir / "shot.png").string();
+  const Case cases[] = {
+      {offscreen, shot, "software", "software",
+       "the offscreen video driver has no screen to accelerate"},
+      {offscreen, shot + " --renderer software", "software", "software",
+       "chosen by --renderer software"},
+      {offscreen + "SDL_RENDER_DRIVER=software", shot, "software", "software",
+       "SDL_RENDER_DRIVER is software"},
+      {offscreen, "--headless", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    const fs::path save = dir / "save";
+    fs::remove_all(save);
+    const std::string dumpFile = (dir / "state.json").string();
+    Result r = RunExe(
+        "--seconds 0.1 --save-dir " + save.string() + " --dump-state " + dumpFile + " " + c.flags,
+        c.env);
+    ASSERT_EQ(r.code, 0) << c.flags << " -> " << r.err;
+    std::ifstream in(dumpFile);
+    const nlohmann::json j = nlohmann::json::parse(in);
+    std::ifstream logFile(save / "error.log");
+    const std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    if (c.kind.empty()) {
+      EXPECT_FALSE(j.contains("renderer")) << c.flags;
+      EXPECT_EQ(log.find("renderer:"), std::string::npos) << c.flags;
+      continue;
+    }
+    EXPECT_EQ(j["renderer"],
+              (nlohmann::json{{"kind", c.kind}, {"driver", c.driver}, {"reason", c.reason}}))
+        << c.env << c.flags;
+    EXPECT_NE(log.find("renderer: " + c.kind + " (" + c.reason + ")\n"), std::string::npos) << log;
+  }
 }
 
 TEST_F(CliTest, HeadlessRunDumpsStateAndKeepsTheSave) {

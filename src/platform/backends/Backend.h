@@ -36,6 +36,14 @@ class Backend {
   virtual bool ReplayRecordedFrame() { return false; }
   // Waits for the pictures asked for ahead and uploads them (nothing where none are drawn).
   virtual void FinishPrewarm() {}
+  // Which renderer draws and why, for the log and the state dump; all empty for a backend
+  // that draws nothing.
+  struct RendererReport {
+    std::string kind;    // "software" or "accelerated"
+    std::string driver;  // SDL's render driver: "software", "opengl", "opengles2", ...
+    std::string reason;  // "GL driver is llvmpipe (...), a software rasterizer"
+  };
+  virtual RendererReport Renderer() const { return {}; }
   // Writes the last rendered frame as PNG; false with a reason when it cannot.
   virtual bool SaveScreenshot(Engine& /*engine*/, const std::string& /*path*/, std::string* error) {
     if (error) *error = "this backend draws nothing";
@@ -45,11 +53,15 @@ class Backend {
 
 std::unique_ptr<Backend> MakeHeadlessBackend(ScreenState screen);
 
+// --renderer: let the backend choose by the graphics driver it finds, or force one.
+enum class RendererRequest { Auto, Software, Accelerated };
+
 struct SdlOptions {
   int width = 540, height = 960;  // window size in logical pixels
-  bool offscreen = false;         // no window: SDL's offscreen driver and the software renderer
+  bool offscreen = false;         // no window: SDL's offscreen driver (software unless forced)
   std::string title;              // the window's title
   std::string iconPicture;        // picture id of the window's icon; none when empty or unknown
+  RendererRequest renderer = RendererRequest::Auto;
 };
 std::unique_ptr<Backend> MakeSdlBackend(const SdlOptions& options, std::string* error);
 // Whether a window can be shown here: the environment names a display (DISPLAY or

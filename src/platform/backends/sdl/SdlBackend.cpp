@@ -2,9 +2,11 @@
 // mouse as the finger, Escape as the back key, focus as pause and resume, frame pacing, the
 // renderer and screenshots. It owns the window, the SDL renderer and the drawing caches; the
 // engine owns the game. Sound lives in backends/sdl/audio; CreateSound hands it out.
-// Relies on SDL2, SDL2_ttf and SDL2_image, and on Renderer, Letterbox and Screenshot.
+// Relies on SDL2, SDL2_ttf and SDL2_image, and on Renderer, RendererChoice, Letterbox and
+// Screenshot.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "platform/backends/sdl/Letterbox.h"
 #include "platform/backends/sdl/PictureCache.h"
 #include "platform/backends/sdl/Renderer.h"
+#include "platform/backends/sdl/RendererChoice.h"
 #include "platform/backends/sdl/Screenshot.h"
 #include "platform/backends/sdl/audio/SdlSound.h"
 #include "platform/engine/Engine.h"
@@ -63,20 +66,12 @@ class SdlBackend final : public Backend {
     options_ = options;
     const bool offscreen = options.offscreen || NoDisplay();
     fixedFrames_ = offscreen;
-    // The software renderer drawing straight into the window's pixels: our frames are
-    // unscaled copies, which it does well, and a GL round trip would add about 9 ms to every
-    // frame and some 90 MB of driver memory. Offscreen it is the only way; on a desktop it is
-    // the default (SDL_RENDER_DRIVER in the environment still wins), with any renderer SDL
-    // has as the fallback where the window system offers no plain pixels.
+    // Offscreen runs make pictures for tools and tests on SDL's offscreen driver; the renderer
+    // is chosen once SDL has started (DecideRenderer).
     if (offscreen) {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-      SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
-      SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
       // Screenshot and CI runs are silent: no sound card is asked for (and none complains).
       SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    } else {
-      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -93,6 +88,8 @@ class SdlBackend final : public Backend {
     ttf_ = true;
     IMG_Init(IMG_INIT_PNG);
     img_ = true;
+    const sdl::RendererDecision choice = DecideRenderer(options.renderer);
+    ApplyRendererHints(choice);
 
     const int w = std::max(64, options.width), h = std::max(64, options.height);
     aspect_ = sdl::PortraitAspect(w, h);
@@ -113,13 +110,29 @@ class SdlBackend final : public Backend {
     if (!window_) return fail(std::string("cannot open the window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, 180, 320);
     if (!offscreen) SetIcon();
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, offscreen ? SDL_RENDERER_SOFTWARE : 0);
-    if (!sdlRenderer_ && !offscreen) {
-      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, RendererFlags(choice.kind));
+    rendererReason_ = choice.reason;
+    if (!sdlRenderer_) {
+      // The other kind, rather than no game: a driver that will not start is not a reason to
+      // refuse to play.
+      const std::string why = SDL_GetError();
+      const sdl::RendererKind other = choice.kind == sdl::RendererKind::Software
+                                          ? sdl::RendererKind::Accelerated
+                                          : sdl::RendererKind::Software;
+      sdl::RendererDecision fallback{other, "", ""};
+      if (other == sdl::RendererKind::Software) fallback.driverHint = "software";
+      ApplyRendererHints(fallback);
       sdlRenderer_ = SDL_CreateRenderer(window_, -1, 0);
+      rendererReason_ = choice.reason + "; the " + sdl::RendererKindName(choice.kind) +
+                        " renderer did not start: " + why;
     }
     if (!sdlRenderer_) return fail(std::string("cannot create a renderer: ") + SDL_GetError());
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
+      rendererKind_ = (info.flags & SDL_RENDERER_SOFTWARE) ? sdl::RendererKind::Software
+                                                           : sdl::RendererKind::Accelerated;
+      rendererDriver_ = info.name ? info.name : "";
+    }
 
     renderer_ =
         std::make_unique<sdl::Renderer>(sdlRenderer_, std::string(MM_ASSETS_DIR) + "/fonts");
@@ -129,6 +142,9 @@ class SdlBackend final : public Backend {
   }
 
   bool headless() const override { return false; }
+  RendererReport Renderer() const override {
+    return {sdl::RendererKindName(rendererKind_), rendererDriver_, rendererReason_};
+  }
   ScreenState Screen() const override { return screen_; }
   // SDL_mixer sound (silent without a device); backends/sdl/audio owns it.
   std::unique_ptr<ISound> CreateSound() override { return MakeSdlSound(); }
@@ -200,6 +216,51 @@ class SdlBackend final : public Backend {
   }
 
  private:
+  static Uint32 RendererFlags(sdl::RendererKind _kind) {
+    return _kind == sdl::RendererKind::Software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+  }
+
+  // The inputs of the choice, the GL driver's name only when the choice waits on it: the probe
+  // loads the GL library and makes a context, some tens of milliseconds on a CPU rasterizer.
+  static sdl::RendererDecision DecideRenderer(RendererRequest _flag) {
+    sdl::RendererInputs in;
+    in.flag = _flag;
+    if (const char* v = std::getenv("SDL_RENDER_DRIVER")) in.renderDriverVariable = v;
+    if (const char* v = SDL_GetCurrentVideoDriver()) in.videoDriver = v;
+    if (sdl::NeedsGlProbe(in)) in.glRenderer = ProbeGlRenderer();
+    return sdl::ChooseRenderer(in);
+  }
+
+  // GL_RENDERER of a throw-away context on a hidden one-pixel window; none without GL.
+  static std::optional<std::string> ProbeGlRenderer() {
+    SDL_Window* probe = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,
+                                         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!probe) return std::nullopt;
+    std::optional<std::string> name;
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+      using GetString = const GLubyte*(APIENTRY*)(GLenum);
+      auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+      if (const GLubyte* s = getString ? getString(GL_RENDERER) : nullptr)
+        name = std::string(reinterpret_cast<const char*>(s));
+      SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+    return name;
+  }
+
+  // The hints SDL reads when it makes the renderer. The software renderer draws straight into
+  // the window's pixels (with framebuffer acceleration SDL would push every frame through a GL
+  // texture: about 9 ms a frame and some 90 MB of driver memory).
+  static void ApplyRendererHints(const sdl::RendererDecision& _choice) {
+    if (_choice.driverHint)
+      SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, _choice.driverHint->c_str(),
+                              SDL_HINT_OVERRIDE);
+    else
+      SDL_ResetHint(SDL_HINT_RENDER_DRIVER);  // back to SDL_RENDER_DRIVER, which names it
+    if (_choice.kind == sdl::RendererKind::Software)
+      SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+  }
+
   // The window's icon is one of the game's pictures, drawn like every other.
   void SetIcon() {
     constexpr int kSide = 64;
@@ -328,6 +389,9 @@ class SdlBackend final : public Backend {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
+  sdl::RendererKind rendererKind_ = sdl::RendererKind::Software;
+  std::string rendererDriver_;  // SDL's name of the render driver: "software", "opengl", ...
+  std::string rendererReason_;
   std::unique_ptr<sdl::Renderer> renderer_;
   SdlOptions options_;
   ScreenState screen_;
