@@ -471,7 +471,15 @@ bool Renderer::Draw(Engine& engine, const GameArea& area, bool _mayKeep) {
           uint64_t(uint32_t(area.height)), uint64_t(uint32_t(outW)), uint64_t(uint32_t(outH)),
           uint64_t(layered), TextureWrites()})
       h = Mix(h, v);
-    h |= 1;  // never 0, which is no frame
+    // One last full mix, so that a change in the last value (one more texture write) moves
+    // every bit; and never 0, which is no frame. (Setting the low bit instead made a frame
+    // whose only change was an odd count of writes look like the frame on show.)
+    h ^= h >> 30;
+    h *= 0xbf58476d1ce4e5b9ull;
+    h ^= h >> 27;
+    h *= 0x94d049bb133111ebull;
+    h ^= h >> 31;
+    if (h == 0) h = 1;
     if (_mayKeep && h == shown_) {
       drawn = false;
     } else {
