@@ -1,0 +1,128 @@
+// The battery dispenser in the real main scene: batteries bought with gems go into the store
+// and their cost in the same commit, loading lands half a second after the press, the boost
+// lifts the belt, drill and production rates while batteries drain and drops them after; the
+// refusals (no gems, a full store, a full machine); the restore after an absence and after a
+// clock set back; and an advert's reward reported twice that pays one battery.
+#include <gtest/gtest.h>
+
+#include "core/Currency.h"
+#include "core/SaveData.h"
+#include "factory/DispenserManager.h"
+#include "factory/MainSceneFixture.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "progression/PlayerStats.h"
+
+namespace mm {
+
+namespace {
+class DispenserTest : public MainSceneTest {
+ protected:
+  DispenserManager* Dispenser() { return Find<DispenserManager>(); }
+};
+}  // namespace
+
+TEST_F(DispenserTest, ThreeLoadedBatteriesSpeedTheFactoryUpUntilTheyDrain) {
+  NewMainScene();
+  Currency::currentGems = 20;
+  DispenserManager* d = Dispenser();
+  ASSERT_NE(d, nullptr);
+  const float belt = PlayerStats::ReturnBeltRate();
+  const float drill = PlayerStats::ReturnExtractionRate();
+  const float production = PlayerStats::ReturnProductionRate();
+  for (int i = 0; i < 3; ++i) d->BuyBatteryGems();
+  EXPECT_EQ(d->storedBatteries(), 3);
+  EXPECT_DOUBLE_EQ(Currency::currentGems, 11);
+  EXPECT_EQ(SaveData::SaveGetInt("stored_batteries"), 3);
+  for (int i = 0; i < 3; ++i) d->GiveOutBattery();
+  EXPECT_EQ(d->storedBatteries(), 0);
+  EXPECT_EQ(d->LoadedCount(), 0);  // still flying into the machine
+  EXPECT_EQ(SaveData::SaveGetInt("stored_batteries"), 3);
+  Run(0.6);
+  EXPECT_EQ(d->LoadedCount(), 3);
+  EXPECT_EQ(SaveData::SaveGetInt("stored_batteries"), 0);
+  EXPECT_TRUE(d->boostOn());
+  EXPECT_NEAR(d->TimeLeft(), 360, 1);
+  EXPECT_FLOAT_EQ(PlayerStats::ReturnBeltRate(), belt * 3);
+  EXPECT_FLOAT_EQ(PlayerStats::ReturnExtractionRate(), drill * 2);
+  EXPECT_FLOAT_EQ(PlayerStats::ReturnProductionRate(), production * 3.2f);
+  Run(130);
+  EXPECT_EQ(d->LoadedCount(), 2);  // one after another
+  Run(240);
+  EXPECT_EQ(d->LoadedCount(), 0);
+  EXPECT_FALSE(d->boostOn());
+  EXPECT_FLOAT_EQ(PlayerStats::ReturnBeltRate(), belt);
+  EXPECT_FLOAT_EQ(PlayerStats::ReturnExtractionRate(), drill);
+  EXPECT_FLOAT_EQ(PlayerStats::ReturnProductionRate(), production);
+  EXPECT_EQ(DispenserManager::TimerText(3 * 3600 + 61), "03:01:01");
+}
+
+TEST_F(DispenserTest, RefusalsKeepTheStoreAndTheGems) {
+  NewMainScene();
+  Currency::currentGems = 2;
+  DispenserManager* d = Dispenser();
+  d->BuyBatteryGems();  // cannot afford
+  EXPECT_EQ(d->storedBatteries(), 0);
+  EXPECT_DOUBLE_EQ(Currency::currentGems, 2);
+  d->GiveOutBattery();  // nothing stored
+  Run(1);
+  EXPECT_EQ(d->LoadedCount(), 0);
+
+  d->AddBatteries(40);  // clamped to the store
+  EXPECT_EQ(d->storedBatteries(), DispenserManager::MAX_STORED);
+  Currency::currentGems = 10;
+  d->BuyBatteryGems();  // store full
+  EXPECT_DOUBLE_EQ(Currency::currentGems, 10);
+  EXPECT_EQ(d->storedBatteries(), DispenserManager::MAX_STORED);
+
+  for (int i = 0; i < 29; ++i) d->LoadBattery();
+  d->GiveOutBattery();  // more than 28 loaded: the machine is full
+  Run(1);
+  EXPECT_EQ(d->storedBatteries(), DispenserManager::MAX_STORED);
+  EXPECT_EQ(d->LoadedCount(), 29);
+}
+
+TEST_F(DispenserTest, AnAdvertRewardReportedTwicePaysOneBattery) {
+  NewMainScene();
+  DispenserManager* d = Dispenser();
+  d->AwardBattery();
+  EXPECT_EQ(d->storedBatteries(), 1);
+  EXPECT_EQ(SaveData::SaveGetInt("stored_batteries"), 1);
+  // A double tap on load with one battery stored moves that one battery only.
+  d->GiveOutBattery();
+  d->GiveOutBattery();
+  Run(0.6);
+  EXPECT_EQ(d->LoadedCount(), 1);
+  EXPECT_EQ(d->storedBatteries(), 0);
+}
+
+// Saved: a draining battery at 80.6 s and a full one; restored after `away` seconds.
+TEST_F(DispenserTest, TheRestoreDrainsTheTimeAwayAndNeverGrowsOnAClockSetBack) {
+  struct Case {
+    int away;
+    int loaded;
+    float left;
+  } cases[] = {
+      {100, 1, 100},    // 200 - 100: one partial battery
+      {10, 2, 190},     // 70 at the front, a full one behind
+      {500, 0, 0},      // away longer than the boost: nothing
+      {-3600, 2, 200},  // clock set back: no time away
+  };
+  for (const Case& c : cases) {
+    SaveData::SaveSet("Batteries", std::string(SaveData::BATTERY_STRING_LENGTH, '0'));
+    PlayerStats::secondsSinceLogin = 0;
+    NewMainScene();
+    DispenserManager* d = Dispenser();
+    d->LoadBattery(80.6f);
+    d->LoadBattery(120);
+    d->SaveBatteryState();
+    const std::string saved = SaveData::SaveGetString("Batteries");
+    EXPECT_EQ(saved.substr(0, 9), "080120000");
+    EXPECT_EQ(saved.size(), size_t(SaveData::BATTERY_STRING_LENGTH));
+    PlayerStats::secondsSinceLogin = c.away;
+    d->LoadBatteryState();
+    EXPECT_EQ(d->LoadedCount(), c.loaded) << c.away;
+    EXPECT_NEAR(d->TimeLeft(), c.left, 0.01) << c.away;
+  }
+}
+
+}  // namespace mm
