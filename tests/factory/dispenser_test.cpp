@@ -74,6 +74,15 @@ TEST_F(DispenserTest, RefusalsKeepTheStoreAndTheGems) {
   EXPECT_DOUBLE_EQ(Currency::currentGems, 10);
   EXPECT_EQ(d->storedBatteries(), DispenserManager::MAX_STORED);
 
+  // A double tap on the gem button with gems for one battery pays for one.
+  d->StoreBatteries(-DispenserManager::MAX_STORED);
+  Currency::currentGems = 5;
+  d->BuyBatteryGems();
+  d->BuyBatteryGems();
+  EXPECT_EQ(d->storedBatteries(), 1);
+  EXPECT_DOUBLE_EQ(Currency::currentGems, 2);
+  d->AddBatteries(40);
+
   for (int i = 0; i < 29; ++i) d->LoadBattery();
   d->GiveOutBattery();  // more than 28 loaded: the machine is full
   Run(1);
@@ -123,6 +132,32 @@ TEST_F(DispenserTest, TheRestoreDrainsTheTimeAwayAndNeverGrowsOnAClockSetBack) {
     EXPECT_EQ(d->LoadedCount(), c.loaded) << c.away;
     EXPECT_NEAR(d->TimeLeft(), c.left, 0.01) << c.away;
   }
+}
+
+TEST_F(DispenserTest, APauseSavesTheBoostAndTheResumeDrainsTheTimeAway) {
+  NewMainScene();
+  DispenserManager* d = Dispenser();
+  d->AddBatteries(2);
+  d->GiveOutBattery();
+  d->GiveOutBattery();
+  Run(0.2);  // both still flying: a pause now keeps them in the store
+  engine().Pause();
+  EXPECT_EQ(SaveData::SaveGetInt("stored_batteries"), 2);
+  engine().Resume(30);
+  Run(0.1);
+  EXPECT_EQ(d->storedBatteries(), 2);
+  EXPECT_EQ(d->LoadedCount(), 0);
+  d->GiveOutBattery();
+  d->GiveOutBattery();
+  Run(1);
+  ASSERT_EQ(d->LoadedCount(), 2);
+  engine().Pause();
+  engine().Resume(100);
+  Run(0.1);
+  EXPECT_EQ(d->storedBatteries(), 0);
+  EXPECT_EQ(d->LoadedCount(), 2);
+  EXPECT_NEAR(d->TimeLeft(), 240 - 1 - 100, 1);
+  EXPECT_TRUE(d->boostOn());
 }
 
 }  // namespace mm
