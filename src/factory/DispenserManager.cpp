@@ -15,6 +15,7 @@
 #include "factory/DispenserLinks.h"
 #include "factory/FloorServices.h"
 #include "factory/VFXManager.h"
+#include "platform/draw/Sprite.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/ComponentRef.h"
 #include "platform/scene/GameObject.h"

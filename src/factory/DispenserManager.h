@@ -22,6 +22,7 @@ namespace mm {
 class Button;
 class GameObject;
 class Text;
+class WorldText;
 
 struct Battery {
   float timeLeft = 0;  // seconds of boost left in it
@@ -58,7 +59,7 @@ class DispenserManager : public ComponentT<DispenserManager> {
   Text* timerText = nullptr;
   Text* outputText = nullptr;
   Text* storedText = nullptr;
-  Text* overworldMachineIndicator = nullptr;
+  WorldText* overworldMachineIndicator = nullptr;  // "x" + loaded count, on the machine
   Button* gemButton = nullptr;
   Text* gemButtonText = nullptr;
   Button* advertButton = nullptr;

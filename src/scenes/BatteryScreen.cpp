@@ -20,7 +20,7 @@ const Color kInk = Color::Hex(0x2B2340);
 }  // namespace
 
 DispenserManager* BuildBatteryScreen(Scene& _scene, GameObject* _boostBody) {
-  GameObject* holder = _scene.CreateObject("BatteryDispenser");
+  GameObject* holder = _scene.CreateObject(BATTERY_DISPENSER_OBJECT);
   auto* dispenser = holder->AddComponent<DispenserManager>();
   if (!_boostBody) return dispenser;
 

@@ -10,6 +10,8 @@ class DispenserManager;
 class GameObject;
 class Scene;
 
+inline constexpr const char* BATTERY_DISPENSER_OBJECT = "BatteryDispenser";
+
 // `_boostBody` is the boost menu's body; the dispenser itself lives on an object of its own at
 // the scene's root, so it drains while the menu is closed.
 DispenserManager* BuildBatteryScreen(Scene& _scene, GameObject* _boostBody);
