@@ -2,7 +2,8 @@
 // and their cost in the same commit, loading lands half a second after the press, the boost
 // lifts the belt, drill and production rates while batteries drain and drops them after; the
 // refusals (no gems, a full store, a full machine); the restore after an absence and after a
-// clock set back; and an advert's reward reported twice that pays one battery.
+// clock set back, and a damaged save read as safe values; and an advert's reward reported twice
+// that pays one battery.
 #include <gtest/gtest.h>
 
 #include "core/Currency.h"
@@ -11,6 +12,7 @@
 #include "factory/MainSceneFixture.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progression/PlayerStats.h"
+#include "support/CommitWatch.h"
 
 namespace mm {
 
@@ -131,6 +133,47 @@ TEST_F(DispenserTest, TheRestoreDrainsTheTimeAwayAndNeverGrowsOnAClockSetBack) {
     d->LoadBatteryState();
     EXPECT_EQ(d->LoadedCount(), c.loaded) << c.away;
     EXPECT_NEAR(d->TimeLeft(), c.left, 0.01) << c.away;
+  }
+}
+
+TEST_F(DispenserTest, ADamagedSaveReadsAsSafeValuesWithAnErrorEvent) {
+  // A field that is not three digits and a store beyond its size.
+  std::string fields(SaveData::BATTERY_STRING_LENGTH, '0');
+  fields.replace(0, 6, "1x0060");
+  SaveData::SaveSet("Batteries", fields);
+  SaveData::SaveSet("stored_batteries", 500);
+  const size_t errors = ErrorMessages().size();
+  NewMainScene();
+  DispenserManager* d = Dispenser();
+  EXPECT_EQ(d->storedBatteries(), DispenserManager::MAX_STORED);
+  EXPECT_EQ(d->LoadedCount(), 1);  // the damaged field is empty, the good one holds 60 s
+  EXPECT_NEAR(d->TimeLeft(), 60, 0.1);
+  EXPECT_GE(ErrorMessages().size(), errors + 2);
+}
+
+// Whatever moment the game stops at, the disk holds the gems with the batteries they bought,
+// and every battery either in the store or in the machine.
+TEST_F(DispenserTest, AStopAtAnyCommitLosesNoGemAndNoBattery) {
+  NewMainScene();
+  DispenserManager* d = Dispenser();
+  Currency::TakeCurrency(CurrencyType::Gems, Currency::currentGems);
+  Currency::AddCurrency(CurrencyType::Gems, 9);
+  CommitWatch watch(store());
+  d->BuyBatteryGems();
+  d->BuyBatteryGems();
+  d->GiveOutBattery();
+  Run(1);
+  d->SaveBatteryState();
+  ASSERT_FALSE(watch.States().empty());
+  for (const PrefMap& state : watch.States()) {
+    const double gems = CommitWatch::Number(state, "currency_gems");
+    const double stored = CommitWatch::Number(state, "stored_batteries");
+    const std::string fields = CommitWatch::Text(state, "Batteries");
+    int loaded = 0;
+    for (int i = 0; i < DispenserManager::SAVED_FIELDS; ++i)
+      if (DispenserManager::ReadField(fields, i) > 0) ++loaded;
+    if (gems == 9) continue;  // before the first purchase
+    EXPECT_EQ(gems + DispenserManager::GEM_PRICE * (stored + loaded), 9) << gems << " " << stored;
   }
 }
 
