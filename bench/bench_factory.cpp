@@ -5,11 +5,11 @@
 // game time (2,592,000 frames at 30 fps) under 90 s of wall time; no heap allocation in a
 // frame of steady play once warm beyond what play itself makes (an item made is a new object).
 // Each benchmark reports heap allocations per frame (`allocs`), the goods on the belts and
-// the goods sold; a factory that is not full and producing on every line is reported as an
-// error rather than measured. BM_FullFactoryFrame runs on the built-in tables (as its first
-// figures did); BM_FullSceneFrame is the same factory on the game's data files, with the
-// quests and advert timers running and the merge view open on a full board.
-// Relies on: bench/FullFactory.h, the shop, Google Benchmark.
+// the goods sold and the batteries still loaded (an hour of them drains through the run); a factory
+// that is not full and producing on every line is reported as an error rather than measured.
+// BM_FullFactoryFrame runs on the built-in tables (as its first figures did); BM_FullSceneFrame is
+// the same factory on the game's data files, with the quests and advert timers running and the
+// merge view open on a full board. Relies on: bench/FullFactory.h, the shop, Google Benchmark.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -17,6 +17,7 @@
 #include "AllocationCount.h"
 #include "FullFactory.h"
 #include "core/SceneContext.h"
+#include "factory/DispenserManager.h"
 #include "factory/FactoryShop.h"
 
 namespace {
@@ -36,6 +37,8 @@ void BM_FullFactoryFrame(benchmark::State& state) {
   state.counters["beltGoods"] = f.GoodsOnBelts();
   if (const FactoryShop* shop = SceneContext::Of(*f.scene).Find<FactoryShop>())
     state.counters["sold"] = shop->itemsSold;
+  if (const DispenserManager* d = SceneContext::Of(*f.scene).Find<DispenserManager>())
+    state.counters["batteries"] = d->LoadedCount();
 }
 BENCHMARK(BM_FullFactoryFrame)->Unit(benchmark::kMicrosecond);
 
@@ -54,6 +57,8 @@ void BM_FullSceneFrame(benchmark::State& state) {
   state.counters["beltGoods"] = f.GoodsOnBelts();
   if (const FactoryShop* shop = SceneContext::Of(*f.scene).Find<FactoryShop>())
     state.counters["sold"] = shop->itemsSold;
+  if (const DispenserManager* d = SceneContext::Of(*f.scene).Find<DispenserManager>())
+    state.counters["batteries"] = d->LoadedCount();
 }
 BENCHMARK(BM_FullSceneFrame)->Unit(benchmark::kMicrosecond);
 
