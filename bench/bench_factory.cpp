@@ -4,12 +4,13 @@
 // rates. Budgets: under 25 µs per headless frame (engine and game, nothing drawn); 24 hours of
 // game time (2,592,000 frames at 30 fps) under 90 s of wall time; no heap allocation in a
 // frame of steady play once warm beyond what play itself makes (an item made is a new object).
-// Each benchmark reports heap allocations per frame (`allocs`), the goods on the belts,
-// the goods sold and the batteries still loaded (an hour of them drains through the run); a factory
-// that is not full and producing on every line is reported as an error rather than measured.
-// BM_FullFactoryFrame runs on the built-in tables (as its first figures did); BM_FullSceneFrame is
-// the same factory on the game's data files, with the quests and advert timers running and the
-// merge view open on a full board. Relies on: bench/FullFactory.h, the shop, Google Benchmark.
+// Each benchmark reports heap allocations per frame (`allocs`), the goods on the belts and
+// the goods sold; a factory that is not full and producing on every line is reported as an
+// error rather than measured. BM_FullFactoryFrame runs on the built-in tables (as its first
+// figures did); BM_FullSceneFrame is the same factory on the game's data files, with the
+// quests and advert timers running and the merge view open on a full board. The frame
+// benchmarks also report the batteries still loaded of the hour that drains through the run.
+// Relies on: bench/FullFactory.h, the shop, Google Benchmark.
 #include <benchmark/benchmark.h>
 
 #include <string>
