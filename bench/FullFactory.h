@@ -61,6 +61,11 @@ struct Factory {
     for (int m = 0; m < 4; ++m) WriteFullBoard(m, cells);
     PlayerStats::SetupPlayerStats();
     PlayerStats::playerLevel = 60;
+    // An hour of batteries loaded, so the dispenser drains in every measured frame; the rates
+    // stay at the boost's through the link below even after they run out (the day's run).
+    std::string batteries(SaveData::BATTERY_STRING_LENGTH, '0');
+    for (int i = 0; i < 30; ++i) batteries.replace(static_cast<size_t>(i) * 3, 3, "120");
+    SaveData::SaveSet("Batteries", batteries);
     scene = &engine.CreateScene("MainScene");
     BuildMainScene(*scene);
     SceneContext::Of(*scene).Links<StatsLinks>().batteryBoostOn.Connect(&Boosted);

@@ -8,7 +8,8 @@
 // the goods sold; a factory that is not full and producing on every line is reported as an
 // error rather than measured. BM_FullFactoryFrame runs on the built-in tables (as its first
 // figures did); BM_FullSceneFrame is the same factory on the game's data files, with the
-// quests and advert timers running and the merge view open on a full board.
+// quests and advert timers running and the merge view open on a full board. The frame
+// benchmarks also report the batteries still loaded of the hour that drains through the run.
 // Relies on: bench/FullFactory.h, the shop, Google Benchmark.
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "AllocationCount.h"
 #include "FullFactory.h"
 #include "core/SceneContext.h"
+#include "factory/DispenserManager.h"
 #include "factory/FactoryShop.h"
 
 namespace {
@@ -36,6 +38,8 @@ void BM_FullFactoryFrame(benchmark::State& state) {
   state.counters["beltGoods"] = f.GoodsOnBelts();
   if (const FactoryShop* shop = SceneContext::Of(*f.scene).Find<FactoryShop>())
     state.counters["sold"] = shop->itemsSold;
+  if (const DispenserManager* d = SceneContext::Of(*f.scene).Find<DispenserManager>())
+    state.counters["batteries"] = d->LoadedCount();
 }
 BENCHMARK(BM_FullFactoryFrame)->Unit(benchmark::kMicrosecond);
 
@@ -54,6 +58,8 @@ void BM_FullSceneFrame(benchmark::State& state) {
   state.counters["beltGoods"] = f.GoodsOnBelts();
   if (const FactoryShop* shop = SceneContext::Of(*f.scene).Find<FactoryShop>())
     state.counters["sold"] = shop->itemsSold;
+  if (const DispenserManager* d = SceneContext::Of(*f.scene).Find<DispenserManager>())
+    state.counters["batteries"] = d->LoadedCount();
 }
 BENCHMARK(BM_FullSceneFrame)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 #include "app/SceneIndex.h"
 #include "app/SplashScreen.h"
 #include "cli/AdvertStateDump.h"
+#include "cli/BatteryStateDump.h"
 #include "cli/FloorStateDump.h"
 #include "cli/ProgressionStateDump.h"
 #include "cli/RewardStateDump.h"
@@ -266,6 +267,7 @@ void RegisterGameStateDump() {
   // Per line: the drill and what rides on the two belts.
   RegisterFloorStateDump();
   RegisterAdvertStateDump();
+  RegisterBatteryStateDump();
   RegisterProgressionStateDump();
   RegisterRewardStateDump();
 }

@@ -1,6 +1,6 @@
-// StatsLinks: what the statistics sheet asks of parts above progression. The battery
-// dispenser and the delivery drone are not built yet: their links stay open and answer the
-// neutral value (no boost, no drone income), so the sheet behaves as if both were idle. The
+// StatsLinks: what the statistics sheet asks of parts above progression: the battery
+// dispenser's boost, and the delivery drone's income (not built yet: its link stays open and
+// answers no drone income). The
 // upgrades screen turns a bought position into its multiplier while the statistics load.
 // Owns: the links. Relies on: SceneContext.
 #pragma once
@@ -9,7 +9,9 @@
 namespace mm {
 
 struct StatsLinks : LinkTable {
-  // boostOn of the battery dispenser. Open until the dispenser is built: no battery boost.
+  // boostOn of the battery dispenser. Optional although the main scene connects it: the
+  // rates are read by scenes of a single part (a board, a floor) that have no dispenser, and
+  // there no battery boost is the right answer, not a fault.
   Link<bool()> batteryBoostOn{this, "stats.batteryBoostOn", LinkNeed::Optional};
   // The drone panel's GetDroneEarning: income per second of the delivery drone. Open until the
   // drone is built: it earns nothing.

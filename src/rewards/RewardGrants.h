@@ -26,8 +26,8 @@ struct RewardGrants : LinkTable {
   Link<void(int, int, int)> giveMultiDrop{this, "rewards.giveMultiDrop"};
   // EarningBoostManager::AddBoost.
   Link<void()> addBoost{this, "rewards.addBoost"};
-  // DispenserManager::LoadBattery. Optional: the battery dispenser is not built yet.
-  Link<void()> loadBattery{this, "rewards.loadBattery", LinkNeed::Optional};
+  // DispenserManager::GrantBattery: one battery loaded into the machine.
+  Link<void()> loadBattery{this, "rewards.loadBattery"};
   // SpinManager::AddSpins(count). Optional: the slot machine's spins are not built yet.
   Link<void(int)> addSpins{this, "rewards.addSpins", LinkNeed::Optional};
   // OfflineEarnings::GrabOfflineEarningsAmount: the cash value of `_seconds` of play; the

@@ -17,6 +17,7 @@
 #include "rewards/NotificationAnimation.h"
 #include "rewards/NotificationSystem.h"
 #include "rewards/UIParticleBurst.h"
+#include "scenes/BatteryScreen.h"
 #include "scenes/ProfileScene.h"
 #include "scenes/RewardScreens.h"
 #include "scenes/SceneKit.h"
@@ -143,9 +144,7 @@ void BuildMenus(Scene& scene, UIMain& ui) {
   MakeMenu(folder, "SlotMachine", "Slot Machine", "reward/10");
   MakeMenu(folder, "Extractor", "Extractor", "ui/nav/upgrades");
   // Screens whose machines arrive in a coming update say so instead of standing empty.
-  if (GameObject* boost = folder->Find("BoostMenu/Backdrop/Boost"))
-    kit::ComingSoon(boost, {0, -60}, "reward/6", "Batteries coming soon",
-                    "Collect boost batteries and load them to run the whole factory faster.");
+  BuildBatteryScreen(scene, folder->Find("BoostMenu/Backdrop/Boost"));
   if (GameObject* slots = folder->Find("SlotMachineMenu/Backdrop/SlotMachine"))
     kit::ComingSoon(
         slots, {0, -60}, "reward/10", "Slot machine coming soon",

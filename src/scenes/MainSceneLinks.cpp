@@ -13,6 +13,8 @@
 #include "core/Currency.h"
 #include "core/SceneContext.h"
 #include "factory/Belt.h"
+#include "factory/DispenserLinks.h"
+#include "factory/DispenserManager.h"
 #include "factory/Extractor.h"
 #include "factory/ExtractorUpgradeUI.h"
 #include "factory/FactoryShop.h"
@@ -39,6 +41,8 @@
 #include "progression/PrestigeLinks.h"
 #include "progression/PrestigeSystem.h"
 #include "progression/PrestigeUI.h"
+#include "progression/StatsLinks.h"
+#include "rewards/CashRedirectUI.h"
 #include "rewards/ClaimPanelUI.h"
 #include "rewards/CoinBoxUI.h"
 #include "rewards/InfoMessageUI.h"
@@ -327,8 +331,8 @@ void ConnectRewards(SceneContext& _context) {
     if (MergeMachine* machine = MachineOf(_context, _machine))
       machine->GiveGoldenBoxes(_tier, _count);
   });
-  // grants.loadBattery and grants.addSpins stay open: the batteries and the spins are not
-  // built yet.
+  // grants.addSpins stays open: the spins are not built yet (the battery is connected with
+  // the dispenser, below).
   NewItemLinks& newItem = _context.Links<NewItemLinks>();
   newItem.cancelUp.Connect([&_context] {
     if (MergeController* controller = _context.Find<MergeController>())
@@ -348,6 +352,34 @@ void ConnectProgressionGrants(SceneContext& _context) {
   grants.grabOfflineEarningsAmount.Connect(
       [](double _seconds) { return OfflineEarnings::GrabOfflineEarningsSeconds(_seconds); });
   grants.addBoost.Connect([] { EarningBoostManager::AddBoost(); });
+}
+
+// ---------------------------------------------------------------- batteries
+
+// The battery dispenser: its boost read by the rates, the reward's battery, and what the
+// dispenser asks of the adverts, the quests and the gem redirect.
+void ConnectBatteries(SceneContext& _context) {
+  _context.Links<StatsLinks>().batteryBoostOn.Connect([&_context] {
+    const DispenserManager* dispenser = _context.Find<DispenserManager>();
+    return dispenser && dispenser->boostOn();
+  });
+  _context.Links<RewardGrants>().loadBattery.Connect([&_context] {
+    if (DispenserManager* dispenser = _context.Find<DispenserManager>()) dispenser->GrantBattery();
+  });
+  DispenserLinks& dispenser = _context.Links<DispenserLinks>();
+  dispenser.startAdvert.Connect([&_context](std::function<void()> _reward, Button* _button) {
+    if (Adverts* adverts = _context.Find<Adverts>())
+      adverts->StartAdvert(std::move(_reward), _button);
+  });
+  dispenser.advertReady.Connect([&_context](Button* _button) {
+    if (Adverts* adverts = _context.Find<Adverts>()) adverts->AdvertReady(_button);
+  });
+  dispenser.questProgress.Connect([&_context](int _type, int _questID, double _amount) {
+    QuestManager::QuestProgressEventTrigger(&_context, _type, _questID, _amount);
+  });
+  dispenser.cashRedirect.Connect([&_context] {
+    if (DispenserManager* d = _context.Find<DispenserManager>()) CashRedirectUI::Redirect(*d);
+  });
 }
 
 // ---------------------------------------------------------------- adverts
@@ -386,6 +418,7 @@ void ConnectMainSceneLinks(Scene& _scene, const FactoryFloorParts& _floor) {
   ConnectRewards(context);
   ConnectProgressionGrants(context);
   ConnectAdverts(context);
+  ConnectBatteries(context);
   // In the player's build a link nothing connected is a fault worth hearing of.
   context.ReportUnconnectedLinks();
 }

@@ -13,6 +13,7 @@
 #include "factory/AnimationIronMachine.h"
 #include "factory/AnimatorBoostMachine.h"
 #include "factory/CarSpawning.h"
+#include "factory/DispenserManager.h"
 #include "factory/EarningEffect.h"
 #include "factory/MoveObject.h"
 #include "factory/PondAnimator.h"
@@ -28,6 +29,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UI.h"
+#include "scenes/BatteryScreen.h"
 #include "scenes/FactoryFloor.h"
 #include "scenes/SceneKit.h"
 
@@ -182,6 +184,24 @@ void BuildBatteryMachine(GameObject* _world, Vec2 _at, Vec2 _size) {
   auto* boost = o->AddComponent<AnimatorBoostMachine>();
   boost->mainSprite = main;
   boost->sprites = {"world/battery/empty", "world/battery/charged"};
+  // The loaded count on a plate at the machine's foot, kept by the dispenser.
+  // (Found by its object: the dispenser provides itself to the context only when it wakes.)
+  GameObject* holder = _world->scene()->Find(BATTERY_DISPENSER_OBJECT);
+  DispenserManager* dispenser = holder ? holder->GetComponent<DispenserManager>() : nullptr;
+  if (!dispenser) return;
+  GameObject* plate = _world->scene()->CreateObject("Indicator", o);
+  plate->transform.localPosition = {0, -_size.y * 0.5f + 0.05f, 0};
+  auto* pill = plate->AddComponent<SpriteRenderer>();
+  pill->picture = "ui/pill";
+  pill->size = {0.6f, 0.3f};
+  pill->sortingOrder = MACHINE_ORDER + 2;
+  auto* label = plate->AddComponent<WorldText>();
+  label->text = "x0";
+  label->fontSize = 0.2f;
+  label->color = Color::Hex(0xFFF4DC);
+  label->outline = false;
+  label->sortingOrder = MACHINE_ORDER + 3;
+  dispenser->overworldMachineIndicator = label;
 }
 
 const Vec2* Reserved(const WorldLayoutValues& _l, const std::string& _name, Vec2* _size) {
