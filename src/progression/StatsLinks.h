@@ -1,6 +1,6 @@
 // StatsLinks: what the statistics sheet asks of parts above progression. The battery
-// dispenser and the delivery drone are not built yet: their links stay open and answer the
-// neutral value (no boost, no drone income), so the sheet behaves as if both were idle. The
+// dispenser is not built yet: its link stays open and answers the neutral value (no boost).
+// The delivery drone's earning joins the income per second. The
 // upgrades screen turns a bought position into its multiplier while the statistics load.
 // Owns: the links. Relies on: SceneContext.
 #pragma once
@@ -11,9 +11,8 @@ namespace mm {
 struct StatsLinks : LinkTable {
   // boostOn of the battery dispenser. Open until the dispenser is built: no battery boost.
   Link<bool()> batteryBoostOn{this, "stats.batteryBoostOn", LinkNeed::Optional};
-  // The drone panel's GetDroneEarning: income per second of the delivery drone. Open until the
-  // drone is built: it earns nothing.
-  Link<double()> getDroneEarning{this, "stats.getDroneEarning", LinkNeed::Optional};
+  // The drone's GetDroneEarning: income per second of the delivery drone's load.
+  Link<double()> getDroneEarning{this, "stats.getDroneEarning"};
   // The upgrades screen's UpgradesBuyEvent, called for each bought upgrade while the
   // statistics load. Only the scene that loads them connects it (the splash scene, see
   // src/scenes/SplashSceneLinks.cpp); the main scene never loads them. Open, the upgrades keep
