@@ -88,9 +88,12 @@ void DroneUI::TurnSelector() {
 void DroneUI::Refresh() {
   if (!statusText) return;
   const Drone* drone = SceneContext::Of(*this).Find<Drone>();
-  const int served = drone && drone->MachineIndex() >= 0 ? drone->MachineIndex() : assignedMaterial;
+  const int queued = drone ? drone->QueuedIndex() : assignedMaterial;
+  const int served = queued < 0 ? 0 : queued;
   const double earning = drone ? drone->GetDroneEarning() : 0;
-  std::string text = std::string("Serving the ") + MACHINE_NAMES[served] + " machine";
+  const bool there = drone && drone->MachineIndex() == served;
+  std::string text =
+      std::string(there ? "Serving the " : "Flying to the ") + MACHINE_NAMES[served] + " machine";
   if (earning > 0) text += "\n+" + Currency::ReturnCurrencySuffix(earning) + " /s";
   if (statusText->text != text) statusText->text = text;
 }

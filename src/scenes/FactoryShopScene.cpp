@@ -378,16 +378,17 @@ void BuildDronePanel(GameObject* _canvas) {
   backdrop->AddListener([panel] { panel->Close(); });
   HeaderTitle(card, "Delivery Drone", -50);
   CloseButton(card, {-40, -40}, [panel] { panel->Close(); });
-  Caption(card, "Hint", "Pick the machine the drone sells for", 32, {0.5f, 1}, {0, -150}, {680, 50},
+  Caption(card, "Hint", "Pick the machine the drone sells for", 32, {0.5f, 0}, {0, 190}, {680, 50},
           kSoftInk, false);
-  const Vec2 centre{0, 40};
+  const Vec2 centre{0, 60};
   constexpr float R = 210;
   const std::array<Vec2, DroneUI::MACHINE_COUNT> at{Vec2{0, R}, Vec2{R, 0}, Vec2{-R, 0},
                                                     Vec2{0, -R}};
-  Frame(card, "Well", "ui/panel/inset", {0.5f, 0.5f}, centre, {620, 620});
+  Frame(card, "Well", "ui/panel/inset", {0.5f, 0.5f}, centre, {620, 560});
   GameObject* selector = kit::Rect(card, "Selector", {0.5f, 0.5f}, centre, {10, 10});
-  kit::Picture(selector, "Pointer", "ui/pill", {0.5f, 0.5f}, {0, R * 0.5f}, {60, R * 0.7f},
-               kCashGreen);
+  auto* pointer =
+      kit::Panel(selector, "Pointer", kCashGreen, {0.5f, 0.5f}, {0, R * 0.55f}, {34, R * 0.5f}, 17);
+  pointer->raycastTarget = false;
   kit::Picture(card, "Drone", "world/drone", {0.5f, 0.5f}, centre, {190, 190});
   panel->selectorImageTransform = selector;
   for (int m = 0; m < DroneUI::MACHINE_COUNT; ++m) {
@@ -399,7 +400,7 @@ void BuildDronePanel(GameObject* _canvas) {
     o->AddComponent<mm::Button>()->AddListener([panel, m] { panel->Select(m); });
     panel->slicesImages[static_cast<size_t>(m)] = image;
   }
-  panel->statusText = Caption(card, "Status", "", 36, {0.5f, 0}, {0, 90}, {680, 110}, kInk, true);
+  panel->statusText = Caption(card, "Status", "", 36, {0.5f, 0}, {0, 100}, {680, 110}, kInk, true);
   panel->statusText->wrap = true;
 }
 
