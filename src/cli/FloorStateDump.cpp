@@ -5,6 +5,8 @@
 
 #include "cli/StateDump.h"
 #include "factory/Belt.h"
+#include "factory/Drone.h"
+#include "factory/DroneUI.h"
 #include "factory/Extractor.h"
 #include "platform/engine/Engine.h"
 #include "scenes/GameScenes.h"
@@ -49,8 +51,36 @@ nlohmann::json FactoryLines() {
   }
   return lines;
 }
+nlohmann::json DroneSection() {
+  Scene* scene = Engine::Current()->activeScene();
+  if (!scene || scene->name() != kMainSceneName) return nlohmann::json::object();
+  const Drone* drone = Named<Drone>(*scene, "DeliveryDrone");
+  if (!drone) return nlohmann::json::object();
+  nlohmann::json cargo = nlohmann::json::array();
+  for (const DroneGood& good : drone->Carrying())
+    cargo.push_back({{"material", good.material}, {"tier", good.tier}});
+  const Vec2 at = drone->GroundPoint();
+  const GameObject* host = scene->Find("DronePanel");
+  const DroneUI* screen = host ? host->GetComponent<DroneUI>() : nullptr;
+  return {{"machine", drone->MachineIndex()},
+          {"queued", drone->QueuedIndex()},
+          {"phase", DronePhaseName(drone->Phase())},
+          {"phaseTime", drone->PhaseTime()},
+          {"boostOn", drone->BoostOn()},
+          {"paused", drone->Paused()},
+          {"loops", drone->LoopsFlown()},
+          {"cargo", cargo},
+          {"earningPerSecond", drone->GetDroneEarning()},
+          {"cashEarned", drone->CashEarned()},
+          {"position", {at.x, at.y}},
+          {"height", drone->Height()},
+          {"screenOpen", screen && screen->IsOpen()}};
+}
 }  // namespace
 
-void RegisterFloorStateDump() { StateDump::Register("factoryLines", FactoryLines); }
+void RegisterFloorStateDump() {
+  StateDump::Register("factoryLines", FactoryLines);
+  StateDump::Register("drone", DroneSection);
+}
 
 }  // namespace mm

@@ -81,6 +81,19 @@ bool FactoryShop::PassItem(BeltGood* _item) {
   return true;
 }
 
+double FactoryShop::PassBatch(int _material, int _tier, int _count) {
+  if (_count <= 0) return 0;
+  const double value = SaleValue(_material, _tier) * static_cast<double>(_count);
+  GameEvents::Of(*this).MoneyEarnedEventTrigger(_material, value);
+  Currency::AddCurrency(CurrencyType::Money, value);
+  // Not counted in itemsSold: that counts the belts' goods, which the one-owner check
+  // balances against the goods made; the drone's load never was a good on the floor.
+  cashEarned += value;
+  Bounce();
+  DisplayCash(value, gameObject()->position());
+  return value;
+}
+
 void FactoryShop::Bounce() {
   if (gameObject()->childCount() == 0) return;
   GameObject* building = gameObject()->GetChild(0);

@@ -46,6 +46,9 @@ class FactoryShop : public ComponentT<FactoryShop> {
 
   // Sells one good; always true (the shop takes everything).
   bool PassItem(BeltGood* _item);
+  // Sells `_count` goods of one line and tier brought in together (the drone's load) as one
+  // sale: one payment, one money-earned event, one amount shown. Returns the cash paid.
+  double PassBatch(int _material, int _tier, int _count);
   void ChangeAppearance();
   static int GetSpriteIndex(int _playerLevel);
   // What the shop pays for a good now: its sale value (core/SaleValue) at the earning

@@ -103,6 +103,10 @@ class VFXManager : public ComponentT<VFXManager> {
   void OnApplicationQuit() override;
   const char* TypeName() const override { return "VFXManager"; }
 
+  // The highest machine the player has opened (they open in order); -1 before the first.
+  // The drone screen offers the machines up to it.
+  static int HighestMachineIndex();
+
  private:
   struct XpFlight {
     uint64_t id = 0;
@@ -115,7 +119,6 @@ class VFXManager : public ComponentT<VFXManager> {
   SpriteGun* MakeGun(const char* _name, CurrencyType _currency, const char* _picture);
   Vec3 LevelBarPosition() const;
   Routine LightningRoutine();
-  static int HighestMachineIndex();
 
   std::vector<XpFlight> flights_;
   uint64_t flightSerial_ = 0;

@@ -4,10 +4,13 @@
 // controls as "InserterUI/Buy", "StoreUpgradeUI/Close", "ExtractorUpgradeUI/Amount 10".
 #include "scenes/FactoryShopScene.h"
 
+#include <array>
 #include <string>
 
 #include "core/Balancing.h"
 #include "factory/Belt.h"
+#include "factory/Drone.h"
+#include "factory/DroneUI.h"
 #include "factory/Extractor.h"
 #include "factory/ExtractorUpgradeUI.h"
 #include "factory/FactoryShop.h"
@@ -17,6 +20,7 @@
 #include "factory/WorldLayout.h"
 #include "platform/draw/Animator.h"
 #include "platform/draw/Particles.h"
+#include "platform/draw/Sprite.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/Scene.h"
 #include "progression/PlayerStats.h"
@@ -310,6 +314,96 @@ ExtractorUpgradeUI* BuildExtractorPanel(GameObject* _canvas) {
   return panel;
 }
 
+// ---- the delivery drone ----
+
+// The drone over the world: its shadow on the ground, the frame, the shell tinted with the
+// served machine's colour, the spinning blades and, while it carries a load, the goods'
+// crate under it. It starts on its pad.
+constexpr int DRONE_ORDER = 95;
+constexpr int DRONE_SHADOW_ORDER = 30;
+constexpr float DRONE_SIZE = 0.7f;
+
+SpriteRenderer* DroneSprite(GameObject* _parent, const std::string& _name,
+                            const std::string& _picture, Vec2 _size, int _order) {
+  GameObject* o = _parent->scene()->CreateObject(_name, _parent);
+  auto* sprite = o->AddComponent<SpriteRenderer>();
+  sprite->picture = _picture;
+  sprite->size = _size;
+  sprite->sortingOrder = _order;
+  return sprite;
+}
+
+void BuildDrone(GameObject* _world, const WorldLayoutValues& _layout) {
+  if (!_world) return;
+  if (const LayoutBox* pad = _layout.Reserved("DronePad")) {
+    auto* sprite =
+        DroneSprite(_world, "DronePad", "world/drone/pad", pad->size, DRONE_SHADOW_ORDER - 1);
+    sprite->gameObject()->transform.localPosition = {pad->at.x, pad->at.y, 0};
+  }
+  GameObject* o = _world->scene()->CreateObject("DeliveryDrone", _world);
+  SpriteRenderer* shadow = DroneSprite(o, "Shadow", "world/drone/shadow",
+                                       {DRONE_SIZE, DRONE_SIZE * 0.5f}, DRONE_SHADOW_ORDER);
+  GameObject* body = _world->scene()->CreateObject("Body", o);
+  SpriteRenderer* crate = DroneSprite(body, "Cargo", "box/ordinary",
+                                      {DRONE_SIZE * 0.45f, DRONE_SIZE * 0.45f}, DRONE_ORDER);
+  crate->gameObject()->transform.localPosition = {0, -DRONE_SIZE * 0.38f, 0};
+  crate->gameObject()->SetActive(false);
+  DroneSprite(body, "Frame", "world/drone/body", {DRONE_SIZE, DRONE_SIZE}, DRONE_ORDER + 1);
+  SpriteRenderer* shell =
+      DroneSprite(body, "Shell", "world/drone/shell", {DRONE_SIZE, DRONE_SIZE}, DRONE_ORDER + 2);
+  auto* blades = DroneSprite(body, "Blades", "world/drone/blades/0", {DRONE_SIZE, DRONE_SIZE},
+                             DRONE_ORDER + 3);
+  auto* spin = blades->gameObject()->AddComponent<Animator>();
+  Animator::State state{"Spin", {}, 18, true};
+  for (int k = 0; k < 3; ++k) state.frames.push_back("world/drone/blades/" + std::to_string(k));
+  spin->states.push_back(state);
+  spin->Play("Spin");
+  auto* drone = o->AddComponent<Drone>();
+  drone->colorSprite = shell;
+  // The lines' colours: steel, copper, gold, diamond.
+  drone->colors = {Color::Hex(0xB9C4D4), Color::Hex(0xF0A06A), Color::Hex(0xFFD95A),
+                   Color::Hex(0x9FEFFA)};
+  drone->shadow = shadow;
+  drone->crate = crate;
+  drone->body = body;
+}
+
+// The drone screen: a card with the four machines round the drone, the pointer turning to
+// the chosen one, a line on what the drone serves and earns, and the close button.
+void BuildDronePanel(GameObject* _canvas) {
+  GameObject* host = PanelHost(_canvas, "DronePanel");
+  mm::Button* backdrop = Backdrop(host);
+  GameObject* card = Card(host, "Drone", {760, 900}, "ui/panel/0");
+  auto* panel = host->AddComponent<DroneUI>();
+  backdrop->AddListener([panel] { panel->Close(); });
+  HeaderTitle(card, "Delivery Drone", -50);
+  CloseButton(card, {-40, -40}, [panel] { panel->Close(); });
+  Caption(card, "Hint", "Pick the machine the drone sells for", 32, {0.5f, 0}, {0, 190}, {680, 50},
+          kSoftInk, false);
+  const Vec2 centre{0, 60};
+  constexpr float R = 210;
+  const std::array<Vec2, DroneUI::MACHINE_COUNT> at{Vec2{0, R}, Vec2{R, 0}, Vec2{-R, 0},
+                                                    Vec2{0, -R}};
+  Frame(card, "Well", "ui/panel/inset", {0.5f, 0.5f}, centre, {620, 560});
+  GameObject* selector = kit::Rect(card, "Selector", {0.5f, 0.5f}, centre, {10, 10});
+  auto* pointer =
+      kit::Panel(selector, "Pointer", kCashGreen, {0.5f, 0.5f}, {0, R * 0.55f}, {34, R * 0.5f}, 17);
+  pointer->raycastTarget = false;
+  kit::Picture(card, "Drone", "world/drone", {0.5f, 0.5f}, centre, {190, 190});
+  panel->selectorImageTransform = selector;
+  for (int m = 0; m < DroneUI::MACHINE_COUNT; ++m) {
+    GameObject* o = kit::Rect(card, "Machine " + std::to_string(m), {0.5f, 0.5f},
+                              centre + at[static_cast<size_t>(m)], {170, 170});
+    auto* image = o->AddComponent<mm::Image>();
+    image->picture = "item/" + std::to_string(m) + "/5";
+    image->preserveAspect = true;
+    o->AddComponent<mm::Button>()->AddListener([panel, m] { panel->Select(m); });
+    panel->slicesImages[static_cast<size_t>(m)] = image;
+  }
+  panel->statusText = Caption(card, "Status", "", 36, {0.5f, 0}, {0, 100}, {680, 110}, kInk, true);
+  panel->statusText->wrap = true;
+}
+
 }  // namespace
 
 void BuildFactoryShop(Scene& _scene, FactoryFloorParts& _parts, const WorldLayoutValues& _layout) {
@@ -317,6 +411,8 @@ void BuildFactoryShop(Scene& _scene, FactoryFloorParts& _parts, const WorldLayou
   InserterUI* inserterPanel = BuildInserterPanel(canvas);
   BuildStorePanel(canvas);
   ExtractorUpgradeUI* drillPanel = BuildExtractorPanel(canvas);
+  BuildDronePanel(canvas);
+  BuildDrone(_parts.world, _layout);
 
   if (_parts.shop) {
     auto* collider = _parts.shop->AddComponent<Collider2D>();

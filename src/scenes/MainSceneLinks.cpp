@@ -15,6 +15,9 @@
 #include "factory/Belt.h"
 #include "factory/DispenserLinks.h"
 #include "factory/DispenserManager.h"
+#include "factory/Drone.h"
+#include "factory/DroneLinks.h"
+#include "factory/DroneUI.h"
 #include "factory/Extractor.h"
 #include "factory/ExtractorUpgradeUI.h"
 #include "factory/FactoryShop.h"
@@ -103,8 +106,8 @@ void ConnectPrestige(SceneContext& _context, const FactoryFloorParts& _floor) {
 
 // The level-up panel: the board's drag, the cloud over a new machine, the shop's new look. Its
 // tutorial link stays open (the tutorial guide starts no tutorial yet), and so do the prestige
-// tab's (see PrestigeUILinks.h) and the statistics sheet's battery and drone links (neither
-// part is built yet; the upgrades link belongs to the splash scene).
+// tab's (see PrestigeUILinks.h) and the statistics sheet's battery link (the dispenser is not
+// built yet; the upgrades link belongs to the splash scene).
 void ConnectLevelUp(SceneContext& _context) {
   LevelUpLinks& levelUp = _context.Links<LevelUpLinks>();
   levelUp.cancelUpEvent.Connect([&_context] {
@@ -131,6 +134,25 @@ void ConnectLevelUp(SceneContext& _context) {
 }
 
 // While the earning boost runs, golden sparks rise over the factory shop, where the sales land.
+// The drone loads the highest tier its machine has in production; the statistics sheet adds
+// what the drone carries to the income per second.
+void ConnectDrone(SceneContext& _context) {
+  _context.Links<DroneLinks>().highestTierInProduction.Connect([&_context](int _machine) {
+    auto* access = _context.Find<MachineAccessPoint>();
+    if (!access || _machine < 0 || _machine >= MachineAccessPoint::MACHINE_COUNT) return 0;
+    const MergeMachine* machine = access->machines[static_cast<size_t>(_machine)];
+    int tier = 0;
+    if (machine)
+      for (const Item* item : machine->GetItemsInProduction())
+        if (item && item->tier > tier) tier = item->tier;
+    return tier;
+  });
+  _context.Links<StatsLinks>().getDroneEarning.Connect([&_context] {
+    const Drone* drone = _context.Find<Drone>();
+    return drone ? drone->GetDroneEarning() : 0.0;
+  });
+}
+
 void ConnectEarningBoost(SceneContext& _context) {
   _context.Links<EarningBoostLinks>().triggerEarningPS.Connect([&_context](bool _on) {
     VFXManager* vfx = _context.Find<VFXManager>();
@@ -290,7 +312,9 @@ void ConnectInterface(SceneContext& _context) {
     return true;
   });
   ui.playerLevel.Connect([] { return PlayerStats::playerLevel; });
-  // ui.openDroneScreen stays open: the drone is not built yet.
+  ui.openDroneScreen.Connect([&_context] {
+    if (DroneUI* screen = _context.Find<DroneUI>()) screen->Open();
+  });
 }
 
 // ---------------------------------------------------------------- rewards
@@ -412,6 +436,7 @@ void ConnectMainSceneLinks(Scene& _scene, const FactoryFloorParts& _floor) {
   ConnectPrestige(context, _floor);
   ConnectLevelUp(context);
   ConnectEarningBoost(context);
+  ConnectDrone(context);
   ConnectMerge(context);
   ConnectFloorLinks(context);
   ConnectInterface(context);

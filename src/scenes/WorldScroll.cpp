@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/SceneContext.h"
+#include "factory/Drone.h"
 #include "factory/VFXManager.h"
 #include "factory/WorldLayout.h"
 #include "platform/draw/Sprite.h"
@@ -41,12 +42,13 @@ struct LandmarkPlace {
 };
 
 // Unlock levels follow the tutorials that introduce each screen: the boost at 3, the slot
-// machine at 6, the time warp at 11; the drone, which needs a line worth serving, at 12.
+// machine at 6, the time warp at 11; the drone, which needs a line worth serving, at 12
+// (Drone::UNLOCK_LEVEL: the drone stays on its pad until then).
 const LandmarkPlace LANDMARKS[] = {
     {"LandmarkSlotMachine", "SlotMachine", "world/landmark/slot_machine", Destination::Gacha, 6},
     {"LandmarkBoost", "Boost", "world/landmark/boost", Destination::Boost, 3},
     {"LandmarkTimeWarp", "TimeWarp", "world/landmark/timewarp", Destination::Timewarp, 11},
-    {"LandmarkDrone", "Drone", "world/landmark/drone", Destination::Drone, 12},
+    {"LandmarkDrone", "Drone", "world/landmark/drone", Destination::Drone, Drone::UNLOCK_LEVEL},
 };
 
 void BuildLandmark(Scene& _scene, GameObject* _world, const LandmarkPlace& _landmark,

@@ -26,9 +26,8 @@ struct InterfaceLinks : LinkTable {
   Link<bool(GameObject*)> autoMove{this, "interface.autoMove"};
   // The player level (progression sits above the interface); open: level 1.
   Link<int()> playerLevel{this, "interface.playerLevel"};
-  // The drone screen's Open. Optional: the drone is not built yet, and its landmark takes the
-  // tap and does nothing.
-  Link<void()> openDroneScreen{this, "interface.openDroneScreen", LinkNeed::Optional};
+  // The drone screen's Open, for the drone landmark.
+  Link<void()> openDroneScreen{this, "interface.openDroneScreen"};
 };
 
 }  // namespace mm

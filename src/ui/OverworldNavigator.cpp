@@ -99,13 +99,9 @@ bool OverworldNavigator::Open() {
       break;
     case Destination::Drone:
       const InterfaceLinks& links = SceneContext::Of(*this).Links<InterfaceLinks>();
-      if (!TutorialGuide::IsTutorialActive(*this, -1) && links.openDroneScreen.connected()) {
+      if (!TutorialGuide::IsTutorialActive(*this, -1)) {
         links.openDroneScreen();
         opened = true;
-      } else if (!TutorialGuide::IsTutorialActive(*this, -1)) {
-        // The drone's screen is still to come: the tap says so rather than nothing.
-        GameEvents::Of(*this).NotificationEventTrigger(
-            Notification("The drone is on its way in a coming update", 0));
       }
       break;
   }
