@@ -7,6 +7,7 @@
 #include "app/SplashScreen.h"
 #include "cli/AdvertStateDump.h"
 #include "cli/FloorStateDump.h"
+#include "cli/GemShopStateDump.h"
 #include "cli/ProgressionStateDump.h"
 #include "cli/RewardStateDump.h"
 #include "cli/StateDump.h"
@@ -266,6 +267,7 @@ void RegisterGameStateDump() {
   // Per line: the drill and what rides on the two belts.
   RegisterFloorStateDump();
   RegisterAdvertStateDump();
+  RegisterGemShopStateDump();
   RegisterProgressionStateDump();
   RegisterRewardStateDump();
 }
