@@ -35,6 +35,7 @@ seed_prestige() {  # Iron at level 24 with two tier-4 items and plenty of cash
        update prefs set value=24 where key='player_merge_0_level';
        update prefs set value=60000000000.0 where key='currency_money';"
 }
+seed_gems() { seed_level 3; sql "update prefs set value=15.0 where key='currency_gems';"; }
 seed_warp() { seed_level 11; sql "update prefs set value=500.0 where key='currency_gems';"; }
 
 # name seconds seed script-lines ('|' between lines)
@@ -53,6 +54,8 @@ shots=(
   "collection|5.5|seed_none|3.5 tap NavButton 1;4.5 tap Profile/Tabs/Collection"
   "shop|5|seed_none|3.5 tap NavButton 4"
   "timewarp|5|seed_warp|3.5 tap NavButton 6"
+  "gemshop|5|seed_gems|3.5 tap NavButton 5"
+  "gemshop-locked|5|seed_none|3.5 tap NavButton 5"
   "drill|5|seed_none|3.5 tap ExtractorIron"
   "arm|5|seed_level 3|3.5 tap InserterIron"
   "store|5|seed_none|3.5 tap FactoryShop"

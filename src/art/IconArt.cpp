@@ -544,6 +544,53 @@ void RewardSpin(cairo_t* cr) {
   Part(cr, Finish::Of(kit::RUBY, 0.5), {cx - 9, cy - r - 12, 18, 18}, 0.8, 0.8);
 }
 
+// ---------------------------------------------------------------- gem shop cards
+
+// One battery of the reward picture, drawn into the box (x, y) of s units (its 100-unit space).
+void BatteryAt(cairo_t* cr, double x, double y, double s) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, s / 100, s / 100);
+  RewardBattery(cr);
+  cairo_restore(cr);
+}
+
+// The advert card: a little screen with a play mark, and the gem it pays for.
+void GemShopAdvert(cairo_t* cr, double w, double h, int) {
+  kit::UnitSpace(cr, w, h);
+  kit::DropShadow(cr, 50, 90, 36, 5.5);
+  kit::Glow(cr, 50, 50, 46, kit::Lighter(GEM_PINK, 0.4), 0.35);
+  kit::RoundedRect(cr, 12, 18, 62, 50, 8);
+  Part(cr, Finish::Of(kit::Hex(0x39415a), 0.45), {12, 18, 62, 50}, 0.7);
+  kit::RoundedRect(cr, 18, 24, 50, 38, 5);
+  Flat(cr, kit::Hex(0x4fa8f0));
+  kit::Polygon(cr, {{36, 32}, {36, 54}, {54, 43}});
+  Part(cr, Finish::Of(kit::Hex(0xffffff), 0.3), {36, 32, 18, 22}, 0.6, 0.8);
+  CutGem(cr, 70, 68, 40, 34, GEM_PINK);
+  kit::Sparkle(cr, 86, 46, 5);
+}
+
+// A battery pack: one, two or three batteries side by side, or a full crate of them.
+void GemShopPack(cairo_t* cr, double w, double h, int pack) {
+  kit::UnitSpace(cr, w, h);
+  pack = std::clamp(pack, 0, 3);
+  if (pack == 3) {
+    kit::DropShadow(cr, 50, 92, 42, 5.5);
+    kit::Glow(cr, 50, 46, 48, ENERGY, 0.45);
+    for (int i = 0; i < 3; ++i) BatteryAt(cr, 8 + 28 * i, 4, 38);
+    kit::RoundedRect(cr, 8, 40, 84, 48, 6);
+    Part(cr, Finish::Of(kit::Hex(0xc08a4a), 0.5), {8, 40, 84, 48}, 0.8);
+    kit::RoundedRect(cr, 14, 56, 72, 10, 3);
+    Flat(cr, kit::Darker(kit::Hex(0xc08a4a), 0.25), 0.7);
+    kit::Sparkle(cr, 84, 14, 6);
+    return;
+  }
+  const int count = pack + 1;
+  const double s = count == 1 ? 100 : count == 2 ? 70 : 56;
+  const double step = count == 1 ? 0 : (100 - s) / (count - 1);
+  for (int i = 0; i < count; ++i) BatteryAt(cr, step * i, (100 - s) / 2 + (i % 2) * 6, s);
+}
+
 using RewardFn = void (*)(cairo_t*);
 const RewardFn REWARDS[11] = {RewardCoins,       RewardGems,      RewardCogs,
                               RewardGoldenBoxes, RewardIncome,    RewardTimeWarp,
@@ -570,6 +617,9 @@ void RegisterIconArt(std::vector<PictureDef>& out) {
   for (int b = 0; b < 4; ++b) out.push_back({"badge/" + std::to_string(b), 1.0f, icons::Badge, b});
   for (int r = 0; r < 11; ++r)
     out.push_back({"reward/" + std::to_string(r), 1.0f, icons::Reward, r});
+  out.push_back({"gemshop/advert", 1.0f, icons::GemShopAdvert, 0});
+  for (int p = 0; p < 4; ++p)
+    out.push_back({"gemshop/pack/" + std::to_string(p), 1.0f, icons::GemShopPack, p});
 }
 
 }  // namespace mm::art

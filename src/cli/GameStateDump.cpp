@@ -8,6 +8,7 @@
 #include "cli/AdvertStateDump.h"
 #include "cli/BatteryStateDump.h"
 #include "cli/FloorStateDump.h"
+#include "cli/GemShopStateDump.h"
 #include "cli/ProgressionStateDump.h"
 #include "cli/RewardStateDump.h"
 #include "cli/StateDump.h"
@@ -268,6 +269,7 @@ void RegisterGameStateDump() {
   RegisterFloorStateDump();
   RegisterAdvertStateDump();
   RegisterBatteryStateDump();
+  RegisterGemShopStateDump();
   RegisterProgressionStateDump();
   RegisterRewardStateDump();
 }

@@ -38,6 +38,7 @@
 #include "platform/scene/Scene.h"
 #include "progression/EarningBoostLinks.h"
 #include "progression/EarningBoostManager.h"
+#include "progression/GemShopLinks.h"
 #include "progression/LevelUpLinks.h"
 #include "progression/OfflineEarnings.h"
 #include "progression/PlayerStats.h"
@@ -383,6 +384,14 @@ void ConnectProgressionGrants(SceneContext& _context) {
 // The battery dispenser: its boost read by the rates, the reward's battery, and what the
 // dispenser asks of the adverts, the quests and the gem redirect.
 void ConnectBatteries(SceneContext& _context) {
+  // A gem-shop pack fills the store up to its maximum, and sells nothing when it is full.
+  _context.Links<GemShopLinks>().addBatteries.Connect([&_context](int _count) {
+    DispenserManager* dispenser = _context.Find<DispenserManager>();
+    if (!dispenser || _count <= 0 || dispenser->storedBatteries() >= DispenserManager::MAX_STORED)
+      return false;
+    dispenser->AddBatteries(_count);
+    return true;
+  });
   _context.Links<StatsLinks>().batteryBoostOn.Connect([&_context] {
     const DispenserManager* dispenser = _context.Find<DispenserManager>();
     return dispenser && dispenser->boostOn();
