@@ -30,8 +30,8 @@ TEST_F(GemShopScript, APackFillsTheDispensersStoreAndAFullStoreKeepsTheGems) {
     EditSave(save,
              "UPDATE prefs SET value = 5 WHERE key = 'player_level';"
              "UPDATE prefs SET value = 20.0 WHERE key = 'currency_gems';"
-             "UPDATE prefs SET value = " + std::to_string(c.stored) +
-                 " WHERE key = 'stored_batteries'");
+             "UPDATE prefs SET value = " +
+                 std::to_string(c.stored) + " WHERE key = 'stored_batteries'");
     ASSERT_EQ(RunGame(save, buyFourPack, 4, flags), 0);
     EXPECT_EQ(dump["batteries"]["stored"], c.storedAfter);
     EXPECT_DOUBLE_EQ(dump["save"]["gems"].get<double>(), c.gemsAfter);
