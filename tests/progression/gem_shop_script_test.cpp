@@ -1,6 +1,6 @@
 // The gem shop and the battery dispenser together, in the built game: a pack bought in the
-// shop lands in the dispenser's store with its gems taken in the same run, and a full store
-// sells nothing and keeps the gems.
+// shop lands in the dispenser's store with its gems taken in the same run, a full store
+// sells nothing and keeps the gems, and the advert card pays its gems once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,4 +36,17 @@ TEST_F(GemShopScript, APackFillsTheDispensersStoreAndAFullStoreKeepsTheGems) {
     EXPECT_EQ(dump["batteries"]["stored"], c.storedAfter);
     EXPECT_DOUBLE_EQ(dump["save"]["gems"].get<double>(), c.gemsAfter);
   }
+}
+
+TEST_F(GemShopScript, TheAdvertCardPaysItsGemsOnceForTwoTaps) {
+  ASSERT_EQ(RunGame("save", "", 1, flags), 0);
+  EditSave("save", "UPDATE prefs SET value = 5 WHERE key = 'player_level'");
+  // Two taps in one frame's time: the desktop's simulated advert plays to its end and
+  // rewards once.
+  ASSERT_EQ(RunGame("save",
+                    "1.0 tap NavButton 5\n2.5 tap GemShop/Card 0/Buy\n2.5 tap GemShop/Card 0/Buy\n",
+                    16, flags),
+            0);
+  EXPECT_DOUBLE_EQ(dump["save"]["gems"].get<double>(), 3.0);
+  EXPECT_EQ(dump["gemShop"]["freeGemIndex"], 1);
 }
