@@ -72,7 +72,7 @@ struct Factory {
     // Long enough for every belt to back up to its head.
     engine.RunFor(240.0);
   }
-  int GoodsOnBelts() {
+  int GoodsOnBelts() const {
     int n = 0;
     scene->ForEachComponent([&](Component& _c) {
       if (auto* b = dynamic_cast<Belt*>(&_c)) n += b->CountGoods();

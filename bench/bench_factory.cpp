@@ -26,6 +26,16 @@ namespace {
 using namespace mm;
 using bench::Factory;
 
+// What the factory holds after the measured frames: goods on its belts, goods sold and
+// batteries still loaded.
+void ReportFactory(benchmark::State& state, const Factory& f) {
+  state.counters["beltGoods"] = f.GoodsOnBelts();
+  if (const FactoryShop* shop = SceneContext::Of(*f.scene).Find<FactoryShop>())
+    state.counters["sold"] = shop->itemsSold;
+  if (const DispenserManager* d = SceneContext::Of(*f.scene).Find<DispenserManager>())
+    state.counters["batteries"] = d->LoadedCount();
+}
+
 void BM_FullFactoryFrame(benchmark::State& state) {
   Factory f;
   if (!f.Full()) {
@@ -35,11 +45,7 @@ void BM_FullFactoryFrame(benchmark::State& state) {
   AllocationCounter allocs;
   for (auto _ : state) f.engine.Frame(1.0 / 30);
   allocs.Report(state);
-  state.counters["beltGoods"] = f.GoodsOnBelts();
-  if (const FactoryShop* shop = SceneContext::Of(*f.scene).Find<FactoryShop>())
-    state.counters["sold"] = shop->itemsSold;
-  if (const DispenserManager* d = SceneContext::Of(*f.scene).Find<DispenserManager>())
-    state.counters["batteries"] = d->LoadedCount();
+  ReportFactory(state, f);
 }
 BENCHMARK(BM_FullFactoryFrame)->Unit(benchmark::kMicrosecond);
 
@@ -55,11 +61,7 @@ void BM_FullSceneFrame(benchmark::State& state) {
   AllocationCounter allocs;
   for (auto _ : state) f.engine.Frame(1.0 / 30);
   allocs.Report(state);
-  state.counters["beltGoods"] = f.GoodsOnBelts();
-  if (const FactoryShop* shop = SceneContext::Of(*f.scene).Find<FactoryShop>())
-    state.counters["sold"] = shop->itemsSold;
-  if (const DispenserManager* d = SceneContext::Of(*f.scene).Find<DispenserManager>())
-    state.counters["batteries"] = d->LoadedCount();
+  ReportFactory(state, f);
 }
 BENCHMARK(BM_FullSceneFrame)->Unit(benchmark::kMicrosecond);
 

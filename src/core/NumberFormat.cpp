@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 namespace mm {
 namespace {
@@ -64,6 +65,14 @@ std::string FormatScientific(double _value) {
   std::size_t digits = out.size() - (e + 2);
   if (digits < 3) out.insert(e + 2, 3 - digits, '0');
   return out;
+}
+
+std::string FormatClock(double _seconds) {
+  const long long whole = _seconds > 0 ? static_cast<long long>(_seconds) : 0;
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", whole / 3600, whole / 60 % 60,
+                whole % 60);
+  return buffer;
 }
 
 }  // namespace mm

@@ -10,6 +10,7 @@
 #include "core/DesignEvents.h"
 #include "core/ErrorEvents.h"
 #include "core/GameEvents.h"
+#include "core/NumberFormat.h"
 #include "core/SaveData.h"
 #include "core/SceneContext.h"
 #include "factory/DispenserLinks.h"
@@ -42,11 +43,7 @@ float DispenserManager::TimeLeft() const {
 }
 
 std::string DispenserManager::TimerText(float _seconds) {
-  const long long whole = _seconds > 0 ? static_cast<long long>(_seconds) : 0;
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", whole / 3600, whole / 60 % 60,
-                whole % 60);
-  return buffer;
+  return FormatClock(static_cast<double>(_seconds));
 }
 
 int DispenserManager::ReadField(std::string_view _saved, int _index) {

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "core/ErrorEvents.h"
+#include "core/NumberFormat.h"
 #include "core/SaveData.h"
 #include "core/SceneContext.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -35,11 +35,7 @@ void EarningBoostManager::ResetForTests() {
 }
 
 std::string EarningBoostManager::TimerText(double _seconds) {
-  const long long whole = _seconds > 0 ? static_cast<long long>(_seconds) : 0;
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", whole / 3600, whole / 60 % 60,
-                whole % 60);
-  return buffer;
+  return FormatClock(static_cast<double>(_seconds));
 }
 
 double EarningBoostManager::ReadSavedBoost() {

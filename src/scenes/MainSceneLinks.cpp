@@ -76,15 +76,19 @@ struct FloorPart {
   }
 };
 
+// The merge machine of a line, found through the machines' index when a link is called.
+MergeMachine* MachineOf(SceneContext& _context, int _machine) {
+  auto* access = _context.Find<MachineAccessPoint>();
+  if (!access || _machine < 0 || _machine >= MachineAccessPoint::MACHINE_COUNT) return nullptr;
+  return access->machines[static_cast<size_t>(_machine)];
+}
+
 // ---------------------------------------------------------------- progression
 
 void ConnectPrestige(SceneContext& _context, const FactoryFloorParts& _floor) {
   PrestigeLinks& prestige = _context.Links<PrestigeLinks>();
   prestige.resetMergeMachine.Connect([&_context](int _line) {
-    auto* access = _context.Find<MachineAccessPoint>();
-    if (!access || _line < 0 || _line >= MachineAccessPoint::MACHINE_COUNT) return;
-    if (MergeMachine* machine = access->machines[static_cast<size_t>(_line)])
-      machine->PrestigeReset();
+    if (MergeMachine* machine = MachineOf(_context, _line)) machine->PrestigeReset();
   });
   FloorPart<Extractor> drills;
   FloorPart<Inserter> arms;
@@ -116,10 +120,8 @@ void ConnectLevelUp(SceneContext& _context) {
       controller->CancelNextRelease();
   });
   levelUp.cloud.Connect([&_context](int _machine) {
-    auto* access = _context.Find<MachineAccessPoint>();
     VFXManager* vfx = _context.Find<VFXManager>();
-    if (!vfx || !access || _machine < 0 || _machine >= MachineAccessPoint::MACHINE_COUNT) return;
-    if (MergeMachine* machine = access->machines[static_cast<size_t>(_machine)])
+    if (MergeMachine* machine = vfx ? MachineOf(_context, _machine) : nullptr)
       vfx->Cloud(machine->gameObject()->position(), true);
   });
   levelUp.isShopUpgradeLevel.Connect([&_context](int _level) {
@@ -134,14 +136,11 @@ void ConnectLevelUp(SceneContext& _context) {
   });
 }
 
-// While the earning boost runs, golden sparks rise over the factory shop, where the sales land.
 // The drone loads the highest tier its machine has in production; the statistics sheet adds
 // what the drone carries to the income per second.
 void ConnectDrone(SceneContext& _context) {
   _context.Links<DroneLinks>().highestTierInProduction.Connect([&_context](int _machine) {
-    auto* access = _context.Find<MachineAccessPoint>();
-    if (!access || _machine < 0 || _machine >= MachineAccessPoint::MACHINE_COUNT) return 0;
-    const MergeMachine* machine = access->machines[static_cast<size_t>(_machine)];
+    const MergeMachine* machine = MachineOf(_context, _machine);
     int tier = 0;
     if (machine)
       for (const Item* item : machine->GetItemsInProduction())
@@ -154,6 +153,7 @@ void ConnectDrone(SceneContext& _context) {
   });
 }
 
+// While the earning boost runs, golden sparks rise over the factory shop, where the sales land.
 void ConnectEarningBoost(SceneContext& _context) {
   _context.Links<EarningBoostLinks>().triggerEarningPS.Connect([&_context](bool _on) {
     VFXManager* vfx = _context.Find<VFXManager>();
@@ -319,12 +319,6 @@ void ConnectInterface(SceneContext& _context) {
 }
 
 // ---------------------------------------------------------------- rewards
-
-MergeMachine* MachineOf(SceneContext& _context, int _machine) {
-  auto* access = _context.Find<MachineAccessPoint>();
-  if (!access || _machine < 0 || _machine >= MachineAccessPoint::MACHINE_COUNT) return nullptr;
-  return access->machines[static_cast<size_t>(_machine)];
-}
 
 void ConnectRewards(SceneContext& _context) {
   RewardGrants& grants = _context.Links<RewardGrants>();

@@ -6,7 +6,7 @@
 
 #include "core/EventQueue.h"
 #include "core/GameEvents.h"
-#include "support/ActiveSystem.h"
+#include "core/SceneContext.h"
 #include "support/CoreFixture.h"
 
 namespace mm {
@@ -155,7 +155,9 @@ struct Popup {
     gLog->push_back(name);
   }
   Action ShowAction() { return Action::Of(this, &Popup::Show); }
-  void Close() { ActiveSystem<EventQueue>()->SignalFinish(Action::Of(this, &Popup::Show)); }
+  void Close() {
+    SceneContext::FindActive<EventQueue>()->SignalFinish(Action::Of(this, &Popup::Show));
+  }
 };
 
 class EventQueueTest : public EventBusTest {
@@ -167,29 +169,30 @@ class EventQueueTest : public EventBusTest {
 };
 
 TEST_F(EventQueueTest, PopupsShowOneAtATimeInOrder) {
-  ASSERT_NE(ActiveSystem<EventQueue>(), nullptr);
+  ASSERT_NE(SceneContext::FindActive<EventQueue>(), nullptr);
   Popup levelUp("level up"), newItem("new item"), claim("claim");
-  ActiveSystem<EventQueue>()->AddEventToQueue(levelUp.ShowAction());
-  ActiveSystem<EventQueue>()->AddEventToQueue(newItem.ShowAction());
-  ActiveSystem<EventQueue>()->AddEventToQueue(claim.ShowAction());
+  SceneContext::FindActive<EventQueue>()->AddEventToQueue(levelUp.ShowAction());
+  SceneContext::FindActive<EventQueue>()->AddEventToQueue(newItem.ShowAction());
+  SceneContext::FindActive<EventQueue>()->AddEventToQueue(claim.ShowAction());
   EXPECT_EQ(log, std::vector<std::string>{"level up"});
-  EXPECT_EQ(ActiveSystem<EventQueue>()->CurrentSize(), 3);
+  EXPECT_EQ(SceneContext::FindActive<EventQueue>()->CurrentSize(), 3);
 
   levelUp.Close();
   EXPECT_EQ(log, (std::vector<std::string>{"level up", "new item"}));
   newItem.Close();
   claim.Close();
   EXPECT_EQ(log, (std::vector<std::string>{"level up", "new item", "claim"}));
-  EXPECT_EQ(ActiveSystem<EventQueue>()->CurrentSize(), 0);
+  EXPECT_EQ(SceneContext::FindActive<EventQueue>()->CurrentSize(), 0);
 }
 
 TEST_F(EventQueueTest, QueuingThePopupThatShowsRunsItAgainAtOnce) {
   Popup a("a"), b("b");
-  ActiveSystem<EventQueue>()->AddEventToQueue(a.ShowAction());
-  ActiveSystem<EventQueue>()->AddEventToQueue(b.ShowAction());
-  ActiveSystem<EventQueue>()->AddEventToQueue(a.ShowAction());  // its first equal entry is the head
+  SceneContext::FindActive<EventQueue>()->AddEventToQueue(a.ShowAction());
+  SceneContext::FindActive<EventQueue>()->AddEventToQueue(b.ShowAction());
+  SceneContext::FindActive<EventQueue>()->AddEventToQueue(
+      a.ShowAction());  // its first equal entry is the head
   EXPECT_EQ(log, (std::vector<std::string>{"a", "a"}));
-  EXPECT_EQ(ActiveSystem<EventQueue>()->CurrentSize(), 3);
+  EXPECT_EQ(SceneContext::FindActive<EventQueue>()->CurrentSize(), 3);
   a.Close();  // removes the first a; b shows; the second a waits behind it
   EXPECT_EQ(log, (std::vector<std::string>{"a", "a", "b"}));
   b.Close();
@@ -198,13 +201,13 @@ TEST_F(EventQueueTest, QueuingThePopupThatShowsRunsItAgainAtOnce) {
 
 TEST_F(EventQueueTest, AForgottenFinishBlocksTheRestAndAStrayOneShowsTheHeadAgain) {
   Popup a("a"), b("b"), stranger("stranger");
-  ActiveSystem<EventQueue>()->AddEventToQueue(a.ShowAction());
-  ActiveSystem<EventQueue>()->AddEventToQueue(b.ShowAction());
+  SceneContext::FindActive<EventQueue>()->AddEventToQueue(a.ShowAction());
+  SceneContext::FindActive<EventQueue>()->AddEventToQueue(b.ShowAction());
   engine().RunFor(10);  // a never signals: b waits
   EXPECT_EQ(b.shown, 0);
   stranger.Close();  // not queued: nothing removed, the head runs again
   EXPECT_EQ(log, (std::vector<std::string>{"a", "a"}));
-  EXPECT_EQ(ActiveSystem<EventQueue>()->CurrentSize(), 2);
+  EXPECT_EQ(SceneContext::FindActive<EventQueue>()->CurrentSize(), 2);
 }
 
 TEST_F(EventQueueTest, PopupsThatCloseAsTheyShowLetTheNextOnesShow) {
@@ -212,23 +215,23 @@ TEST_F(EventQueueTest, PopupsThatCloseAsTheyShowLetTheNextOnesShow) {
     int shown = 0;
     void Show() {
       ++shown;
-      ActiveSystem<EventQueue>()->SignalFinish(Action::Of(this, &Instant::Show));
+      SceneContext::FindActive<EventQueue>()->SignalFinish(Action::Of(this, &Instant::Show));
     }
   } first, second;
   Popup blocker("blocker");
-  ActiveSystem<EventQueue>()->AddEventToQueue(blocker.ShowAction());
-  ActiveSystem<EventQueue>()->AddEventToQueue(Action::Of(&first, &Instant::Show));
-  ActiveSystem<EventQueue>()->AddEventToQueue(Action::Of(&second, &Instant::Show));
+  SceneContext::FindActive<EventQueue>()->AddEventToQueue(blocker.ShowAction());
+  SceneContext::FindActive<EventQueue>()->AddEventToQueue(Action::Of(&first, &Instant::Show));
+  SceneContext::FindActive<EventQueue>()->AddEventToQueue(Action::Of(&second, &Instant::Show));
   EXPECT_EQ(first.shown + second.shown, 0);
   blocker.Close();  // first shows and finishes inside, which shows and finishes second
   EXPECT_EQ(first.shown, 1);
   EXPECT_EQ(second.shown, 1);
-  EXPECT_EQ(ActiveSystem<EventQueue>()->CurrentSize(), 0);
+  EXPECT_EQ(SceneContext::FindActive<EventQueue>()->CurrentSize(), 0);
 }
 
 TEST_F(EventQueueTest, TheInstanceGoesWithItsComponent) {
   engine().CreateScene("Other");  // replaces the scene that held the queue
-  EXPECT_EQ(ActiveSystem<EventQueue>(), nullptr);
+  EXPECT_EQ(SceneContext::FindActive<EventQueue>(), nullptr);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "app/IntroRestart.h"
 #include "core/SaveData.h"
 #include "core/SceneContext.h"
-#include "support/ActiveSystem.h"
 #include "support/CoreFixture.h"
 
 namespace mm {
@@ -70,7 +69,7 @@ TEST_F(StartupStateTest, TutorialQueriesWithoutAndWithARunningTutorial) {
 
   Scene& scene = engine().CreateScene("MainScene");
   auto* ftue = scene.CreateObject("Tutorial")->AddComponent<TutorialGuide>();
-  ASSERT_EQ(ActiveSystem<TutorialGuide>(), ftue);
+  ASSERT_EQ(SceneContext::FindActive<TutorialGuide>(), ftue);
   EXPECT_EQ(ftue->tutorialID, -1000);
   EXPECT_FALSE(TutorialGuide::IsTutorialActive(SceneContext::Active(), -1));
   EXPECT_FALSE(TutorialGuide::IsTutorialComponentDisabled(SceneContext::Active(), 3));

@@ -10,7 +10,6 @@
 #include "platform/runtime/StaticState.h"
 #include "progression/PlayerStats.h"
 #include "rewards/QuestManager.h"
-#include "support/ActiveSystem.h"
 #include "tutorial/TutorialGuide.h"
 
 namespace mm {
@@ -32,7 +31,7 @@ TEST(StaticStateTest, ResetAllClearsBalancesStatisticsListenersAndInstances) {
 
   EXPECT_EQ(Currency::currentCash, 0);
   EXPECT_EQ(PlayerStats::playerLevel, 1);
-  EXPECT_EQ(ActiveSystem<TutorialGuide>(), nullptr);
+  EXPECT_EQ(SceneContext::FindActive<TutorialGuide>(), nullptr);
   heard = 0;
   QuestManager::QuestProgressEventTrigger(SceneContext::Active(), 1, 1, 1);
   Currency::onCashEarnedEvent.Invoke(5);

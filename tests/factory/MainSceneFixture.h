@@ -17,7 +17,6 @@
 #include "platform/time/Time.h"
 #include "progression/StatsLinks.h"
 #include "scenes/MainScene.h"
-#include "support/ActiveSystem.h"
 #include "ui/UIMain.h"
 
 namespace mm {
@@ -33,7 +32,7 @@ class MainSceneTest : public ShopTest {
     BuildMainScene(s);
     if (batteryBoost) SceneContext::Of(s).Links<StatsLinks>().batteryBoostOn.Connect(batteryBoost);
     engine().Frame(0);
-    ui = ActiveSystem<UIMain>();
+    ui = SceneContext::FindActive<UIMain>();
     main_ = &s;
     return s;
   }

@@ -28,7 +28,6 @@
 #include "progression/StatsLinks.h"
 #include "scenes/FactoryFloor.h"
 #include "scenes/FactoryShopScene.h"
-#include "support/ActiveSystem.h"
 #include "ui/UIMain.h"
 
 namespace mm {
@@ -171,8 +170,8 @@ class MainSceneSoakTest : public MainSceneTest, public ::testing::WithParamInter
   // closed, or a pop-up covers it, the rest of the second passes untouched.
   void Fingers(const MergeMachine& _machine) {
     auto reachable = [&] {
-      return _machine.interfaceOpen &&
-             !(ActiveSystem<UIMain>() && ActiveSystem<UIMain>()->IsPopupOpen());
+      return _machine.interfaceOpen && !(SceneContext::FindActive<UIMain>() &&
+                                         SceneContext::FindActive<UIMain>()->IsPopupOpen());
     };
     for (int a = 0; a < 2 && !HasFatalFailure(); ++a) {
       if (reachable())
@@ -203,7 +202,8 @@ TEST_P(MainSceneSoakTest, NoItemIsOwnedTwiceOrLostWithTheRealMachines) {
     if (chance(0.1)) g_boost = !g_boost;
     // A pop-up (the welcome back after an absence, a level-up) is closed first, with the back
     // key, as a player would; the second goes on.
-    if (ActiveSystem<UIMain>() && ActiveSystem<UIMain>()->IsPopupOpen()) Play("0 back\n", 0.5);
+    if (SceneContext::FindActive<UIMain>() && SceneContext::FindActive<UIMain>()->IsPopupOpen())
+      Play("0 back\n", 0.5);
     const MergeMachine* open = nullptr;
     for (int m = 0; m < 4; ++m)
       if (Machine(m)->interfaceOpen) open = Machine(m);

@@ -12,7 +12,6 @@
 #include "merge/MergeSlot.h"
 #include "platform/camera/Camera.h"
 #include "platform/services/Services.h"
-#include "support/ActiveSystem.h"
 #include "support/CoreFixture.h"
 #include "support/MainSceneBoot.h"
 #include "ui/OpenInterfaceQuery.h"
@@ -74,14 +73,14 @@ TEST_F(MainSceneBoardTest, TapOpensTheCloseUpAndADragOnTheBoardMerges) {
   struct PopupUp : OpenInterfaceQuery {
     bool IsInterfaceOpen() const override { return true; }
   } popup;
-  ActiveSystem<UIMain>()->AddOpenInterface(&popup);
+  SceneContext::FindActive<UIMain>()->AddOpenInterface(&popup);
   Pointer(InputEvent::Type::PointerDown, "MergeIron/Slot 0");
   Pointer(InputEvent::Type::PointerMove, "MergeIron/Slot 1");
   Pointer(InputEvent::Type::PointerUp, "MergeIron/Slot 1");
   Step(30);
   EXPECT_EQ(iron->slots[0]->slotItem->tier, 0) << "no merge under a pop-up";
   EXPECT_EQ(iron->slots[1]->slotItem->tier, 0);
-  ActiveSystem<UIMain>()->RemoveOpenInterface(&popup);
+  SceneContext::FindActive<UIMain>()->RemoveOpenInterface(&popup);
 
   Pointer(InputEvent::Type::PointerDown, "MergeIron/Slot 0");
   Pointer(InputEvent::Type::PointerMove, "MergeIron/Slot 1");

@@ -23,7 +23,6 @@
 #include "scenes/MainInterface.h"
 #include "scenes/MainSceneLinks.h"
 #include "scenes/ProgressionPopups.h"
-#include "support/ActiveSystem.h"
 #include "support/PlayerInputFixture.h"
 
 namespace mm {
@@ -75,7 +74,9 @@ class PopupTest : public PlayerInputTest {
   OfflineEarningsUI& offlineUI() { return *Running<OfflineEarningsUI>(); }
   LevelUpPanel& panel() { return *Running<LevelUpPanel>(); }
   int QueueSize() {
-    return ActiveSystem<EventQueue>() ? ActiveSystem<EventQueue>()->CurrentSize() : -1;
+    return SceneContext::FindActive<EventQueue>()
+               ? SceneContext::FindActive<EventQueue>()->CurrentSize()
+               : -1;
   }
 };
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "core/Balancing.h"
+#include "core/SceneContext.h"
 #include "progression/LevelUpLinks.h"
 #include "progression/LevelUpUnlocks.h"
 #include "progression/PopupFixture.h"
 #include "rewards/BeamSpin.h"
-#include "support/ActiveSystem.h"
 #include "support/CommitWatch.h"
 #include "ui/UIMain.h"
 
@@ -47,8 +47,9 @@ class LevelUpTest : public PopupTest {
     Seconds(1.6);
     panel().ClosePanel();
     Seconds(0.5);
-    while (ActiveSystem<ClaimPanelUI>() && ActiveSystem<ClaimPanelUI>()->IsShowing()) {
-      ActiveSystem<ClaimPanelUI>()->ClaimReward();
+    while (SceneContext::FindActive<ClaimPanelUI>() &&
+           SceneContext::FindActive<ClaimPanelUI>()->IsShowing()) {
+      SceneContext::FindActive<ClaimPanelUI>()->ClaimReward();
       Seconds(2);
     }
   }
@@ -139,9 +140,9 @@ TEST_F(LevelUpTest, LevelThreePaysThreeGemsOnceAndMarksLvThree) {
   panel().ClosePanel();  // a second tap
   EXPECT_FALSE(panel().IsShowing());
   Seconds(0.5);
-  ASSERT_TRUE(ActiveSystem<ClaimPanelUI>()->IsShowing());
-  ActiveSystem<ClaimPanelUI>()->ClaimReward();
-  ActiveSystem<ClaimPanelUI>()->ClaimReward();
+  ASSERT_TRUE(SceneContext::FindActive<ClaimPanelUI>()->IsShowing());
+  SceneContext::FindActive<ClaimPanelUI>()->ClaimReward();
+  SceneContext::FindActive<ClaimPanelUI>()->ClaimReward();
   Seconds(3);
   EXPECT_DOUBLE_EQ(Currency::currentGems, gems + 3);
   EXPECT_EQ(QueueSize(), 0);
@@ -156,7 +157,7 @@ TEST_F(LevelUpTest, LevelSevenPaysNothingAndLeavesTheBarBeamOff) {
   const double gems = Currency::currentGems;
   panel().ClosePanel();
   Seconds(1);
-  EXPECT_FALSE(ActiveSystem<ClaimPanelUI>()->IsShowing());
+  EXPECT_FALSE(SceneContext::FindActive<ClaimPanelUI>()->IsShowing());
   EXPECT_DOUBLE_EQ(Currency::currentGems, gems);
   EXPECT_EQ(QueueSize(), 0);
 }
@@ -186,7 +187,7 @@ TEST_F(LevelUpTest, TheBackKeyClosesTheUnlockedPanelAndPays) {
   Frames(2);
   EXPECT_FALSE(panel().IsShowing());
   Seconds(0.5);
-  EXPECT_TRUE(ActiveSystem<ClaimPanelUI>()->IsShowing());
+  EXPECT_TRUE(SceneContext::FindActive<ClaimPanelUI>()->IsShowing());
 }
 
 TEST_F(LevelUpTest, ALevelUpDuringThePanelShowsItAgainButPaysTheMilestoneOnce) {
@@ -240,15 +241,15 @@ TEST_F(LevelUpTest, AKillWhileTheMilestonePanelShowsOffersItsGemsOnceAtTheNextSt
   ASSERT_TRUE(panel().IsShowing());
   Build();  // the game died: no quit path ran
   Seconds(0.5);
-  ASSERT_TRUE(ActiveSystem<ClaimPanelUI>()->IsShowing());
-  EXPECT_EQ(ActiveSystem<ClaimPanelUI>()->toGive.Type(), RewardType::Gems);
-  EXPECT_DOUBLE_EQ(ActiveSystem<ClaimPanelUI>()->toGive.Amount(), 3);
-  ActiveSystem<ClaimPanelUI>()->ClaimReward();
+  ASSERT_TRUE(SceneContext::FindActive<ClaimPanelUI>()->IsShowing());
+  EXPECT_EQ(SceneContext::FindActive<ClaimPanelUI>()->toGive.Type(), RewardType::Gems);
+  EXPECT_DOUBLE_EQ(SceneContext::FindActive<ClaimPanelUI>()->toGive.Amount(), 3);
+  SceneContext::FindActive<ClaimPanelUI>()->ClaimReward();
   Seconds(2);
   EXPECT_DOUBLE_EQ(store().GetDouble("currency_gems", 0), gems + 3);
   Build();  // and again: nothing is offered twice
   Seconds(0.5);
-  EXPECT_FALSE(ActiveSystem<ClaimPanelUI>()->IsShowing());
+  EXPECT_FALSE(SceneContext::FindActive<ClaimPanelUI>()->IsShowing());
   EXPECT_DOUBLE_EQ(store().GetDouble("currency_gems", 0), gems + 3);
 }
 
@@ -256,15 +257,16 @@ void StaysUp() {}  // a pop-up ahead in the queue that is never closed
 
 TEST_F(LevelUpTest, AKillBeforeTheMilestonePanelsTurnStillOffersItsGems) {
   const double gems = Currency::currentGems;
-  ActiveSystem<EventQueue>()->AddEventToQueue(Action::Of(&StaysUp));  // e.g. the new item panel
+  SceneContext::FindActive<EventQueue>()->AddEventToQueue(
+      Action::Of(&StaysUp));  // e.g. the new item panel
   LevelTo(4, 5);
   Seconds(0.5);
   ASSERT_FALSE(panel().IsShowing()) << "its turn has not come";
   Build();  // the game died
   Seconds(0.5);
-  ASSERT_TRUE(ActiveSystem<ClaimPanelUI>()->IsShowing());
-  EXPECT_DOUBLE_EQ(ActiveSystem<ClaimPanelUI>()->toGive.Amount(), 3);
-  ActiveSystem<ClaimPanelUI>()->ClaimReward();
+  ASSERT_TRUE(SceneContext::FindActive<ClaimPanelUI>()->IsShowing());
+  EXPECT_DOUBLE_EQ(SceneContext::FindActive<ClaimPanelUI>()->toGive.Amount(), 3);
+  SceneContext::FindActive<ClaimPanelUI>()->ClaimReward();
   Seconds(2);
   EXPECT_DOUBLE_EQ(store().GetDouble("currency_gems", 0), gems + 3);
 }
@@ -274,7 +276,7 @@ TEST_F(LevelUpTest, DamagedHeldGemsAreReadAsNone) {
     SaveData::SaveSet(LevelUpPanel::HELD_GEMS_KEY, held);
     Build();
     Seconds(0.5);
-    EXPECT_FALSE(ActiveSystem<ClaimPanelUI>()->IsShowing()) << held;
+    EXPECT_FALSE(SceneContext::FindActive<ClaimPanelUI>()->IsShowing()) << held;
     EXPECT_DOUBLE_EQ(store().GetDouble(LevelUpPanel::HELD_GEMS_KEY, -1), 0) << held;
   }
 }
@@ -285,7 +287,7 @@ TEST_F(LevelUpTest, AQuitWithTheGemsStillOnTheClaimPanelPaysThem) {
   Seconds(1.6);
   panel().ClosePanel();
   Seconds(0.5);
-  ASSERT_TRUE(ActiveSystem<ClaimPanelUI>()->IsShowing());
+  ASSERT_TRUE(SceneContext::FindActive<ClaimPanelUI>()->IsShowing());
   engine().Quit();  // before the claim
   EXPECT_DOUBLE_EQ(store().GetDouble("currency_gems", 0), gems + 3);
 }
@@ -309,18 +311,18 @@ TEST_F(LevelUpTest, AMachineLevelAnnouncesItsMaterialAndFliesThereOnlyWhenItIsAM
   Seconds(1.6);
   panel().ClosePanel();
   Seconds(0.5);
-  ActiveSystem<ClaimPanelUI>()->ClaimReward();
+  SceneContext::FindActive<ClaimPanelUI>()->ClaimReward();
   Seconds(3);
   EXPECT_EQ(panel().machineGoToIndex, 1);
-  EXPECT_EQ(ActiveSystem<UIMain>()->goToTransform.get(), copper);
+  EXPECT_EQ(SceneContext::FindActive<UIMain>()->goToTransform.get(), copper);
 
   // Level 10 is a milestone but no machine's level: gems, no flight.
-  ActiveSystem<UIMain>()->goToTransform = ObjectRef();
+  SceneContext::FindActive<UIMain>()->goToTransform = ObjectRef();
   LevelTo(9, 10);
   EXPECT_FALSE(panel().perkBar->activeSelf());
   EXPECT_FALSE(panel().beam->IsOn());
   CloseAndClaim();
-  EXPECT_EQ(ActiveSystem<UIMain>()->goToTransform.get(), nullptr);
+  EXPECT_EQ(SceneContext::FindActive<UIMain>()->goToTransform.get(), nullptr);
 }
 
 TEST_F(LevelUpTest, AStoreLevelShowsTheNewStoreAfterTheCelebration) {
@@ -342,7 +344,8 @@ TEST_F(LevelUpTest, AStoreLevelShowsTheNewStoreAfterTheCelebration) {
   Seconds(1.6);
   ASSERT_TRUE(Tap("NewStore/Close"));
   EXPECT_FALSE(panel().IsNewStoreShowing());
-  EXPECT_TRUE(ActiveSystem<ClaimPanelUI>()->IsShowing() || QueueSize() == 1);  // the gems come next
+  EXPECT_TRUE(SceneContext::FindActive<ClaimPanelUI>()->IsShowing() ||
+              QueueSize() == 1);  // the gems come next
 }
 
 TEST_F(LevelUpTest, PerkCardsFillTheSlotsTheLevelHas) {

@@ -11,7 +11,6 @@
 #include "core/SaveData.h"
 #include "core/SceneContext.h"
 #include "progression/PopupFixture.h"
-#include "support/ActiveSystem.h"
 #include "tutorial/TutorialGuide.h"
 
 namespace mm {
@@ -201,16 +200,16 @@ TEST_F(OfflineTest, TheAdvertPaysTheMultipleOnceThroughTheClaimPanel) {
   Build();
   Seconds(2.5);
   const OfflineOffer offer = *offline().CurrentOffer();
-  ASSERT_TRUE(ActiveSystem<ClaimPanelUI>());
+  ASSERT_TRUE(SceneContext::FindActive<ClaimPanelUI>());
   offlineUI().AdvertFinished();
   offlineUI().AdvertFinished();  // the reward event a second time
   EXPECT_FALSE(Showing());
-  EXPECT_EQ(ActiveSystem<ClaimPanelUI>()->PendingCount(), 1);
+  EXPECT_EQ(SceneContext::FindActive<ClaimPanelUI>()->PendingCount(), 1);
   // Until claim is pressed the offer stays saved: a quit here keeps it offered.
   EXPECT_EQ(SaveData::SaveGetInt(OfflineEarnings::KEY_SECONDS), 7200);
   Seconds(1);
-  ActiveSystem<ClaimPanelUI>()->ClaimReward();
-  ActiveSystem<ClaimPanelUI>()->ClaimReward();
+  SceneContext::FindActive<ClaimPanelUI>()->ClaimReward();
+  SceneContext::FindActive<ClaimPanelUI>()->ClaimReward();
   Seconds(3);
   EXPECT_DOUBLE_EQ(Currency::currentCash, 20000 + offer.AmountWithAdvert());
   EXPECT_EQ(SaveData::SaveGetInt(OfflineEarnings::KEY_SECONDS), 0);

@@ -29,7 +29,6 @@
 #include "rewards/MultiDropUI.h"
 #include "rewards/Reward.h"
 #include "scenes/GameScenes.h"
-#include "support/ActiveSystem.h"
 #include "support/CoreFixture.h"
 #include "support/MainSceneBoot.h"
 #include "ui/OpenInterfaceQuery.h"
@@ -154,9 +153,9 @@ class AnalyticsEventsTest : public CoreTest, public ::testing::WithParamInterfac
     prompts->prompt = engine().activeScene()->CreateObject("Prompt", host);
     Seconds(0.1);
     MenuUp menu;
-    if (_menuOpen) ActiveSystem<UIMain>()->AddOpenInterface(&menu);
+    if (_menuOpen) SceneContext::FindActive<UIMain>()->AddOpenInterface(&menu);
     prompts->ActivateNotification(true, PromptType::Sun);
-    if (_menuOpen) ActiveSystem<UIMain>()->RemoveOpenInterface(&menu);
+    if (_menuOpen) SceneContext::FindActive<UIMain>()->RemoveOpenInterface(&menu);
     Seconds(0.5);
   }
   void RaiseLevelFrom(int _level) {
@@ -166,13 +165,13 @@ class AnalyticsEventsTest : public CoreTest, public ::testing::WithParamInterfac
     Seconds(1);
   }
   void ClaimWithoutButton(bool _secondForm) {
-    ActiveSystem<ClaimPanelUI>()->claimButton = nullptr;
+    SceneContext::FindActive<ClaimPanelUI>()->claimButton = nullptr;
     Reward reward;
     reward.SetupReward(RewardType::Gems, 5, true);
     if (_secondForm)
-      ActiveSystem<ClaimPanelUI>()->SetupClaimPanel(reward, Action());
+      SceneContext::FindActive<ClaimPanelUI>()->SetupClaimPanel(reward, Action());
     else
-      ActiveSystem<ClaimPanelUI>()->SetupClaimPanel(reward);
+      SceneContext::FindActive<ClaimPanelUI>()->SetupClaimPanel(reward);
     Seconds(0.5);
   }
 
@@ -213,7 +212,7 @@ const Situation SITUATIONS[] = {
      },
      {Design("Progression : Item Discovered Iron5")},
      [](auto& t) {
-       ActiveSystem<UIMain>()->CloseAllPopups();
+       SceneContext::FindActive<UIMain>()->CloseAllPopups();
        t.Seconds(1);
        ASSERT_TRUE(t.Merge(0, 4, 2, 3));
      }},
@@ -240,26 +239,26 @@ const Situation SITUATIONS[] = {
     {"sale paid with gems",
      [](auto& t) {
        t.SetGems(10);
-       ActiveSystem<MultiDropUI>()->SetupMultiDrop(8, 0, 2, false, 0);
+       SceneContext::FindActive<MultiDropUI>()->SetupMultiDrop(8, 0, 2, false, 0);
        t.Seconds(1.7);
-       ActiveSystem<MultiDropUI>()->GemButton();
+       SceneContext::FindActive<MultiDropUI>()->GemButton();
      },
      {Design("Monetisation:ItemsOnSale:Seen"), Design("Monetisation:ItemsOnSale:Gem")},
-     [](auto&) { ActiveSystem<MultiDropUI>()->GemButton(); }},
+     [](auto&) { SceneContext::FindActive<MultiDropUI>()->GemButton(); }},
     {"sale paid with an advert",
      [](auto& t) {
-       ActiveSystem<MultiDropUI>()->SetupMultiDrop(4, 0, 1, false, 0);
+       SceneContext::FindActive<MultiDropUI>()->SetupMultiDrop(4, 0, 1, false, 0);
        t.Seconds(1.7);
-       t.WatchAdvert([] { ActiveSystem<MultiDropUI>()->AdvertButton(); });
+       t.WatchAdvert([] { SceneContext::FindActive<MultiDropUI>()->AdvertButton(); });
      },
      {Design("Monetisation:ItemsOnSale:Seen"), Design("Monetisation:ItemsOnSale:Ad")},
-     [](auto&) { ActiveSystem<MultiDropUI>()->AdvertSeen(); }},
+     [](auto&) { SceneContext::FindActive<MultiDropUI>()->AdvertSeen(); }},
     {"sale refused for want of gems",
      [](auto& t) {
        t.SetGems(3);
-       ActiveSystem<MultiDropUI>()->SetupMultiDrop(8, 0, 2, false, 0);
+       SceneContext::FindActive<MultiDropUI>()->SetupMultiDrop(8, 0, 2, false, 0);
        t.Seconds(1.7);
-       ActiveSystem<MultiDropUI>()->GemButton();
+       SceneContext::FindActive<MultiDropUI>()->GemButton();
      },
      {Design("Monetisation:ItemsOnSale:Seen")}},
     {"golden drop paid with gems",

@@ -14,7 +14,6 @@
 #include "progression/EarningBoostManager.h"
 #include "progression/LevelUpPanel.h"
 #include "progression/TopBar.h"
-#include "support/ActiveSystem.h"
 #include "ui/ScreenScroller.h"
 
 namespace mm {
@@ -62,7 +61,7 @@ TEST_F(MainSceneLinksTest, AScriptedCameraFlightEndsWithACloudWhereItLands) {
   ASSERT_NE(cloud, nullptr);
   GameObject* target = main().Find("MergeCopper");
   ASSERT_NE(target, nullptr);
-  ActiveSystem<ScreenScroller>()->AutoMoveTo(target, Action());
+  SceneContext::FindActive<ScreenScroller>()->AutoMoveTo(target, Action());
   Run(1.2);
   EXPECT_TRUE(cloud->isAlive());
   EXPECT_EQ(cloud->gameObject()->position().y, target->position().y);
