@@ -56,7 +56,7 @@ struct Design {
 // One row per rival, in the file's order (the richest first).
 constexpr std::array<Design, 33> RIVALS = {{
     {Field::Round, kit::SUNFLOWER, Symbol::Gear},    // Grand Gearworks Trust
-    {Field::Shield, kit::SAPPHIRE, Symbol::Star},    // Skyward Spindle Holdings
+    {Field::Shield, kit::SAPPHIRE, Symbol::Star},    // Skyward Spindles
     {Field::Hexagon, NIGHT, Symbol::Crown},          // Blackglass Crown Group
     {Field::Round, kit::SLATE, Symbol::Peaks},       // Silverlode Syndicate
     {Field::Square, kit::RUBY, Symbol::Hammer},      // Hammerstone Foundries
@@ -67,7 +67,7 @@ constexpr std::array<Design, 33> RIVALS = {{
     {Field::Shield, kit::WOOD, Symbol::Leaf},        // Oakbolt Mills
     {Field::Hexagon, kit::AMETHYST, Symbol::Moon},   // Riveted Raven Co.
     {Field::Square, kit::SUNFLOWER, Symbol::Flame},  // Lanternglow Alloys
-    {Field::Shield, kit::RUBY, Symbol::Peaks},       // Pistonpeak Manufacturing
+    {Field::Shield, kit::RUBY, Symbol::Peaks},       // Pistonpeak Machines
     {Field::Round, AMBER, Symbol::Wheel},            // Amberwheel Engines
     {Field::Square, kit::SAPPHIRE, Symbol::Wave},    // Cold Anvil Trading
     {Field::Round, kit::EMERALD, Symbol::Leaf},      // Gildedgrove Estates

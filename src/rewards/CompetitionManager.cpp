@@ -99,9 +99,15 @@ std::string CompetitionManager::CardName(std::string_view _playerName) {
   for (size_t at = 0; at < _playerName.size();) {
     const size_t from = at;
     const long cp = NextCodePoint(_playerName, at);
-    // Control characters (and broken bytes) would draw as boxes or break the line.
-    if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp <= 0x9F)) continue;
-    if (cp == ' ' && (kept.empty() || kept.back() == ' ')) continue;
+    if (cp < 0) continue;  // a broken byte would stop the whole name from drawing
+    // Control characters would draw as boxes or break the line: they part words as a space.
+    if (cp <= 0x20 || cp == 0x7F || (cp >= 0x80 && cp <= 0x9F)) {
+      if (!kept.empty() && kept.back() != ' ' && characters < NAME_MAX_CHARACTERS) {
+        kept += ' ';
+        ++characters;
+      }
+      continue;
+    }
     if (characters == NAME_MAX_CHARACTERS) {
       cut = true;
       break;
@@ -109,17 +115,15 @@ std::string CompetitionManager::CardName(std::string_view _playerName) {
     kept.append(_playerName.substr(from, at - from));
     ++characters;
   }
-  while (!kept.empty() && kept.back() == ' ') kept.pop_back();
-  if (kept.empty()) return UNNAMED_PLAYER;
   if (cut) {
-    // One character makes room for the ellipsis; a cut never splits a character.
+    // The last character makes room for the ellipsis; a cut never splits a character.
     size_t last = kept.size() - 1;
     while (last > 0 && (static_cast<unsigned char>(kept[last]) & 0xC0) == 0x80) --last;
     kept.erase(last);
-    while (!kept.empty() && kept.back() == ' ') kept.pop_back();
-    kept += ELLIPSIS;
   }
-  return kept;
+  while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+  if (kept.empty()) return UNNAMED_PLAYER;
+  return cut ? kept + ELLIPSIS : kept;
 }
 
 double CompetitionManager::PlayerEarnings() {
