@@ -55,14 +55,14 @@ struct Design {
 
 // One row per rival, in the file's order (the richest first).
 constexpr std::array<Design, 33> RIVALS = {{
-    {Field::Round, kit::SUNFLOWER, Symbol::Gear},    // Grand Gearworks Trust
+    {Field::Round, kit::SUNFLOWER, Symbol::Gear},    // Grand Gearworks
     {Field::Shield, kit::SAPPHIRE, Symbol::Star},    // Skyward Spindles
-    {Field::Hexagon, NIGHT, Symbol::Crown},          // Blackglass Crown Group
+    {Field::Hexagon, NIGHT, Symbol::Crown},          // Blackglass & Crown
     {Field::Round, kit::SLATE, Symbol::Peaks},       // Silverlode Syndicate
-    {Field::Square, kit::RUBY, Symbol::Hammer},      // Hammerstone Foundries
+    {Field::Square, kit::RUBY, Symbol::Hammer},      // Hammerstone Foundry
     {Field::Shield, BRASS, Symbol::Key},             // Brassmoor & Sons
     {Field::Hexagon, kit::ICE, Symbol::Gem},         // Quartzline Works
-    {Field::Lozenge, kit::SKY, Symbol::Bolt},        // Thunderbelt Logistics
+    {Field::Lozenge, kit::SKY, Symbol::Bolt},        // Thunderbelt Freight
     {Field::Round, kit::TANGERINE, Symbol::Flame},   // Copperkettle Combine
     {Field::Shield, kit::WOOD, Symbol::Leaf},        // Oakbolt Mills
     {Field::Hexagon, kit::AMETHYST, Symbol::Moon},   // Riveted Raven Co.
@@ -74,7 +74,7 @@ constexpr std::array<Design, 33> RIVALS = {{
     {Field::Hexagon, kit::LIME, Symbol::Bolt},       // Whistlebolt Partners
     {Field::Shield, kit::SKY, Symbol::Drop},         // Cloudbank Smelting
     {Field::Lozenge, kit::ROSE, Symbol::Leaf},       // Foxglove Fabrication
-    {Field::Hexagon, kit::TEAL, Symbol::Gear},       // Crankshaft Cooperative
+    {Field::Hexagon, kit::TEAL, Symbol::Gear},       // Crankshaft Co-op
     {Field::Round, kit::TEAL, Symbol::Wave},         // Pebblerun Metals
     {Field::Square, kit::SLATE, Symbol::Star},       // Tin Lantern Traders
     {Field::Shield, kit::MEADOW, Symbol::Wheel},     // Mossy Millstone

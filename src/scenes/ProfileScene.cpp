@@ -391,12 +391,12 @@ GameObject* LeagueCardTemplate(GameObject* _parent) {
   view->logo->preserveAspect = true;
   view->logo->raycastTarget = false;
   view->nameText =
-      Left(Bold(kit::Label(body, "Name", "", 37, kLeft, {450, 30}, {320, 58}, kInk), false));
+      Left(Bold(kit::Label(body, "Name", "", 34, kLeft, {455, 30}, {330, 58}, kInk), false));
   view->nameText->wrap = false;
-  view->mottoText = Left(kit::Label(body, "Motto", "", 29, kLeft, {450, -32}, {320, 46}, kInk));
+  view->mottoText = Left(kit::Label(body, "Motto", "", 29, kLeft, {455, -32}, {330, 46}, kInk));
   view->mottoText->wrap = false;
   view->earningsText =
-      Bold(kit::Label(body, "Earnings", "", 40, kRight, {-122, 2}, {216, 64}, kInk), false);
+      Bold(kit::Label(body, "Earnings", "", 38, kRight, {-120, 2}, {208, 64}, kInk), false);
   view->earningsText->align = TextAlign::Right;
   view->earningsText->wrap = false;
   card->SetActive(false);

@@ -50,7 +50,7 @@ TEST(LeagueRivals, AllAreThereWithTheirOwnNamesMottosAndLogosRichestFirst) {
     EXPECT_EQ(r.logo, "logo/rival/" + std::to_string(k)) << r.name;
     EXPECT_FALSE(r.isPlayer);
     // Short enough to show at the card's own size on every screen.
-    EXPECT_LE(r.name.size(), 22u) << r.name;
+    EXPECT_LE(r.name.size(), 20u) << r.name;
     EXPECT_LE(r.motto.size(), 26u) << r.motto;
     if (k > 0) EXPECT_LT(r.startCash, league.rivals[k - 1].startCash) << r.name;
   }

@@ -1,15 +1,17 @@
 // The rivals league in the whole main scene, reached by taps as a player reaches it: the
 // profile's Rivals tab shows 34 cards and the spacer, scrolled so that the player's card is at
 // the top, with the player's rank worked out from the shipped rivals and the time since the
-// founding; the rank completes the league achievements it reaches in the real quest book.
+// founding; the rank completes the league achievements it reaches in the real quest book,
+// whose prize is then claimed once.
 // Closing and reopening works the board out again, and a script's old name for the tab still
-// opens it.
+// opens it (an old name, or a path inside it, reads as the new one; nothing else changes).
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +25,7 @@
 #include "rewards/Quest.h"
 #include "rewards/QuestCards.h"
 #include "rewards/QuestManager.h"
+#include "scenes/RenamedObjects.h"
 
 namespace mm {
 namespace {
@@ -94,6 +97,18 @@ TEST_F(LeagueInTheGame, TheRivalsTabShowsTheBoardAtThePlayersCardAndCountsTheRan
   ASSERT_NE(book, nullptr);
   EXPECT_TRUE(book->Find(false, 4)->Completed());
   EXPECT_FALSE(book->Find(false, 5)->Completed());
+
+  // Claimed from the quest book (tapped twice), it pays its 5 gems once.
+  const double gems = Currency::currentGems;
+  Play("0 tap Profile/Close\n0.6 tap NavButton 0\n", 1.5);
+  Button* claim = Named<Button>("Quests/Achievement 4/Claim");
+  ASSERT_NE(claim, nullptr);
+  ASSERT_TRUE(claim->interactable);
+  claim->Click();
+  claim->Click();
+  Play("1.5 tap ClaimPanel/Claim\n1.5 tap ClaimPanel/Claim\n", 4.0);
+  EXPECT_DOUBLE_EQ(Currency::currentGems, gems + 5);
+  EXPECT_TRUE(QuestManager::AchievementClaimed(4));
 }
 
 TEST_F(LeagueInTheGame, AReopenedBoardIsWorkedOutAgainAndTheTabsOldNameStillOpensIt) {
@@ -121,6 +136,18 @@ TEST_F(LeagueInTheGame, AReopenedBoardIsWorkedOutAgainAndTheTabsOldNameStillOpen
   for (int k = higher; k < CompetitionManager::ENTRY_COUNT; ++k)
     passed |= Card(k)->nameText->text == above;
   EXPECT_TRUE(passed) << above;
+}
+
+TEST(RenamedObjects, AnOldNameAndPathsInsideItReadAsTheNewOnes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Profile/Tabs/Competition", "Profile/Tabs/Rivals"},
+      {"Profile/Tabs/Competition/Label", "Profile/Tabs/Rivals/Label"},
+      {"Profile/Tabs/Competitions", "Profile/Tabs/Competitions"},
+      {"Profile/Competition", "Profile/Competition"},
+      {"Profile/Tabs/Rivals", "Profile/Tabs/Rivals"},
+      {"", ""},
+  };
+  for (const auto& [name, read] : cases) EXPECT_EQ(CurrentObjectName(name), read) << name;
 }
 
 }  // namespace
