@@ -135,7 +135,10 @@ double CompetitionManager::SecondsSinceFounding() const {
   Engine* engine = Engine::Current();
   if (!engine) return 0;
   const std::string stamp = SaveData::SaveGetString(FACTORY_TIME_KEY);
-  const std::optional<DateTime> founded = SaveData::ParseTimeStamp(stamp);
+  std::optional<DateTime> founded = SaveData::ParseTimeStamp(stamp);
+  // A date long before any factory was founded is a damaged stamp, not a very old save: read
+  // as it stands, it would put every rival out of reach for good.
+  if (founded && founded->Year() < EARLIEST_FOUNDING_YEAR) founded.reset();
   if (!founded) {
     // Every new save writes it; without it the rivals stay at their start amounts.
     if (!reported_ || reportedStamp_ != stamp) {

@@ -6,11 +6,11 @@
 // view, its cards rewritten in the new order, and the player's rank reported to the five
 // league achievements (top 20, 15, 10, 5 and first). The profile's tab then scrolls the list
 // to the player's card.
-// A founding time that is missing or unreadable is reported and read as now (the rivals show
-// their start amounts); a clock set back before the founding counts as no time at all, so a
-// rival never falls below its start.
-// Owns: the 34 cards and the spacer (made once, from the templates, when the drawer first
-// wakes). Relies on: Competition (the entries, set by the scene), CompetitionCard (a card's
+// A founding time that is missing, unreadable or absurdly early is reported and read as now
+// (the rivals show their start amounts); a clock set back before the founding counts as no
+// time at all, so a rival never falls below its start.
+// Owns: the 34 cards and the spacer (made once, from the templates, the first time the board
+// is worked out). Relies on: Competition (the entries, set by the scene), CompetitionCard (a card's
 // view), Currency (all-time earnings, short amounts), SaveData (founding time, player name),
 // QuestManager (progress reports), the engine clock, ScrollRect.
 #pragma once
@@ -37,6 +37,8 @@ class CompetitionManager : public ComponentT<CompetitionManager> {
   static constexpr int ACHIEVEMENT_QUEST = 1;  // the kind of quest the ranks advance
   static constexpr const char* FACTORY_TIME_KEY = "player_factory_time";
   static constexpr const char* PLAYER_NAME_KEY = "player_name";
+  // A founding time before this year is read as a damaged stamp.
+  static constexpr int EARLIEST_FOUNDING_YEAR = 2000;
   // The player's card before the factory has a name (the profile's heading says the same).
   static constexpr const char* UNNAMED_PLAYER = "My Factory";
   static constexpr const char* PLAYER_MOTTO = "Your factory";
@@ -93,8 +95,8 @@ class CompetitionManager : public ComponentT<CompetitionManager> {
   // The player's figure: the cash earned over all time (a damaged total reads as 0).
   static double PlayerEarnings();
 
-  // Seconds from the founding time to now, 0 when the clock is behind it; a missing or
-  // unreadable founding time is reported (once per text) and reads as now.
+  // Seconds from the founding time to now, 0 when the clock is behind it; a missing,
+  // unreadable or absurdly early founding time is reported (once per text) and reads as now.
   double SecondsSinceFounding() const;
 
   // The board as it stands now, rank 1 first, worked out without touching the cards or the

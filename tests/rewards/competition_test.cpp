@@ -1,9 +1,9 @@
 // The rivals league on a drawer of its own: rivals grow in a straight line from the founding
-// time and never below their start when the clock goes back; an unreadable founding time is
-// reported and reads as now; equal figures keep the list's order; the rank advances exactly
-// the league achievements it reaches; the board is worked out once per opening (and again on
-// the next); the scroll climbs in steps to the player's card and settles on it; the cards show
-// names, colours, figures and ranks; the player's name is kept inside its card.
+// time and never below their start when the clock goes back; an unreadable or absurdly early
+// founding time is reported and reads as now; equal figures keep the list's order; the rank
+// advances exactly the league achievements it reaches; the board is worked out once per opening
+// (and again on the next); the scroll climbs in steps to the player's card and settles on it; the
+// cards show names, colours, figures and ranks; the player's name is kept inside its card.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -152,7 +152,10 @@ TEST_F(League, RivalsGrowInAStraightLineFromTheFoundingAndNeverFallBelowTheirSta
 
 TEST_F(League, AnUnreadableFoundingTimeIsReportedOnceAndReadsAsNow) {
   manager->competitions[0].earningsPerSecond = 50;
-  for (const char* stamp : {"", "yesterday", "638123456789012345x", "99999999999999999999999"}) {
+  const std::string longAgo = SaveData::TimeStampText(DateTime::FromCivil(1999, 12, 31, 23, 0));
+  for (const std::string& stamp :
+       {std::string(), std::string("yesterday"), std::string("638123456789012345x"),
+        std::string("99999999999999999999999"), std::string("1"), longAgo}) {
     SaveData::SaveSet(CompetitionManager::FACTORY_TIME_KEY, stamp);
     const size_t before = ErrorMessages().size();
     manager->CalculateEarnings();
