@@ -1,7 +1,7 @@
 // PlayerProfileSetup: the player profile menu. Three drawers: the factory's statistics (goods
 // made per line and in all, belt speed, cash per second, the age and name of the factory, the
 // machines built so far), the collection (every tier of the four chains, a black silhouette
-// for each tier not yet made) and the rivals league, whose list the competition tab scrolls to
+// for each tier not yet made) and the rivals league, whose list its tab (drawer 2) scrolls to
 // the player's card.
 // Owns: the collection's pictures (built at its first start from the catalogue).
 // Relies on: PlayerStats (rates, income, discovery flags), SaveData (produced counts, name,
