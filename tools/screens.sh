@@ -37,6 +37,8 @@ seed_prestige() {  # Iron at level 24 with two tier-4 items and plenty of cash
 }
 seed_gems() { seed_level 3; sql "update prefs set value=15.0 where key='currency_gems';"; }
 seed_warp() { seed_level 11; sql "update prefs set value=500.0 where key='currency_gems';"; }
+seed_league() { sql "update prefs set value=3000000000.0 where key='all_time_earnings';
+                     update prefs set value='Wilhelmina Featherstonehaugh-Smythe' where key='player_name';"; }
 
 # name seconds seed script-lines ('|' between lines)
 shots=(
@@ -52,6 +54,8 @@ shots=(
   "quests|5|seed_none|3.5 tap NavButton 0"
   "profile|5|seed_none|3.5 tap NavButton 1"
   "collection|5.5|seed_none|3.5 tap NavButton 1;4.5 tap Profile/Tabs/Collection"
+  "rivals|6|seed_none|3.5 tap NavButton 1;4.5 tap Profile/Tabs/Rivals"
+  "rivals-mid|6|seed_league|3.5 tap NavButton 1;4.5 tap Profile/Tabs/Rivals"
   "shop|5|seed_none|3.5 tap NavButton 4"
   "timewarp|5|seed_warp|3.5 tap NavButton 6"
   "gemshop|5|seed_gems|3.5 tap NavButton 5"

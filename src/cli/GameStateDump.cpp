@@ -7,6 +7,7 @@
 #include "app/SplashScreen.h"
 #include "cli/AdvertStateDump.h"
 #include "cli/BatteryStateDump.h"
+#include "cli/CompetitionStateDump.h"
 #include "cli/FloorStateDump.h"
 #include "cli/GemShopStateDump.h"
 #include "cli/ProgressionStateDump.h"
@@ -272,6 +273,7 @@ void RegisterGameStateDump() {
   RegisterGemShopStateDump();
   RegisterProgressionStateDump();
   RegisterRewardStateDump();
+  RegisterCompetitionStateDump();
 }
 
 }  // namespace mm

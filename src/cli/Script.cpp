@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/time/DateTime.h"
 #include "platform/ui/UI.h"
+#include "scenes/RenamedObjects.h"
 
 namespace mm {
 namespace {
@@ -114,9 +115,17 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std:
   return out;
 }
 
+namespace {
+// An object by the name a script gives, also by a name it had before a rename.
+GameObject* FindByScriptName(const Scene& _scene, const std::string& _name) {
+  GameObject* o = _scene.Find(_name);
+  return o ? o : _scene.Find(CurrentObjectName(_name));
+}
+}  // namespace
+
 bool ScreenPositionOf(Engine& engine, const std::string& name, Vec2& out) {
   Scene* scene = engine.activeScene();
-  GameObject* o = scene ? scene->Find(name) : nullptr;
+  GameObject* o = scene ? FindByScriptName(*scene, name) : nullptr;
   if (!o) return false;
   if (auto* rt = o->GetComponent<RectTransform>()) {
     out = rt->ScreenRect().Center();
@@ -128,7 +137,7 @@ bool ScreenPositionOf(Engine& engine, const std::string& name, Vec2& out) {
 
 std::string TapProblemAt(Engine& engine, const std::string& name, Vec2 point) {
   Scene* scene = engine.activeScene();
-  GameObject* o = scene ? scene->Find(name) : nullptr;
+  GameObject* o = scene ? FindByScriptName(*scene, name) : nullptr;
   if (!o) return "there is no object named '" + PrintableText(name) + "'";
   const std::string notShown = "'" + PrintableText(name) + "' is not on screen";
   if (!o->activeInHierarchy()) return notShown;

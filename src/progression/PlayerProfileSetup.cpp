@@ -14,6 +14,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/UI.h"
 #include "progression/PlayerStats.h"
+#include "rewards/CompetitionManager.h"
 #include "ui/AudioManager.h"
 
 namespace mm {
@@ -35,6 +36,7 @@ void PlayerProfileSetup::OnCloned(const CloneMap& _map) {
   itemPictureParent = _map.Remap(itemPictureParent);
   profileScreen = _map.Remap(profileScreen);
   for (auto& i : mergeMachineImages) i = _map.Remap(i);
+  competitionManager = _map.Remap(competitionManager);
   built_ = false;
   for (auto& list : collection_) list.clear();
 }
@@ -121,8 +123,11 @@ void PlayerProfileSetup::SwitchDrawer(int _index) {
   const int shown = _index == 1 || _index == 2 ? _index : 0;
   for (int d = 0; d < DRAWER_COUNT; ++d)
     if (drawers[size_t(d)]) drawers[size_t(d)]->SetActive(d == shown);
-  // The competition has no rival list to animate yet; its drawer is a notice.
-  if (shown != 2) UpdateItemFoundList();
+  if (shown == 2) {
+    if (competitionManager) competitionManager->TweenScrollView();
+  } else {
+    UpdateItemFoundList();
+  }
   if (SceneContext::Of(*this).Find<AudioManager>())
     SceneContext::Of(*this).Find<AudioManager>()->PlaySFX(TAB_SOUND);
 }

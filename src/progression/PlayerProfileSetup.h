@@ -1,12 +1,12 @@
 // PlayerProfileSetup: the player profile menu. Three drawers: the factory's statistics (goods
 // made per line and in all, belt speed, cash per second, the age and name of the factory, the
 // machines built so far), the collection (every tier of the four chains, a black silhouette
-// for each tier not yet made) and the competition, which has no rivals yet and shows its
-// "coming soon" notice.
+// for each tier not yet made) and the rivals league, whose list its tab (drawer 2) scrolls to
+// the player's card.
 // Owns: the collection's pictures (built at its first start from the catalogue).
 // Relies on: PlayerStats (rates, income, discovery flags), SaveData (produced counts, name,
 // factory stamp), ItemData (the chains), Balancing (machine levels), Currency (formats),
-// AudioManager (the tab sound).
+// AudioManager (the tab sound), CompetitionManager (the league's scroll).
 #pragma once
 #include <array>
 #include <string>
@@ -17,6 +17,7 @@
 
 namespace mm {
 
+class CompetitionManager;
 class GameObject;
 class Image;
 class Text;
@@ -49,6 +50,8 @@ class PlayerProfileSetup : public ComponentT<PlayerProfileSetup> {
   GameObject* profileScreen = nullptr;  // the statistics refresh while this shows
   // One picture per machine, lit once the player level reaches the machine's level.
   std::vector<Image*> mergeMachineImages;
+  // The rivals league on the competition drawer.
+  CompetitionManager* competitionManager = nullptr;
 
   void SwitchDrawer(int _index);
   // Lights the discovered tiers, darkens the rest, and writes the factory's age.

@@ -1,9 +1,9 @@
 // The player profile menu and the upgrades screen it opens. The profile fills the profile
 // menu's well with three tabs: the factory's statistics (with the active upgrades and the
 // button to the upgrade shop), the collection of every tier of the four chains (silhouettes
-// for those not made yet) and the competition's "coming soon" notice. The upgrades screen is a
-// pop-up over the profile with two drawers: the upgrade shop's cards (one card per chain, the
-// next one to buy) and the cog exchange.
+// for those not made yet) and the rivals league (a scrolling list of 34 cards, the player's
+// in its own colours). The upgrades screen is a pop-up over the profile with two drawers: the
+// upgrade shop's cards (one card per chain, the next one to buy) and the cog exchange.
 #include "scenes/ProfileScene.h"
 
 #include <cmath>
@@ -22,6 +22,9 @@
 #include "progression/PlayerProfileSetup.h"
 #include "progression/PlayerProfileUpgradeItem.h"
 #include "progression/ProfileDrawer.h"
+#include "rewards/CompetitionCard.h"
+#include "rewards/CompetitionManager.h"
+#include "rewards/CompetitionRivals.h"
 #include "scenes/SceneKit.h"
 #include "ui/InterfaceLinks.h"
 #include "ui/PanelOpener.h"
@@ -367,9 +370,86 @@ void BuildCollection(GameObject* _drawer, PlayerProfileSetup* _profile) {
   _profile->gridStep = {CELL, CELL};
 }
 
-void BuildCompetition(GameObject* _drawer) {
-  kit::ComingSoon(_drawer, {0, 80}, "item/2/21", "Competition coming soon",
-                  "Race other factories for weekly prizes. The league opens in a coming update.");
+// ---- the rivals league ----
+
+constexpr float LEAGUE_CARD_WIDTH = 860;
+constexpr float LEAGUE_CARD_BODY = 190;  // the card inside its step, with air between cards
+
+GameObject* LeagueCardTemplate(GameObject* _parent) {
+  GameObject* card = kit::Rect(_parent, "CardTemplate", kTop, {0, 0},
+                               {LEAGUE_CARD_WIDTH, CompetitionManager::CARD_HEIGHT});
+  auto* view = card->AddComponent<CompetitionCard>();
+  view->background = kit::Panel(card, "Background", kCard, kMid, {0, 0},
+                                {LEAGUE_CARD_WIDTH, LEAGUE_CARD_BODY}, 30);
+  view->background->raycastTarget = false;
+  GameObject* body = view->background->gameObject();
+  view->accent = kit::Panel(body, "Plate", Color::Hex(0xEDE7F6), kLeft, {72, 0}, {112, 150}, 26);
+  view->accent->raycastTarget = false;
+  view->rankText = Bold(
+      kit::Label(view->accent->gameObject(), "Rank", "", 46, kMid, {0, 2}, {104, 70}, kInk), false);
+  view->logo = kit::Picture(body, "Logo", "", kLeft, {210, 0}, {140, 140});
+  view->logo->preserveAspect = true;
+  view->logo->raycastTarget = false;
+  view->nameText =
+      Left(Bold(kit::Label(body, "Name", "", 34, kLeft, {455, 30}, {330, 58}, kInk), false));
+  view->nameText->wrap = false;
+  view->mottoText = Left(kit::Label(body, "Motto", "", 29, kLeft, {455, -32}, {330, 46}, kInk));
+  view->mottoText->wrap = false;
+  view->earningsText =
+      Bold(kit::Label(body, "Earnings", "", 38, kRight, {-120, 2}, {208, 64}, kInk), false);
+  view->earningsText->align = TextAlign::Right;
+  view->earningsText->wrap = false;
+  card->SetActive(false);
+  return card;
+}
+
+// The end of the list: room for the last cards to scroll up to the top of the view.
+GameObject* LeagueSpacerTemplate(GameObject* _parent, float _viewHeight) {
+  GameObject* spacer =
+      kit::Rect(_parent, "SpacerTemplate", kTop, {0, 0},
+                {LEAGUE_CARD_WIDTH, _viewHeight - CompetitionManager::CARD_HEIGHT});
+  Bold(kit::Label(spacer, "Hint", "Scroll up to see who is ahead.", 36, kTop, {0, -50},
+                  {LEAGUE_CARD_WIDTH - 60, 60}, kInkSoft),
+       false);
+  kit::Panel(spacer, "Glow", Color::Hex(0xFFE3A3, 0.7f), kTop, {0, -250}, {250, 250}, 125)
+      ->raycastTarget = false;
+  kit::Picture(spacer, "Trophy", "item/2/21", kTop, {0, -250}, {210, 210})->raycastTarget = false;
+  kit::Label(spacer, "Prizes",
+             "Earn cash to climb: reaching the top 20, 15, 10 and 5, and first place, are "
+             "achievements with prizes.",
+             32, kTop, {0, -460}, {LEAGUE_CARD_WIDTH - 80, 100}, kInkSoft);
+  spacer->SetActive(false);
+  return spacer;
+}
+
+CompetitionManager* BuildCompetition(GameObject* _drawer) {
+  auto* league = _drawer->AddComponent<CompetitionManager>();
+  const Vec2 view{880, 920};
+  GameObject* viewport = kit::Rect(_drawer, "List", kMid, {0, 0}, view);
+  viewport->AddComponent<Image>()->color = Color::White().WithAlpha(0.01f);
+  auto* scroll = viewport->AddComponent<ScrollRect>();
+  // The content's name is the one scripts use for the cards: Rivals/Card K.
+  GameObject* content = kit::Rect(viewport, "Rivals", kTop, {0, 0}, {view.x, 0});
+  content->GetComponent<RectTransform>()->pivot = {0.5f, 1};
+  scroll->content = content;
+
+  league->competitions = CompetitionRivals::Load().rivals;
+  Competition player;
+  player.isPlayer = true;
+  player.logo = "logo/player";
+  league->competitions.push_back(player);
+  league->cardTemplate = LeagueCardTemplate(_drawer);
+  league->spacerTemplate = LeagueSpacerTemplate(_drawer, view.y);
+  league->competitionCardParent = content;
+  league->listPanel = viewport;
+  league->scrollRect = scroll;
+  league->otherColor1 = kCard;
+  league->otherColor2 = Color::Hex(0xEDE7F6);
+  league->otherTextColor = kInk;
+  league->playerCardColor1 = Color::Hex(0x7A5CC8);
+  league->playerCardColor2 = Color::Hex(0x5B3FA8);
+  league->playerTextColor = Color::White();
+  return league;
 }
 }  // namespace
 
@@ -389,9 +469,9 @@ void BuildProfileScreens(Scene& _scene, UIMain& _ui) {
   }
   BuildStatistics(profile->drawers[0], profile, upgrades);
   BuildCollection(profile->drawers[1], profile);
-  BuildCompetition(profile->drawers[2]);
-  Tabs(body, {"Statistics", "Collection", "Competition"}, {"Factory", "Collection", "Rivals"}, 380,
-       280, [profile](int _tab) { profile->SwitchDrawer(_tab); });
+  profile->competitionManager = BuildCompetition(profile->drawers[2]);
+  Tabs(body, {"Statistics", "Collection", "Rivals"}, {"Factory", "Collection", "Rivals"}, 380, 280,
+       [profile](int _tab) { profile->SwitchDrawer(_tab); });
   SceneContext::Of(_scene).Links<InterfaceLinks>().navBarPressed.Add(
       Listener<int>::Of(profile, &PlayerProfileSetup::OnNavBarPressed));
 }
