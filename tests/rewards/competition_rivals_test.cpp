@@ -52,7 +52,9 @@ TEST(LeagueRivals, AllAreThereWithTheirOwnNamesMottosAndLogosRichestFirst) {
     // Short enough to show at the card's own size on every screen.
     EXPECT_LE(r.name.size(), 20u) << r.name;
     EXPECT_LE(r.motto.size(), 26u) << r.motto;
-    if (k > 0) EXPECT_LT(r.startCash, league.rivals[k - 1].startCash) << r.name;
+    if (k > 0) {
+      EXPECT_LT(r.startCash, league.rivals[k - 1].startCash) << r.name;
+    }
   }
 }
 
