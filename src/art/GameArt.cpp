@@ -1,5 +1,5 @@
-// Installs the game's four picture groups. The order is the catalogue's order (and so the
-// contact sheet's): items, icons, the factory floor, the interface.
+// Installs the game's picture groups. The order is the catalogue's order (and so the
+// contact sheet's): items, icons, the factory floor, the interface, the slot machine.
 #include "art/GameArt.h"
 
 #include "art/ArtGroups.h"
@@ -13,6 +13,7 @@ void RegisterGameArt() {
   AddPictureSource(&RegisterIconArt);
   AddPictureSource(&RegisterWorldArt);
   AddPictureSource(&RegisterInterfaceArt);
+  AddPictureSource(&RegisterSlotArt);
 }
 
 }  // namespace mm::art

@@ -11,6 +11,7 @@
 #include "cli/GemShopStateDump.h"
 #include "cli/ProgressionStateDump.h"
 #include "cli/RewardStateDump.h"
+#include "cli/SlotStateDump.h"
 #include "cli/StateDump.h"
 #include "core/Currency.h"
 #include "core/EventQueue.h"
@@ -272,6 +273,7 @@ void RegisterGameStateDump() {
   RegisterGemShopStateDump();
   RegisterProgressionStateDump();
   RegisterRewardStateDump();
+  RegisterSlotStateDump();
 }
 
 }  // namespace mm
