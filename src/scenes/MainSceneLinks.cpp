@@ -450,6 +450,7 @@ void ConnectProgressionGrantLinks(Scene& _scene) {
   ConnectProgressionGrants(SceneContext::Of(_scene));
 }
 void ConnectAdvertLinks(Scene& _scene) { ConnectAdverts(SceneContext::Of(_scene)); }
+void ConnectSlotLinks(Scene& _scene) { ConnectSlots(SceneContext::Of(_scene)); }
 
 void ConnectMainSceneLinks(Scene& _scene, const FactoryFloorParts& _floor) {
   SceneContext& context = SceneContext::Of(_scene);

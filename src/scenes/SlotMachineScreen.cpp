@@ -104,23 +104,27 @@ AdvertDailyLimit* AddDailyLimit(Button* _button) {
 Button* SideButton(GameObject* _screen, const std::string& _name, const std::string& _picture,
                    const std::string& _icon, const std::string& _text, float _x,
                    std::function<void()> _onClick) {
-  Button* button = kit::TextButton(_screen, _name, _picture, "", kMid, {_x, -420}, {250, 124},
+  Button* button = kit::TextButton(_screen, _name, _picture, "", kMid, {_x, -398}, {250, 124},
                                    std::move(_onClick));
   GameObject* b = button->gameObject();
   b->AddComponent<SatisfyingButton>();
   kit::Picture(b, "Icon", _icon, {0, 0.5f}, {56, 8}, {76, 76});
   Bold(kit::Label(b, "Price", _text, 48, kMid, {30, 8}, {150, 80}));
   // What either button buys, under it.
-  Bold(kit::Label(_screen, _name + "Caption", "+3 Spins", 36, kMid, {_x, -510}, {250, 50}, kCream));
+  Bold(kit::Label(_screen, _name + "Caption", "+3 Spins", 36, kMid, {_x, -484}, {250, 50}, kCream));
   return button;
 }
 }  // namespace
 
-SpinManager* BuildSlotMachineScreen(Scene&, GameObject* _slotBody) {
+SpinManager* BuildSlotMachineScreen(Scene& _scene, GameObject* _slotBody) {
   if (!_slotBody) return nullptr;
+  // The machine and the spins live on an object of their own at the scene's root, awake from
+  // the start while the menu is closed: the count takes a spin reward at any time, and a
+  // prize owed from a pull the game stopped in is offered at once.
+  GameObject* holder = _scene.CreateObject(SLOT_MACHINE_OBJECT);
+  auto* machine = holder->AddComponent<SlotMachine>();
+  auto* spins = holder->AddComponent<SpinManager>();
   GameObject* screen = kit::Rect(_slotBody, SLOT_SCREEN_OBJECT, kMid, {0, -85}, {900, 1030});
-  auto* machine = screen->AddComponent<SlotMachine>();
-  auto* spins = screen->AddComponent<SpinManager>();
   spins->slotMachine = machine;
   for (const char* icon : PRIZE_ICONS) machine->slotItems.push_back({icon});
   // The reels run through lucky symbols and the prizes themselves.
@@ -156,8 +160,8 @@ SpinManager* BuildSlotMachineScreen(Scene&, GameObject* _slotBody) {
 
   // The count, then the three buttons.
   spins->spinsLeftText =
-      Bold(kit::Label(screen, "SpinsLeft", "0 spins left", 56, kMid, {0, -272}, {700, 80}));
-  Button* spin = kit::TextButton(screen, "Spin", "ui/button/green", "SPIN", kMid, {0, -430},
+      Bold(kit::Label(screen, "SpinsLeft", "0 spins left", 56, kMid, {0, -262}, {700, 80}));
+  Button* spin = kit::TextButton(screen, "Spin", "ui/button/green", "SPIN", kMid, {0, -404},
                                  {330, 150}, [spins] { spins->SpinSlotMachine(); });
   spin->gameObject()->AddComponent<SatisfyingButton>();
   Button* gems = SideButton(screen, "Gems", "ui/button/blue", "icon/gem",
