@@ -22,6 +22,7 @@
 #include "scenes/MainSceneLinks.h"
 #include "support/CommitWatch.h"
 #include "support/InterfaceFixture.h"
+#include "tutorial/TutorialGuide.h"
 #include "ui/BotNavBar.h"
 
 namespace mm {
@@ -343,6 +344,26 @@ TEST_F(SlotMachineTest, ALosingPullStoppedBeforeItsCoinsPaysThemAtTheNextStart) 
   EXPECT_EQ(SaveData::SaveGetString(SlotMachine::PRIZE_KEY), "");
   Restart();
   EXPECT_EQ(Currency::currentCash - before, 360) << "once";
+}
+
+TEST_F(SlotMachineTest, DuringATutorialEveryPullPaysAnHoursCashOnThreeOfItsIcon) {
+  StartWith(0, 1);
+  auto* guide = scene().CreateObject("Tutorial")->AddComponent<TutorialGuide>();
+  guide->isTutorialActive = true;
+  guide->tutorialID = 2;
+  Frames(2);
+  EXPECT_EQ(Spins().spinsLeft, 1) << "the lesson's one spin, whatever the save holds";
+  EXPECT_EQ(Spins().spinsLeftText->text, "1 spins left");
+  OpenSlots();
+  Spins().SpinSlotMachine();  // the tutorial's step presses the button
+  EXPECT_EQ(Machine().rewardID, SlotMachine::TUTORIAL_PRIZE);
+  EXPECT_EQ(SaveData::SaveGetInt("spins"), 0) << "the count minus one is written";
+  Seconds(4.2);
+  EXPECT_EQ(Payline(), std::vector<std::string>(3, Machine().slotItems[2].sprite));
+  ASSERT_TRUE(Claims().IsShowing());
+  EXPECT_EQ(Claims().toGive.Type(), RewardType::Coins);
+  EXPECT_EQ(Claims().toGive.Amount(), 3600 * 2.0) << "an hour of play time";
+  EXPECT_EQ(Spins().spinsLeft, 1);
 }
 
 TEST_F(SlotMachineTest, SavedValuesThatCannotBeTrustedReadAsAFreshStartWithAnError) {
