@@ -11,6 +11,7 @@
 // engine's seeded randomness (the shuffle), Tweens, the machine it belongs to.
 #pragma once
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Component.h"
