@@ -7,6 +7,8 @@
 // decided. Counters: "vs_raw" (the renderer's frame over the raw one), "worst_ms" and
 // "p99_ms" of the rendered frames, "calls" (SDL calls in the recorded frame), "engine_us"
 // (the game's own frame, nothing drawn).
+// BM_SlotPullFrame holds the slot machine's pull (its reels turning, a coin shower and its coin
+// burst) to the same budget and the 33 ms frame bar, against its own raw replay.
 // MM_BENCH_SHOT=file.png keeps a picture of the last frame; MM_BENCH_SIZE=540x960 draws at
 // another size; MM_BENCH_SHOTS=folder keeps pictures of the moments worth looking at as the
 // screen is set up (the park with its traffic and pond, the merge flash, a shower in flight).
@@ -39,7 +41,12 @@
 #include "platform/services/DesktopServices.h"
 #include "progression/PlayerStats.h"
 #include "rewards/NotificationSystem.h"
+#include "rewards/SlotMachine.h"
+#include "rewards/SlotReel.h"
+#include "rewards/SpinManager.h"
+#include "rewards/UIParticleBurst.h"
 #include "scenes/MainScene.h"
+#include "ui/UIMain.h"
 
 namespace {
 
@@ -253,10 +260,96 @@ void BM_MergeViewOpens(benchmark::State& state) {
   state.counters["worst_first_ms"] = worst;
 }
 
+// The slot machine mid-pull: its menu open over the working factory, the reels turning (kept
+// turning: they are given wraps without end once the pull has started), the stars and
+// sparkles playing, and a coin shower and the machine's coin burst every 1.5 s.
+double rawSlotSecondsPerFrame = 0;
+
+bool OpenSlotPull(BusyScreen& _busy, std::string* _error) {
+  if (!_busy.Open(_error)) return false;
+  SceneContext& context = SceneContext::Of(*_busy.engine->activeScene());
+  UIMain* ui = context.Find<UIMain>();
+  SpinManager* spins = context.Find<SpinManager>();
+  if (!ui || !spins || !spins->slotMachine) {
+    *_error = "no slot machine in the main scene";
+    return false;
+  }
+  ui->OpenMenu(static_cast<int>(MenuIndex::SlotMachine));
+  _busy.engine->RunFor(0.5);
+  spins->AddSpins(10);
+  spins->SpinSlotMachine();
+  for (SlotReel* reel : spins->slotMachine->reels)
+    if (reel) reel->spinAmount = 1 << 30;
+  for (int i = 0; i < 30; ++i) {
+    _busy.Step();
+    _busy.backend->Render(*_busy.engine);
+  }
+  return true;
+}
+
+void SlotStep(BusyScreen& _busy) {
+  if (_busy.frame % 45 == 0)
+    if (SpinManager* spins = SceneContext::Of(*_busy.engine->activeScene()).Find<SpinManager>())
+      if (spins->slotMachine->coinPS) spins->slotMachine->coinPS->Play();
+  _busy.Step();
+}
+
+void BM_SlotRawReplay(benchmark::State& state) {
+  BusyScreen busy;
+  std::string error;
+  if (!OpenSlotPull(busy, &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (int i = 0; i < 20; ++i) SlotStep(busy);
+  busy.backend->RecordNextFrame();
+  busy.backend->Render(*busy.engine);
+  const auto start = Clock::now();
+  int64_t frames = 0;
+  for (auto _ : state) {
+    busy.backend->ReplayRecordedFrame();
+    ++frames;
+  }
+  rawSlotSecondsPerFrame = std::chrono::duration<double>(Clock::now() - start).count() /
+                           double(std::max<int64_t>(1, frames));
+}
+
+void BM_SlotPullFrame(benchmark::State& state) {
+  BusyScreen busy;
+  std::string error;
+  if (!OpenSlotPull(busy, &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  std::vector<double> drawn;
+  for (auto _ : state) {
+    SlotStep(busy);
+    const auto b = Clock::now();
+    busy.backend->Render(*busy.engine);
+    drawn.push_back(std::chrono::duration<double>(Clock::now() - b).count());
+  }
+  if (drawn.empty()) return;
+  double total = 0;
+  for (double d : drawn) total += d;
+  const double mean = total / double(drawn.size());
+  std::sort(drawn.begin(), drawn.end());
+  state.counters["draw_ms"] = mean * 1000;
+  state.counters["worst_ms"] = drawn.back() * 1000;
+  state.counters["p99_ms"] = drawn[size_t(double(drawn.size() - 1) * 0.99)] * 1000;
+  if (rawSlotSecondsPerFrame > 0) {
+    state.counters["raw_ms"] = rawSlotSecondsPerFrame * 1000;
+    state.counters["vs_raw"] = mean / rawSlotSecondsPerFrame;
+  }
+  if (const char* shot = std::getenv("MM_BENCH_SLOT_SHOT"))
+    busy.backend->SaveScreenshot(*busy.engine, shot, &error);
+}
+
 }  // namespace
 
 // The raw replay runs first so that the ratio compares two loops of the same run.
 BENCHMARK(BM_RawReplay)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_MergeViewOpens)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SlotRawReplay)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SlotPullFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK_MAIN();

@@ -20,6 +20,10 @@
 #include "core/SceneContext.h"
 #include "factory/DispenserManager.h"
 #include "factory/FactoryShop.h"
+#include "rewards/SlotMachine.h"
+#include "rewards/SlotReel.h"
+#include "rewards/SpinManager.h"
+#include "ui/UIMain.h"
 
 namespace {
 
@@ -64,6 +68,32 @@ void BM_FullSceneFrame(benchmark::State& state) {
   ReportFactory(state, f);
 }
 BENCHMARK(BM_FullSceneFrame)->Unit(benchmark::kMicrosecond);
+
+// The same factory with the slot machine's menu open and its reels turning (a pull started,
+// then given wraps without end): the slot machine's share of a headless frame.
+void BM_SlotMachineSceneFrame(benchmark::State& state) {
+  Factory f(true);
+  SceneContext& context = SceneContext::Of(*f.scene);
+  UIMain* ui = context.Find<UIMain>();
+  SpinManager* spins = context.Find<SpinManager>();
+  if (!f.Full() || !ui || !spins || !spins->slotMachine) {
+    state.SkipWithError("the factory is not full, or the scene has no slot machine");
+    return;
+  }
+  ui->OpenMenu(static_cast<int>(MenuIndex::SlotMachine));
+  f.engine.RunFor(1.0);
+  spins->AddSpins(10);
+  spins->SpinSlotMachine();
+  for (SlotReel* reel : spins->slotMachine->reels)
+    if (reel) reel->spinAmount = 1 << 30;
+  f.engine.RunFor(10.0);
+  AllocationCounter allocs;
+  for (auto _ : state) f.engine.Frame(1.0 / 30);
+  allocs.Report(state);
+  ReportFactory(state, f);
+  state.counters["reelsTurning"] = spins->slotMachine->reels[0]->spinning ? 1 : 0;
+}
+BENCHMARK(BM_SlotMachineSceneFrame)->Unit(benchmark::kMicrosecond);
 
 // 24 hours of game time, frame by frame.
 void BM_FullFactoryDay(benchmark::State& state) {

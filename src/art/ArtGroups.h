@@ -1,4 +1,4 @@
-// The five groups of the game's pictures, each a picture source for the engine's catalogue.
+// The groups of the game's pictures, each a picture source for the engine's catalogue.
 // GameArt.cpp installs them; each drawing group defines its function in its own file.
 // Owns: the group sources' declarations. Relies on: ArtRegistry (PictureDef).
 #pragma once
@@ -13,5 +13,6 @@ void RegisterIconArt(std::vector<PictureDef>& out);       // boxes, currencies, 
 void RegisterWorldArt(std::vector<PictureDef>& out);      // factory floor, machines, landmarks
 void RegisterInterfaceArt(std::vector<PictureDef>& out);  // panels, buttons, bars, board cells
 void RegisterLogoArt(std::vector<PictureDef>& out);       // the rivals league's company logos
+void RegisterSlotArt(std::vector<PictureDef>& out);       // the slot machine, its icons
 
 }  // namespace mm::art

@@ -1,5 +1,6 @@
-// Installs the game's five picture groups. The order is the catalogue's order (and so the
-// contact sheet's): items, icons, the factory floor, the interface, the league's logos.
+// Installs the game's picture groups. The order is the catalogue's order (and so the
+// contact sheet's): items, icons, the factory floor, the interface, the league's logos, the
+// slot machine.
 #include "art/GameArt.h"
 
 #include "art/ArtGroups.h"
@@ -14,6 +15,7 @@ void RegisterGameArt() {
   AddPictureSource(&RegisterWorldArt);
   AddPictureSource(&RegisterInterfaceArt);
   AddPictureSource(&RegisterLogoArt);
+  AddPictureSource(&RegisterSlotArt);
 }
 
 }  // namespace mm::art

@@ -12,6 +12,7 @@
 #include "cli/GemShopStateDump.h"
 #include "cli/ProgressionStateDump.h"
 #include "cli/RewardStateDump.h"
+#include "cli/SlotStateDump.h"
 #include "cli/StateDump.h"
 #include "core/Currency.h"
 #include "core/EventQueue.h"
@@ -274,6 +275,7 @@ void RegisterGameStateDump() {
   RegisterProgressionStateDump();
   RegisterRewardStateDump();
   RegisterCompetitionStateDump();
+  RegisterSlotStateDump();
 }
 
 }  // namespace mm

@@ -28,8 +28,8 @@ struct RewardGrants : LinkTable {
   Link<void()> addBoost{this, "rewards.addBoost"};
   // DispenserManager::GrantBattery: one battery loaded into the machine.
   Link<void()> loadBattery{this, "rewards.loadBattery"};
-  // SpinManager::AddSpins(count). Optional: the slot machine's spins are not built yet.
-  Link<void(int)> addSpins{this, "rewards.addSpins", LinkNeed::Optional};
+  // SpinManager::AddSpins(count).
+  Link<void(int)> addSpins{this, "rewards.addSpins"};
   // OfflineEarnings::GrabOfflineEarningsAmount: the cash value of `_seconds` of play; the
   // quests and the coin box price their cash with it. Open: the amount a card was given.
   Link<double(double)> grabOfflineEarningsAmount{this, "rewards.grabOfflineEarningsAmount"};

@@ -21,6 +21,7 @@
 #include "scenes/ProfileScene.h"
 #include "scenes/RewardScreens.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SlotMachineScreen.h"
 #include "ui/AudioManager.h"
 #include "ui/AudioSource.h"
 #include "ui/BotNavBar.h"
@@ -143,12 +144,9 @@ void BuildMenus(Scene& scene, UIMain& ui) {
   MakeMenu(folder, "Shop", "Shop", "ui/nav/shop");
   MakeMenu(folder, "SlotMachine", "Slot Machine", "reward/10");
   MakeMenu(folder, "Extractor", "Extractor", "ui/nav/upgrades");
-  // Screens whose machines arrive in a coming update say so instead of standing empty.
+  // The boost and slot machine menus hold their machines' screens.
   BuildBatteryScreen(scene, folder->Find("BoostMenu/Backdrop/Boost"));
-  if (GameObject* slots = folder->Find("SlotMachineMenu/Backdrop/SlotMachine"))
-    kit::ComingSoon(
-        slots, {0, -60}, "reward/10", "Slot machine coming soon",
-        "Spin for coins, gems and batteries. The slot machine opens in a coming update.");
+  BuildSlotMachineScreen(scene, folder->Find("SlotMachineMenu/Backdrop/SlotMachine"));
 }
 
 void BuildNavigation(Scene& scene, UIMain& ui, SettingsPopup* settings) {

@@ -11,6 +11,7 @@
 #include "ads/Adverts.h"
 #include "app/GameManager.h"
 #include "core/Currency.h"
+#include "core/SaveData.h"
 #include "core/SceneContext.h"
 #include "factory/Belt.h"
 #include "factory/DispenserLinks.h"
@@ -55,6 +56,7 @@
 #include "rewards/QuestManager.h"
 #include "rewards/Reward.h"
 #include "rewards/RewardGrants.h"
+#include "rewards/SpinManager.h"
 #include "scenes/FactoryFloor.h"
 #include "ui/AudioManager.h"
 #include "ui/InterfaceLinks.h"
@@ -350,8 +352,7 @@ void ConnectRewards(SceneContext& _context) {
     if (MergeMachine* machine = MachineOf(_context, _machine))
       machine->GiveGoldenBoxes(_tier, _count);
   });
-  // grants.addSpins stays open: the spins are not built yet (the battery is connected with
-  // the dispenser, below).
+  // grants.addSpins is connected with the slot machine, the battery with the dispenser (below).
   NewItemLinks& newItem = _context.Links<NewItemLinks>();
   newItem.cancelUp.Connect([&_context] {
     if (MergeController* controller = _context.Find<MergeController>())
@@ -409,6 +410,22 @@ void ConnectBatteries(SceneContext& _context) {
   });
 }
 
+// ---------------------------------------------------------------- slot machine
+
+// A spin reward (an advert's, a quest's) lands in the slot machine's count; with no machine in
+// the scene the count in the save takes it, so a reward is never lost.
+void ConnectSlots(SceneContext& _context) {
+  _context.Links<RewardGrants>().addSpins.Connect([&_context](int _spins) {
+    if (SpinManager* spins = _context.Find<SpinManager>()) {
+      spins->AddSpins(_spins);
+      return;
+    }
+    const int held = SpinManager::ReadSavedSpins();
+    SaveData::SaveSet(SpinManager::SPINS_KEY,
+                      std::min(SpinManager::MAX_SPINS, held + std::max(0, _spins)));
+  });
+}
+
 // ---------------------------------------------------------------- adverts
 
 void ConnectAdverts(SceneContext& _context) {
@@ -433,6 +450,7 @@ void ConnectProgressionGrantLinks(Scene& _scene) {
   ConnectProgressionGrants(SceneContext::Of(_scene));
 }
 void ConnectAdvertLinks(Scene& _scene) { ConnectAdverts(SceneContext::Of(_scene)); }
+void ConnectSlotLinks(Scene& _scene) { ConnectSlots(SceneContext::Of(_scene)); }
 
 void ConnectMainSceneLinks(Scene& _scene, const FactoryFloorParts& _floor) {
   SceneContext& context = SceneContext::Of(_scene);
@@ -447,6 +465,7 @@ void ConnectMainSceneLinks(Scene& _scene, const FactoryFloorParts& _floor) {
   ConnectProgressionGrants(context);
   ConnectAdverts(context);
   ConnectBatteries(context);
+  ConnectSlots(context);
   // In the player's build a link nothing connected is a fault worth hearing of.
   context.ReportUnconnectedLinks();
 }

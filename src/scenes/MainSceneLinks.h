@@ -28,5 +28,7 @@ void ConnectInterfaceLinks(Scene& _scene);
 void ConnectRewardLinks(Scene& _scene);
 void ConnectProgressionGrantLinks(Scene& _scene);
 void ConnectAdvertLinks(Scene& _scene);
+// The slot machine's: a spin reward lands in its count.
+void ConnectSlotLinks(Scene& _scene);
 
 }  // namespace mm

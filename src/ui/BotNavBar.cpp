@@ -32,7 +32,16 @@ void BotNavBar::SwitchButton(int _index) {
 
 void BotNavBar::Update() {
   const UIMain* ui = SceneContext::Of(*this).Find<UIMain>();
-  if (currSelection < 0 || currSelection == HOME_BUTTON || !ui) return;
+  if (!ui) return;
+  if (ui->IsMenuOpen(static_cast<int>(MenuIndex::SlotMachine))) {
+    if (currSelection == NO_BUTTON || !highlight) return;
+    currSelection = NO_BUTTON;
+    seq_.Kill();
+    seq_ = Tweens::NewSequence(highlight);
+    seq_.Append(Tweens::Scale(highlight, 0.0f, 0.1f));
+    return;
+  }
+  if (currSelection == -1 || currSelection == HOME_BUTTON) return;
   if (ui->OpenMenuCount() == 0) SwitchButton(HOME_BUTTON);
 }
 

@@ -11,6 +11,7 @@
 #include "tutorial/TutorialIds.h"
 #include "ui/AudioManager.h"
 #include "ui/InterfaceLinks.h"
+#include "ui/MenuCloseGuard.h"
 #include "ui/OpenInterfaceQuery.h"
 #include "ui/PanelOpener.h"
 
@@ -74,9 +75,24 @@ void UIMain::RemoveOpenInterface(OpenInterfaceQuery* _query) {
   std::erase(openInterfaces_, _query);
 }
 
+void UIMain::SetMenuCloseGuard(int _menu, const MenuCloseGuard* _guard) {
+  if (_menu < 0) return;
+  if (_menu >= static_cast<int>(closeGuards_.size())) closeGuards_.resize(size_t(_menu) + 1);
+  closeGuards_[size_t(_menu)] = _guard;
+}
+
+bool UIMain::OpenMenusMayClose() const {
+  for (size_t i = 0; i < closeGuards_.size() && i < menuOpeners.size(); ++i)
+    if (closeGuards_[i] && menuOpeners[i]->IsOpen() && !closeGuards_[i]->MayCloseMenu())
+      return false;
+  return true;
+}
+
 void UIMain::OpenMenu(int _index) {
   CollectPanels();
   if (_index < 0 || _index >= static_cast<int>(menuOpeners.size())) return;
+  // A menu that holds on (a pull under way) is neither closed nor covered by another.
+  if (!IsMenuOpen(_index) && !OpenMenusMayClose()) return;
   if (_index == static_cast<int>(MenuIndex::Profile) && TutorialGuide::IsTutorialActive(*this, -1))
     return;
   SceneContext::Of(*this).Links<InterfaceLinks>().closeMergeInterface();
@@ -94,8 +110,12 @@ void UIMain::OpenMenu(int _index) {
 
 void UIMain::CloseAllMenus() {
   CollectPanels();
-  for (PanelOpener* menu : menuOpeners)
-    if (menu->IsOpen()) menu->ForceClose();
+  for (size_t i = 0; i < menuOpeners.size(); ++i) {
+    PanelOpener* menu = menuOpeners[i];
+    if (!menu->IsOpen()) continue;
+    if (i < closeGuards_.size() && closeGuards_[i] && !closeGuards_[i]->MayCloseMenu()) continue;
+    menu->ForceClose();
+  }
   questOpened = false;
   SceneContext::Of(*this).Links<InterfaceLinks>().closeMergeInterface();
   SceneContext::Of(*this).Links<InterfaceLinks>().cameraSize.Invoke(false);
@@ -139,6 +159,8 @@ bool UIMain::IsAnyInterfaceOpen() const { return OpenMenuCount() > 0 || IsPopupO
 
 void UIMain::CloseTopPanel() {
   CollectPanels();
+  // A menu that holds on keeps the back button too.
+  if (!IsPopupOpen() && !OpenMenusMayClose()) return;
   HideBackButtonOnOverWorld();
   if (IsPopupOpen()) {
     CloseAllPopups();
@@ -149,6 +171,8 @@ void UIMain::CloseTopPanel() {
 
 void UIMain::PressNavBar(int _buttonIndex) {
   CollectPanels();
+  // While an open menu holds on, the bar leads nowhere (home would close it, the others cover it).
+  if (!OpenMenusMayClose()) return;
   switch (_buttonIndex) {
     case NAV_QUESTS:
       if (TutorialGuide::IsTutorialComponentDisabled(*this, ANY_COMPONENT)) return;

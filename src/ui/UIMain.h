@@ -28,6 +28,7 @@ class RectTransform;
 class Canvas;
 class Text;
 class OpenInterfaceQuery;
+class MenuCloseGuard;
 
 // Children of the menu folder, in this order (the order is part of the scene).
 enum class MenuIndex : int {
@@ -75,6 +76,10 @@ class UIMain : public ComponentT<UIMain> {
 
   void AddOpenInterface(OpenInterfaceQuery* _query);
   void RemoveOpenInterface(OpenInterfaceQuery* _query);
+  // A menu that may refuse to close; null clears it. Every close of menu `_menu` asks it.
+  void SetMenuCloseGuard(int _menu, const MenuCloseGuard* _guard);
+  // False while an open menu refuses to close: then no menu closes and no other opens.
+  bool OpenMenusMayClose() const;
 
   void OpenMenu(int _index);
   void CloseAllMenus();
@@ -105,6 +110,7 @@ class UIMain : public ComponentT<UIMain> {
   void CollectPanels();
   void PlaySFX(int _index);
   std::vector<OpenInterfaceQuery*> openInterfaces_;
+  std::vector<const MenuCloseGuard*> closeGuards_;  // by menu index
   Sequence backSeq_;
   bool collected_ = false;
 };
