@@ -184,6 +184,7 @@ int RunMergeMill(int argc, char** argv) {
   replayStart.scriptedClock = opt.now || scripted;
   replayStart.width = config.screen.width;
   replayStart.height = config.screen.height;
+  replayStart.headless = backend->headless();
   auto report = std::make_unique<ProblemReport>(opt.saveDir, replayStart, std::move(startSave));
   ProblemReport* problemReport = report.get();
   config.services.problemReport = std::move(report);

@@ -92,9 +92,14 @@ std::map<std::string, std::string> ProblemReport::ReadSaveFiles(const std::strin
 }
 
 std::string ProblemReport::ReplayCommand(const ReplayStart& _start) {
-  return "mergemill --headless --seed " + std::to_string(_start.seed) + " --now " + _start.now +
-         " --utc-offset " + Offset(_start.utcOffsetMinutes) + " --size " +
-         std::to_string(_start.width) + "x" + std::to_string(_start.height) +
+  const std::string size = std::to_string(_start.width) + "x" + std::to_string(_start.height);
+  // A window's run loads behind its loading screen for a moment, where a headless one does
+  // not: it replays in the window the screenshot runs use, offscreen, which is paced alike.
+  const std::string where = _start.headless ? "mergemill --headless --size " + size
+                                            : "SDL_VIDEODRIVER=offscreen mergemill --size " + size +
+                                                  " --seconds 1e9 --screenshot last.png";
+  return where + " --seed " + std::to_string(_start.seed) + " --now " + _start.now +
+         " --utc-offset " + Offset(_start.utcOffsetMinutes) +
          " --save-dir DIR --script recording.txt --dump-state state.json";
 }
 
@@ -170,6 +175,10 @@ bool ProblemReport::Write(std::string& _where, std::string& _error) {
   for (int n = 2; fs::exists(path, ec) && n < 100; ++n)
     path = saveDir_ + "/report-" + stamp + "-" + std::to_string(n) + ".json";
   const std::string tmp = path + ".tmp";
+  // Only our own half-written file is taken away again, never what stood there before.
+  auto dropTmp = [&tmp, &ec] {
+    if (fs::is_regular_file(tmp, ec)) fs::remove(tmp, ec);
+  };
   std::string text;
   try {
     text = Build().dump(1, ' ', false, REPLACE) + "\n";
@@ -182,18 +191,18 @@ bool ProblemReport::Write(std::string& _where, std::string& _error) {
     out << text;
     out.close();
     if (!out) {
-      fs::remove(tmp, ec);
+      dropTmp();
       _error = "cannot write in " + Scrub(saveDir_);
       return false;
     }
   }
   fs::rename(tmp, path, ec);
   if (ec) {
-    fs::remove(tmp, ec);
+    dropTmp();
     _error = "cannot write in " + Scrub(saveDir_);
     return false;
   }
-  _where = Scrub(path);
+  _where = Scrub(fs::absolute(path, ec).string());
   return true;
 }
 
