@@ -1,7 +1,8 @@
 // "Report a problem" through the built game: the settings' Settings/Report button, tapped twice,
 // writes one report into the save folder and tells the player where it is; the file holds the
 // start-up save (its very bytes), the save now, the recording since start-up (which replays),
-// the state dump and the error log, and none of the build's service keys. Where the file cannot
+// the state dump and the error log, and none of the build's service keys (even one a log line
+// let out) nor the player's home folder. Where the file cannot
 // be written the player is told so and the game plays on with nothing lost.
 #include <gtest/gtest.h>
 
@@ -49,13 +50,26 @@ class ProblemReportTest : public mm::test::GameRunTest {
 TEST_F(ProblemReportTest, TheSettingsButtonWritesOneReportWithWhatAReplayNeeds) {
   CopySave("start", "played");
   const std::string startSave = ReadFile(dir / "start" / "save.db");
-  ASSERT_EQ(RunGame("played", TAPS, 7, CLOCK), 0);
+  const std::string settings = ReadFile(fs::path(MM_ASSETS_DIR) / "settings.json");
+  const nlohmann::json keys = nlohmann::json::parse(settings);
+  // A log line that let a service key slip out, from some earlier run.
+  std::ofstream(dir / "played" / "error.log", std::ios::app)
+      << "advert sdk: " << keys["advertSdkKey"].get<std::string>() << " refused\n";
+  std::ofstream(dir / "script.txt") << TAPS;
+  // The player's home folder is the test's folder: the report names it "~".
+  const auto run =
+      mm::test::RunMergemill("--headless --seconds 7 --save-dir " + (dir / "played").string() +
+                                 " --script " + (dir / "script.txt").string() + " --dump-state " +
+                                 (dir / "dump.json").string() + " " + CLOCK,
+                             "HOME=" + dir.string());
+  ASSERT_EQ(run.code, 0) << run.err;
+  std::ifstream(dir / "dump.json") >> dump;
   ASSERT_EQ(Reports(dir / "played"), std::vector<std::string>{REPORT});
   const fs::path path = dir / "played" / REPORT;
   const std::string text = ReadFile(path);
   // The player is told where it is, by its full path.
   ASSERT_TRUE(dump["notifications"].is_array());
-  const std::string told = "Report saved: " + fs::absolute(path).string();
+  const std::string told = "Report saved: ~/played/" + std::string(REPORT);
   EXPECT_NE(std::find(dump["notifications"].begin(), dump["notifications"].end(), told),
             dump["notifications"].end())
       << dump["notifications"];
@@ -66,6 +80,9 @@ TEST_F(ProblemReportTest, TheSettingsButtonWritesOneReportWithWhatAReplayNeeds) 
   EXPECT_EQ(report["state"]["scene"], "MainScene");
   EXPECT_EQ(report["state"]["interface"]["popups"], nlohmann::json::array({"Settings"}));
   EXPECT_NE(report["errorLog"].get<std::string>().find("data folder"), std::string::npos);
+  EXPECT_NE(report["errorLog"].get<std::string>().find("advert sdk: [removed] refused"),
+            std::string::npos);
+  EXPECT_EQ(report["saveDir"], "~/played");
   EXPECT_EQ(report["replay"]["seed"], 7);
   EXPECT_EQ(report["replay"]["now"], "2026-12-23T10:00:00");
   EXPECT_EQ(report["replay"]["size"], "1080x1920");
@@ -74,9 +91,8 @@ TEST_F(ProblemReportTest, TheSettingsButtonWritesOneReportWithWhatAReplayNeeds) 
   EXPECT_NE(recording.find("timing exact\n3.5000001825392246 press "), std::string::npos);
   EXPECT_NE(recording.find("5.000000260770321 release "), std::string::npos);
   EXPECT_NE(recording.find(" quit\n"), std::string::npos);
-  // No key of the build's services goes out with it.
-  const std::string settings = ReadFile(fs::path(MM_ASSETS_DIR) / "settings.json");
-  const nlohmann::json keys = nlohmann::json::parse(settings);
+  // No key of the build's services goes out with it, nor the home folder's name.
+  EXPECT_EQ(text.find(dir.string()), std::string::npos);
   for (const char* key : {"attributionKey", "advertSdkKey", "advertUnitId"}) {
     SCOPED_TRACE(key);
     EXPECT_EQ(text.find(keys[key].get<std::string>()), std::string::npos);
@@ -102,7 +118,7 @@ TEST_F(ProblemReportTest, AReportThatCannotBeWrittenIsToldAndLosesNothing) {
   for (const auto& message : told)  // each tap tried, and was told
     EXPECT_EQ(message.get<std::string>().rfind("Could not save the report", 0), 0u) << told;
   EXPECT_FALSE(fs::exists(dir / "blocked" / REPORT));
-  // The game played on: the save kept its quit stamp and the settings are still open.
+  // The game played on: the settings are still open, the save is whole.
   EXPECT_EQ(dump["interface"]["popups"], nlohmann::json::array({"Settings"}));
   EXPECT_EQ(dump["save"]["playerLevel"], 1);
 }
