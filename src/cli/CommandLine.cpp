@@ -184,12 +184,13 @@ int RunMergeMill(int argc, char** argv) {
   replayStart.scriptedClock = opt.now || scripted;
   replayStart.width = config.screen.width;
   replayStart.height = config.screen.height;
-  replayStart.headless = backend->headless();
   auto report = std::make_unique<ProblemReport>(opt.saveDir, replayStart, std::move(startSave));
   ProblemReport* problemReport = report.get();
   config.services.problemReport = std::move(report);
   // On screen the loading screen stays up long enough to be seen; headless runs never wait.
-  config.minimumLoadSeconds = backend->headless() ? 0 : 1.5;
+  // A replay of a window's run waits as it did (the recording says so).
+  config.minimumLoadSeconds = script.minimumLoadSeconds.value_or(backend->headless() ? 0 : 1.5);
+  const double minimumLoadSeconds = config.minimumLoadSeconds;
 
   Engine engine(std::move(config));
   backend->Attach(engine);
@@ -200,6 +201,7 @@ int RunMergeMill(int argc, char** argv) {
   // The game always records its run, in memory and bounded, for "Report a problem"; --record
   // keeps all of it and writes it down at the end.
   Recorder recorder(engine, opt.recordPath.empty() ? Recorder::DEFAULT_BOUND : 0);
+  recorder.SetMinimumLoadSeconds(minimumLoadSeconds);
   recorder.Attach();
   problemReport->Connect(engine, recorder);
 

@@ -92,14 +92,9 @@ std::map<std::string, std::string> ProblemReport::ReadSaveFiles(const std::strin
 }
 
 std::string ProblemReport::ReplayCommand(const ReplayStart& _start) {
-  const std::string size = std::to_string(_start.width) + "x" + std::to_string(_start.height);
-  // A window's run loads behind its loading screen for a moment, where a headless one does
-  // not: it replays in the window the screenshot runs use, offscreen, which is paced alike.
-  const std::string where = _start.headless ? "mergemill --headless --size " + size
-                                            : "SDL_VIDEODRIVER=offscreen mergemill --size " + size +
-                                                  " --seconds 1e9 --screenshot last.png";
-  return where + " --seed " + std::to_string(_start.seed) + " --now " + _start.now +
-         " --utc-offset " + Offset(_start.utcOffsetMinutes) +
+  return "mergemill --headless --size " + std::to_string(_start.width) + "x" +
+         std::to_string(_start.height) + " --seed " + std::to_string(_start.seed) + " --now " +
+         _start.now + " --utc-offset " + Offset(_start.utcOffsetMinutes) +
          " --save-dir DIR --script recording.txt --dump-state state.json";
 }
 

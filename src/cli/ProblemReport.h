@@ -29,7 +29,6 @@ struct ReplayStart {
   int utcOffsetMinutes = 0;
   bool scriptedClock = true;  // false: the run read the system clock
   int width = 0, height = 0;  // the screen at start-up
-  bool headless = true;       // false: a window's run, which replays in the offscreen window
 };
 
 class ProblemReport final : public IProblemReport {

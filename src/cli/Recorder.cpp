@@ -93,6 +93,7 @@ std::string Recorder::Script(const std::vector<std::string>& _header) const {
   std::string out;
   for (const std::string& line : _header) out += "# " + line + "\n";
   out += "timing exact\n";
+  if (minimumLoadSeconds_ > 0) out += "loading " + Exact(minimumLoadSeconds_) + "\n";
   // Points are written top-left, against the height the replay has when it reads the line.
   double height = startHeight_;
   for (const Entry& e : entries_) {

@@ -48,6 +48,9 @@ class Recorder final : public InputObserver {
   std::string Script(const std::vector<std::string>& _header = {}) const;
   size_t entries() const { return entries_.size(); }
   bool full() const { return stoppedAt_ >= 0; }
+  // How long the run waits behind its loading screen (a window's run): written into the
+  // script, so that a headless replay waits alike.
+  void SetMinimumLoadSeconds(double _seconds) { minimumLoadSeconds_ = _seconds; }
   // The screen the script starts on (what a replay passes as --size).
   int startWidth() const { return startWidth_; }
   int startHeight() const { return startHeight_; }
@@ -69,6 +72,7 @@ class Recorder final : public InputObserver {
   double stoppedAt_ = -1;  // the game time where the bound was reached
   int startWidth_ = 0, startHeight_ = 0;
   int width_ = 0, height_ = 0;
+  double minimumLoadSeconds_ = 0;
   bool attached_ = false;
 };
 

@@ -82,6 +82,15 @@ std::optional<Script> ParseScriptFile(const std::string& text, std::string& erro
       script.exactTiming = true;
       continue;
     }
+    if (t == "loading") {
+      std::string extra;
+      double seconds = 0;
+      if (!ParseFiniteDouble(verb, seconds) || seconds < 0 || seconds > 60 || (words >> extra))
+        return fail("loading needs the seconds of the loading screen (0 to 60)");
+      if (!out.empty()) return fail("loading comes before the first timed line");
+      script.minimumLoadSeconds = seconds;
+      continue;
+    }
     ScriptLine l{};
     l.lineNumber = number;
     if (!ParseFiniteDouble(t, l.time) || l.time < 0)

@@ -19,6 +19,8 @@
 //   6.0 quit                       the normal way out, before any further frame
 //   timing exact                   (no time) every line runs before the frame that starts
 //                                  at exactly its time, as --record writes them
+//   loading 1.5                    (no time) the run waits this long behind its loading
+//                                  screen, as a window's run does (headless runs do not)
 //
 // Times are game seconds since the start and must not decrease, in every backend. Without
 // `timing exact` a line runs before the frame nearest its time. While the script has paused
@@ -53,6 +55,7 @@ struct ScriptLine {
 struct Script {
   std::vector<ScriptLine> lines;
   bool exactTiming = false;
+  std::optional<double> minimumLoadSeconds;  // `loading`
 };
 
 // Parses a whole script; on the first bad line returns nullopt with "line N: ..." in error.

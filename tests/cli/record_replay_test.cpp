@@ -2,7 +2,8 @@
 // key after opening a menu, trips to the background and long absences) plays a long session
 // with --record; the recording, replayed headless from a copy of the same start save with the
 // same seed and clock, ends in the same state dump and the same save. A run in the offscreen
-// window replays in the offscreen window alike. The lines the recorder writes are checked by
+// window, which waits behind its loading screen, replays headless alike (all but the section on
+// the window's renderer). The lines the recorder writes are checked by
 // the parser like any other.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -139,7 +140,7 @@ TEST_F(RecordReplayTest, ALongRandomSessionReplaysToTheSameDumpAndSave) {
   EXPECT_TRUE(SaveRows(dir / "replayed") == SaveRows(dir / "played")) << "the saves differ";
 }
 
-TEST_F(RecordReplayTest, AWindowRunReplaysInTheOffscreenWindowToTheSameState) {
+TEST_F(RecordReplayTest, AWindowRunReplaysHeadlessToTheSameState) {
   CopySave("start", "window");
   const fs::path recording = dir / "window.txt", dumpFile = dir / "window.json";
   const std::string script =
@@ -156,29 +157,25 @@ TEST_F(RecordReplayTest, AWindowRunReplaysInTheOffscreenWindowToTheSameState) {
   nlohmann::json window;
   std::ifstream(dumpFile) >> window;
   ASSERT_TRUE(window.contains("renderer"));
-  // The recording names the screen it was made on, and the window it replays in.
-  EXPECT_NE(ReadFile(recording).find("--size 540x960 --seconds"), std::string::npos);
-  CopySave("start", "replayed");
-  const auto replay = mm::test::RunMergemill(
-      "--size 540x960 --seconds 1e9 --screenshot " + (dir / "shot2.png").string() + " --save-dir " +
-          (dir / "replayed").string() + " --script " + recording.string() + " --dump-state " +
-          (dir / "replayed.json").string() + " " + CLOCK,
-      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
-  ASSERT_EQ(replay.code, 0) << replay.err;
-  nlohmann::json replayed;
-  std::ifstream(dir / "replayed.json") >> replayed;
-  EXPECT_EQ(replayed, window);
+  window.erase("renderer");  // only a run that draws has it
+  // The recording names the screen it was made on, and the time it waited to load.
+  const std::string text = ReadFile(recording);
+  EXPECT_NE(text.find("--size 540x960"), std::string::npos);
+  EXPECT_NE(text.find("\nloading 1.5\n"), std::string::npos);
+  ASSERT_EQ(Replay("replayed", recording, "--size 540x960"), 0);
+  EXPECT_EQ(dump, window);
   EXPECT_TRUE(SaveRows(dir / "replayed") == SaveRows(dir / "window")) << "the saves differ";
 }
 
 TEST(RecordedScript, TheRecordersLinesParseAndTheirErrorsAreNamed) {
   std::string error;
   auto script = mm::ParseScriptFile(
-      "# header\ntiming exact\n0.033333335816860199 step 0.0412\n1 size 540 960\n"
+      "# header\ntiming exact\nloading 1.5\n0.033333335816860199 step 0.0412\n1 size 540 960\n"
       "1.5 key u\n2 quit\n",
       error);
   ASSERT_TRUE(script) << error;
   EXPECT_TRUE(script->exactTiming);
+  EXPECT_EQ(script->minimumLoadSeconds, 1.5);
   ASSERT_EQ(script->lines.size(), 4u);
   EXPECT_EQ(script->lines[0].time, 0.033333335816860199);
   EXPECT_EQ(float(script->lines[0].step), 0.0412f);
@@ -199,6 +196,9 @@ TEST(RecordedScript, TheRecordersLinesParseAndTheirErrorsAreNamed) {
       {"1 quit now\n", "quit takes nothing after it"},
       {"timing loose\n", "timing takes only 'exact'"},
       {"1 back\ntiming exact\n", "timing comes before the first timed line"},
+      {"loading soon\n", "loading needs the seconds of the loading screen"},
+      {"loading 90\n", "loading needs the seconds of the loading screen"},
+      {"1 back\nloading 1\n", "loading comes before the first timed line"},
   };
   for (const auto& b : bad) {
     SCOPED_TRACE(b.text);
