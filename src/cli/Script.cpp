@@ -20,6 +20,10 @@ namespace {
 constexpr double MAX_ABSENCE_SECONDS =
     static_cast<double>(DateTime::kMaxTicks / DateTime::kTicksPerSecond);
 
+// The longest side a window's game area may take when the player drags it over a large
+// high-density screen (a recording's `size` lines).
+constexpr int MAX_SCREEN_SIDE = 16384;
+
 std::string Trim(const std::string& s) {
   size_t a = s.find_first_not_of(" \t\r");
   if (a == std::string::npos) return {};
@@ -141,9 +145,10 @@ std::optional<Script> ParseScriptFile(const std::string& text, std::string& erro
       r >> w >> h;
       double dw = 0, dh = 0;
       if (!ParseFiniteDouble(w, dw) || !ParseFiniteDouble(h, dh) || (r >> extra) ||
-          dw != std::floor(dw) || dh != std::floor(dh) || dw < 1 || dh < 1 || dw > 4096 ||
-          dh > 4096)
-        return fail("size needs the width and height in pixels (1 to 4096)");
+          dw != std::floor(dw) || dh != std::floor(dh) || dw < 1 || dh < 1 ||
+          dw > MAX_SCREEN_SIDE || dh > MAX_SCREEN_SIDE)
+        return fail("size needs the width and height in pixels (1 to " +
+                    std::to_string(MAX_SCREEN_SIDE) + ")");
       l.width = int(dw);
       l.height = int(dh);
     } else if (verb == "step") {

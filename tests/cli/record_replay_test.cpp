@@ -192,7 +192,7 @@ TEST(RecordedScript, TheRecordersLinesParseAndTheirErrorsAreNamed) {
       {"1 step -1\n", "step needs the frame's seconds"},
       {"1 step 2\n", "step needs the frame's seconds"},
       {"1 size 540\n", "size needs the width and height"},
-      {"1 size 5000 960\n", "size needs the width and height"},
+      {"1 size 20000 960\n", "size needs the width and height"},
       {"1 quit now\n", "quit takes nothing after it"},
       {"timing loose\n", "timing takes only 'exact'"},
       {"1 back\ntiming exact\n", "timing comes before the first timed line"},
