@@ -104,7 +104,14 @@ std::string Recorder::Script(const std::vector<std::string>& _header) const {
       case Kind::Move: line += "move " + point(); break;
       case Kind::Up: line += "release " + point(); break;
       case Kind::Back: line += "back"; break;
-      case Kind::Key: line += std::string("key ") + e.key; break;
+      case Kind::Key:
+        // Keyboards send letters and digits only; anything else pushed in code is shown, not
+        // written as a line the parser would refuse.
+        if ((e.key >= 'a' && e.key <= 'z') || (e.key >= '0' && e.key <= '9'))
+          line += std::string("key ") + e.key;
+        else
+          line = "# " + line + "key " + std::to_string(int(uint8_t(e.key))) + " left out";
+        break;
       case Kind::Pause: line += "pause"; break;
       case Kind::Resume: line += "resume " + Exact(e.value); break;
       case Kind::Step: line += "step " + ExactFloat(static_cast<float>(e.value)); break;
