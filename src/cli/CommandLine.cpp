@@ -10,11 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include "art/GameArt.h"
 #include "cli/GameStateDump.h"
 #include "cli/Options.h"
+#include "cli/ProblemReport.h"
+#include "cli/Recorder.h"
 #include "cli/Script.h"
 #include "cli/StateDump.h"
 #include "platform/art/Art.h"
@@ -81,7 +84,7 @@ int RunMergeMill(int argc, char** argv) {
     return 0;
   }
 
-  std::vector<ScriptLine> script;
+  Script script;
   if (!opt.scriptPath.empty()) {
     std::error_code ec;
     std::ifstream in(opt.scriptPath, std::ios::binary);
@@ -90,7 +93,7 @@ int RunMergeMill(int argc, char** argv) {
     std::stringstream text;
     text << in.rdbuf();
     if (in.bad()) return Fail("--script: cannot read '" + opt.scriptPath + "'");
-    auto lines = ParseScript(text.str(), error);
+    auto lines = ParseScriptFile(text.str(), error);
     if (!lines) return Fail(opt.scriptPath + ": " + error);
     script = std::move(*lines);
   }
@@ -112,6 +115,8 @@ int RunMergeMill(int argc, char** argv) {
   std::filesystem::create_directories(opt.saveDir, ec);
   if (ec) return Fail("--save-dir: cannot create '" + opt.saveDir + "': " + ec.message());
   ErrorLog::SetFile(opt.saveDir + "/error.log");
+  // The save as it is before the game opens it: where a replay of this run must start.
+  std::map<std::string, std::string> startSave = ProblemReport::ReadSaveFiles(opt.saveDir);
   sound::RegisterGameSound();
 
   // --screenshot without a window still needs the SDL renderer: it runs offscreen.
@@ -172,8 +177,20 @@ int RunMergeMill(int argc, char** argv) {
   if (auto sound = backend->CreateSound()) config.services.sound = std::move(sound);
   config.prefs = PreferencesStore::Open(opt.saveDir);
   config.screen = backend->Screen();
+  ReplayStart replayStart;
+  replayStart.seed = config.seed;
+  replayStart.now = clock->Now().ToString();
+  replayStart.utcOffsetMinutes = clock->UtcOffsetMinutes();
+  replayStart.scriptedClock = opt.now || scripted;
+  replayStart.width = config.screen.width;
+  replayStart.height = config.screen.height;
+  auto report = std::make_unique<ProblemReport>(opt.saveDir, replayStart, std::move(startSave));
+  ProblemReport* problemReport = report.get();
+  config.services.problemReport = std::move(report);
   // On screen the loading screen stays up long enough to be seen; headless runs never wait.
-  config.minimumLoadSeconds = backend->headless() ? 0 : 1.5;
+  // A replay of a window's run waits as it did (the recording says so).
+  config.minimumLoadSeconds = script.minimumLoadSeconds.value_or(backend->headless() ? 0 : 1.5);
+  const double minimumLoadSeconds = config.minimumLoadSeconds;
 
   Engine engine(std::move(config));
   backend->Attach(engine);
@@ -181,6 +198,12 @@ int RunMergeMill(int argc, char** argv) {
   RegisterGameStateDump();
   engine.LoadScene(kSplashSceneIndex);
   engine.Frame(0);  // builds the first scene
+  // The game always records its run, in memory and bounded, for "Report a problem"; --record
+  // keeps all of it and writes it down at the end.
+  Recorder recorder(engine, opt.recordPath.empty() ? Recorder::DEFAULT_BOUND : 0);
+  recorder.SetMinimumLoadSeconds(minimumLoadSeconds);
+  recorder.Attach();
+  problemReport->Connect(engine, recorder);
 
   ScriptPlayer player(std::move(script));
   int status = 0;
@@ -200,11 +223,18 @@ int RunMergeMill(int argc, char** argv) {
       // screenshot or dump of a run that did not happen as asked.
       return Fail(opt.scriptPath + ": " + error);
     }
+    if (engine.quitRequested()) {  // a script's quit: before any further frame
+      engine.Quit();
+      break;
+    }
     const Steady::time_point waitStart = timeFrames ? Steady::now() : Steady::time_point{};
-    double dt = backend->NextFrameSeconds(engine);
+    double dt = player.FrameSeconds(backend->NextFrameSeconds(engine));
     const Steady::time_point waitEnd = timeFrames ? Steady::now() : Steady::time_point{};
     if (opt.seconds) dt = std::min(dt, std::max(0.0, *opt.seconds - engine.time().time));
-    if (!engine.paused()) engine.Frame(dt);
+    if (!engine.paused()) {
+      recorder.OnFrame(dt);
+      engine.Frame(dt);
+    }
     backend->Render(engine);
     if (timeFrames)
       frameMs.push_back(std::chrono::duration<float, std::milli>((waitStart - frameStart) +
@@ -220,7 +250,18 @@ int RunMergeMill(int argc, char** argv) {
     std::fprintf(stderr, "mergemill: --screenshot: %s\n", error.c_str());
     status = 1;
   }
+  recorder.OnQuit();
   engine.Quit();
+  if (!opt.recordPath.empty()) {
+    std::ofstream out(opt.recordPath, std::ios::trunc);
+    out << recorder.Script({"Merge Mill " + std::string(MM_VERSION) + ", recorded with --record",
+                            "replay: " + ProblemReport::ReplayCommand(replayStart)});
+    out.close();
+    if (!out) {
+      std::fprintf(stderr, "mergemill: --record: cannot write '%s'\n", opt.recordPath.c_str());
+      status = 1;
+    }
+  }
   if (!opt.dumpStatePath.empty() && !StateDump::Write(engine, opt.dumpStatePath, error)) {
     std::fprintf(stderr, "mergemill: --dump-state: %s\n", error.c_str());
     status = 1;

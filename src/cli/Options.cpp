@@ -85,7 +85,9 @@ std::string UsageText() {
          "  --art-sheet FILE         write every picture of the game to one PNG and exit\n"
          "  --renderer software|accelerated\n"
          "                           draw with SDL's software or accelerated renderer (default:\n"
-         "                           accelerated where the graphics driver is hardware)\n";
+         "                           accelerated where the graphics driver is hardware)\n"
+         "  --record FILE            write every input, pause and absence of the run as a\n"
+         "                           script that replays it (see docs/bug-reports.md)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -196,6 +198,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         o.renderer = RendererRequest::Accelerated;
       else {
         error = "--renderer: '" + v + "' is not software or accelerated";
+        return std::nullopt;
+      }
+    } else if (a == "--record") {
+      if (!value(o.recordPath)) return std::nullopt;
+      if (std::string problem = OutputProblem(o.recordPath); !problem.empty()) {
+        error = "--record: " + problem;
         return std::nullopt;
       }
     } else {

@@ -29,6 +29,8 @@ struct Options {
   std::string frameTimesPath;
   std::string artSheetPath;
   RendererRequest renderer = RendererRequest::Auto;
+  // Recording (Recorder.h): the run written down as a script that replays it.
+  std::string recordPath;
 };
 
 // Parses argv; on error returns nullopt and sets `error` to a message naming the bad flag.

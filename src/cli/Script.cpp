@@ -21,6 +21,10 @@ namespace {
 constexpr double MAX_ABSENCE_SECONDS =
     static_cast<double>(DateTime::kMaxTicks / DateTime::kTicksPerSecond);
 
+// The longest side a window's game area may take when the player drags it over a large
+// high-density screen (a recording's `size` lines).
+constexpr int MAX_SCREEN_SIDE = 16384;
+
 std::string Trim(const std::string& s) {
   size_t a = s.find_first_not_of(" \t\r");
   if (a == std::string::npos) return {};
@@ -51,7 +55,14 @@ std::string PrintableText(const std::string& _text) {
 }
 
 std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std::string& error) {
-  std::vector<ScriptLine> out;
+  auto script = ParseScriptFile(text, error);
+  if (!script) return std::nullopt;
+  return std::move(script->lines);
+}
+
+std::optional<Script> ParseScriptFile(const std::string& text, std::string& error) {
+  Script script;
+  std::vector<ScriptLine>& out = script.lines;
   std::istringstream in(text);
   std::string raw;
   int number = 0;
@@ -69,6 +80,22 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std:
     std::istringstream words(line);
     std::string t, verb;
     words >> t >> verb;
+    if (t == "timing") {
+      std::string extra;
+      if (verb != "exact" || (words >> extra)) return fail("timing takes only 'exact'");
+      if (!out.empty()) return fail("timing comes before the first timed line");
+      script.exactTiming = true;
+      continue;
+    }
+    if (t == "loading") {
+      std::string extra;
+      double seconds = 0;
+      if (!ParseFiniteDouble(verb, seconds) || seconds < 0 || seconds > 60 || (words >> extra))
+        return fail("loading needs the seconds of the loading screen (0 to 60)");
+      if (!out.empty()) return fail("loading comes before the first timed line");
+      script.minimumLoadSeconds = seconds;
+      continue;
+    }
     ScriptLine l{};
     l.lineNumber = number;
     if (!ParseFiniteDouble(t, l.time) || l.time < 0)
@@ -86,6 +113,8 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std:
       if (ParseFiniteDouble(a, x) && ParseFiniteDouble(b, y) && !(r >> extra)) {
         if (x < 0 || y < 0) return false;
         l.point = {static_cast<float>(x), static_cast<float>(y)};
+        l.x = x;
+        l.y = y;
         return true;
       }
       if (rest.empty()) return false;
@@ -99,9 +128,34 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std:
                : verb == "release" ? ScriptLine::Verb::Release
                                    : ScriptLine::Verb::Tap;
       if (!target()) return fail(verb + " needs 'X Y' (pixels >= 0) or an object name");
-    } else if (verb == "back" || verb == "pause") {
+    } else if (verb == "back" || verb == "pause" || verb == "quit") {
       if (!rest.empty()) return fail(verb + " takes nothing after it");
-      l.verb = verb == "back" ? ScriptLine::Verb::Back : ScriptLine::Verb::Pause;
+      l.verb = verb == "back"    ? ScriptLine::Verb::Back
+               : verb == "pause" ? ScriptLine::Verb::Pause
+                                 : ScriptLine::Verb::Quit;
+    } else if (verb == "key") {
+      l.verb = ScriptLine::Verb::Key;
+      if (rest.size() != 1 ||
+          !((rest[0] >= 'a' && rest[0] <= 'z') || (rest[0] >= '0' && rest[0] <= '9')))
+        return fail("key needs one lower-case letter or digit");
+      l.key = rest[0];
+    } else if (verb == "size") {
+      l.verb = ScriptLine::Verb::Size;
+      std::istringstream r(rest);
+      std::string w, h, extra;
+      r >> w >> h;
+      double dw = 0, dh = 0;
+      if (!ParseFiniteDouble(w, dw) || !ParseFiniteDouble(h, dh) || (r >> extra) ||
+          dw != std::floor(dw) || dh != std::floor(dh) || dw < 1 || dh < 1 ||
+          dw > MAX_SCREEN_SIDE || dh > MAX_SCREEN_SIDE)
+        return fail("size needs the width and height in pixels (1 to " +
+                    std::to_string(MAX_SCREEN_SIDE) + ")");
+      l.width = int(dw);
+      l.height = int(dh);
+    } else if (verb == "step") {
+      l.verb = ScriptLine::Verb::Step;
+      if (!ParseFiniteDouble(rest, l.step) || l.step < 0 || l.step > 1)
+        return fail("step needs the frame's seconds (a number from 0 to 1)");
     } else if (verb == "resume") {
       l.verb = ScriptLine::Verb::Resume;
       if (!ParseFiniteDouble(rest, l.absence) || l.absence < 0 || l.absence > MAX_ABSENCE_SECONDS)
@@ -112,7 +166,7 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std:
     }
     out.push_back(std::move(l));
   }
-  return out;
+  return script;
 }
 
 namespace {
@@ -177,7 +231,7 @@ bool ScriptPlayer::Apply(Engine& engine, std::string& error) {
     // time can pass until its resume, so the lines up to it run at once.
     if (engine.paused() && !pausedByScript_) break;
     // A line is due when the coming frame reaches its time.
-    if (!engine.paused() && l.time > now + frameTime * 0.5) break;
+    if (!engine.paused() && l.time > (exact_ ? now : now + frameTime * 0.5)) break;
     Vec2 p;
     if (l.byName) {
       if (!ScreenPositionOf(engine, l.objectName, p)) {
@@ -195,7 +249,8 @@ bool ScriptPlayer::Apply(Engine& engine, std::string& error) {
         }
       }
     } else {
-      p = {l.point.x, static_cast<float>(engine.screen().height) - l.point.y};
+      // In doubles: a recorded point at a fraction of a pixel comes back exactly.
+      p = {static_cast<float>(l.x), static_cast<float>(double(engine.screen().height) - l.y)};
     }
     switch (l.verb) {
       case ScriptLine::Verb::Press: q.Push({InputEvent::Type::PointerDown, p}); break;
@@ -207,6 +262,21 @@ bool ScriptPlayer::Apply(Engine& engine, std::string& error) {
         q.Push({InputEvent::Type::PointerUp, p});
         break;
       case ScriptLine::Verb::Back: q.Push({InputEvent::Type::BackKey, p}); break;
+      case ScriptLine::Verb::Key: {
+        InputEvent key{InputEvent::Type::Key, p};
+        key.key = l.key;
+        q.Push(key);
+        break;
+      }
+      case ScriptLine::Verb::Step: step_ = l.step; break;
+      case ScriptLine::Verb::Size: {
+        ScreenState& screen = engine.screen();
+        screen.width = l.width;
+        screen.height = l.height;
+        screen.safeArea = {0, 0, float(l.width), float(l.height)};
+        break;
+      }
+      case ScriptLine::Verb::Quit: engine.RequestQuit(); break;
       case ScriptLine::Verb::Pause:
         engine.Pause();
         pausedByScript_ = engine.paused();
@@ -217,8 +287,16 @@ bool ScriptPlayer::Apply(Engine& engine, std::string& error) {
         break;
     }
     ++next_;
+    if (l.verb == ScriptLine::Verb::Quit) break;
   }
   return true;
+}
+
+double ScriptPlayer::FrameSeconds(double _backend) {
+  if (!step_) return _backend;
+  const double dt = *step_;
+  step_.reset();
+  return dt;
 }
 
 }  // namespace mm

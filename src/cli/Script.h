@@ -10,12 +10,22 @@
 //                                  (a press or tap on an object that is not on screen, or is
 //                                  covered by another interface element, fails the script)
 //   3.0 back                       the back key
+//   3.2 key u                      a letter or digit key (lower case)
 //   4.0 pause                      the application is paused
 //   4.0 resume 3600                ... and resumed after 3600 s away
+//   5.0 step 0.0412                the frame starting at 5.0 covers 0.0412 s of game time
+//                                  (a window's frame; headless frames are 1 / 30 s)
+//   5.0 size 540 960               the screen (the window's game area) is now this size
+//   6.0 quit                       the normal way out, before any further frame
+//   timing exact                   (no time) every line runs before the frame that starts
+//                                  at exactly its time, as --record writes them
+//   loading 1.5                    (no time) the run waits this long behind its loading
+//                                  screen, as a window's run does (headless runs do not)
 //
-// Times are game seconds since the start and must not decrease, in every backend. While the
-// script has paused the game no game time passes, so the lines after its pause run at once, in
-// order; a pause from elsewhere (the window losing its focus) holds the script with the game.
+// Times are game seconds since the start and must not decrease, in every backend. Without
+// `timing exact` a line runs before the frame nearest its time. While the script has paused
+// the game no game time passes, so the lines after its pause run at once, in order; a pause
+// from elsewhere (the window losing its focus) holds the script with the game.
 #pragma once
 #include <optional>
 #include <string>
@@ -28,31 +38,51 @@ namespace mm {
 class Engine;
 
 struct ScriptLine {
-  enum class Verb { Press, Move, Release, Tap, Back, Pause, Resume } verb;
+  enum class Verb { Press, Move, Release, Tap, Back, Key, Pause, Resume, Step, Size, Quit } verb;
   double time = 0;
   bool byName = false;
   std::string objectName;
-  Vec2 point;          // top-left origin pixels
-  double absence = 0;  // resume
+  Vec2 point;                 // top-left origin pixels
+  double x = 0, y = 0;        // the same as written, so a recorded point comes back to the bit
+  double absence = 0;         // resume
+  double step = 0;            // step: the frame's game time
+  char key = 0;               // key
+  int width = 0, height = 0;  // size
   int lineNumber = 0;
+};
+
+// A parsed script: its lines and whether they run at exactly their times.
+struct Script {
+  std::vector<ScriptLine> lines;
+  bool exactTiming = false;
+  std::optional<double> minimumLoadSeconds;  // `loading`
 };
 
 // Parses a whole script; on the first bad line returns nullopt with "line N: ..." in error.
 // A '#' at the start of a line or after a space starts a comment.
 std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std::string& error);
+// The same, with the script's timing.
+std::optional<Script> ParseScriptFile(const std::string& text, std::string& error);
 
 class ScriptPlayer {
  public:
   explicit ScriptPlayer(std::vector<ScriptLine> lines) : lines_(std::move(lines)) {}
+  explicit ScriptPlayer(Script script)
+      : lines_(std::move(script.lines)), exact_(script.exactTiming) {}
   // Feeds every line due at the coming frame's game time into the engine. Returns false
-  // with a message when a line names an object that is not there.
+  // with a message when a line names an object that is not there. A `quit` line asks the
+  // engine to quit: the caller ends the run before the next frame.
   bool Apply(Engine& engine, std::string& error);
   bool done() const { return next_ >= lines_.size(); }
+  // The game time of the coming frame: a `step` line's, else the backend's `_backend`.
+  double FrameSeconds(double _backend);
 
  private:
   std::vector<ScriptLine> lines_;
   size_t next_ = 0;
+  bool exact_ = false;
   bool pausedByScript_ = false;
+  std::optional<double> step_;
 };
 
 // The text with every byte that is not printable ASCII (and the backslash) written as \xNN,

@@ -301,6 +301,10 @@ SettingsPopup* BuildSettings(GameObject* folder) {
                                     {0, 150}, {520, 140}, [link] { link->OpenLink(); });
   privacy->gameObject()->AddComponent<SatisfyingButton>();
   p.opener->scaleInOrder.push_back(privacy->gameObject());
+  Button* report = kit::TextButton(p.body, "Report", "ui/button/grey", "Report a problem", kBottom,
+                                   {0, 290}, {520, 110}, [settings] { settings->ReportProblem(); });
+  report->gameObject()->AddComponent<SatisfyingButton>();
+  p.opener->scaleInOrder.push_back(report->gameObject());
   return settings;
 }
 

@@ -1,9 +1,13 @@
 // SettingsPopup: the three saved switches and the pop-up that flips them. See SettingsPopup.h.
 #include "ui/SettingsPopup.h"
 
+#include "core/GameEvents.h"
+#include "core/Notification.h"
 #include "core/SaveData.h"
 #include "core/SceneContext.h"
+#include "platform/engine/Engine.h"
 #include "platform/runtime/StaticState.h"
+#include "platform/services/ErrorLog.h"
 #include "platform/ui/UI.h"
 #include "tutorial/TutorialGuide.h"
 #include "ui/AudioManager.h"
@@ -94,6 +98,43 @@ void SettingsPopup::VibrationToggle() {
   SaveData::SaveSet(VIBRATION_KEY, vibrationEnabled ? 1 : 0);
   UpdateIcons();
   Vibration::SetEnabled(vibrationEnabled);
+}
+
+}  // namespace mm
+
+namespace mm {
+
+void SettingsPopup::Tell(const std::string& _message) {
+  GameEvents::Of(*this).NotificationEventTrigger(Notification(_message, 0));
+}
+
+void SettingsPopup::ReportProblem() {
+  if (reportWriting_) return;
+  Engine* engine = Engine::Current();
+  const double now = engine ? engine->time().time : 0;
+  // A second tap on a report just written (a player unsure it worked) tells again where it is.
+  if (reportWrittenAt_ >= 0 && now - reportWrittenAt_ < REPORT_REPEAT_SECONDS) {
+    Tell(reportMessage_);
+    return;
+  }
+  IProblemReport* report = engine ? engine->services().problemReport.get() : nullptr;
+  if (!report) {
+    Tell("Reports cannot be written here");
+    return;
+  }
+  reportWriting_ = true;
+  std::string where, error;
+  const bool written = report->Write(where, error);
+  reportWriting_ = false;
+  if (!written) {
+    ErrorLog::Write("problem report: " + error);
+    Tell("Could not save the report: " + error + ". Your game is safe.");
+    return;
+  }
+  ErrorLog::Note("problem report written: " + where);
+  reportWrittenAt_ = now;
+  reportMessage_ = "Report saved: " + where;
+  Tell(reportMessage_);
 }
 
 }  // namespace mm

@@ -1,8 +1,9 @@
 // SettingsPopup: the settings pop-up with its three switches (sound effects, music,
 // vibration), saved in the store as 1/0 and applied at start: a stored 0 is off, anything
 // else (a fresh install reads -1) is on.
+// Its "Report a problem" button writes the problem report through the engine's service.
 // Owns: the three process-wide switches. Relies on: SaveData, UIMain, PanelOpener,
-// AudioManager, Vibration, the tutorial queries.
+// AudioManager, Vibration, the tutorial queries, the problem report service, GameEvents.
 #pragma once
 #include <array>
 #include <string>
@@ -42,6 +43,10 @@ class SettingsPopup : public ComponentT<SettingsPopup> {
   void AudioToggle();
   void MusicToggle();
   void VibrationToggle();
+  // "Report a problem": writes one report file into the save folder and tells the player
+  // where it is. A tap while one is being written, or just after, writes no second one.
+  void ReportProblem();
+  static constexpr double REPORT_REPEAT_SECONDS = 5;
 
   void Start() override;
   const char* TypeName() const override { return "SettingsPopup"; }
@@ -50,6 +55,11 @@ class SettingsPopup : public ComponentT<SettingsPopup> {
 
  private:
   void UpdateIcons();
+  void Tell(const std::string& _message);
+
+  bool reportWriting_ = false;
+  double reportWrittenAt_ = -1;  // game time of the last report written
+  std::string reportMessage_;    // what the player was told about it
 };
 
 }  // namespace mm

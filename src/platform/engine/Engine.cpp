@@ -190,6 +190,7 @@ void Engine::ProcessSceneLoads() {
 
 void Engine::Pause() {
   if (paused_ || hasQuit_) return;
+  inputQueue_.NotePause();
   if (active_) active_->BroadcastPause(true);
   prefs_->Flush();
   paused_ = true;
@@ -197,6 +198,7 @@ void Engine::Pause() {
 
 void Engine::Resume(double absenceSeconds) {
   if (!paused_ || hasQuit_) return;
+  inputQueue_.NoteResume(absenceSeconds);
   paused_ = false;
   if (absenceSeconds > 0) clock_->Skip(absenceSeconds);
   inputQueue_.Clear();

@@ -5,6 +5,7 @@
 #pragma once
 #include <deque>
 
+#include "platform/input/InputObserver.h"
 #include "platform/math/Vec.h"
 
 namespace mm {
@@ -27,14 +28,28 @@ struct InputState {
 
 class InputQueue {
  public:
-  void Push(InputEvent e) { events_.push_back(e); }
+  void Push(InputEvent e) {
+    if (observer_) observer_->OnInput(e);
+    events_.push_back(e);
+  }
   // Applies queued events to the state; stops after one pointer transition.
   void Sample(InputState& state);
   bool Empty() const { return events_.empty(); }
   void Clear() { events_.clear(); }
+  // The one listener to everything that arrives (null: none). The engine reports its pauses
+  // and resumes here, so the listener hears them in order with the events.
+  void SetObserver(InputObserver* _observer) { observer_ = _observer; }
+  InputObserver* observer() const { return observer_; }
+  void NotePause() {
+    if (observer_) observer_->OnPause();
+  }
+  void NoteResume(double _absenceSeconds) {
+    if (observer_) observer_->OnResume(_absenceSeconds);
+  }
 
  private:
   std::deque<InputEvent> events_;
+  InputObserver* observer_ = nullptr;
 };
 
 // Static facade over the running engine's input state (mouse button 0 is the finger).

@@ -105,6 +105,16 @@ class IApplication {
   virtual bool QuitRequested() const = 0;
 };
 
+// "Report a problem": one file with what it takes to see and replay the player's run, written
+// into the save folder. A run without one (tests, tools) has none.
+class IProblemReport {
+ public:
+  virtual ~IProblemReport() = default;
+  // Writes the report; true with the file's path in `_where`, else false with why in `_error`
+  // (and nothing left half-written).
+  virtual bool Write(std::string& _where, std::string& _error) = 0;
+};
+
 // The build's settings, read from assets/settings.json at start-up.
 struct Settings {
   std::string attributionKey;
@@ -125,6 +135,7 @@ struct Services {
   std::unique_ptr<IFiles> files;
   std::unique_ptr<IBrowser> browser;
   std::unique_ptr<IApplication> application;
+  std::unique_ptr<IProblemReport> problemReport;  // may be null
   Settings settings;
 };
 
