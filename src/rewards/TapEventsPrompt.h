@@ -35,7 +35,7 @@ struct Prompt {
 // Where the flights start, in world units. The sky visitors start above the camera's height at
 // the moment they come; the investor walks in from below the way points.
 struct VisitorFlightPlaces {
-  float parachuteAbove = 5.6f;  // start height over the camera
+  float parachuteAbove = 4.3f;  // start height over the camera
   float parachuteLandY = -5;    // world height the fall ends at
   float parachuteSpreadX = 2;   // start x within +- this
   float sunAbove = 2.8f;        // height over the camera
