@@ -7,8 +7,10 @@
 
 #include <string>
 
+#include "core/CameraSizing.h"
 #include "merge/MergePrompts.h"
 #include "merge/PromptTrigger.h"
+#include "platform/camera/Camera.h"
 #include "platform/draw/Sprite.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/Scene.h"
@@ -36,8 +38,19 @@ constexpr int VISITOR_ORDER = 60;
 constexpr int PERK_ORDER = 58;
 constexpr int VISITOR_COLLIDER_ORDER = 50;
 constexpr float VISITOR_SIZE = 1.25f;  // world units
-constexpr float PERK_SIZE = 0.9f;
+constexpr float PERK_SIZE = 1.1f;
 constexpr float PERK_DROP_Y = 6.6f;  // just under the top bar when the view is at its top
+
+// The notice's place on the 9 : 16 design of the merge view, from its lower left corner.
+constexpr Vec2 NOTICE_AT{984, 950};
+
+// A point of the merge view's 9 : 16 design over its tool bar, where the close-up's framing
+// puts it on this screen (as the view itself places its parts).
+Vec2 OnBoard(Vec2 _design) {
+  const float s = CloseUpFit::For(Camera::aspect()).scale;
+  const float bottom = CloseUpFit::BAND_BOTTOM, middle = CloseUpFit::CANVAS_WIDTH * 0.5f;
+  return {middle + (_design.x - middle) * s, bottom + (_design.y - bottom) * s};
+}
 
 Text* Bold(Text* _text, bool _outline = false) {
   _text->bold = true;
@@ -62,9 +75,12 @@ Button* OfferButton(GameObject* _body, const std::string& _name, const std::stri
 // An icon at the left of a button, its text moved right of it.
 void IconOnButton(Button* _button, const std::string& _picture, float _labelShift) {
   GameObject* o = _button->gameObject();
-  kit::Picture(o, "Icon", _picture, kMid, {-88, 6}, {84, 84})->preserveAspect = true;
-  if (GameObject* label = o->Find("Label"))
+  kit::Picture(o, "Icon", _picture, kMid, {-96, 6}, {80, 80})->preserveAspect = true;
+  if (GameObject* label = o->Find("Label")) {
     label->GetComponent<RectTransform>()->anchoredPosition.x = _labelShift;
+    label->GetComponent<RectTransform>()->sizeDelta.x = 200;
+    label->GetComponent<Text>()->fontSize = 54;
+  }
 }
 
 void BuildPopup(GameObject* _popups, const VisitorContent& _content) {
@@ -125,7 +141,7 @@ void BuildPopup(GameObject* _popups, const VisitorContent& _content) {
   ui->gemButton = gems;
   Button* advert = OfferButton(body, "Advert", "green", "Watch", {190, 250}, {320, 150},
                                [ui] { ui->PressRV(); });
-  IconOnButton(advert, "gemshop/advert", 40);
+  IconOnButton(advert, "gemshop/advert", 44);
   ui->advertButton = advert;
   ui->freeButton = OfferButton(body, "Free", "orange", "Take it free!", {0, 250}, {520, 150},
                                [ui] { ui->PressFree(); });
@@ -208,24 +224,23 @@ void BuildMergeViewVisitorNotice(GameObject* _viewCanvas) {
   // A round bubble at the view's right edge, under the machine's card: the visitor's picture
   // in a ring that empties as the notice's time runs out, a spark turning round it.
   GameObject* host = kit::Stretch(_viewCanvas, "VisitorNotice");
-  host->GetComponent<RectTransform>()->anchorMin = {1, 1};
-  host->GetComponent<RectTransform>()->anchorMax = {1, 1};
+  host->GetComponent<RectTransform>()->SetAnchors({0, 0}, {0, 0});
   auto* prompts = host->AddComponent<MergePrompts>();
-  GameObject* prompt = kit::Rect(host, "Prompt", kMid, {0, 0}, {190, 190});
+  GameObject* prompt = kit::Rect(host, "Prompt", kMid, {0, 0}, {170, 170});
   auto* ring =
-      kit::Panel(prompt, "Ring", Color::Hex(0x2A2238, 0.55f), kMid, {0, 0}, {190, 190}, 95);
+      kit::Panel(prompt, "Ring", Color::Hex(0x2A2238, 0.55f), kMid, {0, 0}, {170, 170}, 85);
   ring->raycastTarget = true;
-  auto* fill = kit::Panel(prompt, "Fill", Color::White(), kMid, {0, 0}, {190, 190}, 95);
+  auto* fill = kit::Panel(prompt, "Fill", Color::White(), kMid, {0, 0}, {170, 170}, 85);
   fill->fillMethod = FillMethod::Radial360;
   fill->raycastTarget = false;
-  kit::Panel(prompt, "Face", Color::Hex(0xFFF4DC), kMid, {0, 0}, {150, 150}, 75)->raycastTarget =
+  kit::Panel(prompt, "Face", Color::Hex(0xFFF4DC), kMid, {0, 0}, {134, 134}, 67)->raycastTarget =
       false;
   prompts->progressFill = fill;
-  prompts->promptImage = kit::Picture(prompt, "Picture", "", kMid, {0, 0}, {150, 150});
+  prompts->promptImage = kit::Picture(prompt, "Picture", "", kMid, {0, 0}, {134, 134});
   prompts->promptImage->preserveAspect = true;
   prompts->promptImage->raycastTarget = false;
   GameObject* spin = kit::Rect(prompt, "Spinner", kMid, {0, 0}, {0, 0});
-  kit::Picture(spin, "Spark", "#spark", kMid, {0, 96}, {54, 54}, Color::Hex(0xFFE08A))
+  kit::Picture(spin, "Spark", "#spark", kMid, {0, 86}, {50, 50}, Color::Hex(0xFFE08A))
       ->raycastTarget = false;
   prompts->spinTransform = spin;
   auto* button = prompt->AddComponent<Button>();
@@ -235,8 +250,10 @@ void BuildMergeViewVisitorNotice(GameObject* _viewCanvas) {
   for (int t = 0; t < MergePrompts::TYPES; ++t) {
     const size_t i = static_cast<size_t>(t);
     prompts->promptSprites[i] = t < VisitorContent::KINDS ? content.prompts[i].graphic : "";
-    // One place for every kind: under the card's corner, clear of the board's top row.
-    prompts->positions[i] = {-120, -520};
+    // One place for every kind: on the board's right rim, beside the first rows that open
+    // late, so the cells in play stay free; moved with the board where the close-up's framing
+    // puts it on this screen.
+    prompts->positions[i] = OnBoard(NOTICE_AT);
   }
   prompts->circleColors = {Color::Hex(0x4FB3FF), Color::Hex(0xF4C430), Color::Hex(0x4CC25A),
                            Color::Hex(0xF05AA0)};
