@@ -17,6 +17,7 @@
 #include "merge/MachineAccessPoint.h"
 #include "merge/MergeController.h"
 #include "merge/MergePrompts.h"
+#include "merge/PromptTrigger.h"
 #include "platform/camera/Camera.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Scene.h"
@@ -355,9 +356,23 @@ TEST_F(Visitors, ATapOnTheVisitorInTheWorldOpensThePopupAndSendsItsSeenEvent) {
   EXPECT_TRUE(Popup()->Busy());
   ASSERT_GT(analytics().events.size(), events);
   EXPECT_EQ(analytics().events[events].name, "Monetisation:Sun:Seen");
-  // With a menu up the world's visitor takes no tap.
+  // A drag of the world that starts on the visitor carries it under the finger: the release
+  // over it ends a drag, not a tap.
   Popup()->ClosePanel();
-  Seconds(0.5);
+  Seconds(2);
+  const Vec2 at =
+      Camera::WorldToScreenPoint(engine().activeScene()->Find("Visitor")->position().xy());
+  engine().inputQueue().Push({InputEvent::Type::PointerDown, at});
+  engine().Frame(FRAME);
+  for (float dy : {-100.0f, -200.0f}) {
+    engine().inputQueue().Push({InputEvent::Type::PointerMove, at + Vec2{0, dy}});
+    engine().Frame(FRAME);
+  }
+  engine().inputQueue().Push({InputEvent::Type::PointerUp, at + Vec2{0, -200}});
+  engine().Frame(FRAME);
+  EXPECT_EQ(engine().activeScene()->Find("Visitor")->GetComponent<PromptTrigger>()->presses, 1);
+  EXPECT_FALSE(Popup()->Busy());
+  // With a menu up the world's visitor takes no tap.
   Find<UIMain>()->OpenMenu(static_cast<int>(MenuIndex::Quests));
   Seconds(0.5);
   Manager()->PromptPressed(true);
