@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/Adverts.h"
+#include "core/CameraSizing.h"
 #include "core/DesignEvents.h"
 #include "core/SceneContext.h"
 #include "platform/camera/Camera.h"
@@ -14,6 +15,7 @@
 #include "rewards/TapBonusUI.h"
 #include "rewards/TapEventsLinks.h"
 #include "tutorial/TutorialGuide.h"
+#include "ui/InterfaceLinks.h"
 #include "ui/UIMain.h"
 
 namespace mm {
@@ -24,9 +26,23 @@ namespace {
 constexpr int ANY_COMPONENT = -1;
 }
 
-void TapEventsManager::Awake() { SceneContext::Of(*this).Provide(this); }
+void TapEventsManager::Awake() {
+  SceneContext::Of(*this).Provide(this);
+  // The close-up starts with the machine's request and ends with the view's, or with the
+  // interface putting the world's size back when it closes every menu.
+  const CameraSizing::SizeRequest follow =
+      CameraSizing::SizeRequest::Of(this, &TapEventsManager::OnCameraSize);
+  CameraSizing::Of(*this).AddSizeListener(follow);
+  SceneContext::Of(*this).Links<InterfaceLinks>().cameraSize.Add(follow);
+}
 
-void TapEventsManager::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
+void TapEventsManager::OnDestroy() {
+  const CameraSizing::SizeRequest follow =
+      CameraSizing::SizeRequest::Of(this, &TapEventsManager::OnCameraSize);
+  CameraSizing::Of(*this).RemoveSizeListener(follow);
+  SceneContext::Of(*this).Links<InterfaceLinks>().cameraSize.Remove(follow);
+  SceneContext::Of(*this).Withdraw(this);
+}
 
 void TapEventsManager::Start() {
   promptShowCurrTime = promptShowTime;
@@ -115,7 +131,9 @@ void TapEventsManager::Update() {
     }
   }
   const VisitorFlight::Pose pose = flight_.PoseAt(static_cast<float>(Time::time() - flightStart_));
-  ShowPose(pose);
+  // Over the merge view's close-up the visitor would fly across the board: it keeps its
+  // flight's time out of sight, and the notice in the view stands for it.
+  ShowPose(closeUp_ ? VisitorFlight::Pose{{0, OUT_OF_VIEW}} : pose);
   if (pose.done) SetFlag(false);
 }
 

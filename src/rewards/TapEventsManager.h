@@ -9,7 +9,8 @@
 // and no new visitor comes while the pop-up is open or waits its turn.
 // Owns: the visitor on screen, its flight and the notice's countdown. Relies on: the scene
 // context (it provides itself there; finds TapBonusUI, Adverts, UIMain), TapEventsLinks (level,
-// merge notice), TapEventsFlight, TutorialGuide, the analytics service, Random, Time, Camera.
+// merge notice), TapEventsFlight, CameraSizing (it hides during the merge close-up),
+// TutorialGuide, the analytics service, Random, Time, Camera.
 #pragma once
 #include <vector>
 
@@ -70,6 +71,8 @@ class TapEventsManager : public ComponentT<TapEventsManager> {
  private:
   void StartFlight();
   void ShowPose(const VisitorFlight::Pose& _pose);
+  void OnCameraSize(bool _closeUp) { closeUp_ = _closeUp; }
+  bool closeUp_ = false;  // the merge view's close-up owns the camera: the visitor hides
   VisitorFlight flight_;
   double flightStart_ = 0;
   int visitorNumber_ = 0;

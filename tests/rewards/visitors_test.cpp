@@ -16,6 +16,7 @@
 #include "core/SceneContext.h"
 #include "merge/MachineAccessPoint.h"
 #include "merge/MergeController.h"
+#include "merge/MergeMachine.h"
 #include "merge/MergePrompts.h"
 #include "merge/PromptTrigger.h"
 #include "platform/camera/Camera.h"
@@ -329,13 +330,16 @@ TEST_F(Visitors, AVisitorFlyingOffUnderItsOpenPopupLeavesTheOfferToBeAnswered) {
 TEST_F(Visitors, TheMergeViewShowsTheNoticeAndItsPressOpensThePopup) {
   Restart(3, true);
   ASSERT_TRUE(VisitorOnScreen());
-  Find<MergeController>()->OpenMergeInterface(Find<MachineAccessPoint>()->machines[0]);
+  Find<MachineAccessPoint>()->machines[0]->OpenFromWorld();
   Seconds(0.5);
   MergePrompts* notice = Find<MergePrompts>();
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->notifActive);
   EXPECT_TRUE(notice->prompt->activeInHierarchy());
   EXPECT_EQ(notice->promptImage->picture, Manager()->CurrPrompt().graphic);
+  // The visitor itself keeps off the close-up's board.
+  GameObject* visitor = engine().activeScene()->Find("Visitor");
+  EXPECT_LT(visitor->position().y, TapEventsManager::OUT_OF_VIEW + 1);
   Tap("VisitorNotice/Prompt");
   Seconds(1.8);
   EXPECT_TRUE(Popup()->IsShowing());
@@ -344,6 +348,9 @@ TEST_F(Visitors, TheMergeViewShowsTheNoticeAndItsPressOpensThePopup) {
   Seconds(15);
   EXPECT_FALSE(notice->notifActive);
   EXPECT_TRUE(VisitorOnScreen());
+  Find<MergeController>()->CloseMergeInterface();
+  Seconds(1);
+  EXPECT_NEAR(visitor->position().y, Manager()->Flight().start.y, 0.01f) << "back in the sky";
 }
 
 TEST_F(Visitors, ATapOnTheVisitorInTheWorldOpensThePopupAndSendsItsSeenEvent) {
