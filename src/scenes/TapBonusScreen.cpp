@@ -33,9 +33,10 @@ const Color kInk = Color::Hex(0x2A2238);
 const Color kShadow = Color::Hex(0x2A2238, 0.55f);
 const Color kCashGreen = Color::Hex(0x3F8F2F);
 
-// Over the floor, its machines and its effects; under nothing of the world.
-constexpr int VISITOR_ORDER = 60;
-constexpr int PERK_ORDER = 58;
+// Visitors fly over the floor, its machines and the delivery drone (95), under the showers;
+// the gift lies on the ground under the drone.
+constexpr int VISITOR_ORDER = 110;
+constexpr int PERK_ORDER = 90;
 constexpr int VISITOR_COLLIDER_ORDER = 50;
 constexpr float VISITOR_SIZE = 1.25f;  // world units
 constexpr float PERK_SIZE = 1.1f;
