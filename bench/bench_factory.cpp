@@ -8,11 +8,13 @@
 // the goods sold; a factory that is not full and producing on every line is reported as an
 // error rather than measured. BM_FullFactoryFrame runs on the built-in tables (as its first
 // figures did); BM_FullSceneFrame is the same factory on the game's data files, with the
-// quests and advert timers running and the merge view open on a full board. The frame
+// quests and advert timers running and the merge view open on a full board;
+// BM_VisitorSceneFrame the same with a visitor always flying over the factory. The frame
 // benchmarks also report the batteries still loaded of the hour that drains through the run.
 // Relies on: bench/FullFactory.h, the shop, Google Benchmark.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "AllocationCount.h"
@@ -20,9 +22,11 @@
 #include "core/SceneContext.h"
 #include "factory/DispenserManager.h"
 #include "factory/FactoryShop.h"
+#include "platform/services/TestDoubles.h"
 #include "rewards/SlotMachine.h"
 #include "rewards/SlotReel.h"
 #include "rewards/SpinManager.h"
+#include "rewards/TapEventsManager.h"
 #include "ui/UIMain.h"
 
 namespace {
@@ -94,6 +98,34 @@ void BM_SlotMachineSceneFrame(benchmark::State& state) {
   state.counters["reelsTurning"] = spins->slotMachine->reels[0]->spinning ? 1 : 0;
 }
 BENCHMARK(BM_SlotMachineSceneFrame)->Unit(benchmark::kMicrosecond);
+
+// BM_FullSceneFrame with a visitor over the factory: the visitors follow one another without
+// a pause, so one is always flying and the merge view's notice counts down with it; reports
+// the visitors that came.
+void BM_VisitorSceneFrame(benchmark::State& state) {
+  Factory f(true);
+  TapEventsManager* visitors = SceneContext::Of(*f.scene).Find<TapEventsManager>();
+  if (!f.Full() || !visitors || !f.OpenMergeView(0)) {
+    state.SkipWithError("the factory is not full, it has no visitors or the view did not open");
+    return;
+  }
+  // A rewarded advert ready for the whole run: the visitors come only while one is.
+  auto adverts = std::make_unique<ScriptedAdverts>();
+  adverts->MakeReady();
+  f.engine.services().adverts = std::move(adverts);
+  visitors->timeBetweenPrompts = 0;
+  f.engine.RunFor(5.0);
+  if (!visitors->TapBonusActive()) {
+    state.SkipWithError("no visitor came (no advert ready)");
+    return;
+  }
+  AllocationCounter allocs;
+  for (auto _ : state) f.engine.Frame(1.0 / 30);
+  allocs.Report(state);
+  ReportFactory(state, f);
+  state.counters["visitors"] = visitors->VisitorNumber();
+}
+BENCHMARK(BM_VisitorSceneFrame)->Unit(benchmark::kMicrosecond);
 
 // 24 hours of game time, frame by frame.
 void BM_FullFactoryDay(benchmark::State& state) {

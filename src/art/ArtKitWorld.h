@@ -41,6 +41,7 @@ void Add(std::vector<PictureDef>& out, std::string id, float aspect, int variant
 void AddMachineArt(std::vector<PictureDef>& out);   // merge machines, extractors, construction
 void AddFloorArt(std::vector<PictureDef>& out);     // ground, roads, pond, cars, trees, belts
 void AddBuildingArt(std::vector<PictureDef>& out);  // shop, battery machine, drone, landmarks
+void AddVisitorArt(std::vector<PictureDef>& out);   // visitors over the factory, the perk's gifts
 
 // ---------------------------------------------------------------- colour
 

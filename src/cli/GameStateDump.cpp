@@ -14,6 +14,7 @@
 #include "cli/RewardStateDump.h"
 #include "cli/SlotStateDump.h"
 #include "cli/StateDump.h"
+#include "cli/VisitorStateDump.h"
 #include "core/Currency.h"
 #include "core/EventQueue.h"
 #include "core/GameConstants.h"
@@ -276,6 +277,7 @@ void RegisterGameStateDump() {
   RegisterRewardStateDump();
   RegisterCompetitionStateDump();
   RegisterSlotStateDump();
+  RegisterVisitorStateDump();
 }
 
 }  // namespace mm

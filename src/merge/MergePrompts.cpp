@@ -6,18 +6,24 @@
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UI.h"
+#include "rewards/TapEventsManager.h"
 #include "tutorial/TutorialGuide.h"
 #include "ui/UIMain.h"
 
 namespace mm {
 
 void MergePrompts::Awake() {
+  SceneContext::Of(*this).Provide(this);
   if (prompt) prompt->SetActive(false);
 }
 
+void MergePrompts::OnDestroy() { SceneContext::Of(*this).Withdraw(this); }
+
 void MergePrompts::OnEnable() {
-  if (tapEventManager && tapEventManager->TapBonusRunning() && tapEventManager->PromptTime() > 0)
-    ActivateNotification(true, tapEventManager->CurrentPromptType());
+  const TapEventsManager* visitors = SceneContext::Of(*this).Find<TapEventsManager>();
+  if (visitors && visitors->TapBonusActive() && visitors->mergePromptActive &&
+      visitors->PromptShowCurrTime() > 0)
+    ActivateNotification(true, visitors->CurrPrompt().theType);
 }
 
 void MergePrompts::ActivateNotification(bool _flag, PromptType _type) {
@@ -53,6 +59,12 @@ void MergePrompts::ActivateNotification(bool _flag, PromptType _type) {
   GameObject* p = prompt;
   pop_.Append(Tweens::Scale(prompt, 1.2f, 0.1f)).Append(Tweens::Scale(prompt, 0.0f, 0.15f));
   notifActive = false;
+  // Asleep with the closed view: no pop to watch, it is simply hidden.
+  if (!gameObject()->activeInHierarchy()) {
+    pop_.Kill();
+    p->SetActive(false);
+    return;
+  }
   StartCoroutine(HideAfterPop(p));
 }
 
@@ -71,7 +83,8 @@ void MergePrompts::UpdatePromptStatus(float _perc) {
 
 void MergePrompts::PressPrompt() {
   if (TutorialGuide::IsTutorialComponentDisabled(*this, -1)) return;
-  if (tapEventManager) tapEventManager->PromptPressed();
+  if (TapEventsManager* visitors = SceneContext::Of(*this).Find<TapEventsManager>())
+    visitors->PromptPressed(false);
 }
 
 }  // namespace mm

@@ -1,8 +1,9 @@
 // MergePrompts: the tap-bonus prompt of the merge view — a bubble with a progress ring, a
 // spinner and the bonus's picture, popped in at the bonus type's place and bouncing until the
-// bonus ends. The tap-bonus manager drives it; a press is reported back to it.
-// Owns: the prompt's pops and bounce. Relies on: TutorialGuide, UIMain (open panels), the
-// analytics service, Tweens.
+// bonus ends. The tap-bonus manager drives it (through its links); a press is reported back to
+// the manager, found through the scene context when pressed.
+// Owns: the prompt's pops and bounce. Relies on: the scene context (it provides itself there;
+// finds TapEventsManager and UIMain), TutorialGuide, the analytics service, Tweens.
 #pragma once
 #include <array>
 #include <functional>
@@ -12,22 +13,11 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/tweens/Tweens.h"
+#include "rewards/TapEventsPrompt.h"
 
 namespace mm {
 
 class Image;
-
-enum class PromptType { Parachute = 0, Sun = 1, Investor = 2, Influencer = 3 };
-
-// What the view asks of the tap-bonus manager.
-class TapEventSource {
- public:
-  virtual ~TapEventSource() = default;
-  virtual bool TapBonusRunning() const = 0;
-  virtual float PromptTime() const = 0;
-  virtual PromptType CurrentPromptType() const = 0;
-  virtual void PromptPressed() = 0;
-};
 
 class MergePrompts : public ComponentT<MergePrompts> {
  public:
@@ -43,7 +33,6 @@ class MergePrompts : public ComponentT<MergePrompts> {
   std::array<std::string, TYPES> promptSprites{};
   std::array<Vec2, TYPES> positions{};
   std::array<Color, TYPES> circleColors{};
-  TapEventSource* tapEventManager = nullptr;
   bool notifActive = false;
 
   void ActivateNotification(bool _flag, PromptType _type);
@@ -52,6 +41,7 @@ class MergePrompts : public ComponentT<MergePrompts> {
 
   void Awake() override;
   void OnEnable() override;
+  void OnDestroy() override;
   const char* TypeName() const override { return "MergePrompts"; }
 
  private:

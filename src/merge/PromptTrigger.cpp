@@ -2,9 +2,9 @@
 #include "merge/PromptTrigger.h"
 
 #include "core/SceneContext.h"
-#include "merge/MergePrompts.h"
-#include "platform/scene/GameObject.h"
+#include "rewards/TapEventsManager.h"
 #include "tutorial/TutorialGuide.h"
+#include "ui/ScreenScroller.h"
 #include "ui/UIMain.h"
 
 namespace mm {
@@ -14,13 +14,11 @@ void PromptTrigger::OnMouseUpAsButton() {
   if (SceneContext::Of(*this).Find<UIMain>() &&
       SceneContext::Of(*this).Find<UIMain>()->IsAnyInterfaceOpen())
     return;
-  TapEventSource* source = tapEventManager;
-  if (!source)
-    if (GameObject* parent = gameObject()->parent())
-      if (auto* prompts = parent->GetComponent<MergePrompts>()) source = prompts->tapEventManager;
-  if (!source) return;
+  if (ScreenScroller::IsWorldScrolling()) return;
+  TapEventsManager* visitors = SceneContext::Of(*this).Find<TapEventsManager>();
+  if (!visitors) return;
   ++presses;
-  source->PromptPressed();
+  visitors->PromptPressed(true);
 }
 
 }  // namespace mm

@@ -36,6 +36,7 @@
 #include "scenes/ProgressionPopups.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenery.h"
+#include "scenes/TapBonusScreen.h"
 #include "scenes/TimeWarpScene.h"
 #include "scenes/TopBarScene.h"
 #include "scenes/WorldScroll.h"
@@ -107,6 +108,8 @@ void BuildMainScene(Scene& scene) {
   BuildFactoryShop(scene, floor, layout);
   managers->AddComponent<FloorCameraStart>()->startY = layout.cameraStartY;
   BuildWorldScroll(scene, floor.world, layout);
+  // The visitors over the factory, their pop-up and the hidden gift past the world's top.
+  BuildTapBonusScreens(scene);
 #ifndef NDEBUG
   // Debug builds prove every frame that each good on the floor has exactly one holder.
   managers->AddComponent<FloorInvariantCheck>();

@@ -33,6 +33,7 @@
 #include "merge/MergeController.h"
 #include "merge/MergeLinks.h"
 #include "merge/MergeMachine.h"
+#include "merge/MergePrompts.h"
 #include "merge/MergeUI.h"
 #include "merge/ProdSlotSetup.h"
 #include "platform/draw/Particles.h"
@@ -53,10 +54,12 @@
 #include "rewards/InfoMessageUI.h"
 #include "rewards/MultiDropUI.h"
 #include "rewards/NewItemPanel.h"
+#include "rewards/PerkGiver.h"
 #include "rewards/QuestManager.h"
 #include "rewards/Reward.h"
 #include "rewards/RewardGrants.h"
 #include "rewards/SpinManager.h"
+#include "rewards/TapEventsLinks.h"
 #include "scenes/FactoryFloor.h"
 #include "ui/AudioManager.h"
 #include "ui/InterfaceLinks.h"
@@ -442,6 +445,25 @@ void ConnectAdverts(SceneContext& _context) {
   adverts.playerLevel.Connect([] { return PlayerStats::playerLevel; });
 }
 
+// ---------------------------------------------------------------- visitors and the perk
+
+// The visitors come from the player's level on and show their notice on the merge view; a
+// pull of the world far past its top drops the perk.
+void ConnectVisitors(SceneContext& _context) {
+  TapEventsLinks& visitors = _context.Links<TapEventsLinks>();
+  visitors.playerLevel.Connect([] { return PlayerStats::playerLevel; });
+  visitors.activateNotification.Connect([&_context](bool _show, PromptType _kind) {
+    if (MergePrompts* notice = _context.Find<MergePrompts>())
+      notice->ActivateNotification(_show, _kind);
+  });
+  visitors.updatePromptStatus.Connect([&_context](float _share) {
+    if (MergePrompts* notice = _context.Find<MergePrompts>()) notice->UpdatePromptStatus(_share);
+  });
+  _context.Links<InterfaceLinks>().triggerPerk.Connect([&_context] {
+    if (PerkGiver* perk = _context.Find<PerkGiver>()) perk->TriggerPerk();
+  });
+}
+
 }  // namespace
 
 void ConnectInterfaceLinks(Scene& _scene) { ConnectInterface(SceneContext::Of(_scene)); }
@@ -466,6 +488,7 @@ void ConnectMainSceneLinks(Scene& _scene, const FactoryFloorParts& _floor) {
   ConnectAdverts(context);
   ConnectBatteries(context);
   ConnectSlots(context);
+  ConnectVisitors(context);
   // In the player's build a link nothing connected is a fault worth hearing of.
   context.ReportUnconnectedLinks();
 }

@@ -30,6 +30,7 @@
 #include "rewards/NewItemPanel.h"
 #include "rewards/NotificationSlot.h"
 #include "scenes/SceneKit.h"
+#include "scenes/TapBonusScreen.h"
 #include "ui/OpenInterfaceQuery.h"
 #include "ui/SatisfyingButton.h"
 #include "ui/UIMain.h"
@@ -324,6 +325,7 @@ void BuildMergeView(Scene& scene) {
     kit::Picture(t->gameObject(), "Coin", "icon/cash", kMid, {-110, 0}, {48, 48});
   }
   cash->AddComponent<MergeCashText>();
+  BuildMergeViewVisitorNotice(canvas);
 
   controller->hand.uiHand = kit::Rect(canvas, "Hand", {0.5f, 0.5f}, {-2000, 0}, {160, 160});
   kit::Picture(controller->hand.uiHand, "Picture", "hand", {0.5f, 0.5f}, {40, -60}, {160, 160});

@@ -1,6 +1,6 @@
 // InterfaceLinks: the interface's calls to the parts above it — the merge view, the camera's
 // size, the screens that follow the navigation bar, the scroller's flight to a place, the
-// player's level and the drone screen. The scene connects the links (src/scenes/
+// player's level, the drone screen and the perk giver. The scene connects the links (src/scenes/
 // MainSceneLinks.cpp) to whatever holds each part at the moment of the call; the two lists
 // with several listeners are small events of the scene's context that those parts join.
 // Owns: the links. Relies on: SceneContext.
@@ -28,6 +28,8 @@ struct InterfaceLinks : LinkTable {
   Link<int()> playerLevel{this, "interface.playerLevel"};
   // The drone screen's Open, for the drone landmark.
   Link<void()> openDroneScreen{this, "interface.openDroneScreen"};
+  // PerkGiver::TriggerPerk: the world was pulled far past its top.
+  Link<void()> triggerPerk{this, "interface.triggerPerk"};
 };
 
 }  // namespace mm

@@ -121,7 +121,7 @@ void ScreenScroller::Drag() {
   if (wanted > maxY) {
     band = y - maxY;
     wanted = maxY;
-    if (band > PERK_OVERPULL) perkGiver();
+    if (band > PERK_OVERPULL) SceneContext::Of(*this).Links<InterfaceLinks>().triggerPerk();
   } else if (wanted < minY) {
     // Measured from the bottom of the range, the mirror of the top.
     band = minY - y;

@@ -65,9 +65,8 @@ class ScreenScroller : public ComponentT<ScreenScroller> {
   float pullY = 0;  // pointer travel of the current (or last) drag, pixels
   bool autoMove = false;
 
-  // Hooks to the parts above: the perk giver's TriggerPerk (pulled far past the top) and the
-  // effects' cloud at the end of a scripted move.
-  Action perkGiver;
+  // Hook to the part above: the effects' cloud at the end of a scripted move. (A pull far
+  // past the top goes to the perk giver through InterfaceLinks::triggerPerk.)
   Listener<Vec3> cloudEffect;
 
   // The current or last drag moved the pointer more than 100 pixels.

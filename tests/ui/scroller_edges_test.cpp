@@ -57,7 +57,7 @@ class Scroller : public InterfaceTest {
     scroller->gachaTutorialY = -9.2f;
     scroller->timeWarpTutorialY = -8.0f;
     scroller->restrictedStepY = START_Y;
-    scroller->perkGiver = Action::Of(this, &Scroller::OnPerk);
+    SceneContext::Of(s).Links<InterfaceLinks>().triggerPerk.Connect([this] { OnPerk(); });
     // A landmark as wide as the screen and as tall as the world: every press lands on it.
     GameObject* o = s.CreateObject("Landmark Boost");
     o->AddComponent<Collider2D>()->size = {6, 40};
