@@ -14,6 +14,7 @@
 
 #include "art/GameArt.h"
 #include "cli/GameStateDump.h"
+#include "cli/LabCommand.h"
 #include "cli/Options.h"
 #include "cli/Script.h"
 #include "cli/StateDump.h"
@@ -80,6 +81,9 @@ int RunMergeMill(int argc, char** argv) {
     std::printf("mergemill %s\n", MM_VERSION);
     return 0;
   }
+
+  // The balance lab plays its own saves, never the player's, and draws no window.
+  if (!opt.simulateStyle.empty()) return lab::RunLabCommand(opt, FindAssetsDir());
 
   std::vector<ScriptLine> script;
   if (!opt.scriptPath.empty()) {

@@ -29,6 +29,10 @@ struct Options {
   std::string frameTimesPath;
   std::string artSheetPath;
   RendererRequest renderer = RendererRequest::Auto;
+  // The balance lab: play a style for some days and write its report (LabCommand).
+  std::string simulateStyle;
+  int simulateDays = 7;
+  std::string reportDir;
 };
 
 // Parses argv; on error returns nullopt and sets `error` to a message naming the bad flag.
