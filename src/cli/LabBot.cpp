@@ -162,6 +162,9 @@ void Bot::Tap(const std::string& _name, double _after) {
         Vec2 p;
         if (!ScreenPositionOf(_e, _name, p) || !TapProblemAt(_e, _name, p).empty()) {
           ++journal_.failedTaps;
+          if (Tracing())
+            std::fprintf(stderr, "%9.1f refused: %s\n", played_,
+                         TapProblemAt(_e, _name, p).c_str());
           return Result::Abort;
         }
         if (Tracing()) std::fprintf(stderr, "%9.1f tap %s\n", played_, _name.c_str());
@@ -626,12 +629,15 @@ bool Bot::PlanPrestige(Engine& /*_engine*/, MergeMachine& _machine) {
     for (double e : earnings) total += e;
     if (m == NewestOpenMachine() || earnings[static_cast<size_t>(m)] * 2 > total) return false;
   }
+  const double newestIncome =
+      PlayerStats::EarningsPerSec()[static_cast<size_t>(NewestOpenMachine())];
   Tap("PrestigeTab/Handle", 0.8);
   Tap("PrestigeTab/Body/Prestige", 0.8);
   Tap("Prestige/Confirm", 1.0);
   Do(
-      [this](Engine&) {
+      [this, cost, newestIncome](Engine&) {
         ++journal_.prestiges;
+        journal_.prestigeCostHours.push_back(newestIncome > 0 ? cost / newestIncome / 3600 : -1);
         return Result::Next;
       },
       0.0);

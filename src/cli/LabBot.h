@@ -44,7 +44,7 @@ struct OfflineCollect {
   double playedSeconds = 0;  // play before the return
   int secondsCounted = 0;
   double amount = 0;
-  double incomeBefore = 0;  // income per second when the player left
+  double incomeBefore = 0;  // income per second over the second half of the last visit
 };
 
 struct Journal {
@@ -53,6 +53,8 @@ struct Journal {
   int warps = 0, batteries = 0, droneSends = 0, questClaims = 0, cogCards = 0, prestiges = 0;
   int failedTaps = 0;  // a planned tap the screen refused (covered, gone): the plan is dropped
   std::vector<OfflineCollect> offline;
+  // Each prestige's price in hours of the newest open line's income at the time.
+  std::vector<double> prestigeCostHours;
 };
 
 class Bot {
@@ -69,7 +71,7 @@ class Bot {
     done_ = false;
     collected_ = false;
   }
-  // The income per second when the last visit ended, for the offline record.
+  // The income per second over the second half of the last visit, for the offline record.
   double incomeAtLeave = 0;
   // An offline-only player has collected what waited and has nothing left to do.
   bool doneForTheVisit() const { return done_; }

@@ -74,8 +74,13 @@ Pacing Evaluate(const LabRecord& _r) {
     p.firstPrestigePlayed = _r.prestiges.front().at.played;
     p.firstPrestigeCalendar = _r.prestiges.front().at.calendar;
   }
+  std::vector<Milestone> unlocks = _r.levels;
+  unlocks.insert(unlocks.end(), _r.machineLevels.begin(), _r.machineLevels.end());
+  std::stable_sort(unlocks.begin(), unlocks.end(), [](const Milestone& _a, const Milestone& _b) {
+    return _a.at.played < _b.at.played;
+  });
   double last = 0;
-  for (const Milestone& m : _r.levels) {
+  for (const Milestone& m : unlocks) {
     if (m.at.played > TEN_HOURS) break;
     if (m.at.played - last > p.longestWaitPlayed) {
       p.longestWaitPlayed = m.at.played - last;
@@ -83,10 +88,24 @@ Pacing Evaluate(const LabRecord& _r) {
     }
     last = m.at.played;
   }
+  last = 0;
+  for (const Milestone& m : _r.levels) {
+    if (m.at.played > TEN_HOURS) break;
+    p.longestLevelWaitPlayed = std::max(p.longestLevelWaitPlayed, m.at.played - last);
+    last = m.at.played;
+  }
+  std::vector<double> shares;
   for (const OfflineCollect& c : _r.journal.offline)
     if (c.incomeBefore > 0 && c.secondsCounted > 0)
-      p.offlineShareMax =
-          std::max(p.offlineShareMax, c.amount / (c.incomeBefore * c.secondsCounted));
+      shares.push_back(c.amount / (c.incomeBefore * c.secondsCounted));
+  if (!shares.empty()) {
+    std::sort(shares.begin(), shares.end());
+    p.offlineShareMax = shares.back();
+    p.offlineShareMedian = shares[shares.size() / 2];
+  }
+  for (double h : _r.journal.prestigeCostHours)
+    if (h >= 0 && (p.cheapestPrestigeHours < 0 || h < p.cheapestPrestigeHours))
+      p.cheapestPrestigeHours = h;
   return p;
 }
 
@@ -142,14 +161,23 @@ std::string Markdown(const LabRecord& _r, const Pacing& _p) {
        " | " +
        Verdict(_p.firstPrestigeCalendar >= 6 * 86400 && _p.firstPrestigeCalendar < 21 * 86400) +
        " |");
-  line("| longest wait between two levels, first 10 h played | at most 30 min | " +
-       FormatPlayed(_p.longestWaitPlayed) +
-       (_p.longestWaitEnd.empty() ? "" : " (to " + _p.longestWaitEnd + ")") + " | " +
-       Verdict(_p.longestWaitPlayed <= 30 * 60) + " |");
-  char share[32];
-  std::snprintf(share, sizeof share, "%.0f %%", _p.offlineShareMax * 100);
+  line(
+      "| longest wait between two unlocks (player or machine level), first 10 h played | at "
+      "most 30 min | " +
+      FormatPlayed(_p.longestWaitPlayed) +
+      (_p.longestWaitEnd.empty() ? "" : " (to " + _p.longestWaitEnd + ")") + " | " +
+      Verdict(_p.longestWaitPlayed <= 30 * 60) + " |");
+  char share[64];
+  std::snprintf(share, sizeof share, "%.0f %% (median %.0f %%)", _p.offlineShareMax * 100,
+                _p.offlineShareMedian * 100);
   line("| offline pay against the same time of play | at most 50 % | " + std::string(share) +
        " | " + Verdict(_p.offlineShareMax <= 0.5) + " |");
+  char payback[64];
+  std::snprintf(payback, sizeof payback, "%.1f h", _p.cheapestPrestigeHours);
+  line("| cheapest prestige, in the newest line's income | at least 1 h | " +
+       (_p.cheapestPrestigeHours >= 0 ? std::string(payback) : std::string("no prestige")) + " | " +
+       (_p.cheapestPrestigeHours >= 0 ? Verdict(_p.cheapestPrestigeHours >= 1) : std::string()) +
+       " |");
   line("");
   line("| end of day | played | level | cash | income/s | gems |");
   line("|---|---|---|---|---|---|");
@@ -208,7 +236,21 @@ nlohmann::json Json(const LabRecord& _r, const Pacing& _p) {
             {"firstPrestigePlayed", _p.firstPrestigePlayed},
             {"firstPrestigeCalendar", _p.firstPrestigeCalendar},
             {"longestWaitPlayed", _p.longestWaitPlayed},
-            {"offlineShareMax", _p.offlineShareMax}}},
+            {"longestLevelWaitPlayed", _p.longestLevelWaitPlayed},
+            {"offlineShareMax", _p.offlineShareMax},
+            {"offlineShareMedian", _p.offlineShareMedian},
+            {"cheapestPrestigeHours", _p.cheapestPrestigeHours}}},
+          {"offline",
+           [&] {
+             nlohmann::json out = nlohmann::json::array();
+             for (const OfflineCollect& c : _r.journal.offline)
+               out.push_back({{"played", c.playedSeconds},
+                              {"seconds", c.secondsCounted},
+                              {"amount", c.amount},
+                              {"incomeBefore", c.incomeBefore}});
+             return out;
+           }()},
+          {"machineLevels", milestones(_r.machineLevels)},
           {"levels", milestones(_r.levels)},
           {"machines", milestones(_r.machines)},
           {"prestiges", milestones(_r.prestiges)},

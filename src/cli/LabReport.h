@@ -16,13 +16,18 @@ struct Pacing {
   double copperPlayed = -1, goldPlayed = -1;
   double diamondPlayed = -1, diamondCalendar = -1;
   double firstPrestigePlayed = -1, firstPrestigeCalendar = -1;
-  // The longest stretch of play between two level-ups (each level opens something: cells,
-  // machines, landmarks), within the first ten hours played, and where it ended.
+  // The longest stretch of play between two unlocks (a player level, or a machine level: a new
+  // tier, its cells and shop cards), within the first ten hours played, and where it ended.
   double longestWaitPlayed = 0;
   std::string longestWaitEnd;
   // The highest share the offline pay of a return was of what the same seconds of play earn at
   // the income the player left with (0 with no return).
   double offlineShareMax = 0;
+  double offlineShareMedian = 0;
+  // The longest stretch between two player levels alone, in the first ten hours.
+  double longestLevelWaitPlayed = 0;
+  // The cheapest prestige, in hours of the newest line's income (-1 with no prestige).
+  double cheapestPrestigeHours = -1;
 };
 Pacing Evaluate(const LabRecord& _record);
 

@@ -10,6 +10,8 @@
 #include "core/Currency.h"
 #include "core/GameConstants.h"
 #include "core/SceneContext.h"
+#include "merge/MachineAccessPoint.h"
+#include "merge/MergeMachine.h"
 #include "platform/backends/Backend.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PreferencesStore.h"
@@ -35,6 +37,7 @@ struct Watch {
   int level = 0;
   int machinesOpen = 1;  // Iron is open from the start
   int prestiges[MACHINES] = {0, 0, 0, 0};
+  int machineLevels[MACHINES] = {0, 0, 0, 0};
   double nextSample = 0;
 };
 
@@ -51,10 +54,22 @@ void Observe(LabRecord& _record, Watch& _watch, const Moment& _now, bool _forceS
     ++_watch.machinesOpen;
   }
   if (SceneContext* context = SceneContext::Active())
+    if (MachineAccessPoint* access = context->Find<MachineAccessPoint>())
+      for (int m = 0; m < MACHINES; ++m)
+        if (const MergeMachine* machine = access->machines[m];
+            machine && machine->machineLevel > _watch.machineLevels[m]) {
+          // A prestige starts the line over; its climb back counts again.
+          _watch.machineLevels[m] = machine->machineLevel;
+          _record.machineLevels.push_back({GameConstants::ReturnMaterialName(m) + " level " +
+                                               std::to_string(machine->machineLevel),
+                                           _now});
+        }
+  if (SceneContext* context = SceneContext::Active())
     if (PrestigeSystem* prestige = context->Find<PrestigeSystem>())
       for (int m = 0; m < MACHINES; ++m)
         while (prestige->GetPrestige(m) > _watch.prestiges[m]) {
           ++_watch.prestiges[m];
+          _watch.machineLevels[m] = 0;
           _record.prestiges.push_back({GameConstants::ReturnMaterialName(m) + " prestige " +
                                            std::to_string(_watch.prestiges[m]),
                                        _now});
@@ -121,10 +136,18 @@ std::optional<LabRecord> RunStyle(const StyleBook& _book, const Style& _style,
         bot.BeginVisit();
         const double length = visit.minutes * 60.0;
         const double dt = backend->NextFrameSeconds(engine);
+        // The income the player leaves with: the mean over the visit's second half, so a
+        // production slot emptied for a trade at the last moment does not count as the pace.
+        double incomeSum = 0;
+        int64_t incomeFrames = 0;
         while (engine.time().time < length - 1e-9 && !engine.hasQuit()) {
           bot.Step(engine, played);
           engine.Frame(dt);
           ++record.frames;
+          if (engine.time().time >= length * 0.5) {
+            incomeSum += PlayerStats::earningsPerSecond;
+            ++incomeFrames;
+          }
           Observe(record, watch, {played + engine.time().time, calendarStart + engine.time().time},
                   false);
           if (bot.doneForTheVisit()) break;
@@ -132,7 +155,8 @@ std::optional<LabRecord> RunStyle(const StyleBook& _book, const Style& _style,
         const double stayed = engine.time().time;
         played += stayed;
         Observe(record, watch, {played, calendarStart + stayed}, true);
-        bot.incomeAtLeave = PlayerStats::earningsPerSecond;
+        bot.incomeAtLeave = incomeFrames > 0 ? incomeSum / static_cast<double>(incomeFrames)
+                                             : PlayerStats::earningsPerSecond;
         engine.Quit();
       }
       // A relaunch is a new process: nothing of this launch stays in memory.

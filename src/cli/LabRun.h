@@ -39,6 +39,8 @@ struct LabRecord {
   std::string style, title;
   int days = 0;
   std::vector<Milestone> levels, machines, prestiges;
+  // Each new machine level ("Iron level 7"): a new tier found, board cells and shop cards opened.
+  std::vector<Milestone> machineLevels;
   std::vector<Sample> samples;  // every 2 minutes of play and at the end of each visit
   Journal journal;
   int visits = 0;
