@@ -28,6 +28,7 @@
 #include "merge/MergeRules.h"
 #include "merge/MergeSlot.h"
 #include "merge/MergeUI.h"
+#include "merge/UpgradeCatalogue.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
@@ -599,6 +600,36 @@ void Bot::PlanUpgradeRound(Engine& _engine) {
           if (q && q->Completed() && !q->Hidden() && !q->comingSoon) any = true;
       if (any) Tap("NavButton 0", 1.0);
     }
+  // The next cog card of a chain, with the cogs in hand, when the cogs have grown since the
+  // last look (the exchange is never used: cash buys no cogs).
+  if (policy_.cogCards && Currency::currentCogs > cogsAtLastLook_) {
+    cogsAtLastLook_ = Currency::currentCogs;
+    if (cards_.empty()) cards_ = UpgradeCatalogue::Load();
+    Tap("NavButton 1", 1.0);
+    Tap("Profile/Statistics/OpenUpgrades", 1.0);
+    Do(
+        [this](Engine& _e) {
+          for (size_t k = 0; k < cards_.size(); ++k) {
+            const ShopItemData& card = cards_[k];
+            const std::string buy = "Upgrades/Card " + std::to_string(k) + "/Background/Buy";
+            if (card.currencyType != CurrencyType::Cogs || card.itemCost > Currency::currentCogs ||
+                !Tappable(_e, buy))
+              continue;
+            Vec2 p;
+            ScreenPositionOf(_e, buy, p);
+            if (Tracing()) std::fprintf(stderr, "%9.1f tap %s\n", played_, buy.c_str());
+            _e.inputQueue().Push({InputEvent::Type::PointerDown, p});
+            _e.inputQueue().Push({InputEvent::Type::PointerUp, p});
+            ++journal_.cogCards;
+            return Result::Repeat;
+          }
+          cogsAtLastLook_ = Currency::currentCogs;
+          return Result::Next;
+        },
+        0.8);
+    Tap("Upgrades/Close", 0.8);
+    Tap("Profile/Close", 0.8);
+  }
   // A 4-hour warp with the gems.
   if (policy_.warps && PlayerStats::playerLevel >= WARP_LEVEL &&
       Currency::currentGems >= WARP_GEMS) {

@@ -14,8 +14,9 @@
 //    cash it starts with: newest line first, its loading arm then its drill, one level at a
 //    time while the price fits what is left, then the store; the drone sent to the newest open
 //    machine;
-//    a stored battery loaded when none runs; finished quests claimed; the next cog card bought
-//    with the cogs in hand (never at the exchange); a 4-hour time warp for 45 gems from level 11;
+//    a stored battery loaded when none runs; finished quests claimed; the next cog card of each
+//    chain bought with the cogs in hand (never at the exchange); a 4-hour time warp for 45 gems
+//    from level 11;
 //    spins (a seam: nothing until the slot machine is in the game);
 //  - a prestige of a line at the top level by the style's rule; the eager player stops other
 //    spending while a line at the top level waits for its price;
@@ -30,6 +31,7 @@
 #include <string>
 
 #include "cli/LabStyles.h"
+#include "merge/ShopItemData.h"
 #include "platform/math/Vec.h"
 
 namespace mm {
@@ -111,7 +113,10 @@ class Bot {
   double roundBudget_ = 0;  // what the upgrade round under way may still spend
   bool saving_ = false;     // a line waits for its prestige price
   bool done_ = false;
-  bool collected_ = false;  // this launch's offline pay is in the journal
+  bool collected_ = false;
+  double cogsAtLastLook_ = 0;        // the cogs when the upgrade shop was last looked at
+  std::vector<ShopItemData> cards_;  // the upgrade shop's cards, read at the first look  // this
+                                     // launch's offline pay is in the journal
 };
 
 }  // namespace mm::lab

@@ -103,6 +103,17 @@ Pacing Evaluate(const LabRecord& _r) {
     p.offlineShareMax = shares.back();
     p.offlineShareMedian = shares[shares.size() / 2];
   }
+  // A line's prestiges one after another: the play between them is its climb back to the top.
+  for (size_t i = 0; i < _r.prestiges.size(); ++i)
+    for (size_t k = i + 1; k < _r.prestiges.size(); ++k) {
+      const std::string& a = _r.prestiges[i].what;
+      const std::string& b = _r.prestiges[k].what;
+      if (a.substr(0, a.find(' ')) != b.substr(0, b.find(' '))) continue;
+      const double climb = _r.prestiges[k].at.played - _r.prestiges[i].at.played;
+      if (p.shortestClimbBackPlayed < 0 || climb < p.shortestClimbBackPlayed)
+        p.shortestClimbBackPlayed = climb;
+      break;
+    }
   for (double h : _r.journal.prestigeCostHours)
     if (h >= 0 && (p.cheapestPrestigeHours < 0 || h < p.cheapestPrestigeHours))
       p.cheapestPrestigeHours = h;
@@ -154,7 +165,12 @@ std::string Markdown(const LabRecord& _r, const Pacing& _p) {
        Verdict(_p.goldPlayed >= 2 * 3600 && _p.goldPlayed <= 4 * 3600) + " |");
   line("| Diamond machine | days 2–5 (3 × 20 min player) | " +
        (_p.diamondCalendar >= 0 ? FormatCalendar(_p.diamondCalendar) : std::string("not reached")) +
-       " | " + Verdict(_p.diamondCalendar >= 86400 && _p.diamondCalendar < 5 * 86400) + " |");
+       " | " +
+       // The calendar band is the three-visit player's; other styles show where they stand.
+       (_r.style == "three-visits"
+            ? Verdict(_p.diamondCalendar >= 86400 && _p.diamondCalendar < 5 * 86400)
+            : std::string("(not this style's band)")) +
+       " |");
   line("| first prestige | days 7–21 | " +
        (_p.firstPrestigeCalendar >= 0 ? FormatCalendar(_p.firstPrestigeCalendar)
                                       : "not reached by day " + std::to_string(_r.days)) +
@@ -170,13 +186,25 @@ std::string Markdown(const LabRecord& _r, const Pacing& _p) {
   char share[64];
   std::snprintf(share, sizeof share, "%.0f %% (median %.0f %%)", _p.offlineShareMax * 100,
                 _p.offlineShareMedian * 100);
-  line("| offline pay against the same time of play | at most 50 % | " + std::string(share) +
-       " | " + Verdict(_p.offlineShareMax <= 0.5) + " |");
+  // Judged at the median return (see docs/economy.md: the first return after a machine opens
+  // is priced from the new machine's prices before its income has started).
+  line("| offline pay against the same time of play, median return | at most 50 % | " +
+       std::string(share) + " | " +
+       (_p.offlineShareMax > 0 ? Verdict(_p.offlineShareMedian <= 0.5)
+                               : std::string("(no play to compare)")) +
+       " |");
   char payback[64];
   std::snprintf(payback, sizeof payback, "%.1f h", _p.cheapestPrestigeHours);
   line("| cheapest prestige, in the newest line's income | at least 1 h | " +
        (_p.cheapestPrestigeHours >= 0 ? std::string(payback) : std::string("no prestige")) + " | " +
        (_p.cheapestPrestigeHours >= 0 ? Verdict(_p.cheapestPrestigeHours >= 1) : std::string()) +
+       " |");
+  line("| shortest climb back between two prestiges of a line | at least 1 h played | " +
+       (_p.shortestClimbBackPlayed >= 0 ? FormatPlayed(_p.shortestClimbBackPlayed)
+                                        : std::string("no line prestiged twice")) +
+       " | " +
+       (_p.shortestClimbBackPlayed >= 0 ? Verdict(_p.shortestClimbBackPlayed >= 3600)
+                                        : std::string()) +
        " |");
   line("");
   line("| end of day | played | level | cash | income/s | gems |");
@@ -198,9 +226,10 @@ std::string Markdown(const LabRecord& _r, const Pacing& _p) {
        " arm and " + std::to_string(j.storeBuys) + " store purchases, " + std::to_string(j.warps) +
        " time warps, " + std::to_string(j.batteries) + " batteries, " +
        std::to_string(j.droneSends) + " drone moves, " + std::to_string(j.questClaims) +
-       " quests claimed, " + std::to_string(j.prestiges) + " prestiges; " +
-       std::to_string(j.offline.size()) + " offline pays collected; " +
-       std::to_string(j.failedTaps) + " planned taps refused by the screen.");
+       " quests claimed, " + std::to_string(j.cogCards) + " cog cards, " +
+       std::to_string(j.prestiges) + " prestiges; " + std::to_string(j.offline.size()) +
+       " offline pays collected; " + std::to_string(j.failedTaps) +
+       " planned taps refused by the screen.");
   char timing[160];
   std::snprintf(timing, sizeof timing,
                 "Run: %d launches, %s played, %lld frames, %.1f s on one core.", _r.visits,
@@ -239,7 +268,8 @@ nlohmann::json Json(const LabRecord& _r, const Pacing& _p) {
             {"longestLevelWaitPlayed", _p.longestLevelWaitPlayed},
             {"offlineShareMax", _p.offlineShareMax},
             {"offlineShareMedian", _p.offlineShareMedian},
-            {"cheapestPrestigeHours", _p.cheapestPrestigeHours}}},
+            {"cheapestPrestigeHours", _p.cheapestPrestigeHours},
+            {"shortestClimbBackPlayed", _p.shortestClimbBackPlayed}}},
           {"offline",
            [&] {
              nlohmann::json out = nlohmann::json::array();

@@ -28,6 +28,8 @@ struct Pacing {
   double longestLevelWaitPlayed = 0;
   // The cheapest prestige, in hours of the newest line's income (-1 with no prestige).
   double cheapestPrestigeHours = -1;
+  // The least play between two prestiges of one line (-1 when none was prestiged twice).
+  double shortestClimbBackPlayed = -1;
 };
 Pacing Evaluate(const LabRecord& _record);
 
