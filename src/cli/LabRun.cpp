@@ -108,10 +108,12 @@ std::optional<LabRecord> RunStyle(const StyleBook& _book, const Style& _style,
   Watch watch;
   double played = 0;
   StaticState::ResetAll();
-  for (int day = 1; day <= _settings.days; ++day) {
+  bool interrupted = false;
+  for (int day = 1; day <= _settings.days && !interrupted; ++day) {
     const std::vector<Visit>& visits =
         day == 1 && !_style.firstDay.empty() ? _style.firstDay : _style.everyDay;
     for (const Visit& visit : visits) {
+      if (interrupted) break;
       const double calendarStart = (day - 1) * 86400.0 + visit.startMinute * 60.0;
       ScreenState screen;
       screen.width = SCREEN_W;
@@ -141,6 +143,13 @@ std::optional<LabRecord> RunStyle(const StyleBook& _book, const Style& _style,
         double incomeSum = 0;
         int64_t incomeFrames = 0;
         while (engine.time().time < length - 1e-9 && !engine.hasQuit()) {
+          // Ctrl-C or a TERM signal ends the run the normal way: this visit quits, the report
+          // covers what was played.
+          backend->PumpEvents(engine);
+          if (engine.quitRequested() || engine.services().application->QuitRequested()) {
+            interrupted = true;
+            break;
+          }
           bot.Step(engine, played);
           engine.Frame(dt);
           ++record.frames;
