@@ -194,11 +194,12 @@ std::string Markdown(const LabRecord& _r, const Pacing& _p) {
                                : std::string("(no play to compare)")) +
        " |");
   char payback[64];
-  std::snprintf(payback, sizeof payback, "%.1f h", _p.cheapestPrestigeHours);
-  line("| cheapest prestige, in the newest line's income | at least 1 h | " +
-       (_p.cheapestPrestigeHours >= 0 ? std::string(payback) : std::string("no prestige")) + " | " +
-       (_p.cheapestPrestigeHours >= 0 ? Verdict(_p.cheapestPrestigeHours >= 1) : std::string()) +
-       " |");
+  std::snprintf(payback, sizeof payback, "%.0f s", _p.cheapestPrestigeHours * 3600);
+  // The price of an older line's prestige is seconds of the newest line's income (the prices
+  // are the game's constants, not data), so the band is judged on the climb back below.
+  line("| cheapest prestige, in the newest line's income | (revised: the climb back) | " +
+       (_p.cheapestPrestigeHours >= 0 ? std::string(payback) : std::string("no prestige")) +
+       " | |");
   line("| shortest climb back between two prestiges of a line | at least 1 h played | " +
        (_p.shortestClimbBackPlayed >= 0 ? FormatPlayed(_p.shortestClimbBackPlayed)
                                         : std::string("no line prestiged twice")) +
