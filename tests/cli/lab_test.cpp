@@ -1,7 +1,8 @@
 // The balance lab from the outside: one day of the short-visit player through the built game
 // meets the first pacing bands (a first merge within a minute, Copper within 15 to 25 minutes
-// played) and writes its report; bad lab flags and style files are refused with their reason;
-// no cog card of the upgrade shop is free.
+// played), writes its report, leaves the player's save alone and plays the same day again with
+// the same seed; bad lab flags and style files are refused with their reason; no cog card of
+// the upgrade shop is free.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -24,9 +25,12 @@ nlohmann::json ReadJson(const std::filesystem::path& _path) {
 }  // namespace
 
 TEST_F(LabTest, ADayOfShortVisitsMeetsTheFirstBandsAndWritesItsReport) {
+  // The player's own save folder is never touched: the lab plays scratch saves.
+  const std::string home = "XDG_DATA_HOME=" + (dir / "home").string();
   const auto run =
-      mm::test::RunMergemill("--simulate short-visits --days 1 --report " + dir.string());
+      mm::test::RunMergemill("--simulate short-visits --days 1 --report " + dir.string(), home);
   ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "home"));
   const nlohmann::json report = ReadJson(dir / "short-visits.json");
   ASSERT_TRUE(report.is_object());
   const auto& pacing = report["pacing"];
@@ -41,6 +45,18 @@ TEST_F(LabTest, ADayOfShortVisitsMeetsTheFirstBandsAndWritesItsReport) {
   std::ifstream md(dir / "short-visits.md");
   const std::string text((std::istreambuf_iterator<char>(md)), {});
   EXPECT_NE(text.find("| Copper machine |"), std::string::npos) << text;
+
+  // The same seed plays the same day, move for move: only the machine's timing differs.
+  std::filesystem::create_directories(dir / "again");
+  ASSERT_EQ(mm::test::RunMergemill("--simulate short-visits --days 1 --report " +
+                                   (dir / "again").string())
+                .code,
+            0);
+  nlohmann::json again = ReadJson(dir / "again" / "short-visits.json");
+  nlohmann::json first = report;
+  again["run"].erase("wallSeconds");
+  first["run"].erase("wallSeconds");
+  EXPECT_EQ(again, first);
 }
 
 TEST_F(LabTest, BadLabFlagsExitWithTwoAndNameTheProblem) {
