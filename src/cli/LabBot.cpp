@@ -645,7 +645,7 @@ void Bot::PlanUpgradeRound(Engine& _engine) {
   PlanSpins(_engine);
 }
 
-bool Bot::PlanPrestige(Engine& /*_engine*/, MergeMachine& _machine) {
+bool Bot::PlanPrestige(Engine& _engine, MergeMachine& _machine) {
   if (policy_.prestige == PrestigeRule::Never || _machine.machineLevel < TOP_LEVEL) return false;
   SceneContext* context = SceneContext::Active();
   PrestigeSystem* prestige = context->Find<PrestigeSystem>();
@@ -660,6 +660,9 @@ bool Bot::PlanPrestige(Engine& /*_engine*/, MergeMachine& _machine) {
     for (double e : earnings) total += e;
     if (m == NewestOpenMachine() || earnings[static_cast<size_t>(m)] * 2 > total) return false;
   }
+  // The tab shows on the view's edge; until it does (it waits for the view to open again on a
+  // machine that reached the top while open) a player cannot prestige from here.
+  if (!Tappable(_engine, "PrestigeTab/Handle")) return false;
   const double newestIncome =
       PlayerStats::EarningsPerSec()[static_cast<size_t>(NewestOpenMachine())];
   Tap("PrestigeTab/Handle", 0.8);
