@@ -10,9 +10,10 @@ Three jobs, one file:
   embed     writes src/core/GameDataDefaults.cpp: the shipped JSON texts compiled into the game,
             so that it works without its data folder. A test checks that the copy matches.
   simulate  (the default) plays a new player of six short visits a day through the shipped
-            data and the game's rules (offline offers, quests, gems and time warps, cog upgrades,
-            earning boosts, prestige) and prints the tables of docs/economy.md; a few seconds.
-  variants  the same player with one thing changed at a time: the sensitivity table.
+            data and a second copy of the game's rules; a rough sketch only, kept for the
+            sensitivity of the formulas. The pace of record is the balance lab's, which plays the
+            game itself: mergemill --simulate STYLE --days N --report DIR (docs/economy.md).
+  variants  the same sketch with one thing changed at a time.
 
 Only the standard library is used.
 """
@@ -85,11 +86,13 @@ START_PRICE_CURVES = [1.25, 1.25, 1.25, 1.25]
 EXTRACTOR_PRESTIGE = 1.005
 LEVEL_REQUIREMENTS = [1, 4, 17, 22]
 # Weight of each machine's dearest direct buy in the typical purchase price, by the number of
-# machines unlocked (1..4). The newest machine carries the factory's income, so it counts most.
+# machines unlocked (1..4). The newest machine carries the factory's income, so it counts most;
+# with two and three open, twice as much as first drawn (the balance lab's measure: the older
+# line's dear direct buys had put offline pay above half of the same time's play).
 WEIGHTS = [
     [1, 0, 0, 0],
-    [1, 3, 0, 0],
-    [1, 2, 6, 0],
+    [1, 6, 0, 0],
+    [1, 4, 12, 0],
     [1, 2, 4, 10],
 ]
 # Loading arms: price of the first level and growth per level, per line.

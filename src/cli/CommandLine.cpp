@@ -15,6 +15,7 @@
 
 #include "art/GameArt.h"
 #include "cli/GameStateDump.h"
+#include "cli/LabCommand.h"
 #include "cli/Options.h"
 #include "cli/ProblemReport.h"
 #include "cli/Recorder.h"
@@ -83,6 +84,9 @@ int RunMergeMill(int argc, char** argv) {
     std::printf("mergemill %s\n", MM_VERSION);
     return 0;
   }
+
+  // The balance lab plays its own saves, never the player's, and draws no window.
+  if (!opt.simulateStyle.empty()) return lab::RunLabCommand(opt, FindAssetsDir());
 
   Script script;
   if (!opt.scriptPath.empty()) {

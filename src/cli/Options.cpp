@@ -87,12 +87,17 @@ std::string UsageText() {
          "                           draw with SDL's software or accelerated renderer (default:\n"
          "                           accelerated where the graphics driver is hardware)\n"
          "  --record FILE            write every input, pause and absence of the run as a\n"
-         "                           script that replays it (see docs/bug-reports.md)\n";
+         "                           script that replays it (see docs/bug-reports.md)\n"
+         "  --simulate STYLE         the balance lab: bots play STYLE (assets/lab-styles.json,\n"
+         "                           or 'all') headless and write a report\n"
+         "  --days N                 calendar days the lab plays (default 7, 1 to 60)\n"
+         "  --report DIR             where the lab writes its tables and plots (default .)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
   Options o;
   std::string saveDir;
+  bool daysGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
@@ -206,10 +211,30 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "--record: " + problem;
         return std::nullopt;
       }
+    } else if (a == "--simulate") {
+      if (!value(o.simulateStyle)) return std::nullopt;
+    } else if (a == "--days") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseInt(v, o.simulateDays) || o.simulateDays < 1 || o.simulateDays > 60) {
+        error = "--days: '" + v + "' is not a number of days from 1 to 60";
+        return std::nullopt;
+      }
+      daysGiven = true;
+    } else if (a == "--report") {
+      if (!value(o.reportDir)) return std::nullopt;
+      std::error_code ec;
+      if (!std::filesystem::is_directory(o.reportDir, ec)) {
+        error = "--report: '" + o.reportDir + "' is not a folder";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option '" + a + "' (see --help)";
       return std::nullopt;
     }
+  }
+  if (o.simulateStyle.empty() && (daysGiven || !o.reportDir.empty())) {
+    error = "--days and --report go with --simulate";
+    return std::nullopt;
   }
   o.saveDir = saveDir.empty() ? DefaultSaveDir() : saveDir;
   return o;

@@ -31,6 +31,10 @@ struct Options {
   RendererRequest renderer = RendererRequest::Auto;
   // Recording (Recorder.h): the run written down as a script that replays it.
   std::string recordPath;
+  // The balance lab: play a style for some days and write its report (LabCommand).
+  std::string simulateStyle;
+  int simulateDays = 7;
+  std::string reportDir;
 };
 
 // Parses argv; on error returns nullopt and sets `error` to a message naming the bad flag.

@@ -1,0 +1,122 @@
+// LabBot: a player of the balance lab. Before every frame it looks at the main scene as a
+// player looks at the screen (the board, the prices on the buttons, the pop-ups on show) and
+// acts only through the input a player has: taps and drags on the objects scripts name, the
+// pop-ups closed with their own buttons. What it chooses is its style's policy (LabStyles):
+//
+//  - pop-ups first: the offline pay is collected (never with the advert), a level-up, a claim,
+//    a new item or a new store is closed or claimed with its button, an offer is declined;
+//  - on a board: merges the lowest pair first; calls an item back from production when its twin
+//    waits on the board; fills every open production slot with the highest free items and
+//    trades a producing item for a higher free one; bins the lowest item of a full board with
+//    nothing to merge; taps a money box; buys the direct-buy item when two cells are free and
+//    its price is at most the style's item share of the cash;
+//  - every upgrade round (the style's seconds of play) spends at most the upgrade share of the
+//    cash it starts with: newest line first, its loading arm then its drill, one level at a
+//    time while the price fits what is left, then the store; the drone sent to the newest open
+//    machine;
+//    a stored battery loaded when none runs; finished quests claimed; the next cog card of each
+//    chain bought with the cogs in hand (never at the exchange); a 4-hour time warp for 45 gems
+//    from level 11;
+//    spins (a seam: nothing until the slot machine is in the game);
+//  - a prestige of a line at the top level by the style's rule; the eager player stops other
+//    spending while a line at the top level waits for its price;
+//  - the buyer spends the style's share of every offline pay it collects on direct buys of the
+//    newest open machine, at once.
+// Adverts are never watched: the lab measures the game without them.
+// Owns: its plan of input steps and its journal of what it did. Relies on: the script player's
+// hit checks (ScreenPositionOf, TapProblemAt), the main scene's components (read only).
+#pragma once
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "cli/LabStyles.h"
+#include "merge/ShopItemData.h"
+#include "platform/math/Vec.h"
+
+namespace mm {
+class Engine;
+class MergeMachine;
+}  // namespace mm
+
+namespace mm::lab {
+
+// What the bot did, summed over a run; the offline pay it collected, one entry a return.
+struct OfflineCollect {
+  double playedSeconds = 0;  // play before the return
+  int secondsCounted = 0;
+  double amount = 0;
+  double incomeBefore = 0;  // income per second over the second half of the last visit
+};
+
+struct Journal {
+  double firstMergeAt = -1;  // played seconds
+  int merges = 0, directBuys = 0, binned = 0, drillBuys = 0, armBuys = 0, storeBuys = 0;
+  int warps = 0, batteries = 0, droneSends = 0, questClaims = 0, cogCards = 0, prestiges = 0;
+  int failedTaps = 0;  // a planned tap the screen refused (covered, gone): the plan is dropped
+  std::vector<OfflineCollect> offline;
+  // Each prestige's price in hours of the newest open line's income at the time.
+  std::vector<double> prestigeCostHours;
+};
+
+class Bot {
+ public:
+  Bot(const Policy& _policy, Journal& _journal) : policy_(_policy), journal_(_journal) {}
+
+  // Called before every frame with the seconds played before this visit: feeds the input the
+  // coming frame takes.
+  void Step(Engine& _engine, double _playedBefore);
+  // A new launch: the plan and the waits of the last one are gone with it.
+  void BeginVisit() {
+    plan_.clear();
+    waitUntil_ = 0;
+    done_ = false;
+    collected_ = false;
+  }
+  // The income per second over the second half of the last visit, for the offline record.
+  double incomeAtLeave = 0;
+  // An offline-only player has collected what waited and has nothing left to do.
+  bool doneForTheVisit() const { return done_; }
+
+ private:
+  enum class Result { Next, Repeat, Abort };
+  struct PlanStep {
+    std::function<Result(Engine&)> act;
+    double after = 0.1;  // game seconds to wait before the next step
+  };
+
+  void Think(Engine& _engine);
+  bool ClosePopups(Engine& _engine);
+  bool CloseMenus(Engine& _engine);
+  bool BoardWork(Engine& _engine, MergeMachine& _machine, bool _act);
+  void GoToMachine(Engine& _engine, int _from, int _to);
+  void PlanUpgradeRound(Engine& _engine);
+  void PlanWorldTap(const std::string& _name);
+  bool PlanPrestige(Engine& _engine, MergeMachine& _machine);
+  // The slot machine's spins: the seam a spin policy fills once the slot machine is built.
+  bool PlanSpins(Engine& _engine);
+
+  void Tap(const std::string& _name, double _after = 0.3);
+  void Drag(const std::string& _from, const std::string& _to);
+  void Wait(double _seconds);
+  void Do(std::function<Result(Engine&)> _act, double _after = 0.1);
+
+  double Budget(double _share) const;
+
+  const Policy& policy_;
+  Journal& journal_;
+  std::deque<PlanStep> plan_;
+  double waitUntil_ = 0;
+  double nextRound_ = -1;   // played seconds of the next upgrade round; set at the first look
+  double played_ = 0;       // seconds played, all visits
+  double buyBudget_ = 0;    // the buyer's share of offline pay, still to spend
+  double roundBudget_ = 0;  // what the upgrade round under way may still spend
+  bool saving_ = false;     // a line waits for its prestige price
+  bool done_ = false;
+  bool collected_ = false;
+  double cogsAtLastLook_ = 0;        // the cogs when the upgrade shop was last looked at
+  std::vector<ShopItemData> cards_;  // the upgrade shop's cards, read at the first look  // this
+                                     // launch's offline pay is in the journal
+};
+
+}  // namespace mm::lab
