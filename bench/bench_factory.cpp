@@ -9,7 +9,9 @@
 // error rather than measured. BM_FullFactoryFrame runs on the built-in tables (as its first
 // figures did); BM_FullSceneFrame is the same factory on the game's data files, with the
 // quests and advert timers running and the merge view open on a full board;
-// BM_VisitorSceneFrame the same with a visitor always flying over the factory. The frame
+// BM_VisitorSceneFrame the same with a visitor always flying over the factory;
+// BM_SlotMachineSceneFrame with the slot machine's reels turning; BM_SideGamesSceneFrame both
+// at once (the side games' budget is the same 25 µs). The frame
 // benchmarks also report the batteries still loaded of the hour that drains through the run.
 // Relies on: bench/FullFactory.h, the shop, Google Benchmark.
 #include <benchmark/benchmark.h>
@@ -73,16 +75,15 @@ void BM_FullSceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FullSceneFrame)->Unit(benchmark::kMicrosecond);
 
-// The same factory with the slot machine's menu open and its reels turning (a pull started,
-// then given wraps without end): the slot machine's share of a headless frame.
-void BM_SlotMachineSceneFrame(benchmark::State& state) {
-  Factory f(true);
+// Opens the slot machine's menu and starts a pull whose reels turn without end; returns the
+// spin manager, or null (and the benchmark skipped) when the scene has no slot machine.
+SpinManager* TurnReels(benchmark::State& state, Factory& f) {
   SceneContext& context = SceneContext::Of(*f.scene);
   UIMain* ui = context.Find<UIMain>();
   SpinManager* spins = context.Find<SpinManager>();
-  if (!f.Full() || !ui || !spins || !spins->slotMachine) {
-    state.SkipWithError("the factory is not full, or the scene has no slot machine");
-    return;
+  if (!ui || !spins || !spins->slotMachine) {
+    state.SkipWithError("the scene has no slot machine");
+    return nullptr;
   }
   ui->OpenMenu(static_cast<int>(MenuIndex::SlotMachine));
   f.engine.RunFor(1.0);
@@ -90,6 +91,39 @@ void BM_SlotMachineSceneFrame(benchmark::State& state) {
   spins->SpinSlotMachine();
   for (SlotReel* reel : spins->slotMachine->reels)
     if (reel) reel->spinAmount = 1 << 30;
+  return spins;
+}
+
+// Keeps a visitor flying for the whole run: a rewarded advert always ready and no pause
+// between visitors. Returns the manager, or null (and the benchmark skipped) when none came.
+TapEventsManager* KeepVisitorsComing(benchmark::State& state, Factory& f) {
+  TapEventsManager* visitors = SceneContext::Of(*f.scene).Find<TapEventsManager>();
+  if (!visitors) {
+    state.SkipWithError("the scene has no visitors");
+    return nullptr;
+  }
+  auto adverts = std::make_unique<ScriptedAdverts>();
+  adverts->MakeReady();
+  f.engine.services().adverts = std::move(adverts);
+  visitors->timeBetweenPrompts = 0;
+  f.engine.RunFor(5.0);
+  if (!visitors->TapBonusActive()) {
+    state.SkipWithError("no visitor came (no advert ready)");
+    return nullptr;
+  }
+  return visitors;
+}
+
+// The same factory with the slot machine's menu open and its reels turning (a pull started,
+// then given wraps without end): the slot machine's share of a headless frame.
+void BM_SlotMachineSceneFrame(benchmark::State& state) {
+  Factory f(true);
+  if (!f.Full()) {
+    state.SkipWithError("the factory is not full");
+    return;
+  }
+  SpinManager* spins = TurnReels(state, f);
+  if (!spins) return;
   f.engine.RunFor(10.0);
   AllocationCounter allocs;
   for (auto _ : state) f.engine.Frame(1.0 / 30);
@@ -104,21 +138,12 @@ BENCHMARK(BM_SlotMachineSceneFrame)->Unit(benchmark::kMicrosecond);
 // the visitors that came.
 void BM_VisitorSceneFrame(benchmark::State& state) {
   Factory f(true);
-  TapEventsManager* visitors = SceneContext::Of(*f.scene).Find<TapEventsManager>();
-  if (!f.Full() || !visitors || !f.OpenMergeView(0)) {
-    state.SkipWithError("the factory is not full, it has no visitors or the view did not open");
+  if (!f.Full() || !f.OpenMergeView(0)) {
+    state.SkipWithError("the factory is not full, or the view did not open");
     return;
   }
-  // A rewarded advert ready for the whole run: the visitors come only while one is.
-  auto adverts = std::make_unique<ScriptedAdverts>();
-  adverts->MakeReady();
-  f.engine.services().adverts = std::move(adverts);
-  visitors->timeBetweenPrompts = 0;
-  f.engine.RunFor(5.0);
-  if (!visitors->TapBonusActive()) {
-    state.SkipWithError("no visitor came (no advert ready)");
-    return;
-  }
+  TapEventsManager* visitors = KeepVisitorsComing(state, f);
+  if (!visitors) return;
   AllocationCounter allocs;
   for (auto _ : state) f.engine.Frame(1.0 / 30);
   allocs.Report(state);
@@ -126,6 +151,27 @@ void BM_VisitorSceneFrame(benchmark::State& state) {
   state.counters["visitors"] = visitors->VisitorNumber();
 }
 BENCHMARK(BM_VisitorSceneFrame)->Unit(benchmark::kMicrosecond);
+
+// Both side games at once, the case the frame budget names: a visitor always flying over the
+// factory while the slot machine's reels turn in its open menu.
+void BM_SideGamesSceneFrame(benchmark::State& state) {
+  Factory f(true);
+  if (!f.Full()) {
+    state.SkipWithError("the factory is not full");
+    return;
+  }
+  TapEventsManager* visitors = KeepVisitorsComing(state, f);
+  SpinManager* spins = visitors ? TurnReels(state, f) : nullptr;
+  if (!spins) return;
+  f.engine.RunFor(10.0);
+  AllocationCounter allocs;
+  for (auto _ : state) f.engine.Frame(1.0 / 30);
+  allocs.Report(state);
+  ReportFactory(state, f);
+  state.counters["visitors"] = visitors->VisitorNumber();
+  state.counters["reelsTurning"] = spins->slotMachine->reels[0]->spinning ? 1 : 0;
+}
+BENCHMARK(BM_SideGamesSceneFrame)->Unit(benchmark::kMicrosecond);
 
 // 24 hours of game time, frame by frame.
 void BM_FullFactoryDay(benchmark::State& state) {
