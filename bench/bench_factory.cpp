@@ -11,8 +11,8 @@
 // quests and advert timers running and the merge view open on a full board;
 // BM_VisitorSceneFrame the same with a visitor always flying over the factory;
 // BM_SlotMachineSceneFrame with the slot machine's reels turning; BM_SideGamesSceneFrame both
-// at once (the side games' budget is the same 25 µs). The frame
-// benchmarks also report the batteries still loaded of the hour that drains through the run.
+// at once (the side games' budget is the same 25 µs). The frame benchmarks also report the
+// batteries still loaded of the hour that drains through the run.
 // Relies on: bench/FullFactory.h, the shop, Google Benchmark.
 #include <benchmark/benchmark.h>
 
