@@ -85,7 +85,10 @@ std::string UsageText() {
          "  --art-sheet FILE         write every picture of the game to one PNG and exit\n"
          "  --renderer software|accelerated\n"
          "                           draw with SDL's software or accelerated renderer (default:\n"
-         "                           accelerated where the graphics driver is hardware)\n";
+         "                           accelerated where the graphics driver is hardware)\n"
+         "  --export-save FILE       write the save as JSON to FILE and exit\n"
+         "  --import-save FILE       check FILE (an export) and make it the save, keeping the\n"
+         "                           old one beside it; refused with exit 2 if anything is wrong\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -198,12 +201,29 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "--renderer: '" + v + "' is not software or accelerated";
         return std::nullopt;
       }
+    } else if (a == "--export-save") {
+      if (!value(o.exportSavePath)) return std::nullopt;
+      if (std::string problem = OutputProblem(o.exportSavePath); !problem.empty()) {
+        error = "--export-save: " + problem;
+        return std::nullopt;
+      }
+    } else if (a == "--import-save") {
+      if (!value(o.importSavePath)) return std::nullopt;
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(o.importSavePath, ec)) {
+        error = "--import-save: '" + o.importSavePath + "' is not a file";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option '" + a + "' (see --help)";
       return std::nullopt;
     }
   }
   o.saveDir = saveDir.empty() ? DefaultSaveDir() : saveDir;
+  if (!o.exportSavePath.empty() && !o.importSavePath.empty()) {
+    error = "--export-save and --import-save: one at a time";
+    return std::nullopt;
+  }
   return o;
 }
 
