@@ -290,8 +290,11 @@ TEST_F(SoakTest, DaysOfPlayAndAbsenceKeepEveryGoodCurrencyAndMegabyteInItsPlace)
       EXPECT_GE(balance, 0);
     }
     EXPECT_GE(Currency::allTimeEarnings, earnedBefore);
-    EXPECT_LE(Currency::currentCash - cashBefore,
-              (Currency::allTimeEarnings - earnedBefore) * (1 + 1e-12) + 1e-6);
+    // Within rounding: past 2^53 each sale added to the all-time sum loses up to half its
+    // last place, which the smaller cash balance keeps, so a day of sales may count a few
+    // millionths less there. Cash from nowhere (a gift not counted as earned) is far beyond.
+    const double earned = Currency::allTimeEarnings - earnedBefore;
+    EXPECT_LE(Currency::currentCash - cashBefore, earned * (1 + 1e-6) + 1e-6);
     // The save holds what the game shows.
     SaveData::SaveGame();
     EXPECT_EQ(PlayerPrefs::GetDouble("currency_money", -1), Currency::currentCash);
