@@ -5,6 +5,8 @@
 # input's path (add it to tests/fuzz/regressions/ once fixed: docs/fuzzing.md).
 #
 # usage: tools/fuzz.sh [SECONDS (4)] [TARGET ...]   (default: every target)
+# MM_FUZZ_SEED fixes libFuzzer's seed (./test uses 1, so a CI run can be repeated); unset, each
+# run explores anew.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds=${1:-4}
@@ -35,7 +37,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 for t in "${targets[@]}"; do
   mkdir -p "$work/$t"
   if ! MM_FUZZ_TARGET=$t "$build/mergemill_fuzz" -max_total_time="$seconds" -timeout=10 \
-      -rss_limit_mb=2048 -print_final_stats=0 -artifact_prefix="$root/build/fuzz/$t-" \
+      -rss_limit_mb=2048 -seed="${MM_FUZZ_SEED:-0}" -print_final_stats=0 -artifact_prefix="$root/build/fuzz/$t-" \
       "$work/$t" "$root/tests/fuzz/corpus/$t" >"$work/$t.log" 2>&1; then
     grep -E 'ERROR|SUMMARY|broken promise|Test unit written' "$work/$t.log" >&2 || tail -20 "$work/$t.log" >&2
     echo "fuzz: $t failed; the input is in build/fuzz/$t-*" >&2

@@ -99,10 +99,14 @@ bool ReadValue(PrefKind _kind, const json& _value, PrefValue& _out) {
   return false;
 }
 
-// The save's key as it may stand in a message: the file is not ours, its text may be anything.
-std::string KeyText(const std::string& _key) {
-  return json(_key).dump(-1, ' ', true, json::error_handler_t::replace);
+// A value of the file as it may stand in a message: the file is not ours, its text may be
+// anything of any length.
+std::string Shown(const json& _value) {
+  std::string text = _value.dump(-1, ' ', true, json::error_handler_t::replace);
+  if (text.size() > 80) text = text.substr(0, 77) + "...";
+  return text;
 }
+std::string KeyText(const std::string& _key) { return Shown(json(_key)); }
 
 std::string Stamp() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -191,14 +195,14 @@ bool SaveImport::Parse(const std::string& _text, SaveEntries& _entries,
     }
     const std::optional<PrefKind> kind = PrefKindFromName(entry["type"].get<std::string>());
     if (!kind) {
-      _error = "key " + KeyText(key) + " has type " + entry["type"].dump() +
+      _error = "key " + KeyText(key) + " has type " + Shown(entry["type"]) +
                ", not int, float, double or string";
       return false;
     }
     PrefValue value;
     if (!ReadValue(*kind, entry["value"], value)) {
-      _error = "key " + KeyText(key) + ": " + entry["value"].dump(-1, ' ', true) +
-               " is not a value of type " + PrefKindName(*kind);
+      _error = "key " + KeyText(key) + ": " + Shown(entry["value"]) + " is not a value of type " +
+               PrefKindName(*kind);
       return false;
     }
     const SaveCheck check = SaveSchema::Check(key, value);

@@ -172,6 +172,16 @@ TEST_F(SaveTransferTest, AFaultyFileIsRefusedNamingTheKeyAndChangesNothing) {
   EXPECT_TRUE(BackupsIn("played").empty());
 }
 
+TEST_F(SaveTransferTest, TextJsonCannotHoldIsRefusedByKeyAndNoFileIsWritten) {
+  PlaySave("played");
+  EditSave("played", "update prefs set value=cast(x'4a6fff' as text) where key='player_name'");
+  const test::ExeResult result = Export("played", "out.json");
+  EXPECT_EQ(result.code, 2);
+  EXPECT_NE(result.err.find("player_name"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("UTF-8"), std::string::npos) << result.err;
+  EXPECT_FALSE(fs::exists(dir / "out.json"));
+}
+
 TEST_F(SaveTransferTest, ExportNeedsASaveAndWritesNothingBesideIt) {
   fs::create_directories(dir / "empty");
   const test::ExeResult none = Export("empty", "out.json");
