@@ -309,8 +309,9 @@ TEST_F(SoakTest, DaysOfPlayAndAbsenceKeepEveryGoodCurrencyAndMegabyteInItsPlace)
          std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count()});
   }
   EXPECT_GT(player.done, 0);
-  if (figures.size() >= 2)
+  if (figures.size() >= 2) {
     EXPECT_LE(figures.back().rssMB - figures.front().rssMB, RSS_GROWTH_LIMIT_MB);
+  }
 
   if (report) {
     std::ofstream out(report);
