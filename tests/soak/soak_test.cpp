@@ -134,7 +134,13 @@ class RandomPlayer {
     return at;
   }
   void Feed(Engine& _engine, const ScriptLine& _line) {
-    if (!_line.byName) lastPoint_ = _line.point;
+    // Where the finger is, in the script's top-left pixels, for a gesture cut short.
+    if (!_line.byName) {
+      lastPoint_ = _line.point;
+    } else {
+      const Vec2 at = Centre(_engine, _line);
+      lastPoint_ = {at.x, static_cast<float>(_engine.screen().height) - at.y};
+    }
     ScriptPlayer one({_line});
     std::string error;
     if (!one.Apply(_engine, error)) ++skipped;
