@@ -17,8 +17,10 @@
 #include "cli/SaveSchema.h"
 #include "cli/Script.h"
 #include "core/Balancing.h"
+#include "core/Currency.h"
 #include "core/ItemData.h"
 #include "core/SaveData.h"
+#include "core/SaveVersionCheck.h"
 #include "factory/DispenserManager.h"
 #include "factory/WorldLayout.h"
 #include "merge/BoardLayout.h"
@@ -92,14 +94,25 @@ void SaveFileTarget(std::string_view _data) {
   std::string error;
   PrefsDatabase::ReadOnly(path, values, error);
   {
-    auto store = PreferencesStore::Open(dir.string());
+    // What a start does with the save it finds: the version check, the upgrade of an older
+    // save, the balances.
+    TestDoubles doubles;
+    EngineConfig config;
+    config.services = MakeTestServices(&doubles);
+    config.prefs = PreferencesStore::Open(dir.string());
+    PreferencesStore* store = config.prefs.get();
+    Engine engine(std::move(config));
     for (const auto& [key, kind] : store->Keys()) {
       if (kind == PrefKind::String) (void)store->GetString(key, "");
       (void)SaveSchema::Check(key, PrefValue(store->GetDouble(key, 0)));
     }
-    store->SetInt("fuzz", 1);
+    if (!SaveVersionCheck::NeedsFirstTimeSetup()) {
+      SaveData::SaveDataUpgradeCheck();
+      Currency::LoadSaveData();
+    }
     store->Flush();
   }
+  StaticState::ResetAll();
   fs::remove_all(dir, ec);
 }
 
