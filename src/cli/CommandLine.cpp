@@ -19,6 +19,8 @@
 #include "cli/Options.h"
 #include "cli/ProblemReport.h"
 #include "cli/Recorder.h"
+#include "cli/SaveExport.h"
+#include "cli/SaveImport.h"
 #include "cli/Script.h"
 #include "cli/StateDump.h"
 #include "platform/art/Art.h"
@@ -67,6 +69,27 @@ int Fail(const std::string& message) {
   return 2;
 }
 
+// --export-save and --import-save: the save folder only, no engine, no game.
+int RunSaveTransfer(const Options& _opt) {
+  std::string message;
+  if (!_opt.exportSavePath.empty()) {
+    const int code = SaveExport::Run(_opt.saveDir, _opt.exportSavePath, message);
+    std::fprintf(code == 0 ? stdout : stderr, "%s%s\n",
+                 code == 0 ? "" : "mergemill: ", message.c_str());
+    return code;
+  }
+  std::vector<std::string> warnings;
+  std::error_code ec;
+  if (std::filesystem::is_directory(_opt.saveDir, ec))
+    ErrorLog::SetFile(_opt.saveDir + "/error.log");
+  const int code = SaveImport::Run(_opt.saveDir, _opt.importSavePath, message, warnings);
+  for (const std::string& warning : warnings)
+    std::fprintf(stderr, "mergemill: --import-save: %s\n", warning.c_str());
+  std::fprintf(code == 0 ? stdout : stderr, "%s%s\n",
+               code == 0 ? "" : "mergemill: ", message.c_str());
+  return code;
+}
+
 }  // namespace
 
 int RunMergeMill(int argc, char** argv) {
@@ -87,6 +110,7 @@ int RunMergeMill(int argc, char** argv) {
 
   // The balance lab plays its own saves, never the player's, and draws no window.
   if (!opt.simulateStyle.empty()) return lab::RunLabCommand(opt, FindAssetsDir());
+  if (!opt.exportSavePath.empty() || !opt.importSavePath.empty()) return RunSaveTransfer(opt);
 
   Script script;
   if (!opt.scriptPath.empty()) {

@@ -91,7 +91,10 @@ std::string UsageText() {
          "  --simulate STYLE         the balance lab: bots play STYLE (assets/lab-styles.json,\n"
          "                           or 'all') headless and write a report\n"
          "  --days N                 calendar days the lab plays (default 7, 1 to 60)\n"
-         "  --report DIR             where the lab writes its tables and plots (default .)\n";
+         "  --report DIR             where the lab writes its tables and plots (default .)\n"
+         "  --export-save FILE       write the save as JSON to FILE and exit\n"
+         "  --import-save FILE       check FILE (an export) and make it the save, keeping the\n"
+         "                           old one beside it; refused with exit 2 if anything is wrong\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -227,6 +230,19 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "--report: '" + o.reportDir + "' is not a folder";
         return std::nullopt;
       }
+    } else if (a == "--export-save") {
+      if (!value(o.exportSavePath)) return std::nullopt;
+      if (std::string problem = OutputProblem(o.exportSavePath); !problem.empty()) {
+        error = "--export-save: " + problem;
+        return std::nullopt;
+      }
+    } else if (a == "--import-save") {
+      if (!value(o.importSavePath)) return std::nullopt;
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(o.importSavePath, ec)) {
+        error = "--import-save: '" + o.importSavePath + "' is not a file";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option '" + a + "' (see --help)";
       return std::nullopt;
@@ -237,6 +253,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     return std::nullopt;
   }
   o.saveDir = saveDir.empty() ? DefaultSaveDir() : saveDir;
+  if (!o.exportSavePath.empty() && !o.importSavePath.empty()) {
+    error = "--export-save and --import-save: one at a time";
+    return std::nullopt;
+  }
   return o;
 }
 

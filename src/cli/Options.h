@@ -35,6 +35,9 @@ struct Options {
   std::string simulateStyle;
   int simulateDays = 7;
   std::string reportDir;
+  // Save transfer: each does its one job on the save folder and exits, without running the game.
+  std::string exportSavePath;
+  std::string importSavePath;
 };
 
 // Parses argv; on error returns nullopt and sets `error` to a message naming the bad flag.

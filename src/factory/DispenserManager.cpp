@@ -47,6 +47,8 @@ std::string DispenserManager::TimerText(float _seconds) {
 }
 
 int DispenserManager::ReadField(std::string_view _saved, int _index) {
+  // A negative index would wrap to a huge position whose end wraps back inside the string.
+  if (_index < 0) return 0;
   const size_t at = static_cast<size_t>(_index) * FIELD_WIDTH;
   if (at + FIELD_WIDTH > _saved.size()) return 0;
   const std::string_view field = _saved.substr(at, FIELD_WIDTH);

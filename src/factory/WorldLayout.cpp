@@ -153,6 +153,11 @@ bool ReadLine(const nlohmann::json& _j, LayoutLine& _out, std::string& _error) {
   if (!Field(ins, "at", _out.inserter.at, _error) ||
       !Field(ins, "size", _out.inserter.size, _error))
     return false;
+  // value() throws on a field of another type: check it first.
+  if (ins.contains("mirrored") && !ins["mirrored"].is_boolean()) {
+    _error = "\"mirrored\" must be true or false";
+    return false;
+  }
   _out.inserter.mirrored = ins.value("mirrored", false);
   return true;
 }
@@ -164,6 +169,14 @@ bool ReadScenery(const nlohmann::json& _j, LayoutScenery& _out, std::string& _er
   }
   _out.picture = _j["picture"].get<std::string>();
   if (!Field(_j, "at", _out.at, _error) || !Field(_j, "size", _out.size, _error)) return false;
+  // value() throws on a field of another type, and a number past an int's range does not fit.
+  for (const char* key : {"order", "count"}) {
+    if (_j.contains(key) && (!_j[key].is_number_integer() || _j[key].get<int64_t>() < -1000000 ||
+                             _j[key].get<int64_t>() > 1000000)) {
+      _error = std::string("\"") + key + "\" must be a whole number";
+      return false;
+    }
+  }
   _out.order = _j.value("order", -70);
   if (_j.contains("step") && !Field(_j, "step", _out.step, _error)) return false;
   _out.count = _j.value("count", 1);

@@ -54,7 +54,8 @@ bool MachineShopCatalogue::Parse(const std::string& _text, Cards& _out, std::str
   for (int m = 0; m < 4; ++m) {
     const auto& machine = machines[static_cast<size_t>(m)];
     const std::string expected = GameConstants::ReturnMaterialName(m);
-    if (!machine.is_object() || machine.value("material", std::string()) != expected)
+    // A comparison, not value(), which throws on a "material" that is not text.
+    if (!machine.is_object() || !machine.contains("material") || machine["material"] != expected)
       return _error = "machine " + std::to_string(m) + " is not \"" + expected + "\"", false;
     if (!machine.contains("cards") || !machine["cards"].is_array() || machine["cards"].empty())
       return _error = expected + " has no cards", false;

@@ -16,6 +16,8 @@ bool CardFrom(const nlohmann::json& _card, ShopItemData& _out, std::string& _err
       return _error = std::string("has no text \"") + key + "\"", false;
   if (!_card.contains("requiresPrevious") || !_card["requiresPrevious"].is_boolean())
     return _error = "has no true/false \"requiresPrevious\"", false;
+  // operator[] of a const document must not be asked for a key it lacks (undefined behaviour).
+  if (!_card.contains("cost")) return _error = "has no whole \"cost\" from 1", false;
   const auto& cost = _card["cost"];
   if (!cost.is_number_integer() || cost.get<long long>() < 1 || cost.get<long long>() > MAX_COST)
     return _error = "has no whole \"cost\" from 1", false;
