@@ -12,6 +12,7 @@
 #include "cli/ProgressionStateDump.h"
 #include "cli/RewardStateDump.h"
 #include "cli/StateDump.h"
+#include "cli/TutorialStateDump.h"
 #include "core/Currency.h"
 #include "core/EventQueue.h"
 #include "core/GameConstants.h"
@@ -272,6 +273,7 @@ void RegisterGameStateDump() {
   RegisterGemShopStateDump();
   RegisterProgressionStateDump();
   RegisterRewardStateDump();
+  RegisterTutorialStateDump();
 }
 
 }  // namespace mm

@@ -85,7 +85,11 @@ std::string UsageText() {
          "  --art-sheet FILE         write every picture of the game to one PNG and exit\n"
          "  --renderer software|accelerated\n"
          "                           draw with SDL's software or accelerated renderer (default:\n"
-         "                           accelerated where the graphics driver is hardware)\n";
+         "                           accelerated where the graphics driver is hardware)\n"
+         "  --new-save-past-intro DIR  write the save a player has just after the intro into\n"
+         "                           DIR (which must hold no save yet) and exit\n"
+         "  --start-tutorials        the game starts its tutorials by itself: the intro on a\n"
+         "                           fresh save, the level lessons (soon the default)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -198,12 +202,34 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "--renderer: '" + v + "' is not software or accelerated";
         return std::nullopt;
       }
+    } else if (a == "--new-save-past-intro") {
+      if (!value(o.newSavePastIntroDir)) return std::nullopt;
+      if (o.newSavePastIntroDir.empty()) {
+        error = "--new-save-past-intro: empty path";
+        return std::nullopt;
+      }
+      std::error_code ec;
+      if (std::filesystem::exists(o.newSavePastIntroDir + "/save.db", ec)) {
+        error = "--new-save-past-intro: '" + o.newSavePastIntroDir + "' already holds a save";
+        return std::nullopt;
+      }
+    } else if (a == "--start-tutorials") {
+      o.startTutorials = true;
     } else {
       error = "unknown option '" + a + "' (see --help)";
       return std::nullopt;
     }
   }
   o.saveDir = saveDir.empty() ? DefaultSaveDir() : saveDir;
+  // The save past the intro is made headless, in its own folder, in the second it takes the
+  // game to reach its factory.
+  if (!o.newSavePastIntroDir.empty()) {
+    o.saveDir = o.newSavePastIntroDir;
+    o.headless = true;
+    o.seconds = 1.0;
+    o.scriptPath.clear();
+    o.screenshotPath.clear();
+  }
   return o;
 }
 

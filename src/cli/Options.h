@@ -29,6 +29,10 @@ struct Options {
   std::string frameTimesPath;
   std::string artSheetPath;
   RendererRequest renderer = RendererRequest::Auto;
+  // The tutorial: write a save just past the intro into this folder and exit; or let the game
+  // start its tutorials by itself in this run (until it does so in every run).
+  std::string newSavePastIntroDir;
+  bool startTutorials = false;
 };
 
 // Parses argv; on error returns nullopt and sets `error` to a message naming the bad flag.

@@ -1,6 +1,7 @@
 // Script parsing and playback.
 #include "cli/Script.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -25,6 +26,32 @@ std::string Trim(const std::string& s) {
   if (a == std::string::npos) return {};
   size_t b = s.find_last_not_of(" \t\r");
   return s.substr(a, b - a + 1);
+}
+
+// The text of a `type` line: "\\b" is a backspace, "\\xNN" the byte NN, "\\\\" a backslash.
+bool UnescapeTyped(const std::string& _in, std::string& _out) {
+  _out.clear();
+  for (size_t i = 0; i < _in.size(); ++i) {
+    if (_in[i] != '\\') {
+      _out += _in[i];
+      continue;
+    }
+    if (i + 1 >= _in.size()) return false;
+    const char e = _in[++i];
+    if (e == 'b') {
+      _out += '\b';
+    } else if (e == '\\') {
+      _out += '\\';
+    } else if (e == 'x' && i + 2 < _in.size() &&
+               std::isxdigit(static_cast<unsigned char>(_in[i + 1])) &&
+               std::isxdigit(static_cast<unsigned char>(_in[i + 2]))) {
+      _out += static_cast<char>(std::stoi(_in.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      return false;
+    }
+  }
+  return true;
 }
 
 // A '#' at the start of a line or after a space or tab begins a comment to the end of it.
@@ -98,6 +125,14 @@ std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std:
                : verb == "release" ? ScriptLine::Verb::Release
                                    : ScriptLine::Verb::Tap;
       if (!target()) return fail(verb + " needs 'X Y' (pixels >= 0) or an object name");
+    } else if (verb == "type") {
+      l.verb = ScriptLine::Verb::Type;
+      const size_t space = rest.find(' ');
+      l.byName = true;
+      l.objectName = rest.substr(0, space);
+      const std::string typed = space == std::string::npos ? "" : rest.substr(space + 1);
+      if (l.objectName.empty() || typed.empty() || !UnescapeTyped(typed, l.text))
+        return fail("type needs a field's name and the text (\\b, \\xNN and \\\\ escapes)");
     } else if (verb == "back" || verb == "pause") {
       if (!rest.empty()) return fail(verb + " takes nothing after it");
       l.verb = verb == "back" ? ScriptLine::Verb::Back : ScriptLine::Verb::Pause;
@@ -177,7 +212,8 @@ bool ScriptPlayer::Apply(Engine& engine, std::string& error) {
         return false;
       }
       // A press on something the player could not touch would go elsewhere, or nowhere.
-      if (l.verb == ScriptLine::Verb::Press || l.verb == ScriptLine::Verb::Tap) {
+      if (l.verb == ScriptLine::Verb::Press || l.verb == ScriptLine::Verb::Tap ||
+          l.verb == ScriptLine::Verb::Type) {
         const std::string problem = TapProblemAt(engine, l.objectName, p);
         if (!problem.empty()) {
           error = "script line " + std::to_string(l.lineNumber) + ": " + problem + " at " +
@@ -198,6 +234,12 @@ bool ScriptPlayer::Apply(Engine& engine, std::string& error) {
         q.Push({InputEvent::Type::PointerUp, p});
         break;
       case ScriptLine::Verb::Back: q.Push({InputEvent::Type::BackKey, p}); break;
+      case ScriptLine::Verb::Type: {
+        InputEvent typed{InputEvent::Type::Text, p};
+        typed.text = l.text;
+        q.Push(typed);
+        break;
+      }
       case ScriptLine::Verb::Pause:
         engine.Pause();
         pausedByScript_ = engine.paused();

@@ -9,6 +9,9 @@
 //   2.0 tap ExtractorCopper        press there, release on the next frame
 //                                  (a press or tap on an object that is not on screen, or is
 //                                  covered by another interface element, fails the script)
+//   2.5 type NameInput/Field Mill  the keyboard types "Mill" into the text field on show
+//                                  (the field is named first, without spaces; in the text
+//                                  \b is a backspace and \xNN a byte, so any UTF-8 can be typed)
 //   3.0 back                       the back key
 //   4.0 pause                      the application is paused
 //   4.0 resume 3600                ... and resumed after 3600 s away
@@ -28,12 +31,13 @@ namespace mm {
 class Engine;
 
 struct ScriptLine {
-  enum class Verb { Press, Move, Release, Tap, Back, Pause, Resume } verb;
+  enum class Verb { Press, Move, Release, Tap, Back, Pause, Resume, Type } verb;
   double time = 0;
   bool byName = false;
   std::string objectName;
   Vec2 point;          // top-left origin pixels
   double absence = 0;  // resume
+  std::string text;    // type: the bytes typed
   int lineNumber = 0;
 };
 

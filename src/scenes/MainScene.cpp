@@ -38,6 +38,7 @@
 #include "scenes/Scenery.h"
 #include "scenes/TimeWarpScene.h"
 #include "scenes/TopBarScene.h"
+#include "scenes/TutorialScene.h"
 #include "scenes/WorldScroll.h"
 #include "ui/SaveWarningBanner.h"
 #include "ui/UIMain.h"
@@ -126,6 +127,10 @@ void BuildMainScene(Scene& scene) {
   BuildTimeWarp(scene);
   // The floor's moving life: machine parts, traffic, the pond, boost sparkles.
   BuildScenery(scene, floor, layout);
+  // The tutorial's guide and presentation, over the interface. Its startTutorialsFromGame
+  // stays off (the intro does not start by itself) until the test suite starts from a save
+  // past the intro.
+  BuildTutorial(scene);
   // Last: every link between the parts just built, in one place.
   ConnectMainSceneLinks(scene, floor);
 }
