@@ -179,14 +179,15 @@ int RunMergeMill(int argc, char** argv) {
 
   Engine engine(std::move(config));
   backend->Attach(engine);
-  RegisterGameScenes(engine);
-  // The tutorial's run switches: the game starting its own tutorials, or a save past the intro.
+  // The tutorial's run switch: the game starting its own tutorials (a table's first entry for
+  // a scene is the one built).
   if (opt.startTutorials)
     engine.RegisterScene(kMainSceneIndex, kMainSceneName, [](Scene& _scene) {
       BuildMainScene(_scene);
       if (GameObject* root = _scene.Find("Tutorial"))
         if (auto* guide = root->GetComponent<TutorialGuide>()) guide->startTutorialsFromGame = true;
     });
+  RegisterGameScenes(engine);
   RegisterGameStateDump();
   engine.LoadScene(kSplashSceneIndex);
   engine.Frame(0);  // builds the first scene

@@ -53,11 +53,14 @@ SpeechBubble* BuildBubble(GameObject* _parent, TutorialGuide* _guide) {
   GameObject* o = picture->gameObject();
   auto* bubble = o->AddComponent<SpeechBubble>();
   bubble->bubbleText = kit::Label(o, "Text", "", 46, kMid, {0, 48}, {840, 280}, INK);
-  Button* next = kit::TextButton(o, "Next", "ui/button/green", "Next", {1, 0}, {-150, 40},
+  // The next button rides on the bubble's lower right corner; it is the guide's own child so
+  // that scripts reach it as `Tutorial/Next`.
+  Button* next = kit::TextButton(_parent, "Next", "ui/button/green", "Next", {0.5f, 0}, {0, 0},
                                  {240, 96}, [_guide] {
                                    if (_guide) _guide->NextStepButton();
                                  });
   bubble->nextButton = next->gameObject();
+  bubble->nextButton->SetActive(false);
   o->SetActive(false);
   return bubble;
 }
@@ -75,11 +78,13 @@ NameInput* BuildNameInput(GameObject* _parent) {
   title->bold = true;
   kit::Label(body, "Hint", "Everyone who visits will see it.", 38, {0.5f, 1}, {0, -175}, {800, 60},
              Color::Hex(0x5A5070));
-  Image* field = kit::Picture(body, "Field", "ui/panel/inset", kMid, {0, -10}, {780, 130});
+  // The field and the button are the entry's own children, for `NameInput/Field` and
+  // `NameInput/Confirm`; they sit on the card.
+  Image* field = kit::Picture(o, "Field", "ui/panel/inset", kMid, {0, 50}, {780, 130});
   field->sliced = true;
   entry->fieldText = kit::Label(field->gameObject(), "Text", "", 54, kMid, {0, 0}, {720, 100}, INK);
   entry->fieldText->wrap = false;
-  kit::TextButton(body, "Confirm", "ui/button/green", "OK", {0.5f, 0}, {0, 110}, {360, 120},
+  kit::TextButton(o, "Confirm", "ui/button/green", "OK", kMid, {0, -150}, {360, 120},
                   [entry] { entry->NameComplete(); });
   o->SetActive(false);
   return entry;

@@ -7,14 +7,17 @@
 
 namespace mm {
 
-void SpeechBubble::DisplaySpeechBubble(bool, bool _newState) { gameObject()->SetActive(_newState); }
+void SpeechBubble::DisplaySpeechBubble(bool, bool _newState) {
+  gameObject()->SetActive(_newState);
+  if (!_newState) ShowNext(false);
+}
 
 void SpeechBubble::SetText(const std::string& _text) {
   if (bubbleText) bubbleText->text = _text;
 }
 
 void SpeechBubble::ShowNext(bool _show) {
-  if (nextButton) nextButton->SetActive(_show);
+  if (nextButton) nextButton->SetActive(_show && gameObject()->activeSelf());
 }
 
 void SpeechBubble::PlaceAwayFrom(const std::optional<Rect>& _target) {
@@ -30,6 +33,12 @@ void SpeechBubble::PlaceAwayFrom(const std::optional<Rect>& _target) {
   } else {
     rt->anchorMin = rt->anchorMax = {0.5f, 0.0f};
     rt->anchoredPosition = {0, BOTTOM_MARGIN + half};
+  }
+  // The next button sits on the bubble's lower right corner, wherever the bubble went.
+  if (auto* next = nextButton ? nextButton->GetComponent<RectTransform>() : nullptr) {
+    next->anchorMin = next->anchorMax = rt->anchorMin;
+    next->anchoredPosition =
+        rt->anchoredPosition + Vec2{rt->sizeDelta.x / 2 - NEXT_INSET.x, -half + NEXT_INSET.y};
   }
 }
 

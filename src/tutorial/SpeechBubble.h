@@ -19,6 +19,8 @@ class SpeechBubble : public ComponentT<SpeechBubble> {
  public:
   // Canvas units between the bubble and the screen's edge (past the top and bottom bars).
   static constexpr float TOP_MARGIN = 260, BOTTOM_MARGIN = 230;
+  // Where the next button's middle sits, in from the bubble's lower right corner.
+  static constexpr Vec2 NEXT_INSET{150, 40};
 
   Text* bubbleText = nullptr;
   GameObject* nextButton = nullptr;
