@@ -3,6 +3,7 @@
 
 #include "cli/StateDump.h"
 #include "core/SceneContext.h"
+#include "platform/camera/Camera.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "tutorial/TutorialData.h"
@@ -16,6 +17,13 @@ nlohmann::json Hand(const TutorialHand* _hand) {
   const TutorialTarget& t = _hand->start();
   nlohmann::json target = t.object.empty() ? nlohmann::json(nullptr) : nlohmann::json(t.object);
   return {{"target", target}, {"screen", {_hand->shownAt()->x, _hand->shownAt()->y}}};
+}
+
+// The mask's clear window in top-left pixels: [x, y, width, height].
+nlohmann::json Mask(const TutorialMask* _mask) {
+  if (!_mask || !_mask->window() || !_mask->gameObject()->activeInHierarchy()) return nullptr;
+  const Rect w = *_mask->window();
+  return {w.x, static_cast<float>(Screen::height()) - (w.y + w.height), w.width, w.height};
 }
 
 nlohmann::json TutorialSection() {
@@ -41,6 +49,8 @@ nlohmann::json TutorialSection() {
                        bubble->nextButton->activeInHierarchy()},
           {"worldHand", Hand(guide->tutorialHandScene.get())},
           {"interfaceHand", Hand(guide->tutorialHandUI.get())},
+          {"worldMask", Mask(guide->tutorialMaskScene.get())},
+          {"interfaceMask", Mask(guide->tutorialMaskUI.get())},
           {"nameInput", entry && entry->gameObject()->activeInHierarchy()
                             ? nlohmann::json(entry->factoryName)
                             : nullptr},

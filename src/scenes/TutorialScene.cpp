@@ -19,7 +19,8 @@ namespace {
 constexpr int TUTORIAL_ORDER = 280;  // over the pop-ups (250), under the notices (300)
 const Vec2 kMid{0.5f, 0.5f}, kLowLeft{0, 0};
 const Color INK = Color::Hex(0x2A2238);
-const Color SHADE = Color::Hex(0x140E22, 0.62f);
+const Color SHADE = Color::Hex(0x140E22, 0.66f);
+const Color RIM = Color::Hex(0xFFD23A);
 
 TutorialMask* BuildMask(GameObject* _parent, const std::string& _name) {
   GameObject* o = kit::Stretch(_parent, _name);
@@ -28,8 +29,12 @@ TutorialMask* BuildMask(GameObject* _parent, const std::string& _name) {
   for (int k = 0; k < 4; ++k)
     mask->shades[static_cast<size_t>(k)] =
         kit::Panel(o, SIDES[k], SHADE, kLowLeft, {0, 0}, {0, 0});  // takes the taps around
-  mask->frame = kit::Picture(o, "Frame", "ui/cell/highlight", kLowLeft, {0, 0}, {0, 0});
-  mask->frame->raycastTarget = false;
+  for (int k = 0; k < 4; ++k) {
+    Image* rim = kit::Panel(o, std::string("Rim ") + SIDES[k], RIM, kLowLeft, {0, 0}, {0, 0},
+                            TutorialMask::RIM / 2);
+    rim->raycastTarget = false;
+    mask->rims[static_cast<size_t>(k)] = rim;
+  }
   o->SetActive(false);
   return mask;
 }
@@ -49,7 +54,7 @@ TutorialHand* BuildHand(GameObject* _parent, const std::string& _name) {
 SpeechBubble* BuildBubble(GameObject* _parent, TutorialGuide* _guide) {
   // The picture's tail takes the lowest fifth; the text sits in the body above it.
   Image* picture = kit::Picture(_parent, "Bubble", "ui/bubble", {0.5f, 0}, {0, 500}, {960, 436});
-  picture->raycastTarget = false;
+  picture->preserveAspect = false;
   GameObject* o = picture->gameObject();
   auto* bubble = o->AddComponent<SpeechBubble>();
   bubble->bubbleText = kit::Label(o, "Text", "", 46, kMid, {0, 48}, {840, 280}, INK);
@@ -70,21 +75,26 @@ NameInput* BuildNameInput(GameObject* _parent) {
   // The backdrop dims the game and takes every tap outside the card.
   o->AddComponent<Image>()->color = SHADE;
   auto* entry = o->AddComponent<NameInput>();
-  Image* card = kit::Picture(o, "Card", "ui/panel", kMid, {0, 60}, {900, 620});
+  Image* card = kit::Picture(o, "Card", "ui/panel", kMid, {0, 60}, {900, 600});
   card->sliced = true;
+  card->preserveAspect = false;
   GameObject* body = card->gameObject();
-  auto* title =
-      kit::Label(body, "Title", "Name your factory", 60, {0.5f, 1}, {0, -95}, {800, 90}, INK);
+  // The title in the card's coloured band, the hint under it.
+  auto* title = kit::Label(body, "Title", "Name your factory", 54, {0.5f, 1}, {0, -54}, {800, 80},
+                           Color::White());
   title->bold = true;
-  kit::Label(body, "Hint", "Everyone who visits will see it.", 38, {0.5f, 1}, {0, -175}, {800, 60},
+  title->outline = true;
+  title->outlineColor = INK.WithAlpha(0.6f);
+  kit::Label(body, "Hint", "Everyone who visits will see it.", 38, {0.5f, 1}, {0, -160}, {800, 60},
              Color::Hex(0x5A5070));
   // The field and the button are the entry's own children, for `NameInput/Field` and
   // `NameInput/Confirm`; they sit on the card.
-  Image* field = kit::Picture(o, "Field", "ui/panel/inset", kMid, {0, 50}, {780, 130});
+  Image* field = kit::Picture(o, "Field", "ui/panel/inset", kMid, {0, 40}, {780, 130});
   field->sliced = true;
+  field->preserveAspect = false;
   entry->fieldText = kit::Label(field->gameObject(), "Text", "", 54, kMid, {0, 0}, {720, 100}, INK);
   entry->fieldText->wrap = false;
-  kit::TextButton(o, "Confirm", "ui/button/green", "OK", kMid, {0, -150}, {360, 120},
+  kit::TextButton(o, "Confirm", "ui/button/green", "OK", kMid, {0, -140}, {360, 120},
                   [entry] { entry->NameComplete(); });
   o->SetActive(false);
   return entry;

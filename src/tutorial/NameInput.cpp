@@ -29,7 +29,10 @@ void NameInput::NameUpdate(const std::string& _name) {
 void NameInput::NameComplete() {
   const std::string name = factory_name::Clean(factoryName);
   if (name.empty()) {
-    GameEvents::Of(*this).NotificationEventTrigger(Notification(EMPTY_NAME, 0));
+    // Under the card, where the player looks after pressing its button.
+    Notification notice(EMPTY_NAME, 0);
+    notice.nearHeight = NOTICE_HEIGHT;
+    GameEvents::Of(*this).NotificationEventTrigger(notice);
     return;
   }
   SaveData::SaveSet(NAME_KEY, name);

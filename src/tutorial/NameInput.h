@@ -19,6 +19,7 @@ class NameInput : public ComponentT<NameInput> {
   static constexpr const char* EMPTY_NAME = "Please enter a name";
   static constexpr const char* PLACEHOLDER = "Your factory's name";
   static constexpr float CARET_SECONDS = 0.5f;
+  static constexpr float NOTICE_HEIGHT = 0.25f;  // of the screen, from the bottom
 
   Text* fieldText = nullptr;
   std::string factoryName;

@@ -1,6 +1,8 @@
 // SpeechBubble: showing, filling and placing the bubble. See SpeechBubble.h.
 #include "tutorial/SpeechBubble.h"
 
+#include <algorithm>
+
 #include "platform/camera/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UI.h"
@@ -23,11 +25,22 @@ void SpeechBubble::ShowNext(bool _show) {
 void SpeechBubble::PlaceAwayFrom(const std::optional<Rect>& _target) {
   auto* rt = gameObject()->GetComponent<RectTransform>();
   if (!rt) return;
-  const bool targetLow =
-      _target && _target->Center().y < static_cast<float>(Screen::height()) * 0.5f;
-  // The bubble's own height decides how far in from the edge its middle sits.
+  Canvas* canvas = rt->canvas();
+  const float ppu = canvas ? canvas->UnitsToPixels() : 1;
   const float half = rt->sizeDelta.y / 2;
-  if (targetLow) {
+  const float screenW = static_cast<float>(Screen::width());
+  const float screenH = static_cast<float>(Screen::height());
+  // How much of the target a place would cover (a point target counts as a line).
+  auto covered = [&](float _low, float _high) {
+    if (!_target) return 0.0f;
+    const float w = rt->sizeDelta.x * ppu, x0 = (screenW - w) / 2;
+    const float dx = std::min(x0 + w, _target->x + _target->width) - std::max(x0, _target->x);
+    const float dy = std::min(_high, _target->y + _target->height) - std::max(_low, _target->y);
+    return std::max(0.0f, dx + 1) * std::max(0.0f, dy + 1);
+  };
+  const float topHigh = screenH - TOP_MARGIN * ppu, topLow = topHigh - 2 * half * ppu;
+  const float bottomLow = BOTTOM_MARGIN * ppu, bottomHigh = bottomLow + 2 * half * ppu;
+  if (covered(topLow, topHigh) < covered(bottomLow, bottomHigh)) {
     rt->anchorMin = rt->anchorMax = {0.5f, 1.0f};
     rt->anchoredPosition = {0, -TOP_MARGIN - half};
   } else {

@@ -17,8 +17,9 @@ class GameObject;
 
 class SpeechBubble : public ComponentT<SpeechBubble> {
  public:
-  // Canvas units between the bubble and the screen's edge (past the top and bottom bars).
-  static constexpr float TOP_MARGIN = 260, BOTTOM_MARGIN = 230;
+  // Canvas units between the bubble and the screen's edge: over the top bar, or above the
+  // bottom bar.
+  static constexpr float TOP_MARGIN = 24, BOTTOM_MARGIN = 230;
   // Where the next button's middle sits, in from the bubble's lower right corner.
   static constexpr Vec2 NEXT_INSET{150, 40};
 
@@ -29,7 +30,8 @@ class SpeechBubble : public ComponentT<SpeechBubble> {
   void DisplaySpeechBubble(bool _oldState, bool _newState);
   void SetText(const std::string& _text);
   void ShowNext(bool _show);
-  // Keeps clear of the step's target (screen pixels), or stays low when there is none.
+  // Keeps clear of the step's target (screen pixels): at the top or the bottom, whichever
+  // covers less of it; low when there is none.
   void PlaceAwayFrom(const std::optional<Rect>& _target);
 
   const std::string& text() const;

@@ -2,6 +2,8 @@
 // TutorialGuide.h.
 #include "tutorial/TutorialGuide.h"
 
+#include <algorithm>
+
 #include "core/DesignEvents.h"
 #include "core/ErrorEvents.h"
 #include "core/GameEvents.h"
@@ -217,14 +219,24 @@ void TutorialGuide::Start() {
 }
 
 void TutorialGuide::Update() {
-  // The bubble keeps clear of what the step points at, wherever that is this frame.
+  // The bubble keeps clear of what the step points at, wherever that is this frame: the
+  // masks' windows and the hands' paths.
   if (SpeechBubble* bubble = speechBubble.get(); bubble && isTutorialActive) {
     std::optional<Rect> focus;
+    auto add = [&focus](const Rect& _r) {
+      if (!focus) {
+        focus = _r;
+        return;
+      }
+      const float x0 = std::min(focus->x, _r.x), y0 = std::min(focus->y, _r.y);
+      const float x1 = std::max(focus->x + focus->width, _r.x + _r.width);
+      const float y1 = std::max(focus->y + focus->height, _r.y + _r.height);
+      focus = Rect{x0, y0, x1 - x0, y1 - y0};
+    };
     for (const auto* ref : {&tutorialMaskUI, &tutorialMaskScene})
-      if (const TutorialMask* m = ref->get(); m && !focus && m->window()) focus = m->window();
+      if (const TutorialMask* m = ref->get(); m && m->window()) add(*m->window());
     for (const auto* ref : {&tutorialHandUI, &tutorialHandScene})
-      if (const TutorialHand* h = ref->get(); h && !focus && h->shownAt())
-        focus = Rect{h->shownAt()->x, static_cast<float>(Screen::height()) - h->shownAt()->y, 0, 0};
+      if (const TutorialHand* h = ref->get(); h && h->path()) add(*h->path());
     bubble->PlaceAwayFrom(focus);
   }
 #if defined(MM_DEVELOPER) && MM_DEVELOPER

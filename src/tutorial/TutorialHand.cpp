@@ -1,6 +1,7 @@
 // TutorialHand: the hand's loop and its place on screen. See TutorialHand.h.
 #include "tutorial/TutorialHand.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/camera/Camera.h"
@@ -48,6 +49,7 @@ void TutorialHand::SetTween(const TutorialTarget& _start, const TutorialTarget& 
 void TutorialHand::Hide() {
   start_ = end_ = TutorialTarget{};
   shownAt_.reset();
+  path_.reset();
   gameObject()->SetActive(false);
 }
 
@@ -58,10 +60,12 @@ void TutorialHand::Update() {
   const auto to = scene ? ResolveTutorialTarget(*scene, end_) : std::nullopt;
   // A target that went (hidden, destroyed, scrolled away) leaves nothing to point at.
   shownAt_.reset();
+  path_.reset();
   if (picture) picture->SetEnabled(from.has_value());
   if (!from) return;
-  const Vec2 a = from->Center();
-  const HandPose pose = PoseAt(seconds_, a, to ? to->Center() : a);
+  const Vec2 a = from->Center(), b = to ? to->Center() : a;
+  const HandPose pose = PoseAt(seconds_, a, b);
+  path_ = Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
   auto* rt = gameObject()->GetComponent<RectTransform>();
   Canvas* canvas = rt ? rt->canvas() : nullptr;
   const float ppu = canvas ? canvas->UnitsToPixels() : 1;

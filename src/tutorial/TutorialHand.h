@@ -43,6 +43,8 @@ class TutorialHand : public ComponentT<TutorialHand> {
   // and its screen position in top-left pixels; nothing while it shows no hand.
   const TutorialTarget& start() const { return start_; }
   std::optional<Vec2> shownAt() const { return shownAt_; }
+  // The stretch of screen the loop covers (lower-left pixels), start to end.
+  std::optional<Rect> path() const { return path_; }
 
   void Update() override;
   const char* TypeName() const override { return "TutorialHand"; }
@@ -51,6 +53,7 @@ class TutorialHand : public ComponentT<TutorialHand> {
   TutorialTarget start_, end_;
   float seconds_ = 0;
   std::optional<Vec2> shownAt_;
+  std::optional<Rect> path_;
 };
 
 }  // namespace mm

@@ -65,7 +65,8 @@ void TutorialMask::Update() {
   // Nothing to frame: no shade, and so nothing blocked.
   for (Image* shade : shades)
     if (shade) shade->SetEnabled(window_.has_value());
-  if (frame) frame->SetEnabled(window_.has_value());
+  for (Image* rim : rims)
+    if (rim) rim->SetEnabled(window_.has_value());
   if (!window_) return;
   auto* rt = gameObject()->GetComponent<RectTransform>();
   Canvas* canvas = rt ? rt->canvas() : nullptr;
@@ -77,7 +78,11 @@ void TutorialMask::Update() {
   Place(shades[1], 0, 0, W, w.y);
   Place(shades[2], 0, w.y, w.x, w.height);
   Place(shades[3], w.x + w.width, w.y, W - (w.x + w.width), w.height);
-  Place(frame, w.x, w.y, w.width, w.height);
+  const float t = RIM;
+  Place(rims[0], w.x - t, w.y + w.height, w.width + 2 * t, t);
+  Place(rims[1], w.x - t, w.y - t, w.width + 2 * t, t);
+  Place(rims[2], w.x - t, w.y, t, w.height);
+  Place(rims[3], w.x + w.width, w.y, t, w.height);
 }
 
 }  // namespace mm

@@ -3,7 +3,7 @@
 // start and end together for a drag), and the dark part takes the taps, so only what the
 // window frames can be used. Like the hand it finds its targets again every frame; with none
 // to frame it shows nothing and blocks nothing.
-// Owns: the step's targets. Relies on: TutorialTargets, four dark panels and a frame built
+// Owns: the step's targets. Relies on: TutorialTargets, four dark panels and a rim built
 // under it (TutorialScene), its canvas.
 #pragma once
 #include <array>
@@ -27,8 +27,10 @@ class TutorialMask : public ComponentT<TutorialMask> {
   // The window, in screen pixels, around the resolved start and (optional) end.
   static Rect WindowFor(const Rect& _start, const std::optional<Rect>& _end);
 
+  static constexpr float RIM = 8;  // canvas units: the width of the window's bright rim
+
   std::array<Image*, 4> shades{};  // above, below, left and right of the window
-  Image* frame = nullptr;          // the bright rim of the window
+  std::array<Image*, 4> rims{};    // the bright rim: its top, bottom, left and right
 
   void SetGameobject(const TutorialTarget& _start);
   void SetTween(const TutorialTarget& _start, const TutorialTarget& _end);
