@@ -33,7 +33,8 @@ nlohmann::json TutorialSection() {
     const char* key = TutorialData::Info(id)->saveKey;
     keys[key] = PlayerPrefs::HasKey(key) ? nlohmann::json(PlayerPrefs::GetInt(key, -1)) : nullptr;
   }
-  if (!guide) return {{"present", false}, {"keys", keys}};
+  const nlohmann::json name = PlayerPrefs::GetString("player_name");
+  if (!guide) return {{"present", false}, {"keys", keys}, {"playerName", name}};
   const TutorialSteps* step = guide->CurrentStep();
   const SpeechBubble* bubble = guide->speechBubble.get();
   const NameInput* entry = guide->nameInput.get();
@@ -54,7 +55,8 @@ nlohmann::json TutorialSection() {
           {"nameInput", entry && entry->gameObject()->activeInHierarchy()
                             ? nlohmann::json(entry->factoryName)
                             : nullptr},
-          {"keys", keys}};
+          {"keys", keys},
+          {"playerName", name}};
 }
 }  // namespace
 
