@@ -16,7 +16,11 @@ nlohmann::json Hand(const TutorialHand* _hand) {
   if (!_hand || !_hand->shownAt()) return nullptr;
   const TutorialTarget& t = _hand->start();
   nlohmann::json target = t.object.empty() ? nlohmann::json(nullptr) : nlohmann::json(t.object);
-  return {{"target", target}, {"screen", {_hand->shownAt()->x, _hand->shownAt()->y}}};
+  const Vec2 at = *_hand->shownAt(), from = *_hand->startAt(), to = *_hand->endAt();
+  return {{"target", target},
+          {"screen", {at.x, at.y}},
+          {"from", {from.x, from.y}},
+          {"to", {to.x, to.y}}};
 }
 
 // The mask's clear window in top-left pixels: [x, y, width, height].

@@ -50,6 +50,8 @@ void TutorialHand::Hide() {
   start_ = end_ = TutorialTarget{};
   shownAt_.reset();
   path_.reset();
+  startAt_.reset();
+  endAt_.reset();
   gameObject()->SetActive(false);
 }
 
@@ -61,6 +63,8 @@ void TutorialHand::Update() {
   // A target that went (hidden, destroyed, scrolled away) leaves nothing to point at.
   shownAt_.reset();
   path_.reset();
+  startAt_.reset();
+  endAt_.reset();
   if (picture) picture->SetEnabled(from.has_value());
   if (!from) return;
   const Vec2 a = from->Center(), b = to ? to->Center() : a;
@@ -71,7 +75,10 @@ void TutorialHand::Update() {
   const float ppu = canvas ? canvas->UnitsToPixels() : 1;
   if (rt) rt->anchoredPosition = pose.position * (1 / ppu);
   gameObject()->transform.localScale = Vec3{pose.scale, pose.scale, 1};
-  shownAt_ = Vec2{pose.position.x, static_cast<float>(Screen::height()) - pose.position.y};
+  const float h = static_cast<float>(Screen::height());
+  shownAt_ = Vec2{pose.position.x, h - pose.position.y};
+  startAt_ = Vec2{a.x, h - a.y};
+  endAt_ = Vec2{b.x, h - b.y};
 }
 
 }  // namespace mm

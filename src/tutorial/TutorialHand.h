@@ -43,6 +43,9 @@ class TutorialHand : public ComponentT<TutorialHand> {
   // and its screen position in top-left pixels; nothing while it shows no hand.
   const TutorialTarget& start() const { return start_; }
   std::optional<Vec2> shownAt() const { return shownAt_; }
+  // Where the loop starts and ends this frame (top-left pixels): the same spot for a press.
+  std::optional<Vec2> startAt() const { return startAt_; }
+  std::optional<Vec2> endAt() const { return endAt_; }
   // The stretch of screen the loop covers (lower-left pixels), start to end.
   std::optional<Rect> path() const { return path_; }
 
@@ -54,6 +57,7 @@ class TutorialHand : public ComponentT<TutorialHand> {
   float seconds_ = 0;
   std::optional<Vec2> shownAt_;
   std::optional<Rect> path_;
+  std::optional<Vec2> startAt_, endAt_;
 };
 
 }  // namespace mm
