@@ -1,7 +1,7 @@
 // The tutorial's presentation over the real interface: the mask darkens everything but a
 // window on its target and takes the taps around it, the hand sits on the target and
-// follows it, and a target that goes (hidden, destroyed) hides both without holding up the
-// step.
+// follows it, a target that goes (hidden, destroyed) hides both without holding up the
+// step, and the back key waits while a step holds the ordinary controls.
 #include <gtest/gtest.h>
 
 #include "core/GameEvents.h"
@@ -107,6 +107,18 @@ TEST_F(TutorialPresentationTest, ATargetThatGoesHidesTheHandAndStillLetsItsStepC
     guide_->NextStepTrigger(3);
     EXPECT_EQ(guide_->currentStep, 1);
   }
+}
+
+TEST_F(TutorialPresentationTest, TheBackKeyWaitsWhileAStepHoldsTheOrdinaryControls) {
+  Run({Pointing("NavButton 0")});
+  ui().OpenMenu(static_cast<int>(MenuIndex::Quests));
+  Frames(2);
+  Back();
+  EXPECT_TRUE(ui().IsMenuOpen(static_cast<int>(MenuIndex::Quests)));
+  guide_->CloseTutorial();
+  Back();
+  Frames(2);
+  EXPECT_FALSE(ui().IsMenuOpen(static_cast<int>(MenuIndex::Quests)));
 }
 
 }  // namespace
