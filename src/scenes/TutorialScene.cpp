@@ -19,7 +19,7 @@ namespace {
 constexpr int TUTORIAL_ORDER = 280;  // over the pop-ups (250), under the notices (300)
 const Vec2 kMid{0.5f, 0.5f}, kLowLeft{0, 0};
 const Color INK = Color::Hex(0x2A2238);
-const Color SHADE = Color::Hex(0x140E22, 0.66f);
+const Color SHADE = Color::Hex(0x140E22, 0.7f);
 const Color RIM = Color::Hex(0xFFD23A);
 
 TutorialMask* BuildMask(GameObject* _parent, const std::string& _name) {
