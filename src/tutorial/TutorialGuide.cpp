@@ -66,7 +66,8 @@ int TutorialGuide::ReadTutorialKey(const std::string& _key) {
 }
 
 void TutorialGuide::ActivateTutorial(int _id) {
-  if (isTutorialActive) return;
+  // A pop-up closed by this start may ask for its own tutorial: this start goes first.
+  if (isTutorialActive || starting_) return;
   const TutorialInfo* info = TutorialData::Info(_id);
   if (!info) {
     SendErrorEvent(ErrorSeverity::Error, "No tutorial " + std::to_string(_id) + " to start");
@@ -78,7 +79,11 @@ void TutorialGuide::ActivateTutorial(int _id) {
   if (steps.empty()) return;
   if (ReadTutorialKey(info->saveKey) == 1) return;
   SaveData::SaveSet(info->saveKey, 1);
-  if (info->clearsScreen) SceneContext::Of(*this).Links<TutorialLinks>().closeAllMenusAndPopups();
+  if (info->clearsScreen) {
+    starting_ = true;
+    SceneContext::Of(*this).Links<TutorialLinks>().closeAllMenusAndPopups();
+    starting_ = false;
+  }
   tutorialEventID = info->stage;
   tutorialID = _id;
   SaveData::SaveGame();

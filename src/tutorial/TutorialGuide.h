@@ -97,6 +97,7 @@ class TutorialGuide : public ComponentT<TutorialGuide> {
   void Present(const TutorialSteps& _step, bool _oldBubble, bool _first);
   void HidePresentation();
   void Subscribe(bool _on);
+  bool starting_ = false;  // clearing the screen for a start
 };
 
 }  // namespace mm

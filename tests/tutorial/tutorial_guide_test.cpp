@@ -13,6 +13,7 @@
 #include "support/CoreFixture.h"
 #include "tutorial/NameInput.h"
 #include "tutorial/TutorialGuide.h"
+#include "tutorial/TutorialLinks.h"
 
 namespace mm {
 namespace {
@@ -230,6 +231,16 @@ TEST_F(TutorialGuideTest, AnEmptyNameIsRefusedAndANameEndsTheTutorial) {
   EXPECT_EQ(PlayerPrefs::GetString("player_name"), "Cog & Co");
   EXPECT_FALSE(Active(-1));
   EXPECT_FALSE(entry->gameObject()->activeSelf());
+}
+
+TEST_F(TutorialGuideTest, APopUpClosedByAStartCannotStartATutorialOfItsOwn) {
+  // The screen's clearing closes a panel whose close asks for tutorial 5.
+  TutorialGuide* guide = guide_;
+  SceneContext::Of(*guide).Links<TutorialLinks>().closeAllMenusAndPopups.Connect(
+      [guide] { guide->ActivateTutorial(5); });
+  guide->ActivateTutorial(1);
+  EXPECT_TRUE(Active(1));
+  EXPECT_EQ(PlayerPrefs::GetInt("introTutorial2"), 0);
 }
 
 }  // namespace
