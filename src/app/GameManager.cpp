@@ -48,6 +48,9 @@ void GameManager::CameraSize(bool _inMachine) {
 
 void GameManager::Update() {
   if (!Input::GetBackKeyUp()) return;
+  // A tutorial step that holds the ordinary controls holds the back key too: closing the
+  // panel or the close-up it points into would leave the step with nothing to do.
+  if (TutorialGuide::IsTutorialComponentDisabled(*this, tutorial::ORDINARY_CONTROL)) return;
   SceneContext& context = SceneContext::Of(*this);
   UIMain* ui = context.Find<UIMain>();
   MergeController* merge = context.Find<MergeController>();

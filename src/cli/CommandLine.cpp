@@ -30,7 +30,9 @@
 #include "platform/services/DesktopServices.h"
 #include "platform/services/ErrorLog.h"
 #include "scenes/GameScenes.h"
+#include "scenes/MainScene.h"
 #include "sound/SoundBank.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm {
 namespace {
@@ -222,6 +224,14 @@ int RunMergeMill(int argc, char** argv) {
 
   Engine engine(std::move(config));
   backend->Attach(engine);
+  // The tutorial's run switch: the game starting its own tutorials (a table's first entry for
+  // a scene is the one built).
+  if (opt.startTutorials)
+    engine.RegisterScene(kMainSceneIndex, kMainSceneName, [](Scene& _scene) {
+      BuildMainScene(_scene);
+      if (GameObject* root = _scene.Find("Tutorial"))
+        if (auto* guide = root->GetComponent<TutorialGuide>()) guide->startTutorialsFromGame = true;
+    });
   RegisterGameScenes(engine);
   RegisterGameStateDump();
   engine.LoadScene(kSplashSceneIndex);
@@ -272,6 +282,14 @@ int RunMergeMill(int argc, char** argv) {
     if (engine.paused() && backend->headless() && player.done()) {
       // A script that leaves the game paused: a phone would stay asleep; end the run.
       break;
+    }
+  }
+  if (!opt.newSavePastIntroDir.empty()) {
+    if (engine.activeScene() && engine.activeScene()->name() == kMainSceneName) {
+      TutorialGuide::MarkIntroFinished(TutorialGuide::PAST_INTRO_NAME);
+    } else {
+      std::fprintf(stderr, "mergemill: --new-save-past-intro: the factory did not open\n");
+      status = 1;
     }
   }
   if (!opt.screenshotPath.empty() && !backend->SaveScreenshot(engine, opt.screenshotPath, &error)) {

@@ -14,6 +14,7 @@
 #include "cli/RewardStateDump.h"
 #include "cli/SlotStateDump.h"
 #include "cli/StateDump.h"
+#include "cli/TutorialStateDump.h"
 #include "cli/VisitorStateDump.h"
 #include "core/Currency.h"
 #include "core/EventQueue.h"
@@ -278,6 +279,7 @@ void RegisterGameStateDump() {
   RegisterCompetitionStateDump();
   RegisterSlotStateDump();
   RegisterVisitorStateDump();
+  RegisterTutorialStateDump();
 }
 
 }  // namespace mm

@@ -94,7 +94,11 @@ std::string UsageText() {
          "  --report DIR             where the lab writes its tables and plots (default .)\n"
          "  --export-save FILE       write the save as JSON to FILE and exit\n"
          "  --import-save FILE       check FILE (an export) and make it the save, keeping the\n"
-         "                           old one beside it; refused with exit 2 if anything is wrong\n";
+         "                           old one beside it; refused with exit 2 if anything is wrong\n"
+         "  --new-save-past-intro DIR  write the save a player has just after the intro into\n"
+         "                           DIR (which must hold no save yet) and exit\n"
+         "  --start-tutorials        the game starts its tutorials by itself: the intro on a\n"
+         "                           fresh save, the level lessons (soon the default)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -243,6 +247,19 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "--import-save: '" + o.importSavePath + "' is not a file";
         return std::nullopt;
       }
+    } else if (a == "--new-save-past-intro") {
+      if (!value(o.newSavePastIntroDir)) return std::nullopt;
+      if (o.newSavePastIntroDir.empty()) {
+        error = "--new-save-past-intro: empty path";
+        return std::nullopt;
+      }
+      std::error_code ec;
+      if (std::filesystem::exists(o.newSavePastIntroDir + "/save.db", ec)) {
+        error = "--new-save-past-intro: '" + o.newSavePastIntroDir + "' already holds a save";
+        return std::nullopt;
+      }
+    } else if (a == "--start-tutorials") {
+      o.startTutorials = true;
     } else {
       error = "unknown option '" + a + "' (see --help)";
       return std::nullopt;
@@ -256,6 +273,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   if (!o.exportSavePath.empty() && !o.importSavePath.empty()) {
     error = "--export-save and --import-save: one at a time";
     return std::nullopt;
+  }
+  // The save past the intro is made headless, in its own folder, in the second it takes the
+  // game to reach its factory.
+  if (!o.newSavePastIntroDir.empty()) {
+    o.saveDir = o.newSavePastIntroDir;
+    o.headless = true;
+    o.seconds = 1.0;
+    o.scriptPath.clear();
+    o.screenshotPath.clear();
   }
   return o;
 }

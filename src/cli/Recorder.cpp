@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "cli/Script.h"
 #include "platform/engine/Engine.h"
 
 namespace mm {
@@ -61,6 +62,14 @@ void Recorder::OnInput(const InputEvent& _event) {
     case InputEvent::Type::PointerUp: kind = Kind::Up; break;
     case InputEvent::Type::BackKey: kind = Kind::Back; break;
     case InputEvent::Type::Key: kind = Kind::Key; break;
+    case InputEvent::Type::Text: {
+      // Typed text goes to the field on show, as the keyboard's does; it is kept aside so
+      // that an entry stays small.
+      const bool room = !full() && (bound_ == 0 || entries_.size() < bound_);
+      if (room) texts_.push_back(_event.text);
+      Add({engine_.time().time, room ? double(texts_.size() - 1) : 0.0, 0, 0, Kind::Text, 0});
+      return;
+    }
   }
   Add({engine_.time().time, 0, _event.position.x, _event.position.y, kind, _event.key});
 }
@@ -120,6 +129,7 @@ std::string Recorder::Script(const std::vector<std::string>& _header) const {
         height = e.y;
         break;
       case Kind::Quit: line += "quit"; break;
+      case Kind::Text: line += "text " + EscapeTyped(texts_[size_t(e.value)]); break;
     }
     out += line + "\n";
   }

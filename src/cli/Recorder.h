@@ -56,10 +56,10 @@ class Recorder final : public InputObserver {
   int startHeight() const { return startHeight_; }
 
  private:
-  enum class Kind : uint8_t { Down, Move, Up, Back, Key, Pause, Resume, Step, Size, Quit };
+  enum class Kind : uint8_t { Down, Move, Up, Back, Key, Pause, Resume, Step, Size, Quit, Text };
   struct Entry {
     double time;   // game time of the coming frame
-    double value;  // resume: the absence; step: the frame's seconds
+    double value;  // resume: the absence; step: the frame's seconds; text: its index in texts_
     float x, y;    // pointer: lower-left pixels; size: width and height
     Kind kind;
     char key;
@@ -69,7 +69,8 @@ class Recorder final : public InputObserver {
   Engine& engine_;
   size_t bound_;
   std::vector<Entry> entries_;
-  double stoppedAt_ = -1;  // the game time where the bound was reached
+  std::vector<std::string> texts_;  // what text entries typed, by index
+  double stoppedAt_ = -1;           // the game time where the bound was reached
   int startWidth_ = 0, startHeight_ = 0;
   int width_ = 0, height_ = 0;
   double minimumLoadSeconds_ = 0;

@@ -1,6 +1,7 @@
 // Script parsing and playback.
 #include "cli/Script.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -39,6 +40,53 @@ std::string WithoutComment(const std::string& s) {
   return s;
 }
 }  // namespace
+
+// The text of a `type` line: "\\b" is a backspace, "\\xNN" the byte NN, "\\\\" a backslash.
+bool UnescapeTyped(const std::string& _in, std::string& _out) {
+  _out.clear();
+  for (size_t i = 0; i < _in.size(); ++i) {
+    if (_in[i] != '\\') {
+      _out += _in[i];
+      continue;
+    }
+    if (i + 1 >= _in.size()) return false;
+    const char e = _in[++i];
+    if (e == 'b') {
+      _out += '\b';
+    } else if (e == '\\') {
+      _out += '\\';
+    } else if (e == 'x' && i + 2 < _in.size() &&
+               std::isxdigit(static_cast<unsigned char>(_in[i + 1])) &&
+               std::isxdigit(static_cast<unsigned char>(_in[i + 2]))) {
+      _out += static_cast<char>(std::stoi(_in.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string EscapeTyped(const std::string& _text) {
+  std::string out;
+  for (const char c : _text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\b') {
+      out += "\\b";
+    } else if (b > ' ' && b < 0x7f && c != '#') {
+      out += c;
+    } else {
+      // Spaces (a line's text is trimmed), '#' (a comment) and every byte that is not
+      // printable ASCII, UTF-8 included, travel as \xNN.
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", b);
+      out += hex;
+    }
+  }
+  return out;
+}
 
 std::string PrintableText(const std::string& _text) {
   std::string out;
@@ -128,6 +176,18 @@ std::optional<Script> ParseScriptFile(const std::string& text, std::string& erro
                : verb == "release" ? ScriptLine::Verb::Release
                                    : ScriptLine::Verb::Tap;
       if (!target()) return fail(verb + " needs 'X Y' (pixels >= 0) or an object name");
+    } else if (verb == "type") {
+      l.verb = ScriptLine::Verb::Type;
+      const size_t space = rest.find(' ');
+      l.byName = true;
+      l.objectName = rest.substr(0, space);
+      const std::string typed = space == std::string::npos ? "" : rest.substr(space + 1);
+      if (l.objectName.empty() || typed.empty() || !UnescapeTyped(typed, l.text))
+        return fail("type needs a field's name and the text (\\b, \\xNN and \\\\ escapes)");
+    } else if (verb == "text") {
+      l.verb = ScriptLine::Verb::Text;
+      if (rest.empty() || !UnescapeTyped(rest, l.text))
+        return fail("text needs what was typed (\\b, \\xNN and \\\\ escapes)");
     } else if (verb == "back" || verb == "pause" || verb == "quit") {
       if (!rest.empty()) return fail(verb + " takes nothing after it");
       l.verb = verb == "back"    ? ScriptLine::Verb::Back
@@ -240,7 +300,8 @@ bool ScriptPlayer::Apply(Engine& engine, std::string& error) {
         return false;
       }
       // A press on something the player could not touch would go elsewhere, or nowhere.
-      if (l.verb == ScriptLine::Verb::Press || l.verb == ScriptLine::Verb::Tap) {
+      if (l.verb == ScriptLine::Verb::Press || l.verb == ScriptLine::Verb::Tap ||
+          l.verb == ScriptLine::Verb::Type) {
         const std::string problem = TapProblemAt(engine, l.objectName, p);
         if (!problem.empty()) {
           error = "script line " + std::to_string(l.lineNumber) + ": " + problem + " at " +
@@ -277,6 +338,13 @@ bool ScriptPlayer::Apply(Engine& engine, std::string& error) {
         break;
       }
       case ScriptLine::Verb::Quit: engine.RequestQuit(); break;
+      case ScriptLine::Verb::Type:
+      case ScriptLine::Verb::Text: {
+        InputEvent typed{InputEvent::Type::Text, p};
+        typed.text = l.text;
+        q.Push(typed);
+        break;
+      }
       case ScriptLine::Verb::Pause:
         engine.Pause();
         pausedByScript_ = engine.paused();

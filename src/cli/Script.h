@@ -9,6 +9,9 @@
 //   2.0 tap ExtractorCopper        press there, release on the next frame
 //                                  (a press or tap on an object that is not on screen, or is
 //                                  covered by another interface element, fails the script)
+//   2.5 type NameInput/Field Mill  the keyboard types "Mill" into the text field on show
+//                                  (the field is named first, without spaces; in the text
+//                                  \b is a backspace and \xNN a byte, so any UTF-8 can be typed)
 //   3.0 back                       the back key
 //   3.2 key u                      a letter or digit key (lower case)
 //   4.0 pause                      the application is paused
@@ -38,7 +41,10 @@ namespace mm {
 class Engine;
 
 struct ScriptLine {
-  enum class Verb { Press, Move, Release, Tap, Back, Key, Pause, Resume, Step, Size, Quit } verb;
+  // clang-format off
+  enum class Verb { Press, Move, Release, Tap, Back, Key, Pause, Resume, Step, Size, Quit, Type,
+                    Text } verb;
+  // clang-format on
   double time = 0;
   bool byName = false;
   std::string objectName;
@@ -48,6 +54,7 @@ struct ScriptLine {
   double step = 0;            // step: the frame's game time
   char key = 0;               // key
   int width = 0, height = 0;  // size
+  std::string text;           // type, text: the bytes typed
   int lineNumber = 0;
 };
 
@@ -84,6 +91,12 @@ class ScriptPlayer {
   bool pausedByScript_ = false;
   std::optional<double> step_;
 };
+
+// The escapes of the `type` and `text` lines: \b a backspace, \xNN the byte NN, \\ a
+// backslash. UnescapeTyped refuses a stray backslash; EscapeTyped writes any bytes so that
+// UnescapeTyped gives them back, with no space or '#' left bare.
+bool UnescapeTyped(const std::string& _in, std::string& _out);
+std::string EscapeTyped(const std::string& _text);
 
 // The text with every byte that is not printable ASCII (and the backslash) written as \xNN,
 // safe to show on a terminal.

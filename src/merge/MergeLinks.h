@@ -36,9 +36,8 @@ struct MergeLinks : LinkTable {
   Link<void(int)> setupPrestigeUI{this, "merge.setupPrestigeUI"};
   // The claim panel for a production-slot reward of that amount.
   Link<void(int, int)> claimProductionSlot{this, "merge.claimProductionSlot"};
-  // TutorialGuide's ActivateTutorial(id). Left open on purpose: the tutorial guide holds no
-  // step lists yet and starts no tutorial, so there is nothing to connect it to.
-  Link<void(int)> activateTutorial{this, "merge.activateTutorial", LinkNeed::Optional};
+  // A tutorial asked of the TutorialGuide (RequestTutorial(id)): the full board's lesson.
+  Link<void(int)> activateTutorial{this, "merge.activateTutorial"};
   // The world scroller: StopMovement, and whether the finger was dragging the world.
   Link<void()> stopWorldMovement{this, "merge.stopWorldMovement"};
   Link<bool()> worldScrolling{this, "merge.worldScrolling"};

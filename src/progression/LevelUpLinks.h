@@ -12,8 +12,8 @@ struct LevelUpLinks : LinkTable {
   Link<void()> cancelUpEvent{this, "levelUp.cancelUpEvent"};
   // The cloud effect over the machine a level opens.
   Link<void(int)> cloud{this, "levelUp.cloud"};
-  // TutorialGuide's ActivateTutorial. Open: the tutorial guide starts no tutorial yet.
-  Link<void(int)> activateTutorial{this, "levelUp.activateTutorial", LinkNeed::Optional};
+  // The tutorial the level selects, asked of the TutorialGuide (RequestTutorial).
+  Link<void(int)> activateTutorial{this, "levelUp.activateTutorial"};
   // The factory shop: whether a level is one of its ShopUpgradeIds (false announces no new
   // look), its picture index for a level (GetSpriteIndex) and its ChangeAppearance.
   Link<bool(int)> isShopUpgradeLevel{this, "levelUp.isShopUpgradeLevel"};

@@ -39,6 +39,7 @@
 #include "scenes/TapBonusScreen.h"
 #include "scenes/TimeWarpScene.h"
 #include "scenes/TopBarScene.h"
+#include "scenes/TutorialScene.h"
 #include "scenes/WorldScroll.h"
 #include "ui/SaveWarningBanner.h"
 #include "ui/UIMain.h"
@@ -79,8 +80,6 @@ void BuildMainScene(Scene& scene) {
   managers->AddComponent<Balancing>();
   managers->AddComponent<GameManager>();
   managers->AddComponent<SaveData>();
-  // After GameManager and SaveData: their pause and quit saves come first.
-  managers->AddComponent<IntroRestart>();
   managers->AddComponent<Currency>();
   managers->AddComponent<EventQueue>();
   // The daily gems and the income estimate run on its fixed step.
@@ -129,6 +128,13 @@ void BuildMainScene(Scene& scene) {
   BuildTimeWarp(scene);
   // The floor's moving life: machine parts, traffic, the pond, boost sparkles.
   BuildScenery(scene, floor, layout);
+  // The tutorial's guide and presentation, over the interface. Its startTutorialsFromGame
+  // stays off (the intro does not start by itself) until the test suite starts from a save
+  // past the intro.
+  BuildTutorial(scene);
+  // Last of all the components: every pause and quit save (the game manager's, the save's,
+  // the machines' boards) comes before the erase of an intro left half-played.
+  managers->AddComponent<IntroRestart>();
   // Last: every link between the parts just built, in one place.
   ConnectMainSceneLinks(scene, floor);
 }

@@ -47,6 +47,7 @@
 #include "progression/PrestigeLinks.h"
 #include "progression/PrestigeSystem.h"
 #include "progression/PrestigeUI.h"
+#include "progression/PrestigeUILinks.h"
 #include "progression/StatsLinks.h"
 #include "rewards/CashRedirectUI.h"
 #include "rewards/ClaimPanelUI.h"
@@ -61,6 +62,8 @@
 #include "rewards/SpinManager.h"
 #include "rewards/TapEventsLinks.h"
 #include "scenes/FactoryFloor.h"
+#include "tutorial/TutorialGuide.h"
+#include "tutorial/TutorialLinks.h"
 #include "ui/AudioManager.h"
 #include "ui/InterfaceLinks.h"
 #include "ui/ScreenScroller.h"
@@ -115,8 +118,8 @@ void ConnectPrestige(SceneContext& _context, const FactoryFloorParts& _floor) {
 }
 
 // The level-up panel: the board's drag, the cloud over a new machine, the shop's new look. Its
-// tutorial link stays open (the tutorial guide starts no tutorial yet), and so do the prestige
-// tab's (see PrestigeUILinks.h) and the statistics sheet's battery link (the dispenser is not
+// tutorial link is the tutorial's (ConnectTutorial); the prestige tab's star stays open (see
+// PrestigeUILinks.h), and so does the statistics sheet's battery link (the dispenser is not
 // built yet; the upgrades link belongs to the splash scene).
 void ConnectLevelUp(SceneContext& _context) {
   LevelUpLinks& levelUp = _context.Links<LevelUpLinks>();
@@ -262,7 +265,7 @@ void ConnectMerge(SceneContext& _context) {
   });
   merge.stopWorldMovement.Connect(&ScreenScroller::StopWorldMovement);
   merge.worldScrolling.Connect(&ScreenScroller::IsWorldScrolling);
-  // openMachineUI and activateTutorial stay open: see MergeLinks.h.
+  // openMachineUI stays open: see MergeLinks.h; activateTutorial is ConnectTutorial's.
 
   ControllerLinks& controller = _context.Links<ControllerLinks>();
   controller.triggerCoinBoxPanel.Connect([&_context](int) {
@@ -464,6 +467,37 @@ void ConnectVisitors(SceneContext& _context) {
   });
 }
 
+// ---------------------------------------------------------------- tutorial
+
+// A claim that closes with nothing behind it asks for the tutorial its level selects; the
+// guide is found when it asks, so nothing holds the guide.
+void RequestTutorialFromClaim(int _id) {
+  if (TutorialGuide* guide = SceneContext::FindActive<TutorialGuide>()) guide->RequestTutorial(_id);
+}
+
+// The game's own tutorial starters (the level rule of the level-up and claim panels, a full
+// board, the prestige tab) ask the guide, which starts them only while its switch is on; a
+// tutorial clears the screen through the interface's own closes.
+void ConnectTutorial(SceneContext& _context, Scene& _scene) {
+  auto request = [&_context](int _id) {
+    if (TutorialGuide* guide = _context.Find<TutorialGuide>()) guide->RequestTutorial(_id);
+  };
+  _context.Links<LevelUpLinks>().activateTutorial.Connect(request);
+  _context.Links<MergeLinks>().activateTutorial.Connect(request);
+  _context.Links<PrestigeUILinks>().activateTutorial.Connect(request);
+  _context.Links<TutorialLinks>().closeAllMenusAndPopups.Connect([&_context] {
+    if (UIMain* ui = _context.Find<UIMain>()) {
+      ui->CloseAllMenus();
+      ui->CloseAllPopups();
+    }
+  });
+  // The claim panel's event is a list of listeners, joined while the scene is built.
+  _scene.ForEachComponent([](Component& _c) {
+    if (auto* panel = dynamic_cast<ClaimPanelUI*>(&_c))
+      panel->activateTutorialEvent.Add(Listener<int>::Of(&RequestTutorialFromClaim));
+  });
+}
+
 }  // namespace
 
 void ConnectInterfaceLinks(Scene& _scene) { ConnectInterface(SceneContext::Of(_scene)); }
@@ -489,6 +523,7 @@ void ConnectMainSceneLinks(Scene& _scene, const FactoryFloorParts& _floor) {
   ConnectBatteries(context);
   ConnectSlots(context);
   ConnectVisitors(context);
+  ConnectTutorial(context, _scene);
   // In the player's build a link nothing connected is a fault worth hearing of.
   context.ReportUnconnectedLinks();
 }

@@ -29,6 +29,7 @@ inline constexpr int SINGLE_ITEM_BUY = 2;  // the item shop's single buy during 
 inline constexpr int DRILL_TAP = 2;        // the drill tapped during the second intro
 inline constexpr int UNBOX = 5;            // an item unpacked on the board
 inline constexpr int TAKE_FROM_PRODUCTION = 6;
+inline constexpr int NO_CONTROL = 9;      // a step that waits for its own panel (a card's close)
 inline constexpr int BACK_TO_WORLD = 10;  // navigation button 2
 
 }  // namespace mm::tutorial

@@ -1,8 +1,8 @@
 // The recorder at the input seam, in the process: a window's run (the SDL backend offscreen,
-// with the mouse as the finger, Escape, a letter key, focus lost and regained with the real
-// time away, a resize, a point between pixels and frames of uneven length) is written down, and its
-// script played into a fresh engine gives the same input state, game time and clock at every frame,
-// to the bit. Past its bound the recording stops and says so.
+// with the mouse as the finger, Escape, a letter key, typed text, focus lost and regained with the
+// real time away, a resize, a point between pixels and frames of uneven length) is written down,
+// and its script played into a fresh engine gives the same input state, game time and clock at
+// every frame, to the bit. Past its bound the recording stops and says so.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -25,6 +25,7 @@ struct Seen {
   double time;
   int64_t clock;
   int width, height;
+  std::string typed;
   bool operator==(const Seen&) const = default;
 };
 
@@ -40,7 +41,8 @@ Seen Look(Engine& _engine) {
           _engine.time().time,
           _engine.clock().Now().ticks,
           _engine.screen().width,
-          _engine.screen().height};
+          _engine.screen().height,
+          in.typed};
 }
 
 TEST(Recorder, AWindowsRunReplaysToTheSameFramesInputAndClock) {
@@ -95,6 +97,12 @@ TEST(Recorder, AWindowsRunReplaysToTheSameFramesInputAndClock) {
     engine.inputQueue().Push(key);
     sdl::PushBackKey();
     step();
+    // Typed text with the bytes a script line could lose: a space, '#', a backslash, a
+    // backspace, a control character and an emoji.
+    InputEvent typed{InputEvent::Type::Text, {}};
+    typed.text = "Cog # Co\\ \b\x01\xF0\x9F\x94\xA7 ";
+    engine.inputQueue().Push(typed);
+    step();
     step();
     recorder.OnQuit();
     script = recorder.Script({"a window's run"});
@@ -102,6 +110,7 @@ TEST(Recorder, AWindowsRunReplaysToTheSameFramesInputAndClock) {
   ASSERT_NE(script.find(" pause\n"), std::string::npos) << script;
   ASSERT_NE(script.find(" size 720 1280\n"), std::string::npos) << script;
   ASSERT_NE(script.find(" step "), std::string::npos) << script;
+  ASSERT_NE(script.find(" text Cog\\x20\\x23"), std::string::npos) << script;
 
   auto parsed = ParseScriptFile(script, error);
   ASSERT_TRUE(parsed) << error;

@@ -11,6 +11,7 @@ void InputQueue::Sample(InputState& s) {
   s.pointerUp = false;
   s.backKeyUp = false;
   s.keyDown = 0;
+  s.typed.clear();
   while (!events_.empty()) {
     InputEvent e = events_.front();
     bool transition = false;
@@ -32,6 +33,7 @@ void InputQueue::Sample(InputState& s) {
         break;
       case InputEvent::Type::BackKey: s.backKeyUp = true; break;
       case InputEvent::Type::Key: s.keyDown = e.key; break;
+      case InputEvent::Type::Text: s.typed += e.text; break;
     }
     events_.pop_front();
     if (transition) break;  // the rest waits for the next frame
@@ -53,5 +55,6 @@ bool Input::GetMouseButtonUp(int button) { return button == 0 && S().pointerUp; 
 Vec2 Input::mousePosition() { return S().pointerPosition; }
 bool Input::GetBackKeyUp() { return S().backKeyUp; }
 bool Input::GetKeyDown(char _key) { return _key != 0 && S().keyDown == _key; }
+const std::string& Input::typedText() { return S().typed; }
 
 }  // namespace mm

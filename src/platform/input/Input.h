@@ -4,6 +4,7 @@
 // seen as pressed this frame and released the next, so no tap is ever lost or half-seen.
 #pragma once
 #include <deque>
+#include <string>
 
 #include "platform/input/InputObserver.h"
 #include "platform/math/Vec.h"
@@ -11,9 +12,11 @@
 namespace mm {
 
 struct InputEvent {
-  enum class Type { PointerDown, PointerMove, PointerUp, BackKey, Key } type;
+  enum class Type { PointerDown, PointerMove, PointerUp, BackKey, Key, Text } type;
   Vec2 position;  // screen pixels, origin at the lower-left corner, y up
   char key = 0;   // Key: the letter or digit pressed, lower case
+  // Text: what the keyboard typed, UTF-8; a '\b' in it stands for one press of backspace.
+  std::string text;
 };
 
 struct InputState {
@@ -22,6 +25,7 @@ struct InputState {
   bool pointerUp = false;    // released this frame
   bool backKeyUp = false;    // the back key was released this frame
   char keyDown = 0;          // a letter or digit key pressed this frame (0: none)
+  std::string typed;         // text typed this frame, UTF-8 ('\b': a backspace)
   Vec2 pointerPosition;      // screen pixels, lower-left origin
   Vec2 pointerDelta;         // movement since the last frame
 };
@@ -62,6 +66,8 @@ class Input {
   static bool GetBackKeyUp();
   // A letter or digit key (lower case) pressed this frame; desktop keyboards only.
   static bool GetKeyDown(char _key);
+  // Text typed this frame (UTF-8, '\b' for a backspace), for the one text field on show.
+  static const std::string& typedText();
 };
 
 }  // namespace mm

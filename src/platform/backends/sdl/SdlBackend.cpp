@@ -350,7 +350,19 @@ class SdlBackend final : public Backend {
           key.key = char(e.key.keysym.sym);
           engine.inputQueue().Push(key);
         }
+        // Backspace edits the text field on show.
+        if (e.key.keysym.sym == SDLK_BACKSPACE) {
+          InputEvent erase{InputEvent::Type::Text, {}};
+          erase.text = "\b";
+          engine.inputQueue().Push(erase);
+        }
         break;
+      case SDL_TEXTINPUT: {
+        InputEvent typed{InputEvent::Type::Text, {}};
+        typed.text = e.text.text;
+        engine.inputQueue().Push(typed);
+        break;
+      }
       case SDL_KEYUP:
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
           engine.inputQueue().Push({InputEvent::Type::BackKey, {}});
