@@ -196,6 +196,8 @@ class SdlBackend final : public Backend {
     if (renderer_->Draw(engine, area_, !dirty_)) SDL_RenderPresent(sdlRenderer_);
     dirty_ = false;
     drawn_ = true;
+    // In the time the frame leaves before the next, texts of screens not yet open.
+    renderer_->PrepareAhead();
   }
 
   void RecordNextFrame() override { renderer_->RecordNextFrame(); }
