@@ -280,6 +280,10 @@ class SdlBackend final : public Backend {
     }
     if (pid == 0) {
       close(fds[0]);
+      // No typing here: in the plain C locale, without an input method, SDL's start skips
+      // reading the keyboard's compose tables, which took as long as the GL driver.
+      setenv("LC_ALL", "C", 1);
+      setenv("XMODIFIERS", "@im=none", 1);
       std::optional<std::string> name;
       if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) name = ProbeGlRenderer();
       const std::string& text = name ? *name : std::string();
