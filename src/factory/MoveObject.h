@@ -10,6 +10,7 @@ class MoveObject : public ComponentT<MoveObject> {
  public:
   Vec3 moveAxis{1, 0, 0};
   float speed = 1;
+  static constexpr bool REUSED_IN_PLACE = true;  // plain values only
   void Update() override;
   const char* TypeName() const override { return "MoveObject"; }
 };

@@ -3,6 +3,7 @@
 #include "core/Material.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "core/ItemData.h"
 #include "platform/draw/Sprite.h"
@@ -22,6 +23,13 @@ void PlaySound(int _clip) {
 SpriteRenderer* LayerOf(GameObject* _object, int _child) {
   GameObject* child = _object ? _object->GetChild(_child) : nullptr;
   return child ? child->GetComponent<SpriteRenderer>() : nullptr;
+}
+
+void AppendNumber(std::string& _to, int _value) {
+  char digits[16];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, _value);
+  (void)error;
+  _to.append(digits, end);
 }
 
 // The overlay sits in the lower right corner of the item, like a badge.
@@ -73,7 +81,12 @@ void Item::SetupItem(int _material, int _tier, int _prestige) {
   material = _material;
   tier = _tier;
   prestigeLevel = _prestige;
-  gameObject()->name = "Item - " + std::to_string(material) + " - " + std::to_string(tier);
+  // Written over the name in place: a reused good keeps the room its last name took.
+  std::string& name = gameObject()->name;
+  name.assign("Item - ");
+  AppendNumber(name, material);
+  name += " - ";
+  AppendNumber(name, tier);
   UpdateAppearance();
 }
 

@@ -81,6 +81,8 @@ class Item : public ComponentT<Item>, public BeltGood {
 
   void Awake() override;
   void OnCloned(const CloneMap& _map) override;
+  // Plain values and layer pointers that OnCloned moves: a sold good's memory makes the next.
+  static constexpr bool REUSED_IN_PLACE = true;
   const char* TypeName() const override { return "Item"; }
 
  private:

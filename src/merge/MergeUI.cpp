@@ -190,24 +190,46 @@ void MergeUI::CloseUI() {
 // ---------------------------------------------------------------- progress bar
 
 std::string MergeUI::ProgressText(float _perc, int _machineIndex, int _machineLevel) {
-  const std::string next = GameConstants::ReturnMaterialName(_machineIndex) + " lvl " +
-                           std::to_string(_machineLevel + 2);
+  std::string out;
+  WriteProgressText(out, _perc, _machineIndex, _machineLevel);
+  return out;
+}
+
+void MergeUI::WriteProgressText(std::string& _out, float _perc, int _machineIndex,
+                                int _machineLevel) {
+  _out.clear();
   // A full bar means the board is worth one item of the next tier, not that the machine has
   // it: two first items fill the first level's bar before any merge. The level comes with the
   // merge that makes that item, so a full bar asks for it, and no share short of full reads as
   // 100% (0.996 rounds up).
-  if (_perc >= 1) return "Merge to reach " + next;
-  const int shown = std::min(99, static_cast<int>(std::lround(std::max(0.0f, _perc) * 100.0f)));
-  return std::to_string(shown) + "% to " + next;
+  if (_perc >= 1) {
+    _out += "Merge to reach ";
+  } else {
+    const int shown = std::min(99, static_cast<int>(std::lround(std::max(0.0f, _perc) * 100.0f)));
+    _out += std::to_string(shown);
+    _out += "% to ";
+  }
+  _out += GameConstants::ReturnMaterialName(_machineIndex);
+  _out += " lvl ";
+  _out += std::to_string(_machineLevel + 2);
 }
 
 std::string MergeUI::TitleText(int _machineIndex, int _machineLevel) {
-  return GameConstants::ReturnMaterialName(_machineIndex) + " Merge Machine Lv." +
-         std::to_string(_machineLevel + 1);
+  std::string out;
+  WriteTitleText(out, _machineIndex, _machineLevel);
+  return out;
+}
+
+void MergeUI::WriteTitleText(std::string& _out, int _machineIndex, int _machineLevel) {
+  _out.clear();
+  _out += GameConstants::ReturnMaterialName(_machineIndex);
+  _out += " Merge Machine Lv.";
+  _out += std::to_string(_machineLevel + 1);
 }
 
 void MergeUI::SetProgressTexts(float _perc, int _machineLevel) {
-  SetBoth(progressTexts, ProgressText(_perc, machineIndex, _machineLevel));
+  WriteProgressText(textScratch_, _perc, machineIndex, _machineLevel);
+  SetBoth(progressTexts, textScratch_);
 }
 
 void MergeUI::SetFills(float _coloured, float _white) {
@@ -234,7 +256,8 @@ void MergeUI::UpdateProgressBar(bool _instant, float /*_newPerc*/, int _machineL
     else
       StartCoroutine(ProgressRoutine());
   }
-  SetBoth(titleTexts, TitleText(machineIndex, _machineLevel));
+  WriteTitleText(textScratch_, machineIndex, _machineLevel);
+  SetBoth(titleTexts, textScratch_);
 }
 
 Routine MergeUI::ProgressRoutine() {

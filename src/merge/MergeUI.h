@@ -118,6 +118,11 @@ class MergeUI : public ComponentT<MergeUI> {
   static std::string ProgressText(float _perc, int _machineIndex, int _machineLevel);
   // "<material> Merge Machine Lv.<L + 1>".
   static std::string TitleText(int _machineIndex, int _machineLevel);
+  // The same texts written over `_out`, which keeps its room: the view rewrites them for
+  // every good it makes.
+  static void WriteProgressText(std::string& _out, float _perc, int _machineIndex,
+                                int _machineLevel);
+  static void WriteTitleText(std::string& _out, int _machineIndex, int _machineLevel);
 
   void Awake() override;
   void Update() override;
@@ -136,6 +141,7 @@ class MergeUI : public ComponentT<MergeUI> {
   Routine ProgressRoutine();
   Sequence binSeq_, incomeSeq_;
   float incomeScale_ = 1;
+  std::string textScratch_;  // the progress and title texts as they are written
 };
 
 // Sets a text only when the string differs: a text that is set again unchanged is not

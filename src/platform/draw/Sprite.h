@@ -21,6 +21,7 @@ class SpriteRenderer : public ComponentT<SpriteRenderer> {
   // The part of the picture shown, in picture tiles: the default shows it once; a larger
   // window repeats it (x tiles across, y down) and its corner slides the pattern.
   Rect textureWindow{0, 0, 1, 1};
+  static constexpr bool REUSED_IN_PLACE = true;  // plain values only
   const char* TypeName() const override { return "SpriteRenderer"; }
 };
 

@@ -8,6 +8,7 @@
 // when it finishes, when it is stopped, or when its owner goes away.
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -56,6 +57,10 @@ struct RoutinePromise {
   std::suspend_always final_suspend() noexcept { return {}; }
   void return_void() {}
   void unhandled_exception() { throw; }
+  // Frames come from a small per-thread store of freed frames of the same size: the factory
+  // starts a routine for every good it makes, and the heap would see each one come and go.
+  static void* operator new(std::size_t _size);
+  static void operator delete(void* _frame, std::size_t _size) noexcept;
 };
 
 // Awaitables. They record what the routine waits for; the runner decides when to resume.

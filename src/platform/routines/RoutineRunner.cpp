@@ -1,12 +1,88 @@
-// RoutineRunner: resumes routines in start order and frees their frames when they end.
+// RoutineRunner: resumes routines in start order and frees their frames when they end; the
+// store of freed routine frames that new routines are made in.
 #include "platform/routines/RoutineRunner.h"
 
 #include <algorithm>
+#include <array>
+#include <new>
+#include <type_traits>
 
 #include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
 
 namespace mm {
+
+namespace {
+// Freed frames by size in steps of 64 bytes, each list linked through the frames themselves.
+// A list keeps a few frames only: enough for the routines a busy frame starts and ends, not
+// a reserve that grows with the longest scene. The store itself has no destructor, so a
+// routine freed late in a thread's exit still finds it; the thread's own closer hands the
+// kept frames back and sends later ones straight to the heap.
+struct FrameStore {
+  static constexpr std::size_t STEP = 64;
+  static constexpr std::size_t SIZES = 16;  // frames up to 1 KiB; larger ones go to the heap
+  static constexpr int KEPT_PER_SIZE = 32;
+  struct Free {
+    Free* next;
+  };
+  std::array<Free*, SIZES> free{};
+  std::array<int, SIZES> kept{};
+  bool closed = false;
+
+  static std::size_t Slot(std::size_t _size) { return (_size + STEP - 1) / STEP - 1; }
+
+  void* Take(std::size_t _size) {
+    const std::size_t k = Slot(_size);
+    if (k >= SIZES) return ::operator new(_size);
+    if (Free* f = free[k]) {
+      free[k] = f->next;
+      --kept[k];
+      return f;
+    }
+    return ::operator new((k + 1) * STEP);
+  }
+
+  void Give(void* _frame, std::size_t _size) noexcept {
+    const std::size_t k = Slot(_size);
+    if (closed || k >= SIZES || kept[k] >= KEPT_PER_SIZE) {
+      ::operator delete(_frame);
+      return;
+    }
+    free[k] = new (_frame) Free{free[k]};
+    ++kept[k];
+  }
+
+  void Close() noexcept {
+    closed = true;
+    for (Free*& list : free)
+      while (list) {
+        Free* f = list;
+        list = f->next;
+        ::operator delete(f);
+      }
+    kept.fill(0);
+  }
+};
+static_assert(std::is_trivially_destructible_v<FrameStore>);
+
+thread_local FrameStore tFrames;
+
+struct FrameStoreCloser {
+  ~FrameStoreCloser() { tFrames.Close(); }
+};
+
+FrameStore& Frames() {
+  thread_local FrameStoreCloser closer;
+  (void)closer;
+  return tFrames;
+}
+}  // namespace
+
+void* RoutinePromise::operator new(std::size_t _size) { return Frames().Take(_size); }
+
+void RoutinePromise::operator delete(void* _frame, std::size_t _size) noexcept {
+  Frames().Give(_frame, _size);
+}
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
   h.promise().wait = WaitKind::Seconds;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -48,7 +49,6 @@ class Component {
   Component() = default;
   // A copy is detached: it belongs to no object until Instantiate attaches it.
   Component(const Component& other) : enabled_(other.enabled_) {}
-  Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
   GameObject* gameObject() const { return gameObject_; }
@@ -88,6 +88,13 @@ class Component {
   virtual std::unique_ptr<Component> Clone() const { return nullptr; }
   // After a copy, lets pointer fields move from template objects to their copies.
   virtual void OnCloned(const CloneMap& /*map*/) {}
+  // A destroyed copy of a template may be made into a new copy in place (Instantiate reuses
+  // its memory): only kinds that say so, whose fields are all plain values that an assignment
+  // from the template's component sets as a copy would, and whose destructor frees nothing
+  // but their own memory (see REUSED_IN_PLACE in ComponentT).
+  virtual bool ReusedInPlace() const { return false; }
+  // Sets this component's fields (and its enabled flag) from the template's, as a copy.
+  virtual void AssignFrom(const Component& /*original*/) {}
   // Readable name of the component kind, for state dumps and error messages.
   virtual const char* TypeName() const { return "Component"; }
 
@@ -101,9 +108,18 @@ class Component {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable was the last of OnEnable/OnDisable called
   bool destroyed_ = false;
+
+ protected:
+  // Only the enabled flag: the object, the id and the lifecycle stay the assigned one's.
+  Component& operator=(const Component& other) {
+    enabled_ = other.enabled_;
+    return *this;
+  }
 };
 
-// Gives a component kind its copy and its name: class Foo : public ComponentT<Foo> { ... };
+// Gives a component kind its copy and its name: class Foo : public ComponentT<Foo> { ... }.
+// A kind whose copies may be reused in place declares `static constexpr bool
+// REUSED_IN_PLACE = true;` (see Component::ReusedInPlace).
 template <class T>
 class ComponentT : public Component {
  public:
@@ -113,6 +129,18 @@ class ComponentT : public Component {
     } else {
       return nullptr;
     }
+  }
+  bool ReusedInPlace() const override { return Reusable(); }
+  void AssignFrom(const Component& _original) override {
+    if constexpr (Reusable()) static_cast<T&>(*this) = static_cast<const T&>(_original);
+  }
+
+ private:
+  static constexpr bool Reusable() {
+    if constexpr (requires { T::REUSED_IN_PLACE; })
+      return T::REUSED_IN_PLACE && std::is_copy_assignable_v<T>;
+    else
+      return false;
   }
 };
 

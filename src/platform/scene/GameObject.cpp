@@ -26,6 +26,8 @@ GameObject::GameObject(Scene* scene, std::string n)
 
 GameObject::~GameObject() = default;
 
+void GameObject::Renumber() { id_ = ++gNextObjectId; }
+
 GameObject* GameObject::GetChild(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
   return children_[index].get();

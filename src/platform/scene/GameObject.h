@@ -105,8 +105,12 @@ class GameObject {
   void Attach(std::unique_ptr<Component> component);
   void PropagateActive(bool parentActive);
 
+  // A fresh id, as a new object would get: an object reused in place is a new object.
+  void Renumber();
+
   Scene* scene_;
   uint64_t id_ = 0;
+  uint64_t copyOf_ = 0;  // the template's id, on the root of an Instantiate copy
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -2,6 +2,7 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/routines/RoutineRunner.h"
 #include "platform/runtime/Runtime.h"
@@ -17,7 +18,7 @@ Scene::~Scene() { DestroyAll(); }
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
   auto obj = std::make_unique<GameObject>(this, std::move(name));
   GameObject* raw = obj.get();
-  objectsById_[raw->id()] = raw;
+  ListObject(raw);
   raw->parent_ = parent;
   raw->activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
   if (parent)
@@ -25,6 +26,28 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
   else
     roots_.push_back(std::move(obj));
   return raw;
+}
+
+// The index's entries are kept when an object goes and given to the next one: every object
+// made in play would otherwise take one from the heap and every destroyed one give it back.
+void Scene::ListObject(GameObject* object) {
+  if (spareEntries_.empty()) {
+    objectsById_[object->id()] = object;
+    return;
+  }
+  auto entry = std::move(spareEntries_.back());
+  spareEntries_.pop_back();
+  entry.key() = object->id();
+  entry.mapped() = object;
+  objectsById_.insert(std::move(entry));
+}
+
+void Scene::UnlistObject(uint64_t id) {
+  auto entry = objectsById_.extract(id);
+  if (entry && spareEntries_.size() < KEPT_ENTRIES) {
+    if (spareEntries_.capacity() < KEPT_ENTRIES) spareEntries_.reserve(KEPT_ENTRIES);
+    spareEntries_.push_back(std::move(entry));
+  }
 }
 
 // Copies the tree without telling any component yet; records old -> new in the map.
@@ -51,6 +74,88 @@ GameObject* Scene::CopyTree(const GameObject& src, GameObject* parent, CloneMap&
   return dst;
 }
 
+namespace {
+// The copy has the template's live objects and components, kind for kind, in order.
+bool SameShape(const GameObject& _src, const GameObject& _copy) {
+  size_t k = 0;
+  for (auto& c : _src.components()) {
+    if (c->destroyed()) continue;
+    if (k >= _copy.components().size()) return false;
+    const Component& mine = *_copy.components()[k++];
+    if (typeid(*c) != typeid(mine)) return false;
+  }
+  if (k != _copy.components().size()) return false;
+  k = 0;
+  for (auto& child : _src.children()) {
+    if (child->destroyed()) continue;
+    if (k >= _copy.children().size() || !SameShape(*child, *_copy.children()[k++])) return false;
+  }
+  return k == _copy.children().size();
+}
+
+bool AllReusedInPlace(const GameObject& _object) {
+  for (auto& c : _object.components())
+    if (!c->ReusedInPlace()) return false;
+  for (auto& child : _object.children())
+    if (!AllReusedInPlace(*child)) return false;
+  return true;
+}
+}  // namespace
+
+void Scene::Release(std::unique_ptr<GameObject> object) {
+  if (!object->copyOf_ || released_.size() >= KEPT_COPIES) return;
+  const GameObject* original = FindById(object->copyOf_);
+  if (!original || !AllReusedInPlace(*object) || !SameShape(*original, *object)) return;
+  if (released_.capacity() < KEPT_COPIES) released_.reserve(KEPT_COPIES);
+  released_.push_back(std::move(object));
+}
+
+std::unique_ptr<GameObject> Scene::TakeReleased(const GameObject& original) {
+  // The most recently freed first: its memory is the likeliest to be in the cache.
+  for (size_t i = released_.size(); i-- > 0;) {
+    if (released_[i]->copyOf_ != original.id()) continue;
+    if (!SameShape(original, *released_[i])) continue;  // the template changed since
+    std::unique_ptr<GameObject> taken = std::move(released_[i]);
+    released_.erase(released_.begin() + static_cast<std::ptrdiff_t>(i));
+    return taken;
+  }
+  return nullptr;
+}
+
+// CopyTree's steps on a freed copy: ids, names, states and component fields are set in the
+// order CopyTree makes them, so a reused copy cannot be told from a new one.
+void Scene::RefillTree(const GameObject& src, GameObject& dst, GameObject* parent, CloneMap& map,
+                       std::vector<Component*>& copied) {
+  dst.Renumber();
+  ListObject(&dst);
+  dst.parent_ = parent;
+  dst.destroyed_ = false;
+  dst.copyOf_ = 0;
+  dst.name = src.name;
+  dst.layer = src.layer;
+  dst.transform = src.transform;
+  dst.activeSelf_ = src.activeSelf_;
+  dst.activeInHierarchy_ = (parent ? parent->activeInHierarchy_ : true) && src.activeSelf_;
+  map.Add(&src, &dst);
+  size_t k = 0;
+  for (auto& c : src.components()) {
+    if (c->destroyed_) continue;
+    Component* mine = dst.components_[k++].get();
+    mine->AssignFrom(*c);
+    mine->id_ = 0;
+    mine->awoken_ = false;
+    mine->started_ = false;
+    mine->enabledCalled_ = false;
+    mine->destroyed_ = false;
+    map.Add(c.get(), mine);
+    copied.push_back(mine);
+    RegisterComponent(mine);
+  }
+  k = 0;
+  for (auto& child : src.children())
+    if (!child->destroyed()) RefillTree(*child, *dst.children_[k++], &dst, map, copied);
+}
+
 GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent) {
   // The map and the list are taken from the scene's scratch and given back, so copies made
   // in play allocate only the new tree; a copy made from a callback below gets its own.
@@ -61,7 +166,18 @@ GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent) {
   map.pairs.clear();
   copied.clear();
   ++suppressActivation_;
-  GameObject* root = CopyTree(original, parent, map, copied);
+  GameObject* root = nullptr;
+  if (std::unique_ptr<GameObject> freed = TakeReleased(original)) {
+    root = freed.get();
+    if (parent)
+      parent->children_.push_back(std::move(freed));
+    else
+      roots_.push_back(std::move(freed));
+    RefillTree(original, *root, parent, map, copied);
+  } else {
+    root = CopyTree(original, parent, map, copied);
+  }
+  root->copyOf_ = original.id();
   --suppressActivation_;
   map.Seal();
   for (Component* c : copied) c->OnCloned(map);
@@ -261,7 +377,7 @@ void Scene::DestroyNow(GameObject* object) {
     }
   for (GameObject* o : subtree) {
     engine_->OnObjectDestroyed(o);
-    objectsById_.erase(o->id());
+    UnlistObject(o->id());
   }
   doomed_.push_back(object);
   subtree.clear();
@@ -332,13 +448,18 @@ void Scene::ProcessDestroyQueue(double gameTime) {
         break;
       }
     if (ancestorDoomed) continue;
+    std::unique_ptr<GameObject> owned;
     if (o->parent_) {
       auto& list = o->parent_->children_;
-      list.erase(std::remove_if(list.begin(), list.end(), [o](auto& u) { return u.get() == o; }),
-                 list.end());
+      auto it = std::find_if(list.begin(), list.end(), [o](auto& u) { return u.get() == o; });
+      if (it != list.end()) {
+        owned = std::move(*it);
+        list.erase(it);
+      }
     } else {
-      TakeRoot(o);
+      owned = TakeRoot(o);
     }
+    if (owned) Release(std::move(owned));
   }
   doomed_.clear();
 }
@@ -350,6 +471,7 @@ void Scene::DestroyAll() {
     destroyQueue_.clear();
     ProcessDestroyQueue(1e300);
   }
+  released_.clear();
 }
 
 }  // namespace mm

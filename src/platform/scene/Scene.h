@@ -39,7 +39,9 @@ class Scene {
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
   // Copies a template object (which may belong to this scene, active or not) with its
   // children and copyable components; pointer fields that point inside the template are
-  // moved to the copy (Component::OnCloned).
+  // moved to the copy (Component::OnCloned). A destroyed copy of the same template whose
+  // components are all reused in place (Component::ReusedInPlace) lends its memory: the
+  // copy is a new object all the same (new ids, the same order, the same callbacks).
   GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
   // Deferred to the end of the frame (or after `delay` seconds of game time).
   void Destroy(GameObject* object, float delay = 0);
@@ -83,6 +85,13 @@ class Scene {
   void ActivateTree(GameObject* root);
   GameObject* CopyTree(const GameObject& src, GameObject* parent, CloneMap& map,
                        std::vector<Component*>& copied);
+  // Destroyed copies kept whole for the next copy of the same template (see Instantiate).
+  void ListObject(GameObject* object);
+  void UnlistObject(uint64_t id);
+  void Release(std::unique_ptr<GameObject> object);
+  std::unique_ptr<GameObject> TakeReleased(const GameObject& original);
+  void RefillTree(const GameObject& src, GameObject& dst, GameObject* parent, CloneMap& map,
+                  std::vector<Component*>& copied);
 
   // Declared first so that it is destroyed last, after every component has gone.
   std::unique_ptr<Context> context_;
@@ -93,6 +102,8 @@ class Scene {
   std::vector<Component*> components_;  // creation order
   std::vector<Component*> pendingStart_;
   std::unordered_map<uint64_t, GameObject*> objectsById_;
+  static constexpr size_t KEPT_ENTRIES = 256;
+  std::vector<std::unordered_map<uint64_t, GameObject*>::node_type> spareEntries_;
   struct PendingDestroy {
     uint64_t id;
     double at;
@@ -107,7 +118,11 @@ class Scene {
   std::vector<PendingDestroy> dueDestroys_;
   std::vector<GameObject*> subtreeScratch_;
   std::vector<Component*> startBatch_;
-  CloneMap cloneScratch_;                  // Instantiate's, kept for the same reason
+  CloneMap cloneScratch_;  // Instantiate's, kept for the same reason
+  // Freed copies of templates, whose memory the next copy of the same template reuses: the
+  // factory makes and sells a good every few frames, each a small tree of objects.
+  static constexpr size_t KEPT_COPIES = 64;
+  std::vector<std::unique_ptr<GameObject>> released_;
   std::vector<Component*> copiedScratch_;  // RunStarts' batch, kept for the same reason
   uint64_t componentIds_ = 0;
   int suppressActivation_ = 0;

@@ -174,6 +174,7 @@ bool HasCanvasAbove(const GameObject& o) {
 struct Walker {
   InterfaceVisitor visit;
   void* context;
+  bool hidden = false;  // inactive objects too, laid out as they will be once shown
 
   void Visit(const GameObject& o, const Parts& parts, InterfaceNode& node) {
     node.object = const_cast<GameObject*>(&o);
@@ -197,7 +198,7 @@ struct Walker {
     const auto& children = o.children();
     for (size_t i = 0; i < children.size(); ++i) {
       const GameObject& child = *children[i];
-      if (child.destroyed() || !child.activeSelf()) continue;
+      if (child.destroyed() || (!hidden && !child.activeSelf())) continue;
       Parts parts = Scan(child);
       Placement p = PlaceChild(placed, child, parts.rect);
       InterfaceNode n = below;
@@ -254,10 +255,12 @@ bool InterfaceNode::TakesRaycastAt(Vec2 screen) const {
          screenRect.Contains(screen);
 }
 
-int CanvasesInDrawOrder(const Scene& scene, Canvas** out, int capacity) {
+namespace {
+int CanvasesInOrder(const Scene& scene, Canvas** out, int capacity, bool hidden) {
   int count = 0;
   for (Canvas* c : Canvas::All()) {
-    if (!c->gameObject() || c->scene() != &scene || !c->isActiveAndEnabled()) continue;
+    if (!c->gameObject() || c->scene() != &scene) continue;
+    if (hidden ? !c->enabled() : !c->isActiveAndEnabled()) continue;
     if (HasCanvasAbove(*c->gameObject())) continue;
     // Insertion sort into the caller's array: there are a handful of canvases.
     if (count < capacity) {
@@ -275,18 +278,18 @@ int CanvasesInDrawOrder(const Scene& scene, Canvas** out, int capacity) {
   return count;
 }
 
-void WalkInterface(const Scene& scene, InterfaceVisitor visit, void* context) {
+void Walk(const Scene& scene, InterfaceVisitor visit, void* context, bool hidden) {
   constexpr int kInline = 64;
   Canvas* inlineList[kInline];
   Canvas** list = inlineList;
   std::vector<Canvas*> spill;
-  int n = CanvasesInDrawOrder(scene, inlineList, kInline);
+  int n = CanvasesInOrder(scene, inlineList, kInline, hidden);
   if (n > kInline) {
     spill.resize(n);
-    CanvasesInDrawOrder(scene, spill.data(), n);
+    CanvasesInOrder(scene, spill.data(), n, hidden);
     list = spill.data();
   }
-  Walker walker{visit, context};
+  Walker walker{visit, context, hidden};
   const Vec2 screen = ScreenSize();
   for (int i = 0; i < n; ++i) {
     Canvas* canvas = list[i];
@@ -300,6 +303,20 @@ void WalkInterface(const Scene& scene, InterfaceVisitor visit, void* context) {
     walker.Visit(root, Scan(root), node);
     walker.Children(root, node, placed);
   }
+}
+
+}  // namespace
+
+int CanvasesInDrawOrder(const Scene& scene, Canvas** out, int capacity) {
+  return CanvasesInOrder(scene, out, capacity, false);
+}
+
+void WalkInterface(const Scene& scene, InterfaceVisitor visit, void* context) {
+  Walk(scene, visit, context, false);
+}
+
+void WalkHiddenInterface(const Scene& scene, InterfaceVisitor visit, void* context) {
+  Walk(scene, visit, context, true);
 }
 
 }  // namespace mm

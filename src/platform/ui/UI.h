@@ -221,5 +221,15 @@ void WalkInterface(const Scene& scene, Fn&& fn) {
       scene, [](void* c, const InterfaceNode& n) { (*static_cast<F*>(c))(n); },
       const_cast<void*>(static_cast<const void*>(&fn)));
 }
+// The same walk over shown and hidden objects alike (inactive objects and canvases, laid out
+// as they will be once shown), for a backend preparing what a screen will draw when it opens.
+void WalkHiddenInterface(const Scene& scene, InterfaceVisitor visit, void* context);
+template <class Fn>
+void WalkHiddenInterface(const Scene& scene, Fn&& fn) {
+  using F = std::remove_reference_t<Fn>;
+  WalkHiddenInterface(
+      scene, [](void* c, const InterfaceNode& n) { (*static_cast<F*>(c))(n); },
+      const_cast<void*>(static_cast<const void*>(&fn)));
+}
 
 }  // namespace mm

@@ -121,5 +121,57 @@ TEST(RectTransformLayout, DrawingOrderFollowsCanvasOrderThenHierarchy) {
   EXPECT_EQ(list[2]->gameObject(), top);
 }
 
+TEST(RectTransformLayout, TheHiddenWalkLaysOutHiddenObjectsAsTheyWillBeShown) {
+  Engine engine(HalfSizeScreen());
+  Scene& scene = engine.CreateScene();
+  GameObject* shown = scene.CreateObject("Shown");
+  shown->AddComponent<Canvas>();
+  scene.CreateObject("Bar", shown);
+  // A pop-up canvas kept inactive, with an inactive panel on an active one: the deepest text
+  // is hidden twice over.
+  GameObject* popups = scene.CreateObject("Popups");
+  popups->AddComponent<Canvas>()->sortingOrder = 5;
+  GameObject* panel = scene.CreateObject("Panel", popups);
+  AddRect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, -50}, {800, 600});
+  GameObject* page = scene.CreateObject("Page", panel);
+  AddRect(page, {0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {-40, 120});
+  GameObject* title = scene.CreateObject("Title", page);
+  AddRect(title, {0, 0}, {1, 1}, {0.5f, 0.5f}, {10, 0}, {-20, -10});
+  title->AddComponent<Text>()->text = "Quests";
+  popups->SetActive(false);
+  page->SetActive(false);
+
+  struct Seen {
+    std::string name;
+    Rect canvasRect, screenRect;
+  };
+  auto walk = [&](bool _hidden) {
+    std::vector<Seen> seen;
+    auto visit = [&](const InterfaceNode& n) {
+      seen.push_back({n.object->name, n.canvasRect, n.screenRect});
+    };
+    if (_hidden)
+      WalkHiddenInterface(scene, visit);
+    else
+      WalkInterface(scene, visit);
+    return seen;
+  };
+  const std::vector<Seen> ahead = walk(true);
+  std::vector<std::string> shownNames;
+  for (const Seen& s : walk(false)) shownNames.push_back(s.name);
+  EXPECT_EQ(shownNames, (std::vector<std::string>{"Shown", "Bar"}));
+
+  popups->SetActive(true);
+  page->SetActive(true);
+  const std::vector<Seen> opened = walk(false);
+  ASSERT_EQ(ahead.size(), opened.size());
+  for (size_t i = 0; i < ahead.size(); ++i) {
+    SCOPED_TRACE(opened[i].name);
+    EXPECT_EQ(ahead[i].name, opened[i].name);
+    ExpectRect(ahead[i].canvasRect, opened[i].canvasRect);
+    ExpectRect(ahead[i].screenRect, opened[i].screenRect);
+  }
+}
+
 }  // namespace
 }  // namespace mm

@@ -407,7 +407,14 @@ bool Renderer::ReplayRecorded(const GameArea& area) {
 // ---------------------------------------------------------------------------------------------
 // The frame
 
+namespace {
+double NowMs() {
+  return 1000.0 * double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
+}  // namespace
+
 bool Renderer::Draw(Engine& engine, const GameArea& area, bool _mayKeep) {
+  const double drawStarted = NowMs();
   engine_ = &engine;
   area_ = area;
   chooser_.SetArea(area.width, area.height);
@@ -502,7 +509,31 @@ bool Renderer::Draw(Engine& engine, const GameArea& area, bool _mayKeep) {
     chooser_.ForgetUnseen(pictures_.frame(), kSiteMemoryFrames);
     still_.ForgetUnseen(pictures_.frame(), kSiteMemoryFrames);
   }
+  lastDrawMs_ = NowMs() - drawStarted;
   return drawn;
+}
+
+void Renderer::PrepareAhead() {
+  Scene* scene = engine_ ? engine_->activeScene() : nullptr;
+  if (!scene || engine_->stagedScene() || scene != lastScene_) return;
+  if (pictures_.frame() < nextTextsAhead_ || lastDrawMs_ > kQuickFrameMs) return;
+  const double started = NowMs();
+  const size_t room = size_t(double(texts_.budget()) * kTextsAheadShare);
+  bool made = false, stop = false;
+  WalkHiddenInterface(*scene, [&](const InterfaceNode& n) {
+    // What is on show is made by its own frame; a hidden text is made once, as it will open.
+    if (stop || !n.text || n.text->text.empty() || n.object->activeInHierarchy()) return;
+    if (texts_.bytes() >= room) {
+      stop = true;
+      return;
+    }
+    const TextLook look = RestTextLook(n, *n.text);
+    if (look.pixelSize < 2 || texts_.Find(n.text->text, look)) return;
+    texts_.Prepare(n.text->text, look);
+    made = true;
+    stop = NowMs() - started >= kTextsAheadMs;
+  });
+  nextTextsAhead_ = pictures_.frame() + (made ? 1 : kTextsAheadRestFrames);
 }
 
 uint64_t Renderer::TextureWrites() const {
@@ -837,6 +868,24 @@ void Renderer::SetClip(const Rect& c) {
   if (r.x != clip_.x || r.y != clip_.y || r.w != clip_.w || r.h != clip_.h) SetClip(r);
 }
 
+TextLook Renderer::RestTextLook(const InterfaceNode& n, const Text& text) const {
+  const float u2p = n.canvas ? n.canvas->UnitsToPixels() : 1;
+  TextLook look;
+  look.pixelSize = Px(text.fontSize * u2p);
+  look.bold = text.bold;
+  look.align = text.align == TextAlign::Left    ? HAlign::Left
+               : text.align == TextAlign::Right ? HAlign::Right
+                                                : HAlign::Center;
+  look.boxWidth = std::max(1, Px(n.canvasRect.width * u2p));
+  look.boxHeight = std::max(1, Px(n.canvasRect.height * u2p));
+  look.wrap = text.wrap;
+  look.outline = text.outline;
+  look.outlineColor = text.outlineColor;
+  look.shadow = text.shadow;
+  look.color = text.color;
+  return look;
+}
+
 void Renderer::DrawInterfaceNode(const InterfaceNode& n) {
   GameObject* object = n.object;
   const Animator* animator = nullptr;
@@ -934,19 +983,7 @@ void Renderer::DrawInterfaceNode(const InterfaceNode& n) {
   }
 
   if (Text* text = n.text; text && !text->text.empty()) {
-    TextLook look;
-    look.pixelSize = Px(text->fontSize * u2p);
-    look.bold = text->bold;
-    look.align = text->align == TextAlign::Left    ? HAlign::Left
-                 : text->align == TextAlign::Right ? HAlign::Right
-                                                   : HAlign::Center;
-    look.boxWidth = std::max(1, Px(rest.width));
-    look.boxHeight = std::max(1, Px(rest.height));
-    look.wrap = text->wrap;
-    look.outline = text->outline;
-    look.outlineColor = text->outlineColor;
-    look.shadow = text->shadow;
-    look.color = text->color;
+    const TextLook look = RestTextLook(n, *text);
     const float scale = std::fabs(n.scaleY) * motion.scale;
     Color c = text->color;
     c.a *= n.alpha;

@@ -35,6 +35,7 @@ class Animator;
 class Canvas;
 class SpriteRenderer;
 class Scene;
+class Text;
 struct InterfaceNode;
 }  // namespace mm
 
@@ -114,6 +115,9 @@ class Renderer {
   // Waits for the pictures asked for ahead (platform/draw/Prewarm.h) and uploads them; the
   // frames upload them a few at a time otherwise.
   void FinishPrewarm();
+  // After a frame is presented: when it was quick, lays out a few texts of the screens not
+  // on show yet (inactive interface objects), so that a panel's first frame finds them made.
+  void PrepareAhead();
 
   PictureCache& pictures() { return pictures_; }
   TextCache& texts() { return texts_; }
@@ -128,12 +132,21 @@ class Renderer {
   static constexpr size_t kTextBudgetBytes = 8u << 20;
   static constexpr size_t kTintedBudgetBytes = 16u << 20;
   static constexpr double kBudgetPixels = 540.0 * 960.0;
+  // Texts made ahead: only after a frame drawn in kQuickFrameMs or less, for at most
+  // kTextsAheadMs, while the text cache is under kTextsAheadShare of its budget; a walk that
+  // finds nothing to make waits kTextsAheadRestFrames before the next.
+  static constexpr double kQuickFrameMs = 12.0;
+  static constexpr double kTextsAheadMs = 3.0;
+  static constexpr double kTextsAheadShare = 0.75;
+  static constexpr uint64_t kTextsAheadRestFrames = 60;
 
  private:
   struct WorldItem;
 
   void TakePrewarmRequests();
   void PrewarmForCameras();
+  // The look an interface text has at rest (no scale, no motion): what its first frame asks.
+  TextLook RestTextLook(const InterfaceNode& n, const Text& text) const;
   void CollectWorld(GameObject* object);
   // The world's still layer (see StillLayer.h): this frame's looks told to it, the layer
   // drawn from the sprites it holds when that set changes, and the world drawn over it.
@@ -192,6 +205,8 @@ class Renderer {
   const Scene* lastScene_ = nullptr;
   int budgetArea_ = 0;             // the game area (pixels) the budgets were set for
   uint64_t shown_ = 0;             // hash of the frame the output holds (0: none known)
+  double lastDrawMs_ = 0;          // the last Draw's own time
+  uint64_t nextTextsAhead_ = 0;    // the frame PrepareAhead may walk again
   std::vector<float> cameraAsks_;  // camera sizes to prewarm the world for
   std::vector<SDL_Vertex> vertices_;
   std::vector<WorldItem> world_;   // this frame's world drawables, reused

@@ -18,6 +18,11 @@
 #include <thread>
 #include <vector>
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/art/Art.h"
 #include "platform/backends/Backend.h"
 #include "platform/backends/QuitSignals.h"
@@ -47,6 +52,12 @@ bool NoDisplay() { return !DisplayAvailable(); }
 
 double Seconds(Uint64 ticks) { return double(ticks) / double(SDL_GetPerformanceFrequency()); }
 
+// The GL probe's child process and the read end of its pipe.
+struct GlProbe {
+  pid_t pid = 0;
+  int fd = -1;
+};
+
 class SdlBackend final : public Backend {
  public:
   ~SdlBackend() override {
@@ -61,6 +72,8 @@ class SdlBackend final : public Backend {
   bool Init(const SdlOptions& options, std::string* error) {
     auto fail = [&](const std::string& why) {
       if (error) *error = why;
+      if (glProbe_.pid > 0) FinishGlProbe(glProbe_);  // no child left behind
+      glProbe_ = {};
       return false;
     };
     options_ = options;
@@ -81,6 +94,10 @@ class SdlBackend final : public Backend {
     // would only turn them into a close event, and only while events are pumped).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     InstallQuitSignals();
+    // The GL driver is asked in a process of its own, started before SDL so that it shares
+    // nothing with this one: loaded here, the driver (and, on Mesa, its LLVM) stayed mapped
+    // for the whole game, about 50 MB, when the answer most often is not to use it.
+    if (!offscreen && MayProbeGl(options.renderer)) glProbe_ = StartGlProbe();
     if (SDL_InitSubSystem(kSubsystems) != 0)
       return fail(std::string("cannot start SDL video: ") + SDL_GetError());
     sdl_ = true;
@@ -88,7 +105,8 @@ class SdlBackend final : public Backend {
     ttf_ = true;
     IMG_Init(IMG_INIT_PNG);
     img_ = true;
-    const sdl::RendererDecision choice = DecideRenderer(options.renderer);
+    const sdl::RendererDecision choice = DecideRenderer(options.renderer, glProbe_);
+    glProbe_ = {};
     ApplyRendererHints(choice);
 
     const int w = std::max(64, options.width), h = std::max(64, options.height);
@@ -196,6 +214,8 @@ class SdlBackend final : public Backend {
     if (renderer_->Draw(engine, area_, !dirty_)) SDL_RenderPresent(sdlRenderer_);
     dirty_ = false;
     drawn_ = true;
+    // In the time the frame leaves before the next, texts of screens not yet open.
+    renderer_->PrepareAhead();
   }
 
   void RecordNextFrame() override { renderer_->RecordNextFrame(); }
@@ -222,13 +242,87 @@ class SdlBackend final : public Backend {
 
   // The inputs of the choice, the GL driver's name only when the choice waits on it: the probe
   // loads the GL library and makes a context, some tens of milliseconds on a CPU rasterizer.
-  static sdl::RendererDecision DecideRenderer(RendererRequest _flag) {
+  static sdl::RendererDecision DecideRenderer(RendererRequest _flag, GlProbe _probe) {
     sdl::RendererInputs in;
     in.flag = _flag;
     if (const char* v = std::getenv("SDL_RENDER_DRIVER")) in.renderDriverVariable = v;
     if (const char* v = SDL_GetCurrentVideoDriver()) in.videoDriver = v;
-    if (sdl::NeedsGlProbe(in)) in.glRenderer = ProbeGlRenderer();
+    // A probe started ahead is always reaped; its answer is taken only when the choice waits
+    // on it, and without one the probe runs here as before.
+    std::optional<std::string> answer;
+    const bool started = _probe.pid > 0;
+    if (started) answer = FinishGlProbe(_probe);
+    if (sdl::NeedsGlProbe(in)) in.glRenderer = started ? answer : ProbeGlRenderer();
     return sdl::ChooseRenderer(in);
+  }
+
+  // What the environment says before SDL starts: the probe is worth starting only when no
+  // flag or variable has made the choice already.
+  static bool MayProbeGl(RendererRequest _flag) {
+    if (_flag != RendererRequest::Auto) return false;
+    if (const char* v = std::getenv("SDL_RENDER_DRIVER"); v && *v) return false;
+    if (const char* v = std::getenv("SDL_VIDEODRIVER"))
+      for (const char* screenless : {"offscreen", "dummy"})
+        if (SDL_strcasecmp(v, screenless) == 0) return false;
+    return true;
+  }
+
+  // A child process that starts SDL's video on its own connection, asks ProbeGlRenderer and
+  // writes the name down a pipe. None (pid 0) when the process cannot be made.
+  static GlProbe StartGlProbe() {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    const pid_t pid = fork();
+    if (pid < 0) {
+      close(fds[0]);
+      close(fds[1]);
+      return {};
+    }
+    if (pid == 0) {
+      close(fds[0]);
+      // No typing here: in the plain C locale, without an input method, SDL's start skips
+      // reading the keyboard's compose tables, which took as long as the GL driver.
+      setenv("LC_ALL", "C", 1);
+      setenv("XMODIFIERS", "@im=none", 1);
+      std::optional<std::string> name;
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) name = ProbeGlRenderer();
+      const std::string& text = name ? *name : std::string();
+      for (size_t sent = 0; sent < text.size();) {
+        const ssize_t n = write(fds[1], text.data() + sent, text.size() - sent);
+        if (n <= 0) break;
+        sent += size_t(n);
+      }
+      _exit(name ? 0 : 1);  // nothing of this process's own is torn down: it was the parent's
+    }
+    close(fds[1]);
+    return {pid, fds[0]};
+  }
+
+  // The child's answer: none when it found no GL, failed, or took longer than a driver should.
+  static std::optional<std::string> FinishGlProbe(const GlProbe& _probe) {
+    constexpr int kLongestMs = 3000;
+    std::string text;
+    bool eof = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLongestMs);
+    while (!eof) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) break;
+      pollfd pfd{_probe.fd, POLLIN, 0};
+      if (poll(&pfd, 1, int(left.count())) <= 0) break;
+      char buffer[256];
+      const ssize_t n = read(_probe.fd, buffer, sizeof buffer);
+      if (n > 0)
+        text.append(buffer, size_t(n));
+      else
+        eof = true;
+    }
+    close(_probe.fd);
+    if (!eof) kill(_probe.pid, SIGKILL);
+    int status = 0;
+    waitpid(_probe.pid, &status, 0);
+    if (!eof || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return text;
   }
 
   // GL_RENDERER of a throw-away context on a hidden one-pixel window; none without GL.
@@ -400,6 +494,7 @@ class SdlBackend final : public Backend {
   }
 
   SDL_Window* window_ = nullptr;
+  GlProbe glProbe_;  // the GL probe's process while Init runs
   SDL_Renderer* sdlRenderer_ = nullptr;
   sdl::RendererKind rendererKind_ = sdl::RendererKind::Software;
   std::string rendererDriver_;  // SDL's name of the render driver: "software", "opengl", ...

@@ -232,6 +232,14 @@ CachedText* TextCache::Get(const std::string& text, const TextLook& look) {
   return &texts_.emplace(std::move(key), entry).first->second;
 }
 
+void TextCache::Prepare(const std::string& text, const TextLook& look) {
+  const uint64_t uploads = uploads_;
+  const int made = made_;
+  Get(text, look);
+  uploads_ = uploads;
+  made_ = made;
+}
+
 bool TextCache::LiveCandidate(const std::string& text, const TextLook& look) {
   if (text.empty() || text.size() > 24 || look.wrap) return false;
   bool digit = false;

@@ -59,6 +59,9 @@ class TextCache {
   CachedText* Find(const std::string& text, const TextLook& look);
   // Renders it now if needed. Null for an empty text or a font failure.
   CachedText* Get(const std::string& text, const TextLook& look);
+  // Renders it ahead of its first drawing: a texture made but not on show, so it is not
+  // counted as a write of the frame (see uploads()).
+  void Prepare(const std::string& text, const TextLook& look);
   // Whether a text is drawn live: one line of digits, signs and letters with a digit in it.
   static bool LiveCandidate(const std::string& text, const TextLook& look);
   // The live texture of drawing site `site` showing `text`, composed again only when the text
@@ -74,6 +77,7 @@ class TextCache {
   void Clear();
   size_t bytes() const { return bytes_; }
   void SetBudget(size_t _bytes) { budget_ = _bytes; }
+  size_t budget() const { return budget_; }
   size_t count() const { return texts_.size(); }
   int madeThisFrame() const { return made_; }
   // Textures given pixels so far (a live text's new value included).
