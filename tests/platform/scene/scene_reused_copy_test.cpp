@@ -131,7 +131,9 @@ TEST_F(ReusedCopy, AFreedTreeThatNoLongerMatchesItsTemplateIsNotTheNextCopy) {
     EXPECT_EQ(second->components().size(), tmpl->components().size()) << c.what;
     EXPECT_EQ(second->Find("Extra"), nullptr) << c.what;
     EXPECT_EQ(second->Find("Added") != nullptr, tmpl->Find("Added") != nullptr) << c.what;
-    if (const Plain* plain = second->GetComponent<Plain>()) EXPECT_EQ(plain->value, 0) << c.what;
+    if (const Plain* plain = second->GetComponent<Plain>()) {
+      EXPECT_EQ(plain->value, 0) << c.what;
+    }
     EXPECT_EQ(second->GetComponent<Reused>()->inner, second->Find("Inner")) << c.what;
     scene.Destroy(second);
     scene.Destroy(tmpl);
