@@ -268,17 +268,6 @@ Text* Heading(GameObject* _body, const std::string& _text, float _size = 64) {
   return Bold(kit::Label(ribbon, "Heading", _text, _size, kMid, {0, 18}, {660, 100}), true);
 }
 
-Button* PanelButton(GameObject* _body, const std::string& _name, const std::string& _colour,
-                    const std::string& _text, Vec2 _pos, Vec2 _size,
-                    std::function<void()> _onClick) {
-  Button* b = kit::TextButton(_body, _name, "ui/button/" + _colour, _text, kBottom, _pos, _size,
-                              std::move(_onClick));
-  b->pressedPicture = "ui/button/" + _colour + "/pressed";
-  b->disabledPicture = "ui/button/grey";
-  b->gameObject()->AddComponent<SatisfyingButton>();
-  return b;
-}
-
 Button* RoundCloseButton(GameObject* _body, std::function<void()> _onClick) {
   GameObject* o = kit::Rect(_body, "Close", {1, 1}, {-70, -70}, {120, 120});
   auto* img = o->AddComponent<Image>();
@@ -306,8 +295,9 @@ void BuildCashRedirect(GameObject* _popups) {
   kit::Picture(p.body, "Icon", "reward/1", kMid, {0, 90}, {200, 200})->preserveAspect = true;
   Bold(kit::Label(p.body, "Text", "Get more gems in the shop?", 48, kMid, {0, -60}, {760, 120},
                   kInk));
-  PanelButton(p.body, "No", "red", "No", {-180, 110}, {300, 140}, [ui] { ui->ClickNo(); });
-  PanelButton(p.body, "Yes", "green", "Shop", {180, 110}, {300, 140}, [ui] { ui->ClickYes(); });
+  kit::ColouredButton(p.body, "No", "red", "No", {-180, 110}, {300, 140}, [ui] { ui->ClickNo(); });
+  kit::ColouredButton(p.body, "Yes", "green", "Shop", {180, 110}, {300, 140},
+                      [ui] { ui->ClickYes(); });
 }
 
 void BuildCoinBox(GameObject* _popups) {
@@ -328,8 +318,8 @@ void BuildCoinBox(GameObject* _popups) {
   ui->coinAmount->align = TextAlign::Left;
   Bold(kit::Label(p.body, "Text", "Watch an advert to open it", 40, kMid, {0, -170}, {760, 60},
                   Color::Hex(0x6B6480)));
-  Button* advert =
-      PanelButton(p.body, "Advert", "green", "Open", {0, 120}, {440, 150}, [ui] { ui->PressRV(); });
+  Button* advert = kit::ColouredButton(p.body, "Advert", "green", "Open", {0, 120}, {440, 150},
+                                       [ui] { ui->PressRV(); });
   ui->adButon = advert;
   RoundCloseButton(p.body, [ui] { ui->PressClose(); });
 }
@@ -349,16 +339,16 @@ void BuildDropOffer(GameObject* _popups, const std::string& _name, MultiDropUI* 
   _ui->dropIcon->preserveAspect = true;
   _ui->multiplierText =
       Bold(kit::Label(_p.body, "Multiplier", "", 92, kMid, {150, 20}, {260, 120}), true);
-  Button* gems = PanelButton(_p.body, "Gems", "purple", "", {-190, 250}, {320, 150},
-                             [ui = _ui] { ui->GemButton(); });
+  Button* gems = kit::ColouredButton(_p.body, "Gems", "purple", "", {-190, 250}, {320, 150},
+                                     [ui = _ui] { ui->GemButton(); });
   kit::Picture(gems->gameObject(), "Gem", "reward/1", kMid, {-60, 6}, {80, 80})->preserveAspect =
       true;
   if (GameObject* label = gems->gameObject()->Find("Label")) label->SetActive(false);
   _ui->gemPriceText =
       Bold(kit::Label(gems->gameObject(), "Price", "", 56, kMid, {40, 6}, {160, 90}), true);
   _ui->gemButton = gems;
-  _ui->advertButton = PanelButton(_p.body, "Advert", "green", "Free", {190, 250}, {320, 150},
-                                  [ui = _ui] { ui->AdvertButton(); });
+  _ui->advertButton = kit::ColouredButton(_p.body, "Advert", "green", "Free", {190, 250},
+                                          {320, 150}, [ui = _ui] { ui->AdvertButton(); });
   GameObject* close = kit::Rect(_p.body, "Close", kBottom, {0, 100}, {600, 90});
   close->AddComponent<Image>()->color = Color::Clear();
   _ui->closeButton = close->AddComponent<Button>();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/scene/Scene.h"
+#include "ui/SatisfyingButton.h"
 
 namespace mm::kit {
 
@@ -71,6 +72,17 @@ mm::Button* TextButton(GameObject* parent, const std::string& name, const std::s
   auto* label = Label(o, "Label", text, size.y * 0.42f, {0.5f, 0.5f}, {0, 0}, size);
   label->bold = true;
   label->outline = true;
+  return b;
+}
+
+mm::Button* ColouredButton(GameObject* parent, const std::string& name, const std::string& colour,
+                           const std::string& text, Vec2 pos, Vec2 size,
+                           std::function<void()> onClick) {
+  mm::Button* b = TextButton(parent, name, "ui/button/" + colour, text, {0.5f, 0}, pos, size,
+                             std::move(onClick));
+  b->pressedPicture = "ui/button/" + colour + "/pressed";
+  b->disabledPicture = "ui/button/grey";
+  b->gameObject()->AddComponent<mm::SatisfyingButton>();
   return b;
 }
 

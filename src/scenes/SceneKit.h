@@ -34,6 +34,11 @@ mm::Text* Label(GameObject* parent, const std::string& name, const std::string& 
 mm::Button* TextButton(GameObject* parent, const std::string& name, const std::string& picture,
                        const std::string& text, Vec2 anchor, Vec2 pos, Vec2 size,
                        std::function<void()> onClick);
+// A button of the house's coloured kind ("ui/button/<colour>"), anchored at the bottom of
+// `parent`: its pressed and disabled (grey) looks and the satisfying press.
+mm::Button* ColouredButton(GameObject* parent, const std::string& name, const std::string& colour,
+                           const std::string& text, Vec2 pos, Vec2 size,
+                           std::function<void()> onClick);
 // A text with its shadow copy under it: the "Under" twin, offset down and right, which the code
 // sets alike. Returns {text, shadow}.
 std::pair<mm::Text*, mm::Text*> ShadowedLabel(GameObject* parent, const std::string& name,

@@ -62,17 +62,6 @@ Text* Bold(Text* _text, bool _outline = false) {
   return _text;
 }
 
-Button* OfferButton(GameObject* _body, const std::string& _name, const std::string& _colour,
-                    const std::string& _text, Vec2 _pos, Vec2 _size,
-                    std::function<void()> _onClick) {
-  Button* b = kit::TextButton(_body, _name, "ui/button/" + _colour, _text, kBottom, _pos, _size,
-                              std::move(_onClick));
-  b->pressedPicture = "ui/button/" + _colour + "/pressed";
-  b->disabledPicture = "ui/button/grey";
-  b->gameObject()->AddComponent<SatisfyingButton>();
-  return b;
-}
-
 // An icon at the left of a button, its text moved right of it.
 void IconOnButton(Button* _button, const std::string& _picture, float _labelShift) {
   GameObject* o = _button->gameObject();
@@ -133,19 +122,19 @@ void BuildPopup(GameObject* _popups, const VisitorContent& _content) {
   ui->infoText = Bold(kit::Label(body, "Info", "", 40, kMid, {0, -118}, {780, 130}, kInk));
 
   // Gems or an advert; or, on the free opening, one button.
-  Button* gems =
-      OfferButton(body, "Gems", "purple", "", {-190, 250}, {320, 150}, [ui] { ui->PressGem(); });
+  Button* gems = kit::ColouredButton(body, "Gems", "purple", "", {-190, 250}, {320, 150},
+                                     [ui] { ui->PressGem(); });
   IconOnButton(gems, "reward/1", 20);
   if (GameObject* label = gems->gameObject()->Find("Label")) label->SetActive(false);
   ui->gemPriceText =
       Bold(kit::Label(gems->gameObject(), "Price", "", 60, kMid, {34, 6}, {160, 90}), true);
   ui->gemButton = gems;
-  Button* advert = OfferButton(body, "Advert", "green", "Watch", {190, 250}, {320, 150},
-                               [ui] { ui->PressRV(); });
+  Button* advert = kit::ColouredButton(body, "Advert", "green", "Watch", {190, 250}, {320, 150},
+                                       [ui] { ui->PressRV(); });
   IconOnButton(advert, "gemshop/advert", 44);
   ui->advertButton = advert;
-  ui->freeButton = OfferButton(body, "Free", "orange", "Take it free!", {0, 250}, {520, 150},
-                               [ui] { ui->PressFree(); });
+  ui->freeButton = kit::ColouredButton(body, "Free", "orange", "Take it free!", {0, 250},
+                                       {520, 150}, [ui] { ui->PressFree(); });
 
   GameObject* close = kit::Rect(body, "Close", kBottom, {0, 100}, {600, 90});
   close->AddComponent<Image>()->color = Color::Clear();
