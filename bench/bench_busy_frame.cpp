@@ -186,6 +186,21 @@ struct BusyScreen {
   }
 };
 
+// Records the next frame of `busy` and replays its drawing calls for the benchmark's loop, as a
+// bare SDL program would draw them; returns the wall seconds a replay takes.
+double ReplaySecondsPerFrame(benchmark::State& state, BusyScreen& busy) {
+  busy.backend->RecordNextFrame();
+  busy.backend->Render(*busy.engine);
+  const auto start = Clock::now();
+  int64_t frames = 0;
+  for (auto _ : state) {
+    busy.backend->ReplayRecordedFrame();
+    ++frames;
+  }
+  return std::chrono::duration<double>(Clock::now() - start).count() /
+         double(std::max<int64_t>(1, frames));
+}
+
 void BM_RawReplay(benchmark::State& state) {
   BusyScreen busy;
   std::string error;
@@ -195,16 +210,7 @@ void BM_RawReplay(benchmark::State& state) {
   }
   // One busy frame in mid-shower, recorded.
   for (int i = 0; i < 20; ++i) busy.Step();
-  busy.backend->RecordNextFrame();
-  busy.backend->Render(*busy.engine);
-  const auto start = Clock::now();
-  int64_t frames = 0;
-  for (auto _ : state) {
-    busy.backend->ReplayRecordedFrame();
-    ++frames;
-  }
-  rawSecondsPerFrame = std::chrono::duration<double>(Clock::now() - start).count() /
-                       double(std::max<int64_t>(1, frames));
+  rawSecondsPerFrame = ReplaySecondsPerFrame(state, busy);
 }
 
 void BM_BusyFrame(benchmark::State& state) {
@@ -302,16 +308,7 @@ void BM_SlotRawReplay(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 20; ++i) SlotStep(busy);
-  busy.backend->RecordNextFrame();
-  busy.backend->Render(*busy.engine);
-  const auto start = Clock::now();
-  int64_t frames = 0;
-  for (auto _ : state) {
-    busy.backend->ReplayRecordedFrame();
-    ++frames;
-  }
-  rawSlotSecondsPerFrame = std::chrono::duration<double>(Clock::now() - start).count() /
-                           double(std::max<int64_t>(1, frames));
+  rawSlotSecondsPerFrame = ReplaySecondsPerFrame(state, busy);
 }
 
 void BM_SlotPullFrame(benchmark::State& state) {
