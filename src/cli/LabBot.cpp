@@ -385,6 +385,15 @@ void Bot::Think(Engine& _engine) {
   }
 
   if (PlanPrestige(_engine, here)) return;
+  // The newest line carries the factory: an open production slot of its with an item to fill
+  // it calls the bot back from an older line's board.
+  if (here.machineID != newest && access->machines[newest]) {
+    const BoardView v = Read(*access->machines[newest]);
+    if (!v.emptyProduction.empty() && !v.free.empty()) {
+      GoToMachine(_engine, here.machineID, newest);
+      return;
+    }
+  }
   if (BoardWork(_engine, here, true)) return;
   // Nothing to do here: the nearest open machine with work, newest first.
   for (int m = newest; m >= 0; --m) {
@@ -406,11 +415,22 @@ void Bot::Think(Engine& _engine) {
 
 // The board's next move on `_machine`; with `_act` false only whether there is one.
 bool Bot::BoardWork(Engine& _engine, MergeMachine& _machine, bool _act) {
-  const BoardView v = Read(_machine);
+  BoardView v = Read(_machine);
   const int m = _machine.machineID;
   const int lastTier = ItemData::GetLastTierIndex(m);
   const std::string name = MachineName(m);
   auto cell = [&](int _i) { return name + "/Slot " + std::to_string(_i); };
+  // The visitor's notice lies over a corner of the board while it shows: the cells under it are
+  // out of reach until it goes, as they are for a player's finger.
+  if (_act && Tappable(_engine, "VisitorNotice/Prompt")) {
+    auto covered = [&](int _i) { return !Tappable(_engine, cell(_i)); };
+    std::erase_if(v.free, [&](const std::pair<int, int>& _f) { return covered(_f.second); });
+    std::erase_if(v.freeCells, covered);
+    if (v.moneyBoxCell >= 0 && covered(v.moneyBoxCell)) v.moneyBoxCell = -1;
+    if (v.boxedCell >= 0 && covered(v.boxedCell)) v.boxedCell = -1;
+    for (int& ghost : v.ghostCellOfSlot)
+      if (ghost >= 0 && covered(ghost)) ghost = -1;
+  }
   auto production = [&](int _k) { return name + "/Production " + std::to_string(_k); };
 
   if (v.moneyBoxCell >= 0) {
@@ -642,6 +662,15 @@ void Bot::PlanUpgradeRound(Engine& _engine) {
         Tap("Boost/Close", 0.6);
       }
     }
+  // The rivals league once a visit: its rank achievements count only when it is looked at.
+  if (policy_.rivals && !rivalsSeen_) {
+    rivalsSeen_ = true;
+    Tap("NavButton 1", 1.0);
+    Tap("Profile/Tabs/Rivals", 1.5);
+    // The profile opens at the drawer it was left on: back to the statistics, as it was.
+    Tap("Profile/Tabs/Statistics", 0.5);
+    Tap("Profile/Close", 0.8);
+  }
   // Finished quests: the book is opened, and Think claims them one by one.
   if (policy_.quests)
     if (QuestManager* quests = context->Find<QuestManager>()) {

@@ -5,7 +5,8 @@
 //
 //  - pop-ups first: the offline pay is collected (never with the advert), a level-up, a claim,
 //    a new item or a new store is closed or claimed with its button, an offer is declined;
-//  - on a board: merges the lowest pair first; calls an item back from production when its twin
+//  - on a board (the newest line's when one of its production slots could be filled, else the
+//    open one): merges the lowest pair first; calls an item back from production when its twin
 //    waits on the board; fills every open production slot with the highest free items and
 //    trades a producing item for a higher free one; bins the lowest item of a full board with
 //    nothing to merge; taps a money box; buys the direct-buy item when two cells are free and
@@ -21,6 +22,8 @@
 //    pulled, a win claimed on the claim panel, the machine closed with its own button; the
 //    style's spin pack (3 spins for 5 gems) bought while the day's spin quest is unfinished;
 //    the style's battery bought with gems when none is stored or running;
+//    the rivals league looked at once a visit (the profile's third drawer), which is when the
+//    league's rank achievements count;
 //  - a visitor seen (its notice in the merge view, or the visitor itself in the world) is
 //    opened once: a free offer is taken, a paid one declined with "No thanks";
 //  - a prestige of a line at the top level by the style's rule; the eager player stops other
@@ -97,6 +100,7 @@ class Bot {
     collected_ = false;
     visitorOpened_ = -1;
     pullsSeen_ = 0;
+    rivalsSeen_ = false;
   }
   // The income per second over the second half of the last visit, for the offline record.
   double incomeAtLeave = 0;
@@ -145,6 +149,7 @@ class Bot {
   bool collected_ = false;
   int visitorOpened_ = -1;           // the number (this launch) of the visitor last opened
   int pullsSeen_ = 0;                // the slot machine's pulls this launch already counted
+  bool rivalsSeen_ = false;          // the rivals league looked at in this launch
   double cogsAtLastLook_ = 0;        // the cogs when the upgrade shop was last looked at
   std::vector<ShopItemData> cards_;  // the upgrade shop's cards, read at the first look  // this
                                      // launch's offline pay is in the journal

@@ -101,6 +101,7 @@ std::optional<StyleBook> ParseStyles(const std::string& _text, std::string& _err
       pol.spinPack = p.value("spinPack", pol.spinPack);
       pol.batteryGems = p.value("batteryGems", pol.batteryGems);
       pol.visitors = p.value("visitors", pol.visitors);
+      pol.rivals = p.value("rivals", pol.rivals);
       const std::string rule = p.value("prestige", std::string("settled"));
       if (rule == "never")
         pol.prestige = PrestigeRule::Never;

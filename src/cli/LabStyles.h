@@ -36,6 +36,7 @@ struct Policy {
   // Buys a battery for 3 gems when none is stored or running, from level 11 only with the gems
   // above the time warp's 45.
   bool batteryGems = false;
+  bool rivals = true;    // looks at the rivals league once a visit (its achievements count then)
   bool visitors = true;  // opens each visitor it sees, takes a free offer, declines a paid one
   PrestigeRule prestige = PrestigeRule::Settled;
 };

@@ -103,7 +103,7 @@ TEST(LabStylesTest, AStyleFileIsCheckedWholeAndABadOneNamesItsFault) {
   const std::string good =
       R"({"styles": [{"name": "a", "visits": [{"at": "08:00", "minutes": 20}],
                       "policy": {"prestige": "eager", "offlineBuyShare": 0.5,
-                                 "spinPack": true, "batteryGems": true, "visitors": false}}]})";
+                                 "spinPack": true, "batteryGems": true, "visitors": false, "rivals": false}}]})";
   std::string error;
   const auto book = mm::lab::ParseStyles(good, error);
   ASSERT_TRUE(book) << error;
@@ -114,6 +114,7 @@ TEST(LabStylesTest, AStyleFileIsCheckedWholeAndABadOneNamesItsFault) {
   EXPECT_TRUE(book->Find("a")->policy.spinPack);
   EXPECT_TRUE(book->Find("a")->policy.batteryGems);
   EXPECT_FALSE(book->Find("a")->policy.visitors);
+  EXPECT_FALSE(book->Find("a")->policy.rivals);
 
   const struct {
     const char* text;
