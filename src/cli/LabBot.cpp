@@ -242,7 +242,10 @@ bool Bot::ClosePopups(Engine& _engine) {
   }
   // A visitor's offer: taken when free, else "No thanks" (its gems go to warps, its advert
   // is never watched).
-  if (Tappable(_engine, "TapBonus/Free")) {
+  // (Its pop-up is asked first: a look-up by name costs more than the whole look otherwise.)
+  TapBonusUI* tapBonus = context->Find<TapBonusUI>();
+  const bool offerShown = tapBonus && tapBonus->IsShowing();
+  if (offerShown && Tappable(_engine, "TapBonus/Free")) {
     Tap("TapBonus/Free", 0.5);
     Do(
         [this](Engine&) {
@@ -260,7 +263,7 @@ bool Bot::ClosePopups(Engine& _engine) {
         0.0);
     return true;
   }
-  if (Tappable(_engine, "TapBonus/Close")) {
+  if (offerShown && Tappable(_engine, "TapBonus/Close")) {
     Tap("TapBonus/Close", 0.5);
     return true;
   }
@@ -422,8 +425,22 @@ bool Bot::BoardWork(Engine& _engine, MergeMachine& _machine, bool _act) {
   auto cell = [&](int _i) { return name + "/Slot " + std::to_string(_i); };
   // The visitor's notice lies over a corner of the board while it shows: the cells under it are
   // out of reach until it goes, as they are for a player's finger.
-  if (_act && Tappable(_engine, "VisitorNotice/Prompt")) {
-    auto covered = [&](int _i) { return !Tappable(_engine, cell(_i)); };
+  TapEventsManager* visitors = SceneContext::Active()->Find<TapEventsManager>();
+  if (_act && visitors && visitors->mergePromptActive &&
+      Tappable(_engine, "VisitorNotice/Prompt")) {
+    // The board stands still under the notice: its covered cells are looked up once a second.
+    const double now = _engine.time().time;
+    if (coveredMachine_ != m || now - coveredAt_ > 1.0 || now < coveredAt_) {
+      coveredMachine_ = m;
+      coveredAt_ = now;
+      coveredCells_.assign(_machine.slots.size(), false);
+      for (int i = 0; i < _machine.CellCount(); ++i)
+        coveredCells_[static_cast<size_t>(i)] = !Tappable(_engine, cell(i));
+    }
+    auto covered = [&](int _i) {
+      return _i >= 0 && static_cast<size_t>(_i) < coveredCells_.size() &&
+             coveredCells_[static_cast<size_t>(_i)];
+    };
     std::erase_if(v.free, [&](const std::pair<int, int>& _f) { return covered(_f.second); });
     std::erase_if(v.freeCells, covered);
     if (v.moneyBoxCell >= 0 && covered(v.moneyBoxCell)) v.moneyBoxCell = -1;

@@ -39,6 +39,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "cli/LabStyles.h"
 #include "merge/ShopItemData.h"
@@ -101,6 +102,7 @@ class Bot {
     visitorOpened_ = -1;
     pullsSeen_ = 0;
     rivalsSeen_ = false;
+    coveredMachine_ = -1;
   }
   // The income per second over the second half of the last visit, for the offline record.
   double incomeAtLeave = 0;
@@ -147,9 +149,14 @@ class Bot {
   bool saving_ = false;     // a line waits for its prestige price
   bool done_ = false;
   bool collected_ = false;
-  int visitorOpened_ = -1;           // the number (this launch) of the visitor last opened
-  int pullsSeen_ = 0;                // the slot machine's pulls this launch already counted
-  bool rivalsSeen_ = false;          // the rivals league looked at in this launch
+  int visitorOpened_ = -1;   // the number (this launch) of the visitor last opened
+  int pullsSeen_ = 0;        // the slot machine's pulls this launch already counted
+  bool rivalsSeen_ = false;  // the rivals league looked at in this launch
+  // The cells under the visitor's notice, on machine `coveredMachine_`, looked up at game time
+  // `coveredAt_`.
+  std::vector<bool> coveredCells_;
+  int coveredMachine_ = -1;
+  double coveredAt_ = 0;
   double cogsAtLastLook_ = 0;        // the cogs when the upgrade shop was last looked at
   std::vector<ShopItemData> cards_;  // the upgrade shop's cards, read at the first look  // this
                                      // launch's offline pay is in the journal
