@@ -38,6 +38,11 @@
 #include "progression/PrestigeSystem.h"
 #include "rewards/Quest.h"
 #include "rewards/QuestManager.h"
+#include "rewards/Reward.h"
+#include "rewards/SlotMachine.h"
+#include "rewards/SpinManager.h"
+#include "rewards/TapBonusUI.h"
+#include "rewards/TapEventsManager.h"
 #include "ui/PanelOpener.h"
 #include "ui/ScreenScroller.h"
 #include "ui/UIMain.h"
@@ -50,6 +55,9 @@ constexpr int TOP_LEVEL = GameConstants::PRESTIGE_ITEM_REQUIRED;
 constexpr int WARP_GEMS = 45;
 constexpr int WARP_LEVEL = 11;
 constexpr int DRONE_LEVEL = 12;
+constexpr int SLOT_LEVEL = 6;
+constexpr int BATTERY_GEMS = 3;
+constexpr int SLOT_LOOKS = 600;  // about three minutes at the slot machine in one go, at most
 constexpr int BUYS_PER_VISIT_TO_A_PANEL = 12;  // taps on one panel's buy button in one go
 
 std::string Material(int _m) { return GameConstants::ReturnMaterialName(_m); }
@@ -232,6 +240,33 @@ bool Bot::ClosePopups(Engine& _engine) {
     Tap("OfflineEarnings/Collect", 0.5);
     return true;
   }
+  // A visitor's offer: taken when free, else "No thanks" (its gems go to warps, its advert
+  // is never watched).
+  // (Its pop-up is asked first: a look-up by name costs more than the whole look otherwise.)
+  TapBonusUI* tapBonus = context->Find<TapBonusUI>();
+  const bool offerShown = tapBonus && tapBonus->IsShowing();
+  if (offerShown && Tappable(_engine, "TapBonus/Free")) {
+    Tap("TapBonus/Free", 0.5);
+    Do(
+        [this](Engine&) {
+          if (TapBonusUI* popup = SceneContext::Active()->Find<TapBonusUI>()) {
+            ++journal_.side.visitorsTaken;
+            switch (popup->currPrompt.rewardType) {
+              case RewardType::Coins: journal_.side.visitorCash += popup->OfferedAmount(); break;
+              case RewardType::IncomeMultiplier: ++journal_.side.visitorBoosts; break;
+              case RewardType::GoldenBoxes: ++journal_.side.visitorBoxes; break;
+              default: break;
+            }
+          }
+          return Result::Next;
+        },
+        0.0);
+    return true;
+  }
+  if (offerShown && Tappable(_engine, "TapBonus/Close")) {
+    Tap("TapBonus/Close", 0.5);
+    return true;
+  }
   for (const char* name : POPUP_BUTTONS)
     if (Tappable(_engine, name)) {
       Tap(name, 0.3);
@@ -279,6 +314,8 @@ void Bot::Think(Engine& _engine) {
           // The list scrolls; the card's own button is pressed the way tools press it.
           Do(
               [this, q](Engine&) {
+                if (q->rewardToGive == RewardType::Battery)
+                  journal_.side.questBatteries += q->rewardAmount;
                 q->PressClaimReward();
                 ++journal_.questClaims;
                 return Result::Next;
@@ -296,6 +333,8 @@ void Bot::Think(Engine& _engine) {
     return;
   }
   const bool viewOpen = controller->machineOpen && controller->machine;
+  CountPulls();
+  if (policy_.visitors && OpenVisitor(_engine, viewOpen)) return;
 
   // The eager prestige player saves while a line at the top waits for its price.
   saving_ = false;
@@ -349,6 +388,15 @@ void Bot::Think(Engine& _engine) {
   }
 
   if (PlanPrestige(_engine, here)) return;
+  // The newest line carries the factory: an open production slot of its with an item to fill
+  // it calls the bot back from an older line's board.
+  if (here.machineID != newest && access->machines[newest]) {
+    const BoardView v = Read(*access->machines[newest]);
+    if (!v.emptyProduction.empty() && !v.free.empty()) {
+      GoToMachine(_engine, here.machineID, newest);
+      return;
+    }
+  }
   if (BoardWork(_engine, here, true)) return;
   // Nothing to do here: the nearest open machine with work, newest first.
   for (int m = newest; m >= 0; --m) {
@@ -370,11 +418,36 @@ void Bot::Think(Engine& _engine) {
 
 // The board's next move on `_machine`; with `_act` false only whether there is one.
 bool Bot::BoardWork(Engine& _engine, MergeMachine& _machine, bool _act) {
-  const BoardView v = Read(_machine);
+  BoardView v = Read(_machine);
   const int m = _machine.machineID;
   const int lastTier = ItemData::GetLastTierIndex(m);
   const std::string name = MachineName(m);
   auto cell = [&](int _i) { return name + "/Slot " + std::to_string(_i); };
+  // The visitor's notice lies over a corner of the board while it shows: the cells under it are
+  // out of reach until it goes, as they are for a player's finger.
+  TapEventsManager* visitors = SceneContext::Active()->Find<TapEventsManager>();
+  if (_act && visitors && visitors->mergePromptActive &&
+      Tappable(_engine, "VisitorNotice/Prompt")) {
+    // The board stands still under the notice: its covered cells are looked up once a second.
+    const double now = _engine.time().time;
+    if (coveredMachine_ != m || now - coveredAt_ > 1.0 || now < coveredAt_) {
+      coveredMachine_ = m;
+      coveredAt_ = now;
+      coveredCells_.assign(_machine.slots.size(), false);
+      for (int i = 0; i < _machine.CellCount(); ++i)
+        coveredCells_[static_cast<size_t>(i)] = !Tappable(_engine, cell(i));
+    }
+    auto covered = [&](int _i) {
+      return _i >= 0 && static_cast<size_t>(_i) < coveredCells_.size() &&
+             coveredCells_[static_cast<size_t>(_i)];
+    };
+    std::erase_if(v.free, [&](const std::pair<int, int>& _f) { return covered(_f.second); });
+    std::erase_if(v.freeCells, covered);
+    if (v.moneyBoxCell >= 0 && covered(v.moneyBoxCell)) v.moneyBoxCell = -1;
+    if (v.boxedCell >= 0 && covered(v.boxedCell)) v.boxedCell = -1;
+    for (int& ghost : v.ghostCellOfSlot)
+      if (ghost >= 0 && covered(ghost)) ghost = -1;
+  }
   auto production = [&](int _k) { return name + "/Production " + std::to_string(_k); };
 
   if (v.moneyBoxCell >= 0) {
@@ -576,21 +649,45 @@ void Bot::PlanUpgradeRound(Engine& _engine) {
           0.0);
       Tap("Drone/Close", 0.6);
     }
-  // A stored battery loaded whenever none runs.
+  // A stored battery loaded whenever none runs; the style's battery bought first when none is
+  // stored, from level 11 only with the gems above a time warp's price.
   if (policy_.batteries)
     if (DispenserManager* batteries = context->Find<DispenserManager>();
-        batteries && batteries->storedBatteries() > 0 && batteries->LoadedCount() == 0 &&
-        !batteries->boostOn()) {
-      Tap("NavButton 3", 1.0);
-      Tap("Batteries/Load", 0.8);
-      Do(
-          [this](Engine&) {
-            ++journal_.batteries;
-            return Result::Next;
-          },
-          0.0);
-      Tap("Boost/Close", 0.6);
+        batteries && batteries->LoadedCount() == 0 && !batteries->boostOn()) {
+      const double reserve =
+          PlayerStats::playerLevel >= WARP_LEVEL && policy_.warps ? WARP_GEMS : 0;
+      const bool buy = batteries->storedBatteries() == 0 && policy_.batteryGems &&
+                       Currency::currentGems >= BATTERY_GEMS + reserve;
+      if (batteries->storedBatteries() > 0 || buy) {
+        Tap("NavButton 3", 1.0);
+        if (buy) {
+          Tap("Batteries/BuyGems", 0.8);
+          Do(
+              [this](Engine&) {
+                ++journal_.side.batteriesBought;
+                return Result::Next;
+              },
+              0.0);
+        }
+        Tap("Batteries/Load", 0.8);
+        Do(
+            [this](Engine&) {
+              ++journal_.batteries;
+              return Result::Next;
+            },
+            0.0);
+        Tap("Boost/Close", 0.6);
+      }
     }
+  // The rivals league once a visit: its rank achievements count only when it is looked at.
+  if (policy_.rivals && !rivalsSeen_) {
+    rivalsSeen_ = true;
+    Tap("NavButton 1", 1.0);
+    Tap("Profile/Tabs/Rivals", 1.5);
+    // The profile opens at the drawer it was left on: back to the statistics, as it was.
+    Tap("Profile/Tabs/Statistics", 0.5);
+    Tap("Profile/Close", 0.8);
+  }
   // Finished quests: the book is opened, and Think claims them one by one.
   if (policy_.quests)
     if (QuestManager* quests = context->Find<QuestManager>()) {
@@ -678,11 +775,94 @@ bool Bot::PlanPrestige(Engine& _engine, MergeMachine& _machine) {
   return true;
 }
 
+namespace {
+// The quest of the day that counts pulls, while it is unfinished and unclaimed.
+Quest* OpenSpinQuest() {
+  QuestManager* quests = SceneContext::Active()->Find<QuestManager>();
+  if (!quests) return nullptr;
+  for (Quest* q : quests->dailyQuests)
+    if (q && q->questID == SpinManager::SPIN_QUEST && !q->Completed() && !q->Hidden() &&
+        !q->comingSoon)
+      return q;
+  return nullptr;
+}
+}  // namespace
+
+void Bot::CountPulls() {
+  SlotMachine* slot = SceneContext::Active()->Find<SlotMachine>();
+  // The outcome is decided and saved with the pull: it can be read at once.
+  if (!slot || slot->pulls <= pullsSeen_) return;
+  pullsSeen_ = slot->pulls;
+  SideGames& side = journal_.side;
+  ++side.pulls;
+  if (slot->rewardID < 0) {
+    side.consolationCash += slot->prizeAmount;
+    return;
+  }
+  ++side.wins;
+  const Reward prize = slot->PrizeReward(slot->rewardID, slot->prizeAmount);
+  switch (prize.Type()) {
+    case RewardType::Coins: side.slotCash += prize.Amount(); break;
+    case RewardType::Gems: side.slotGems += prize.Amount(); break;
+    case RewardType::Battery: side.slotBatteries += prize.Amount(); break;
+    case RewardType::GoldenBoxes: ++side.slotBoxes; break;
+    case RewardType::IncomeMultiplier: ++side.slotBoosts; break;
+    default: break;
+  }
+}
+
+bool Bot::OpenVisitor(Engine& _engine, bool _viewOpen) {
+  TapEventsManager* visitors = SceneContext::Active()->Find<TapEventsManager>();
+  if (!visitors || !visitors->TapBonusActive() || visitors->VisitorNumber() == visitorOpened_)
+    return false;
+  // The close-up hides the visitor; its notice stands for it there.
+  const char* name = _viewOpen ? "VisitorNotice/Prompt" : "Visitor";
+  if (!Tappable(_engine, name)) return false;
+  visitorOpened_ = visitors->VisitorNumber();
+  ++journal_.side.visitorsOpened;
+  Tap(name, 1.0);
+  return true;
+}
+
 bool Bot::PlanSpins(Engine& /*_engine*/) {
-  // The slot machine is not in the game yet; its spin policy goes here once it is (a spin
-  // whenever one is free, the way the other policies buy whenever a price fits).
-  if (!policy_.spins) return false;
-  return false;
+  if (!policy_.spins || PlayerStats::playerLevel < SLOT_LEVEL) return false;
+  auto wantPack = [this] {
+    return policy_.spinPack && OpenSpinQuest() &&
+           Currency::currentGems >= SpinManager::SPINS_GEM_PRICE;
+  };
+  if (SpinManager::ReadSavedSpins() <= 0 && !wantPack()) return false;
+  PlanWorldTap("Landmark SlotMachine");
+  auto looks = std::make_shared<int>(0);
+  // One step that repeats until nothing is left to pull: a win's claim panel claimed, the
+  // reels and the pull's guard waited out, the next spin pulled, the pack bought when out.
+  Do(
+      [this, wantPack, looks](Engine& _e) {
+        SceneContext* context = SceneContext::Active();
+        SlotMachine* slot = context->Find<SlotMachine>();
+        SpinManager* spins = context->Find<SpinManager>();
+        if (!slot || !spins || ++*looks > SLOT_LOOKS) return Result::Next;
+        CountPulls();
+        auto press = [&](const char* _name) {
+          Vec2 p;
+          ScreenPositionOf(_e, _name, p);
+          if (Tracing()) std::fprintf(stderr, "%9.1f tap %s\n", played_, _name);
+          _e.inputQueue().Push({InputEvent::Type::PointerDown, p});
+          _e.inputQueue().Push({InputEvent::Type::PointerUp, p});
+          return Result::Repeat;
+        };
+        if (Tappable(_e, "ClaimPanel/Claim")) return press("ClaimPanel/Claim");
+        if (slot->isSpinning || slot->AreSpinAnimationsPlaying() || spins->spinCounter >= 0)
+          return Result::Repeat;
+        if (spins->spinsLeft > 0 && Tappable(_e, "Slot/Spin")) return press("Slot/Spin");
+        if (spins->spinsLeft <= 0 && wantPack() && Tappable(_e, "Slot/Gems")) {
+          ++journal_.side.spinPacks;
+          return press("Slot/Gems");
+        }
+        return Result::Next;
+      },
+      0.3);
+  Tap("SlotMachine/Close", 0.8);
+  return true;
 }
 
 }  // namespace mm::lab

@@ -5,7 +5,8 @@
 //
 //  - pop-ups first: the offline pay is collected (never with the advert), a level-up, a claim,
 //    a new item or a new store is closed or claimed with its button, an offer is declined;
-//  - on a board: merges the lowest pair first; calls an item back from production when its twin
+//  - on a board (the newest line's when one of its production slots could be filled, else the
+//    open one): merges the lowest pair first; calls an item back from production when its twin
 //    waits on the board; fills every open production slot with the highest free items and
 //    trades a producing item for a higher free one; bins the lowest item of a full board with
 //    nothing to merge; taps a money box; buys the direct-buy item when two cells are free and
@@ -17,18 +18,28 @@
 //    a stored battery loaded when none runs; finished quests claimed; the next cog card of each
 //    chain bought with the cogs in hand (never at the exchange); a 4-hour time warp for 45 gems
 //    from level 11;
-//    spins (a seam: nothing until the slot machine is in the game);
+//    from level 6 the slot machine opened with its landmark while spins are held: every spin
+//    pulled, a win claimed on the claim panel, the machine closed with its own button; the
+//    style's spin pack (3 spins for 5 gems) bought while the day's spin quest is unfinished;
+//    the style's battery bought with gems when none is stored or running;
+//    the rivals league looked at once a visit (the profile's third drawer), which is when the
+//    league's rank achievements count;
+//  - a visitor seen (its notice in the merge view, or the visitor itself in the world) is
+//    opened once: a free offer is taken, a paid one declined with "No thanks";
 //  - a prestige of a line at the top level by the style's rule; the eager player stops other
 //    spending while a line at the top level waits for its price;
 //  - the buyer spends the style's share of every offline pay it collects on direct buys of the
 //    newest open machine, at once.
-// Adverts are never watched: the lab measures the game without them.
+// Adverts are never watched (not the spins', the visitors' nor the batteries'): the lab
+// measures the game without them. The perk is left where it falls: the bot never pulls the world
+// past its top.
 // Owns: its plan of input steps and its journal of what it did. Relies on: the script player's
 // hit checks (ScreenPositionOf, TapProblemAt), the main scene's components (read only).
 #pragma once
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "cli/LabStyles.h"
 #include "merge/ShopItemData.h"
@@ -49,6 +60,21 @@ struct OfflineCollect {
   double incomeBefore = 0;  // income per second over the second half of the last visit
 };
 
+// What the side games gave, as the bot saw it handed over.
+struct SideGames {
+  int pulls = 0, wins = 0;
+  double slotCash = 0;         // the wins' cash prizes
+  double consolationCash = 0;  // the losses' 1 to 4 minutes of play time
+  double slotGems = 0, slotBatteries = 0;
+  int slotBoxes = 0, slotBoosts = 0;
+  int spinPacks = 0;  // 3 spins for 5 gems
+  int visitorsOpened = 0, visitorsTaken = 0;
+  double visitorCash = 0;
+  int visitorBoosts = 0, visitorBoxes = 0;
+  int batteriesBought = 0;    // for 3 gems each
+  double questBatteries = 0;  // paid by claimed quests
+};
+
 struct Journal {
   double firstMergeAt = -1;  // played seconds
   int merges = 0, directBuys = 0, binned = 0, drillBuys = 0, armBuys = 0, storeBuys = 0;
@@ -57,6 +83,7 @@ struct Journal {
   std::vector<OfflineCollect> offline;
   // Each prestige's price in hours of the newest open line's income at the time.
   std::vector<double> prestigeCostHours;
+  SideGames side;
 };
 
 class Bot {
@@ -72,6 +99,10 @@ class Bot {
     waitUntil_ = 0;
     done_ = false;
     collected_ = false;
+    visitorOpened_ = -1;
+    pullsSeen_ = 0;
+    rivalsSeen_ = false;
+    coveredMachine_ = -1;
   }
   // The income per second over the second half of the last visit, for the offline record.
   double incomeAtLeave = 0;
@@ -95,6 +126,10 @@ class Bot {
   bool PlanPrestige(Engine& _engine, MergeMachine& _machine);
   // The slot machine's spins: the seam a spin policy fills once the slot machine is built.
   bool PlanSpins(Engine& _engine);
+  // A visitor not yet opened in view: tapped, so its offer shows.
+  bool OpenVisitor(Engine& _engine, bool _viewOpen);
+  // The outcome of a pull the slot machine has started and the bot not yet counted.
+  void CountPulls();
 
   void Tap(const std::string& _name, double _after = 0.3);
   void Drag(const std::string& _from, const std::string& _to);
@@ -114,6 +149,14 @@ class Bot {
   bool saving_ = false;     // a line waits for its prestige price
   bool done_ = false;
   bool collected_ = false;
+  int visitorOpened_ = -1;   // the number (this launch) of the visitor last opened
+  int pullsSeen_ = 0;        // the slot machine's pulls this launch already counted
+  bool rivalsSeen_ = false;  // the rivals league looked at in this launch
+  // The cells under the visitor's notice, on machine `coveredMachine_`, looked up at game time
+  // `coveredAt_`.
+  std::vector<bool> coveredCells_;
+  int coveredMachine_ = -1;
+  double coveredAt_ = 0;
   double cogsAtLastLook_ = 0;        // the cogs when the upgrade shop was last looked at
   std::vector<ShopItemData> cards_;  // the upgrade shop's cards, read at the first look  // this
                                      // launch's offline pay is in the journal

@@ -114,6 +114,15 @@ Pacing Evaluate(const LabRecord& _r) {
         p.shortestClimbBackPlayed = climb;
       break;
     }
+  for (const Sample& s : _r.samples)
+    if (s.rivalRank > 0) {
+      p.rivalRankStart = s.rivalRank;
+      break;
+    }
+  p.rivalRankByDay.assign(static_cast<size_t>(std::max(0, _r.days)), 0);
+  for (const Sample& s : _r.samples)
+    if (s.at.Day() >= 1 && s.at.Day() <= _r.days && s.rivalRank > 0)
+      p.rivalRankByDay[static_cast<size_t>(s.at.Day() - 1)] = s.rivalRank;
   for (double h : _r.journal.prestigeCostHours)
     if (h >= 0 && (p.cheapestPrestigeHours < 0 || h < p.cheapestPrestigeHours))
       p.cheapestPrestigeHours = h;
@@ -207,9 +216,17 @@ std::string Markdown(const LabRecord& _r, const Pacing& _p) {
        (_p.shortestClimbBackPlayed >= 0 ? Verdict(_p.shortestClimbBackPlayed >= 3600)
                                         : std::string()) +
        " |");
+  // The league was placed so a new player starts near the bottom and passes a rival on day 1.
+  const int day1 = _p.rivalRankByDay.empty() ? 0 : _p.rivalRankByDay[0];
+  line(
+      "| rivals league: a rival passed on day 1 | a better rank at the day's end than at the start "
+      "| " +
+      (day1 > 0 ? std::to_string(_p.rivalRankStart) + " → " + std::to_string(day1)
+                : std::string("no league")) +
+      " | " + (day1 > 0 ? Verdict(day1 < _p.rivalRankStart) : std::string()) + " |");
   line("");
-  line("| end of day | played | level | cash | income/s | gems |");
-  line("|---|---|---|---|---|---|");
+  line("| end of day | played | level | cash | income/s | gems | rival rank |");
+  line("|---|---|---|---|---|---|---|");
   for (int day = 1; day <= _r.days; ++day) {
     const Sample* last = nullptr;
     for (const Sample& s : _r.samples)
@@ -217,7 +234,8 @@ std::string Markdown(const LabRecord& _r, const Pacing& _p) {
     if (!last) continue;
     line("| " + std::to_string(day) + " | " + FormatPlayed(last->at.played) + " | " +
          std::to_string(last->level) + " | " + Money(last->cash) + " | " + Money(last->income) +
-         " | " + Money(last->gems) + " |");
+         " | " + Money(last->gems) + " | " +
+         (last->rivalRank > 0 ? std::to_string(last->rivalRank) : std::string("—")) + " |");
   }
   line("");
   const Journal& j = _r.journal;
@@ -231,6 +249,27 @@ std::string Markdown(const LabRecord& _r, const Pacing& _p) {
        std::to_string(j.prestiges) + " prestiges; " + std::to_string(j.offline.size()) +
        " offline pays collected; " + std::to_string(j.failedTaps) +
        " planned taps refused by the screen.");
+  const SideGames& g = j.side;
+  char side[640];
+  std::snprintf(side, sizeof side,
+                "What the side games gave: %d slot pulls (%d won, %d spin packs bought for gems): "
+                "%s cash in prizes and %s in consolations, %.0f gems, %.0f batteries, %d "
+                "golden-box sets, %d income boosts; %d visitors opened, %d taken free: %s cash, %d "
+                "income boosts, %d golden-box sets; batteries: %.0f from quests, %d bought for "
+                "gems.",
+                g.pulls, g.wins, g.spinPacks, Money(g.slotCash).c_str(),
+                Money(g.consolationCash).c_str(), g.slotGems, g.slotBatteries, g.slotBoxes,
+                g.slotBoosts, g.visitorsOpened, g.visitorsTaken, Money(g.visitorCash).c_str(),
+                g.visitorBoosts, g.visitorBoxes, g.questBatteries, g.batteriesBought);
+  line(side);
+  if (!_r.samples.empty() && _r.samples.back().earned > 0) {
+    char cashShare[160];
+    std::snprintf(cashShare, sizeof cashShare,
+                  "Their cash is %.2g %% of the %s earned over the run.",
+                  (g.slotCash + g.consolationCash + g.visitorCash) / _r.samples.back().earned * 100,
+                  Money(_r.samples.back().earned).c_str());
+    line(cashShare);
+  }
   char timing[160];
   std::snprintf(timing, sizeof timing,
                 "Run: %d launches, %s played, %lld frames, %.1f s on one core.", _r.visits,
@@ -254,7 +293,9 @@ nlohmann::json Json(const LabRecord& _r, const Pacing& _p) {
                        {"cash", s.cash},
                        {"income", s.income},
                        {"gems", s.gems},
-                       {"level", s.level}});
+                       {"level", s.level},
+                       {"rivalRank", s.rivalRank},
+                       {"earned", s.earned}});
   return {{"style", _r.style},
           {"days", _r.days},
           {"pacing",
@@ -270,7 +311,27 @@ nlohmann::json Json(const LabRecord& _r, const Pacing& _p) {
             {"offlineShareMax", _p.offlineShareMax},
             {"offlineShareMedian", _p.offlineShareMedian},
             {"cheapestPrestigeHours", _p.cheapestPrestigeHours},
-            {"shortestClimbBackPlayed", _p.shortestClimbBackPlayed}}},
+            {"shortestClimbBackPlayed", _p.shortestClimbBackPlayed},
+            {"rivalRankStart", _p.rivalRankStart},
+            {"rivalRankByDay", _p.rivalRankByDay}}},
+          {"sideGames",
+           {{"pulls", _r.journal.side.pulls},
+            {"wins", _r.journal.side.wins},
+            {"spinPacks", _r.journal.side.spinPacks},
+            {"slotCash", _r.journal.side.slotCash},
+            {"consolationCash", _r.journal.side.consolationCash},
+            {"slotGems", _r.journal.side.slotGems},
+            {"slotBatteries", _r.journal.side.slotBatteries},
+            {"slotBoxes", _r.journal.side.slotBoxes},
+            {"slotBoosts", _r.journal.side.slotBoosts},
+            {"visitorsOpened", _r.journal.side.visitorsOpened},
+            {"visitorsTaken", _r.journal.side.visitorsTaken},
+            {"visitorCash", _r.journal.side.visitorCash},
+            {"visitorBoosts", _r.journal.side.visitorBoosts},
+            {"visitorBoxes", _r.journal.side.visitorBoxes},
+            {"questBatteries", _r.journal.side.questBatteries},
+            {"batteriesBought", _r.journal.side.batteriesBought},
+            {"batteriesLoaded", _r.journal.batteries}}},
           {"offline",
            [&] {
              nlohmann::json out = nlohmann::json::array();

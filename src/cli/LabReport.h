@@ -5,6 +5,7 @@
 // Owns: nothing. Relies on: LabRun's record, the art kit (cairo).
 #pragma once
 #include <string>
+#include <vector>
 
 #include "cli/LabRun.h"
 
@@ -30,6 +31,10 @@ struct Pacing {
   double cheapestPrestigeHours = -1;
   // The least play between two prestiges of one line (-1 when none was prestiged twice).
   double shortestClimbBackPlayed = -1;
+  // The rivals league: the player's first place on the board, and where it stands at the end
+  // of each day (0 where the run has no league or no play that day).
+  int rivalRankStart = 0;
+  std::vector<int> rivalRankByDay;
 };
 Pacing Evaluate(const LabRecord& _record);
 

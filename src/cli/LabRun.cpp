@@ -22,6 +22,8 @@
 #include "platform/time/DateTime.h"
 #include "progression/PlayerStats.h"
 #include "progression/PrestigeSystem.h"
+#include "rewards/Competition.h"
+#include "rewards/CompetitionManager.h"
 #include "scenes/GameScenes.h"
 
 namespace mm::lab {
@@ -40,6 +42,22 @@ struct Watch {
   int machineLevels[MACHINES] = {0, 0, 0, 0};
   double nextSample = 0;
 };
+
+// The player's place in the rivals league as it stands now, worked out as the drawer works
+// it out (the league is a component of the scene whether or not its drawer was opened).
+int RivalRank() {
+  Scene* scene = Engine::Current() ? Engine::Current()->activeScene() : nullptr;
+  if (!scene) return 0;
+  const CompetitionManager* league = nullptr;
+  scene->ForEachComponent([&league](Component& _c) {
+    auto* found = dynamic_cast<CompetitionManager*>(&_c);
+    if (found && !found->destroyed() && !league) league = found;
+  });
+  if (!league) return 0;
+  for (const CompetitionManager::Standing& s : league->Standings())
+    if (league->competitions[static_cast<size_t>(s.entry)].isPlayer) return s.rank;
+  return 0;
+}
 
 void Observe(LabRecord& _record, Watch& _watch, const Moment& _now, bool _forceSample) {
   if (PlayerStats::playerLevel > _watch.level) {
@@ -76,7 +94,8 @@ void Observe(LabRecord& _record, Watch& _watch, const Moment& _now, bool _forceS
         }
   if (_forceSample || _now.played >= _watch.nextSample) {
     _record.samples.push_back({_now, Currency::currentCash, PlayerStats::earningsPerSecond,
-                               Currency::currentGems, PlayerStats::playerLevel});
+                               Currency::currentGems, PlayerStats::playerLevel, RivalRank(),
+                               CompetitionManager::PlayerEarnings()});
     _watch.nextSample = _now.played + SAMPLE_EVERY;
   }
 }

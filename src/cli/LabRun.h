@@ -33,6 +33,8 @@ struct Sample {
   Moment at;
   double cash = 0, income = 0, gems = 0;
   int level = 1;
+  int rivalRank = 0;  // the player's place in the rivals league (1 is first; 0 without it)
+  double earned = 0;  // cash earned over all time, the league's measure
 };
 
 struct LabRecord {

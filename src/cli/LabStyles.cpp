@@ -98,6 +98,10 @@ std::optional<StyleBook> ParseStyles(const std::string& _text, std::string& _err
       pol.quests = p.value("quests", pol.quests);
       pol.cogCards = p.value("cogCards", pol.cogCards);
       pol.spins = p.value("spins", pol.spins);
+      pol.spinPack = p.value("spinPack", pol.spinPack);
+      pol.batteryGems = p.value("batteryGems", pol.batteryGems);
+      pol.visitors = p.value("visitors", pol.visitors);
+      pol.rivals = p.value("rivals", pol.rivals);
       const std::string rule = p.value("prestige", std::string("settled"));
       if (rule == "never")
         pol.prestige = PrestigeRule::Never;

@@ -31,7 +31,13 @@ struct Policy {
   bool drone = true;                // sends the drone to the newest open machine
   bool quests = true;               // claims finished quests
   bool cogCards = true;             // buys the next cog card with cogs it has (no exchange)
-  bool spins = true;                // spins whatever the slot machine offers (see LabBot)
+  bool spins = true;                // pulls every spin it holds at the slot machine (from level 6)
+  bool spinPack = false;  // buys 3 spins for 5 gems while the day's spin quest is unfinished
+  // Buys a battery for 3 gems when none is stored or running, from level 11 only with the gems
+  // above the time warp's 45.
+  bool batteryGems = false;
+  bool rivals = true;    // looks at the rivals league once a visit (its achievements count then)
+  bool visitors = true;  // opens each visitor it sees, takes a free offer, declines a paid one
   PrestigeRule prestige = PrestigeRule::Settled;
 };
 

@@ -1,8 +1,9 @@
 // The balance lab from the outside: one day of the short-visit player through the built game
 // meets the first pacing bands (a first merge within a minute, Copper within 15 to 25 minutes
 // played), writes its report, leaves the player's save alone and plays the same day again with
-// the same seed; bad lab flags and style files are refused with their reason; no cog card of
-// the upgrade shop is free.
+// the same seed; it passes a rival and takes a visitor's free offer on that day; the buyer pulls
+// every spin it buys and loads every battery it buys; bad lab flags and style files are refused
+// with their reason; no cog card of the upgrade shop is free.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -45,6 +46,12 @@ TEST_F(LabTest, ADayOfShortVisitsMeetsTheFirstBandsAndWritesItsReport) {
   std::ifstream md(dir / "short-visits.md");
   const std::string text((std::istreambuf_iterator<char>(md)), {});
   EXPECT_NE(text.find("| Copper machine |"), std::string::npos) << text;
+  // The rivals were placed so a new player starts near the bottom and passes one on day 1.
+  const int startRank = pacing["rivalRankStart"].get<int>();
+  EXPECT_GE(startRank, 30);
+  EXPECT_LT(pacing["rivalRankByDay"][0].get<int>(), startRank);
+  // The first visitor's offer ever is free: the bot opens it through the notice and takes it.
+  EXPECT_GE(report["sideGames"]["visitorsTaken"].get<int>(), 1);
 
   // The same seed plays the same day, move for move: only the machine's timing differs.
   std::filesystem::create_directories(dir / "again");
@@ -57,6 +64,20 @@ TEST_F(LabTest, ADayOfShortVisitsMeetsTheFirstBandsAndWritesItsReport) {
   again["run"].erase("wallSeconds");
   first["run"].erase("wallSeconds");
   EXPECT_EQ(again, first);
+}
+
+TEST_F(LabTest, TheBuyerPullsEverySpinItBuysAndLoadsEveryBatteryItBuys) {
+  const auto run = mm::test::RunMergemill("--simulate buyer --days 2 --report " + dir.string());
+  ASSERT_EQ(run.code, 0) << run.err;
+  const nlohmann::json side = ReadJson(dir / "buyer.json")["sideGames"];
+  ASSERT_TRUE(side.is_object());
+  // The spin quest of day 2 is done with one pack: three spins, all pulled at the machine.
+  EXPECT_GE(side["spinPacks"].get<int>(), 1);
+  EXPECT_EQ(side["pulls"].get<int>(), 3 * side["spinPacks"].get<int>());
+  // A pull pays something every time: a win's prize, or the consolation's minutes of play.
+  EXPECT_GT(side["consolationCash"].get<double>() + side["slotCash"].get<double>(), 0);
+  EXPECT_GE(side["batteriesBought"].get<int>(), 1);
+  EXPECT_GE(side["batteriesLoaded"].get<int>(), side["batteriesBought"].get<int>());
 }
 
 TEST_F(LabTest, BadLabFlagsExitWithTwoAndNameTheProblem) {
@@ -81,7 +102,8 @@ TEST_F(LabTest, BadLabFlagsExitWithTwoAndNameTheProblem) {
 TEST(LabStylesTest, AStyleFileIsCheckedWholeAndABadOneNamesItsFault) {
   const std::string good =
       R"({"styles": [{"name": "a", "visits": [{"at": "08:00", "minutes": 20}],
-                      "policy": {"prestige": "eager", "offlineBuyShare": 0.5}}]})";
+                      "policy": {"prestige": "eager", "offlineBuyShare": 0.5,
+                                 "spinPack": true, "batteryGems": true, "visitors": false, "rivals": false}}]})";
   std::string error;
   const auto book = mm::lab::ParseStyles(good, error);
   ASSERT_TRUE(book) << error;
@@ -89,6 +111,10 @@ TEST(LabStylesTest, AStyleFileIsCheckedWholeAndABadOneNamesItsFault) {
   EXPECT_EQ(book->Find("a")->everyDay[0].startMinute, 8 * 60);
   EXPECT_EQ(book->Find("a")->policy.prestige, mm::lab::PrestigeRule::Eager);
   EXPECT_DOUBLE_EQ(book->Find("a")->policy.offlineBuyShare, 0.5);
+  EXPECT_TRUE(book->Find("a")->policy.spinPack);
+  EXPECT_TRUE(book->Find("a")->policy.batteryGems);
+  EXPECT_FALSE(book->Find("a")->policy.visitors);
+  EXPECT_FALSE(book->Find("a")->policy.rivals);
 
   const struct {
     const char* text;
