@@ -83,6 +83,7 @@ class TutorialIntroWalkTest : public PlayerInputTest {
   // intro marked finished), moved up to `_level` with the lessons below it shown, and the
   // game started on it.
   void BootPastIntroAt(int _level) {
+    PlayerPrefs::DeleteAll();  // a new player: the first start sets the save up
     hold_ = true;
     RegisterPastIntroMainScene(engine(), &hold_);
     test::BootToMainScene(engine());
@@ -159,6 +160,8 @@ TEST_F(TutorialIntroWalkTest, EveryOtherTutorialWalksFromItsTriggerToItsEnd) {
     _c.Links<LevelUpLinks>().activateTutorial(_id);
   };
   const Case cases[] = {
+      {"cog boost", 7, 8,
+       [](SceneContext& _c, int _id) { _c.Find<TutorialGuide>()->DebugStart(_id); }},
       {"second intro", 5, 2, levelRule},
       {"boost", 1, 3, levelRule},
       {"loading arm", 0, 4, levelRule},
@@ -168,8 +171,6 @@ TEST_F(TutorialIntroWalkTest, EveryOtherTutorialWalksFromItsTriggerToItsEnd) {
        [](SceneContext& _c, int _id) { _c.Links<MergeLinks>().activateTutorial(_id); }},
       {"prestige", 8, 24,
        [](SceneContext& _c, int _id) { _c.Links<PrestigeUILinks>().activateTutorial(_id); }},
-      {"cog boost", 7, 8,
-       [](SceneContext& _c, int _id) { _c.Find<TutorialGuide>()->DebugStart(_id); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
