@@ -67,8 +67,10 @@ def run(exe, save, seconds, script=None, wait=True):
 
 
 def fresh_save(exe, folder):
+    # The save a player has right after the intro, written by the game itself.
     shutil.rmtree(folder, ignore_errors=True)
-    run(exe, folder, "1")
+    subprocess.run([exe, "--new-save-past-intro", folder, "--seed", GAME_SEED, "--now", NOW],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env(), check=True)
     db = sqlite3.connect(os.path.join(folder, "save.db"))
     db.executescript(SEED_SQL)
     db.commit()

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes a late-game save for timing the busiest screens: a fresh save from the game itself,
+# Makes a late-game save for timing the busiest screens: the save past the intro from the game itself,
 # then edited with sqlite3 (the keys are SaveData's, see docs/save-and-boot.md and
 # docs/boards.md). Player level 30 with every lesson done, all four machines at level 24 with
 # every tier up to 24 discovered, each board's 36 cells full of tiers 12 to 22 and three of
@@ -13,7 +13,7 @@ set -euo pipefail
 bin=${1:?usage: late-game-save.sh BINARY SAVE_DIR}
 dir=${2:?usage: late-game-save.sh BINARY SAVE_DIR}
 rm -rf "$dir"
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --seconds 1 --save-dir "$dir" \
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --new-save-past-intro "$dir" \
   --seed 7 >/dev/null 2>&1
 
 # Board fields are two digits each, tier + 1, in slot order: cells 0-35, production 0-2, bin.

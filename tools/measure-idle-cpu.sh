@@ -10,7 +10,8 @@
 #   SIZE defaults to 1080x1920, RUNS to 3, SECONDS to 60. MM_DISPLAY picks the X display
 #   (default :99); an Xvfb is started there when none answers, and stopped afterwards.
 #   MM_SCRIPT plays a script first (e.g. "3.5 tap MergeIron" in a file: the idle merge view);
-#   MM_SAVE names a save directory to start each run from (copied) in place of a fresh one.
+#   MM_SAVE names a save directory to start each run from (copied) in place of the save past
+#   the intro.
 set -euo pipefail
 
 bin=${1:?usage: measure-idle-cpu.sh BINARY [SIZE] [RUNS] [SECONDS]}
@@ -34,7 +35,12 @@ hz=$(getconf CLK_TCK)
 results=()
 for ((i = 1; i <= runs; ++i)); do
   save=$(mktemp -d)
-  [[ -n ${MM_SAVE:-} ]] && cp -r "$MM_SAVE/." "$save"
+  if [[ -n ${MM_SAVE:-} ]]; then
+    cp -r "$MM_SAVE/." "$save"
+  else  # the save a player has right after the intro
+    rmdir "$save"
+    "$bin" --new-save-past-intro "$save" >/dev/null 2>&1
+  fi
   extra=()
   [[ -n ${MM_SCRIPT:-} ]] && extra=(--script "$MM_SCRIPT")
   DISPLAY=$display SDL_AUDIODRIVER=dummy "$bin" --size "$size" --save-dir "$save" "${extra[@]}" \

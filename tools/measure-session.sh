@@ -10,7 +10,8 @@
 #   SCRIPT defaults to tools/session-core-loop.txt; its pixel positions are for 1080 x 1920 and
 #   are scaled to SIZE. The run lasts five seconds past its last line, and at least 32 s.
 #   MM_SAVE names a save directory to start from (copied, left untouched), e.g. one made by
-#   tools/late-game-save.sh for tools/session-every-screen.txt; without it the save is fresh.
+#   tools/late-game-save.sh for tools/session-every-screen.txt; without it the save is the one
+#   the game writes past the intro.
 #   MM_DISPLAY picks the X display (default :99); an Xvfb is started there when none answers.
 set -euo pipefail
 
@@ -34,7 +35,11 @@ if ! DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1; then
   sleep 2
 fi
 
-[[ -n ${MM_SAVE:-} ]] && cp -r "$MM_SAVE" "$save/save"
+if [[ -n ${MM_SAVE:-} ]]; then
+  cp -r "$MM_SAVE" "$save/save"
+else  # the save a player has right after the intro
+  "$bin" --new-save-past-intro "$save/save" >/dev/null 2>&1
+fi
 awk -v w="${size%x*}" -v h="${size#*x}" '
   $2 == "press" || $2 == "move" || $2 == "release" {
     if ($3 ~ /^[0-9.]+$/ && $4 ~ /^[0-9.]+$/) { $3 = int($3 * w / 1080); $4 = int($4 * h / 1920) }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the game's screens at the four shapes the layout must hold: a tall phone (9:21), a
 # common phone (9:16), a tablet (3:4) and a wide desktop window (letterboxed portrait). Each
-# screen is a fresh save, optionally seeded, a short script and the last frame as a PNG:
+# screen is the save past the intro (the game's own), optionally seeded, a short script and the
+# last frame as a PNG:
 #   tools/screens.sh OUTDIR [EXE]   (EXE: build/test/mergemill; ONLY=glob, SIZES="WxH ..." narrow it)
 # writes OUTDIR/<screen>-<W>x<H>.png. Look at them after any change to the interface.
 set -euo pipefail
@@ -25,7 +26,7 @@ seed_full() {  # Iron at machine level 8 with every cell taken
        update prefs set value=8 where key='player_merge_0_level';
        update prefs set value=8 where key='player_level';"
 }
-seed_levelup() {  # two tier-3 items, a few XP short of level 2
+seed_levelup() {  # two tier-3 items, a few XP short of level 2 (the first merge reaches it anyway)
   sql "update prefs set value='0303' || substr(value,5) where key='player_merge_0';
        update prefs set value=1 where key='player_merge_0_level';
        update prefs set value=140 where key='player_xp';"
@@ -49,8 +50,9 @@ shots=(
   "new-item|9|seed_none|3.5 tap MergeIron;4.5 tap MergeView/DirectBuy;5.2 tap MergeView/DirectBuy;6.0 press MergeIron/Slot 0;6.2 move MergeIron/Slot 1;6.4 release MergeIron/Slot 1"
   "levelup|15|seed_levelup|3.5 tap MergeIron;5.0 press MergeIron/Slot 0;5.2 move MergeIron/Slot 1;5.4 release MergeIron/Slot 1;9.5 tap NewItem/Close;11.5 tap ClaimPanel/Claim"
   "claim|11|seed_levelup|3.5 tap MergeIron;5.0 press MergeIron/Slot 0;5.2 move MergeIron/Slot 1;5.4 release MergeIron/Slot 1;9.5 tap NewItem/Close"
-  "prestige|7|seed_prestige|3.5 tap MergeIron;5.0 tap PrestigeTab/Handle"
-  "prestige-panel|8|seed_prestige|3.5 tap MergeIron;5.0 tap PrestigeTab/Handle;6.5 tap PrestigeTab/Body/Prestige"
+  "prestige-lesson|5|seed_prestige|3.5 tap MergeIron"
+  "prestige|8|seed_prestige|3.5 tap MergeIron;4.5 tap Tutorial/Next;6.0 tap PrestigeTab/Handle"
+  "prestige-panel|9|seed_prestige|3.5 tap MergeIron;4.5 tap Tutorial/Next;6.0 tap PrestigeTab/Handle;7.5 tap PrestigeTab/Body/Prestige"
   "quests|5|seed_none|3.5 tap NavButton 0"
   "profile|5|seed_none|3.5 tap NavButton 1"
   "collection|5.5|seed_none|3.5 tap NavButton 1;4.5 tap Profile/Tabs/Collection"
@@ -70,7 +72,7 @@ for size in "${sizes[@]}"; do
     IFS='|' read -r name secs seed lines <<<"$shot"
     [[ -n "${ONLY:-}" && "$name" != $ONLY ]] && continue  # ONLY='merge-*' takes a few
     rm -rf "$work/save"
-    "$exe" --headless --seconds 1 --save-dir "$work/save" "${flags[@]}" >/dev/null
+    "$exe" --new-save-past-intro "$work/save" "${flags[@]}" >/dev/null
     $seed
     tr ';' '\n' <<<"$lines" >"$work/script.txt"
     if ! "$exe" --size "$size" --seconds "$secs" --save-dir "$work/save" "${flags[@]}" \

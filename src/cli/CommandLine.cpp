@@ -224,14 +224,10 @@ int RunMergeMill(int argc, char** argv) {
 
   Engine engine(std::move(config));
   backend->Attach(engine);
-  // The tutorial's run switch: the game starting its own tutorials (a table's first entry for
-  // a scene is the one built).
-  if (opt.startTutorials)
-    engine.RegisterScene(kMainSceneIndex, kMainSceneName, [](Scene& _scene) {
-      BuildMainScene(_scene);
-      if (GameObject* root = _scene.Find("Tutorial"))
-        if (auto* guide = root->GetComponent<TutorialGuide>()) guide->startTutorialsFromGame = true;
-    });
+  // The save past the intro: the game's first start, the intro held back until it is marked
+  // finished at the end of the run.
+  static constexpr bool HOLD_TUTORIALS = true;
+  if (!opt.newSavePastIntroDir.empty()) RegisterPastIntroMainScene(engine, &HOLD_TUTORIALS);
   RegisterGameScenes(engine);
   RegisterGameStateDump();
   engine.LoadScene(kSplashSceneIndex);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/SceneIndex.h"
+#include "cli/TutorialFollower.h"
 #include "core/Balancing.h"
 #include "core/Currency.h"
 #include "core/GameConstants.h"
@@ -25,6 +26,7 @@
 #include "rewards/Competition.h"
 #include "rewards/CompetitionManager.h"
 #include "scenes/GameScenes.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm::lab {
 namespace {
@@ -102,6 +104,39 @@ void Observe(LabRecord& _record, Watch& _watch, const Moment& _now, bool _forceS
 
 }  // namespace
 
+// The game's first start with the intro held back, then its end written, as
+// `mergemill --new-save-past-intro` does; the clock at the run's start, so no time is away.
+static void WritePastIntroSave(const DateTime& _start, const RunSettings& _settings) {
+  StaticState::ResetAll();
+  ScreenState screen;
+  screen.width = SCREEN_W;
+  screen.height = SCREEN_H;
+  screen.safeArea = {0, 0, float(SCREEN_W), float(SCREEN_H)};
+  std::unique_ptr<Backend> backend = MakeHeadlessBackend(screen);
+  EngineConfig config;
+  config.seed = _settings.seed;
+  config.clock = std::make_unique<ScriptedClock>(_start, 0);
+  Clock* clock = config.clock.get();
+  config.services = MakeHeadlessServices(_settings.saveDir, _settings.assetsDir, config.seed,
+                                         [clock] { return clock->Now().ToString(); });
+  config.prefs = PreferencesStore::Open(_settings.saveDir);
+  config.screen = backend->Screen();
+  config.minimumLoadSeconds = 0;
+  {
+    Engine engine(std::move(config));
+    backend->Attach(engine);
+    static constexpr bool HOLD_TUTORIALS = true;
+    RegisterPastIntroMainScene(engine, &HOLD_TUTORIALS);
+    RegisterGameScenes(engine);
+    engine.LoadScene(kSplashSceneIndex);
+    engine.Frame(0);
+    engine.RunFor(1.0);
+    TutorialGuide::MarkIntroFinished(TutorialGuide::PAST_INTRO_NAME);
+    engine.Quit();
+  }
+  StaticState::ResetAll();
+}
+
 std::optional<LabRecord> RunStyle(const StyleBook& _book, const Style& _style,
                                   const RunSettings& _settings, std::string& _error) {
   const auto wallStart = std::chrono::steady_clock::now();
@@ -118,6 +153,8 @@ std::optional<LabRecord> RunStyle(const StyleBook& _book, const Style& _style,
     return std::nullopt;
   }
   ErrorLog::SetFile(_settings.saveDir + "/error.log");
+  // The bots start where a player's intro ends: the save the game writes past the intro.
+  WritePastIntroSave(*start, _settings);
 
   LabRecord record;
   record.style = _style.name;
@@ -155,6 +192,8 @@ std::optional<LabRecord> RunStyle(const StyleBook& _book, const Style& _style,
         engine.LoadScene(kSplashSceneIndex);
         engine.Frame(0);
         bot.BeginVisit();
+        // A lesson is played where its hand points; the bot waits meanwhile.
+        TutorialFollower follower;
         const double length = visit.minutes * 60.0;
         const double dt = backend->NextFrameSeconds(engine);
         // The income the player leaves with: the mean over the visit's second half, so a
@@ -169,7 +208,7 @@ std::optional<LabRecord> RunStyle(const StyleBook& _book, const Style& _style,
             interrupted = true;
             break;
           }
-          bot.Step(engine, played);
+          if (!follower.Step(engine)) bot.Step(engine, played);
           engine.Frame(dt);
           ++record.frames;
           if (engine.time().time >= length * 0.5) {

@@ -96,9 +96,7 @@ std::string UsageText() {
          "  --import-save FILE       check FILE (an export) and make it the save, keeping the\n"
          "                           old one beside it; refused with exit 2 if anything is wrong\n"
          "  --new-save-past-intro DIR  write the save a player has just after the intro into\n"
-         "                           DIR (which must hold no save yet) and exit\n"
-         "  --start-tutorials        the game starts its tutorials by itself: the intro on a\n"
-         "                           fresh save, the level lessons (soon the default)\n";
+         "                           DIR (which must hold no save yet) and exit\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -258,8 +256,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "--new-save-past-intro: '" + o.newSavePastIntroDir + "' already holds a save";
         return std::nullopt;
       }
-    } else if (a == "--start-tutorials") {
-      o.startTutorials = true;
     } else {
       error = "unknown option '" + a + "' (see --help)";
       return std::nullopt;

@@ -38,10 +38,8 @@ struct Options {
   // Save transfer: each does its one job on the save folder and exits, without running the game.
   std::string exportSavePath;
   std::string importSavePath;
-  // The tutorial: write a save just past the intro into this folder and exit; or let the game
-  // start its tutorials by itself in this run (until it does so in every run).
+  // The tutorial: write a save just past the intro into this folder and exit.
   std::string newSavePastIntroDir;
-  bool startTutorials = false;
 };
 
 // Parses argv; on error returns nullopt and sets `error` to a message naming the bad flag.

@@ -128,9 +128,8 @@ void BuildMainScene(Scene& scene) {
   BuildTimeWarp(scene);
   // The floor's moving life: machine parts, traffic, the pond, boost sparkles.
   BuildScenery(scene, floor, layout);
-  // The tutorial's guide and presentation, over the interface. Its startTutorialsFromGame
-  // stays off (the intro does not start by itself) until the test suite starts from a save
-  // past the intro.
+  // The tutorial's guide and presentation, over the interface; the intro starts at its first
+  // frame on a fresh save.
   BuildTutorial(scene);
   // Last of all the components: every pause and quit save (the game manager's, the save's,
   // the machines' boards) comes before the erase of an intro left half-played.

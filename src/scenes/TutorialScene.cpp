@@ -106,6 +106,8 @@ TutorialGuide* BuildTutorial(Scene& _scene) {
   GameObject* root = kit::Stretch(canvas, "Tutorial");
   auto* guide = root->AddComponent<TutorialGuide>();
   guide->tutorialData = TutorialData::Load();
+  // The game teaches itself: the intro on a fresh save, the lessons its situations ask for.
+  guide->startTutorialsFromGame = true;
 
   // The blocker: clear, but it takes every tap on the interface and the world below it.
   GameObject* blocker = kit::Stretch(root, "Blocker");

@@ -96,8 +96,10 @@ void BuildWorldScroll(Scene& _scene, GameObject* _world, const WorldLayoutValues
   };
   const LayoutBox* slot = _layout.Reserved("LandmarkSlotMachine");
   const LayoutBox* warp = _layout.Reserved("LandmarkTimeWarp");
+  const LayoutBox* boost = _layout.Reserved("LandmarkBoost");
   if (slot) scroller->gachaTutorialY = rest(slot->at.y);
   if (warp) scroller->timeWarpTutorialY = rest(warp->at.y);
+  scroller->boostTutorialY = boost ? rest(boost->at.y) : rest(_layout.cameraStartY);
   scroller->restrictedStepY = rest(_layout.cameraStartY);
 
   // A scripted flight to a place ends with a puff of cloud there. (Taps on the floor and on

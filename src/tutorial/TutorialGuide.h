@@ -8,7 +8,7 @@
 //
 // The game's own starts (the intro at the first frame; the level rule, a full board and the
 // prestige tab through RequestTutorial) go through one switch, startTutorialsFromGame, which
-// the main scene leaves off for now. A direct ActivateTutorial always starts.
+// the main scene turns on. A direct ActivateTutorial always starts.
 // Owns: the running tutorial's state and the step lists. Relies on: the scene context (the
 // guide provides itself there; the queries ask the asker's scene), GameEvents (the step
 // event), SaveData (the keys), analytics, TutorialLinks (clearing the screen).
@@ -35,9 +35,8 @@ class TutorialGuide : public ComponentT<TutorialGuide> {
   static constexpr int NO_TUTORIAL_YET = -1000;
   static constexpr int TUTORIAL_ENDED = -10000;
 
-  // Off until the test suite starts from a save past the intro (mergemill
-  // --new-save-past-intro): then the main scene turns it on and the game starts its tutorials
-  // by itself, the intro on a fresh save first.
+  // The main scene turns it on: the game starts its tutorials by itself, the intro on a fresh
+  // save first. Off, a guide built on its own only starts what ActivateTutorial asks for.
   bool startTutorialsFromGame = false;
 
   TutorialData tutorialData;

@@ -69,6 +69,9 @@ void ScreenScroller::Update() {
       SetCameraY(gachaTutorialY);
     } else if (TutorialGuide::IsTutorialActive(*this, TIME_WARP_TUTORIAL)) {
       SetCameraY(timeWarpTutorialY);
+    } else if (TutorialGuide::IsTutorialActive(*this, BOOST_TUTORIAL) ||
+               TutorialGuide::IsTutorialActive(*this, COG_BOOST_TUTORIAL)) {
+      SetCameraY(boostTutorialY);
     } else if (TutorialGuide::IsTutorialActive(*this, BIN_TUTORIAL)) {
       // The bin tutorial runs inside the close-up: the camera is left where it is.
     } else if (TutorialGuide::IsTutorialComponentDisabled(*this, ANY_COMPONENT)) {

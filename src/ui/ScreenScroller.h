@@ -44,6 +44,8 @@ class ScreenScroller : public ComponentT<ScreenScroller> {
   static constexpr int GACHA_TUTORIAL = tutorial::GACHA;
   static constexpr int TIME_WARP_TUTORIAL = tutorial::TIME_WARP;
   static constexpr int BIN_TUTORIAL = tutorial::RUBBISH_BIN;
+  static constexpr int BOOST_TUTORIAL = tutorial::BOOST;
+  static constexpr int COG_BOOST_TUTORIAL = tutorial::COG_BOOST;
   static constexpr int ANY_COMPONENT = -1;
 
   // Scene settings: the camera's range and the tutorials' fixed places.
@@ -51,7 +53,9 @@ class ScreenScroller : public ComponentT<ScreenScroller> {
   float minY = DEFAULT_MIN_Y;
   float gachaTutorialY = 0.59f;  // the slot machine's tutorial
   float timeWarpTutorialY = 3;   // the time warp's tutorial
-  float restrictedStepY = -3;    // any tutorial step that forbids ordinary controls
+  // The boost's and the cogs' tutorials: their steps point at the boost machine.
+  float boostTutorialY = -3;
+  float restrictedStepY = -3;  // any tutorial step that forbids ordinary controls
 
   // State.
   float scrollDelta = 0;  // camera y of the previous frame minus camera y now (per step)

@@ -229,6 +229,7 @@ TEST_F(CliTest, SameSeedAndScriptGiveTheSameDump) {
 
 TEST_F(CliTest, ASecondStartReadsTheSaveBackUnchangedApartFromTheStamps) {
   std::string save = (dir / "save").string();
+  ASSERT_NO_FATAL_FAILURE(WritePastIntro("save", "--now 2026-12-23T10:00:00"));
   ASSERT_EQ(RunExe("--headless --seconds 1 --now 2026-12-23T10:00:00 --save-dir " + save).code, 0);
   auto read = [&] {
     std::map<std::string, std::string> out;
@@ -305,6 +306,7 @@ TEST_F(CliTest, ASaveWithAnUnreadableVersionKeepsEverythingItHolds) {
     SCOPED_TRACE(damage);
     const std::string save = (dir / "save").string();
     fs::remove_all(save);
+    ASSERT_NO_FATAL_FAILURE(WritePastIntro("save"));
     ASSERT_EQ(RunExe("--headless --seconds 1 --save-dir " + save).code, 0);
     Sql(save,
         "UPDATE prefs SET value = 12 WHERE key = 'player_level'; "
@@ -326,9 +328,14 @@ TEST_F(CliTest, ASaveWithAnUnreadableVersionKeepsEverythingItHolds) {
 
 TEST_F(CliTest, AStoreWithoutTheGamesKeysIsSetAsideBeforeANewSaveStarts) {
   const std::string save = (dir / "save").string();
+  ASSERT_NO_FATAL_FAILURE(WritePastIntro("save"));
   ASSERT_EQ(RunExe("--headless --seconds 1 --save-dir " + save).code, 0);
   Sql(save, "DELETE FROM prefs; INSERT INTO prefs VALUES('someone', 'int', 7)");
-  Result r = RunExe("--headless --seconds 1 --save-dir " + save);
+  // The new save starts with the intro; a quit in the middle of it would erase the save again,
+  // so the run plays it to its end.
+  const std::string intro = Write("intro.txt", mm::test::INTRO_WALK);
+  Result r = RunExe("--headless --seconds 25 --seed 7 --now 2026-12-23T10:00:00 --script " + intro +
+                    " --save-dir " + save);
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(ReadSave(save)["save_data_version"], "5");
   int setAside = 0;
@@ -353,6 +360,7 @@ TEST_F(CliTest, AStoreWithoutTheGamesKeysIsSetAsideBeforeANewSaveStarts) {
 TEST_F(CliTest, AnUnreadableBalanceReadsAsZeroAndTheDumpShowsNumbers) {
   const std::string save = (dir / "save").string();
   const std::string dumpFile = (dir / "state.json").string();
+  ASSERT_NO_FATAL_FAILURE(WritePastIntro("save"));
   ASSERT_EQ(RunExe("--headless --seconds 1 --save-dir " + save).code, 0);
   Sql(save,
       "UPDATE prefs SET value = 'lots' WHERE key = 'currency_money'; "
@@ -373,6 +381,7 @@ TEST_F(CliTest, AnUnreadableBalanceReadsAsZeroAndTheDumpShowsNumbers) {
 
 TEST_F(CliTest, AnObjectMissingAtRunTimeNamesTheScriptAndLineAndLeavesTheSaveUnstamped) {
   const std::string save = (dir / "save").string();
+  ASSERT_NO_FATAL_FAILURE(WritePastIntro("save", "--now 2026-12-23T10:00:00"));
   ASSERT_EQ(RunExe("--headless --seconds 1 --now 2026-12-23T10:00:00 --save-dir " + save).code, 0);
   const std::string stamp = ReadSave(save)["player_last_login"];
   ASSERT_FALSE(stamp.empty());
@@ -391,6 +400,7 @@ TEST_F(CliTest, AnObjectMissingAtRunTimeNamesTheScriptAndLineAndLeavesTheSaveUns
 
 TEST_F(CliTest, ATapOnAnObjectThePlayerCannotTouchFailsTheScriptByName) {
   const std::string save = (dir / "save").string();
+  ASSERT_NO_FATAL_FAILURE(WritePastIntro("save", "--now 2026-12-23T10:00:00"));
   ASSERT_EQ(RunExe("--headless --seconds 1 --now 2026-12-23T10:00:00 --save-dir " + save).code, 0);
   struct Case {
     const char* name;
@@ -447,6 +457,7 @@ TEST_F(CliTest, TheReadmeScriptRunsAsWritten) {
   ASSERT_NE(block.find("tap "), std::string::npos) << block;
   const std::string script = Write("run.txt", block);
   const std::string dumpFile = (dir / "state.json").string();
+  ASSERT_NO_FATAL_FAILURE(WritePastIntro("save", "--seed 3 --now 2026-12-23T09:00:00"));
   Result r =
       RunExe("--headless --seconds 60 --seed 3 --now 2026-12-23T09:00:00 --script " + script +
              " --dump-state " + dumpFile + " --save-dir " + (dir / "save").string());
@@ -460,6 +471,7 @@ TEST_F(CliTest, TheReadmeScriptRunsAsWritten) {
 
 TEST_F(CliTest, TheClockStopsAtTheLastDateAStampCanHold) {
   const std::string dumpFile = (dir / "state.json").string();
+  ASSERT_NO_FATAL_FAILURE(WritePastIntro("save", "--now 9999-12-31T23:59:30"));
   Result r = RunExe("--headless --seconds 100 --now 9999-12-31T23:59:30 --save-dir " +
                     (dir / "save").string() + " --dump-state " + dumpFile);
   ASSERT_EQ(r.code, 0) << r.err;
@@ -474,6 +486,8 @@ TEST_F(CliTest, SigtermAndSigintLeaveThroughTheQuitPath) {
     SCOPED_TRACE(signalNumber);
     const fs::path save = dir / ("save" + std::to_string(signalNumber));
     const std::string saveDir = save.string();
+    ASSERT_NO_FATAL_FAILURE(WritePastIntro(save.filename().string()));
+    fs::remove(save / "sdk.jsonl");  // the writer's own start
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {

@@ -31,10 +31,14 @@ constexpr const char* MERGE_AND_PRODUCE =
     "60.2 move MergeIron/Slot 1\n"
     "60.4 release MergeIron/Slot 1\n"
     // The new tier's panel: its close is live once its animation has played.
-    "64.5 tap NewItem/Close\n"
-    "65.5 press MergeIron/Slot 1\n"
-    "65.7 move MergeIron/Production 0\n"
-    "65.9 release MergeIron/Production 0\n";
+    "64.5 tap NewItem/Close\n";
+// On the save past the intro the first merge reaches level 2: its panel and the intro's second
+// part, then back into the machine.
+const std::string PRODUCE = mm::test::SecondLessonAt(69.0) +
+                            "77.0 tap MergeIron\n"
+                            "78.5 press MergeIron/Slot 1\n"
+                            "78.7 move MergeIron/Production 0\n"
+                            "78.9 release MergeIron/Production 0\n";
 
 std::string TextOf(const nlohmann::json& _dump, const std::string& _name) {
   for (const auto& t : _dump["texts"])
@@ -50,7 +54,8 @@ TEST_F(MergeScriptTest, ADragOnNamedCellsMergesAndTheSavedBoardShowsIt) {
   EXPECT_EQ(iron["open"], true);
   EXPECT_EQ(iron["cells"][0]["tier"], -1);
   EXPECT_EQ(iron["cells"][1]["tier"], 1);
-  EXPECT_GE(dump["save"]["playerXP"].get<int>(), 7) << "a merge into tier 1 gives 7";
+  // The first merge after the intro gives the experience that reaches level 2.
+  EXPECT_EQ(dump["save"]["playerLevel"], 2) << "the first merge reaches level 2";
   EXPECT_EQ(dump["interface"]["popups"], nlohmann::json::array({"NewItem"}));
   EXPECT_EQ(dump["quests"]["achievements"][0]["progress"], 1) << "one item discovered";
 
@@ -62,7 +67,7 @@ TEST_F(MergeScriptTest, ADragOnNamedCellsMergesAndTheSavedBoardShowsIt) {
 
   // Past the panel, the merged item goes into production: the board keeps its ghost, and the
   // production slot is saved too.
-  ASSERT_EQ(Run(MERGE_AND_PRODUCE, 67, "later"), 0);
+  ASSERT_EQ(Run(MERGE_AND_PRODUCE + PRODUCE, 80, "later"), 0);
   EXPECT_TRUE(dump["interface"]["popups"].empty());
   EXPECT_EQ(dump["machines"][0]["cells"][1]["ghostTier"], 1);
   EXPECT_EQ(dump["machines"][0]["production"][0]["tier"], 1);
@@ -71,7 +76,7 @@ TEST_F(MergeScriptTest, ADragOnNamedCellsMergesAndTheSavedBoardShowsIt) {
 }
 
 TEST_F(MergeScriptTest, ProducedCopiesAreSoldAndTheTopBarShowsTheCash) {
-  ASSERT_EQ(Run(std::string(MERGE_AND_PRODUCE) + "66.5 tap MergeView/Close\n", 120), 0);
+  ASSERT_EQ(Run(MERGE_AND_PRODUCE + PRODUCE + "79.5 tap MergeView/Close\n", 133), 0);
   EXPECT_EQ(dump["machines"][0]["open"], false);
   const double earned = dump["save"]["allTimeEarnings"].get<double>();
   EXPECT_GT(earned, 0) << "copies of the tier-1 good reached the shop and were sold";

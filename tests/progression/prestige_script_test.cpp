@@ -12,11 +12,13 @@ namespace {
 
 class PrestigeScript : public mm::test::GameRunTest {};
 
+// The prestige tab shows its lesson the first time it is there: read, then on.
 constexpr const char* PRESTIGE =
     "3.5 tap MergeIron\n"
-    "5.0 tap PrestigeTab/Handle\n"
-    "6.5 tap PrestigeTab/Body/Prestige\n"
-    "8.0 tap Prestige/Confirm\n";
+    "4.5 tap Tutorial/Next\n"
+    "6.0 tap PrestigeTab/Handle\n"
+    "7.5 tap PrestigeTab/Body/Prestige\n"
+    "9.0 tap Prestige/Confirm\n";
 
 }  // namespace
 
@@ -27,7 +29,7 @@ TEST_F(PrestigeScript, APrestigeStartsTheMachineAgainInTheGameAndInTheSave) {
            "UPDATE prefs SET value = '0404' || substr(value, 5) WHERE key = 'player_merge_0';"
            "UPDATE prefs SET value = 24 WHERE key = 'player_merge_0_level';"
            "UPDATE prefs SET value = 60000000000.0 WHERE key = 'currency_money'");
-  ASSERT_EQ(RunGame("save", PRESTIGE, 12, flags), 0);
+  ASSERT_EQ(RunGame("save", PRESTIGE, 13, flags), 0);
   EXPECT_EQ(dump["prestige"]["lines"][0]["count"], 1);
   EXPECT_LT(dump["save"]["cash"].get<double>(), 6e10 - 5e10);
   const auto& iron = dump["machines"][0];

@@ -33,8 +33,8 @@ constexpr const char* HOLE_MERGE =
 
 class NewItemTopTierScript : public mm::test::GameRunTest {
  protected:
-  // A fresh save whose Iron board holds two items of tier 24 (cells 0 and 1) and two of tier 9
-  // (cells 2 and 3), with every tier up to 24 found but tier 10 and the top one.
+  // A save past the intro whose Iron board holds two items of tier 24 (cells 0 and 1) and two of
+  // tier 9 (cells 2 and 3), with every tier up to 24 found but tier 10 and the top one.
   void SeedSave() {
     ASSERT_EQ(RunGame("save", "", 1, FLAGS), 0);
     std::string found(TOP, '1');
@@ -44,7 +44,12 @@ class NewItemTopTierScript : public mm::test::GameRunTest {
              "UPDATE prefs SET value = 24 WHERE key = 'player_merge_0_level';"
              "UPDATE prefs SET value = '" +
                  found + "' || substr(value, " + std::to_string(TOP + 1) +
-                 ") WHERE key = 'player_item_discovered_0'");
+                 ") WHERE key = 'player_item_discovered_0';"
+                 // Past the first level, and the machine's prestige tab already seen: no
+                 // lesson and no level-up comes between the merges and their panels.
+                 "UPDATE prefs SET value = 2 WHERE key = 'player_level';"
+                 "UPDATE prefs SET value = 1 WHERE key = 'tutorial7';" +
+                 mm::test::LessonsShownUpTo(2));
     CopySave("save", "seeded");
   }
   std::string TextOf(const std::string& _name) const {

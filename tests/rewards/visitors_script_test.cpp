@@ -21,7 +21,8 @@ TEST_F(VisitorsScript, TheSunsFreeBonusIsClaimedAndThePerkIsCredited) {
   ASSERT_EQ(RunGame("save", "", 1, flags), 0);
   EditSave("save",
            "UPDATE prefs SET value = 3 WHERE key = 'player_level';"
-           "UPDATE prefs SET value = 1 WHERE key = 'introTutorial'");
+           "UPDATE prefs SET value = 1 WHERE key = 'introTutorial';" +
+               mm::test::LessonsShownUpTo(3));
   const std::string script =
       "31.0 tap Visitor\n"
       "33.5 tap TapBonus/Free\n"

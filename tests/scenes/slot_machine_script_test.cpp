@@ -27,7 +27,7 @@ class SlotMachineScript : public mm::test::GameRunTest {
              "UPDATE prefs SET value = 6 WHERE key = 'player_level';"
              "UPDATE prefs SET value = 20.0 WHERE key = 'currency_gems';"
              "UPDATE prefs SET value = " +
-                 std::to_string(_spins) + " WHERE key = 'spins'");
+                 std::to_string(_spins) + " WHERE key = 'spins';" + mm::test::LessonsShownUpTo(6));
   }
   static std::string Session() {
     std::ifstream in(std::string(MM_ASSETS_DIR) + "/../tools/session-slot-machine.txt");

@@ -1,7 +1,7 @@
 // The game's tutorial starters in the real main scene: the level-up panel's, the claim panel's,
 // the full board's and the prestige tab's requests all reach the guide, which takes them only
-// while its switch is on; a tutorial that clears the screen closes the open menu through the
-// interface's own close.
+// while its switch is on (the main scene turns it on); a tutorial that clears the screen closes the
+// open menu through the interface's own close.
 #include <gtest/gtest.h>
 
 #include "core/SceneContext.h"
@@ -29,8 +29,9 @@ TEST_F(TutorialStartersTest, EachStarterReachesTheGuideOnlyWhileItsSwitchIsOn) {
   ASSERT_NO_FATAL_FAILURE(test::BootToMainScene(engine()));
   // The steps the game shipped with (the test's data folder has none of its own).
   Guide().tutorialData.lists.fill({TutorialSteps{0}});
-  EXPECT_FALSE(Guide().startTutorialsFromGame);
-  EXPECT_FALSE(Running(-1));  // a fresh save, and no intro: the switch is off
+  EXPECT_TRUE(Guide().startTutorialsFromGame) << "the game teaches itself";
+  Guide().startTutorialsFromGame = false;
+  EXPECT_FALSE(Running(-1));  // no steps had loaded at the first frame: no intro
   Context().Links<LevelUpLinks>().activateTutorial(5);
   EXPECT_FALSE(Running(-1));
   EXPECT_EQ(PlayerPrefs::GetInt("introTutorial2"), 0);

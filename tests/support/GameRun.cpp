@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -36,6 +37,34 @@ ExeResult RunMergemill(const std::string& _args, const std::string& _env) {
   return {ExitCode(status), TakeFile(outFile), err};
 }
 
+std::string LessonsShownUpTo(int _level) {
+  static constexpr struct {
+    int level;
+    const char* key;
+  } LESSONS[] = {{2, "introTutorial2"},
+                 {3, "tutorial2"},
+                 {4, "tutorial1"},
+                 {6, "tutorial3"},
+                 {11, "tutorial4"}};
+  std::string sql;
+  for (const auto& lesson : LESSONS)
+    if (lesson.level <= _level)
+      sql += std::string("UPDATE prefs SET value = 1 WHERE key = '") + lesson.key + "';";
+  return sql;
+}
+
+std::string SecondLessonAt(double _at) {
+  static constexpr struct {
+    double after;
+    const char* line;
+  } LINES[] = {{0, "tap LevelUpPanel/Claim"}, {2, "tap Tutorial/Next"},
+               {3, "tap ExtractorIron"},      {4, "tap ExtractorUpgradeUI/Buy"},
+               {5, "tap Tutorial/Next"},      {6, "tap ExtractorUpgradeUI/Close"}};
+  std::string out;
+  for (const auto& l : LINES) out += std::to_string(_at + l.after) + " " + l.line + "\n";
+  return out;
+}
+
 void GameRunTest::SetUp() {
   dir = fs::temp_directory_path() /
         ("mm_" + std::to_string(::getpid()) + "_" +
@@ -47,8 +76,26 @@ void GameRunTest::SetUp() {
 
 void GameRunTest::TearDown() { fs::remove_all(dir); }
 
+void GameRunTest::WritePastIntro(const std::string& _save, const std::string& _flags) {
+  // Only the clock and the seed carry over: the save is made as a first start with them.
+  std::istringstream words(_flags);
+  std::string word, kept;
+  while (words >> word)
+    if (word == "--seed" || word == "--now") {
+      std::string value;
+      words >> value;
+      kept += " " + word + " " + value;
+    }
+  const ExeResult made = RunMergemill("--new-save-past-intro " + (dir / _save).string() + kept);
+  ASSERT_EQ(made.code, 0) << made.err;
+}
+
 int GameRunTest::RunGame(const std::string& _save, const std::string& _script, double _seconds,
                          const std::string& _flags) {
+  if (!freshSaves && !fs::exists(dir / _save / "save.db")) {
+    WritePastIntro(_save, _flags);
+    if (HasFatalFailure()) return -1;
+  }
   const fs::path script = dir / "script.txt", dumpFile = dir / "dump.json";
   std::ofstream(script) << _script;
   fs::remove(dumpFile);

@@ -21,6 +21,44 @@ struct ExeResult {
 // `_env` goes before it on the command line (`env -u DISPLAY`, say).
 ExeResult RunMergemill(const std::string& _args, const std::string& _env = "");
 
+// A first start's intro played where its hand points, at the pace a new player might go, the
+// factory named "Cog & Co" at the end (about 23 s; run with --seed 7 --now 2026-12-23T10:00:00).
+inline constexpr const char* INTRO_WALK = R"(3.0 tap Tutorial/Next
+4.0 tap MergeIron
+5.5 tap MergeView/DirectBuy
+6.5 tap MergeView/DirectBuy
+7.5 tap MergeView/DirectBuy
+8.5 press MergeIron/Slot 0
+8.7 move MergeIron/Production 0
+8.9 release MergeIron/Production 0
+9.5 press MergeIron/Slot 1
+9.7 move MergeIron/Production 2
+9.9 release MergeIron/Production 2
+10.5 tap MergeIron/Slot 0
+11.5 press MergeIron/Slot 2
+11.7 move MergeIron/Production 0
+11.9 release MergeIron/Production 0
+12.5 tap MergeIron/Slot 6
+13.5 press MergeIron/Slot 6
+13.7 move MergeIron/Slot 0
+13.9 release MergeIron/Slot 0
+18.0 tap NewItem/Close
+19.5 tap Tutorial/Next
+21.0 tap Tutorial/Next
+22.0 tap NameInput/Confirm
+22.5 type NameInput/Field Cog \x26 Co\x0a\x01
+23.0 tap NameInput/Confirm
+)";
+
+// SQL for a save moved up to player level `_level`: the lessons the level rule shows on the way
+// there (levels 2, 3, 4, 6 and 11) are marked shown, as a player who got there has had them.
+std::string LessonsShownUpTo(int _level);
+
+// Script lines from `_at` on for the first merge's level-up on the save past the intro: its panel
+// claimed, then the intro's second part walked where its hand points (the drill, its free
+// upgrade) and the drill's panel closed: back in the factory seven seconds later.
+std::string SecondLessonAt(double _at);
+
 // A fixture with a fresh scratch folder, named after the running test, removed afterwards.
 class GameRunTest : public ::testing::Test {
  protected:
@@ -30,8 +68,13 @@ class GameRunTest : public ::testing::Test {
   // Runs the game headless for `_seconds` of game time on the save folder `dir/_save` with
   // `_script` and the further flags `_flags`, and reads its state dump into `dump` (null when the
   // run wrote none). Returns the exit code, or -1 when the process did not exit normally.
+  // A folder that holds no save yet first gets the save a player has right after the intro
+  // (WritePastIntro), unless the test plays the first start itself (freshSaves).
   int RunGame(const std::string& _save, const std::string& _script, double _seconds,
               const std::string& _flags = "");
+  // Writes into `dir/_save` the save the game leaves right after the intro
+  // (`mergemill --new-save-past-intro`), with the clock and seed of `_flags`.
+  void WritePastIntro(const std::string& _save, const std::string& _flags = "");
   // Copies the save folder `dir/_from` to `dir/_to`, so each run can start from the same save.
   void CopySave(const std::string& _from, const std::string& _to);
   // Runs one SQL statement on the save store of `dir/_save` while the game is not running.
@@ -41,6 +84,8 @@ class GameRunTest : public ::testing::Test {
 
   std::filesystem::path dir;
   nlohmann::json dump;
+  // Runs start from an empty folder, as a new player's first start does (the intro's tests).
+  bool freshSaves = false;
 };
 
 }  // namespace mm::test

@@ -10,37 +10,15 @@
 
 namespace {
 
-constexpr const char* FLAGS = "--start-tutorials --seed 7 --now 2026-12-23T10:00:00";
+constexpr const char* FLAGS = "--seed 7 --now 2026-12-23T10:00:00";
 
 // Each line where the intro's hand points, at the pace a new player might go.
-constexpr const char* INTRO = R"(3.0 tap Tutorial/Next
-4.0 tap MergeIron
-5.5 tap MergeView/DirectBuy
-6.5 tap MergeView/DirectBuy
-7.5 tap MergeView/DirectBuy
-8.5 press MergeIron/Slot 0
-8.7 move MergeIron/Production 0
-8.9 release MergeIron/Production 0
-9.5 press MergeIron/Slot 1
-9.7 move MergeIron/Production 2
-9.9 release MergeIron/Production 2
-10.5 tap MergeIron/Slot 0
-11.5 press MergeIron/Slot 2
-11.7 move MergeIron/Production 0
-11.9 release MergeIron/Production 0
-12.5 tap MergeIron/Slot 6
-13.5 press MergeIron/Slot 6
-13.7 move MergeIron/Slot 0
-13.9 release MergeIron/Slot 0
-18.0 tap NewItem/Close
-19.5 tap Tutorial/Next
-21.0 tap Tutorial/Next
-22.0 tap NameInput/Confirm
-22.5 type NameInput/Field Cog \x26 Co\x0a\x01
-23.0 tap NameInput/Confirm
-)";
+const std::string INTRO = mm::test::INTRO_WALK;
 
-class IntroScriptTest : public mm::test::GameRunTest {};
+class IntroScriptTest : public mm::test::GameRunTest {
+ protected:
+  IntroScriptTest() { freshSaves = true; }
+};
 
 TEST_F(IntroScriptTest, TheIntroPlayedFromAFreshSaveEndsWithTheFactorysNameStored) {
   ASSERT_EQ(RunGame("player", INTRO, 25, FLAGS), 0);

@@ -10,9 +10,10 @@ here="$(cd "$(dirname "$0")" && pwd)"
 rm -rf "$out"; mkdir -p "$out"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 flags=(--seed 7 --now 2026-12-23T10:00:00)
-fresh() { "$exe" --headless --seconds 1 --save-dir "$out/$1" "${flags[@]}" >/dev/null; }
+# Every session starts from the save a player has right after the intro, written by the game.
+fresh() { "$exe" --new-save-past-intro "$out/$1" "${flags[@]}" >/dev/null; }
 sql() { sqlite3 "$out/$1/save.db" "$2"; }
-seed_levelup() {  # two tier-3 items, a few XP short of level 2
+seed_levelup() {  # two tier-3 items, a few XP short of level 2 (the first merge reaches it anyway)
   sql "$1" "update prefs set value='0303' || substr(value,5) where key='player_merge_0';
             update prefs set value=1 where key='player_merge_0_level';
             update prefs set value=140 where key='player_xp';"
@@ -34,7 +35,7 @@ play() {  # name script seconds seed-fn
     sqlite3 "$out/$s/save.db" "select key,type,value from prefs order by key" > "$out/$s.save"
   done
 }
-play core-loop core-loop.txt 40
+play core-loop core-loop.txt 50
 play levelup levelup.txt 12 seed_levelup
 play prestige prestige.txt 12 seed_prestige
 (cd "$out" && sha256sum *.json *.png *.save > sums)
