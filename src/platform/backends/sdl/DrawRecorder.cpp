@@ -166,36 +166,22 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 }
 double Area(const SDL_Rect& r) { return double(r.w) * r.h; }
 
-// Joins rectangles that overlap, until none do.
-void JoinOverlapping(std::vector<SDL_Rect>& rects) {
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (size_t i = 0; i < rects.size() && !joined; ++i)
-      for (size_t k = i + 1; k < rects.size(); ++k)
-        if (Meets(rects[i], rects[k])) {
-          rects[i] = Union(rects[i], rects[k]);
-          rects.erase(rects.begin() + std::ptrdiff_t(k));
-          joined = true;
-          break;
-        }
-  }
-}
-
-// Adds a box, joining the two rectangles whose union grows least while there are too many.
+// Adds a box: a rectangle of its own while there are fewer than `most`, or else joined to
+// the rectangle whose union with it grows least.
 void AddBox(std::vector<SDL_Rect>& rects, const SDL_Rect& box, size_t most) {
   for (SDL_Rect& r : rects)
     if (Holds(r, box)) return;
-  rects.push_back(box);
-  if (rects.size() <= most) return;
-  size_t bi = 0, bk = 1;
-  double best = -1;
-  for (size_t i = 0; i < rects.size(); ++i)
-    for (size_t k = i + 1; k < rects.size(); ++k) {
-      const double growth = Area(Union(rects[i], rects[k])) - Area(rects[i]) - Area(rects[k]);
-      if (best < 0 || growth < best) best = growth, bi = i, bk = k;
-    }
-  rects[bi] = Union(rects[bi], rects[bk]);
-  rects.erase(rects.begin() + std::ptrdiff_t(bk));
+  if (rects.size() < most) {
+    rects.push_back(box);
+    return;
+  }
+  size_t best = 0;
+  double least = -1;
+  for (size_t i = 0; i < rects.size(); ++i) {
+    const double growth = Area(Union(rects[i], box)) - Area(rects[i]);
+    if (least < 0 || growth < least) least = growth, best = i;
+  }
+  rects[best] = Union(rects[best], box);
 }
 }  // namespace
 
@@ -311,7 +297,6 @@ bool DrawRecorder::Changed(const WrittenTextures& _written, int width, int heigh
     SDL_Rect inside;
     if (SDL_IntersectRect(&b, &whole, &inside)) AddBox(*rects, inside, kMostRects);
   }
-  JoinOverlapping(*rects);
   // A scaled or turned copy or a shape that a rectangle touches is drawn whole inside it.
   for (bool grew = true; grew;) {
     grew = false;
@@ -323,7 +308,6 @@ bool DrawRecorder::Changed(const WrittenTextures& _written, int width, int heigh
           grew = true;
         }
     }
-    if (grew) JoinOverlapping(*rects);
   }
   double area = 0;
   for (const SDL_Rect& r : *rects) area += Area(r);

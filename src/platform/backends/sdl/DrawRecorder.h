@@ -87,11 +87,11 @@ class DrawRecorder {
   // Draws the held calls (the viewport and the clear are the caller's).
   void Flush() { Issue(held_); }
 
-  // The rectangles (game area pixels, at most kMostRects, none overlapping) where the held
-  // frame differs from the one on show, given the textures written since that was drawn.
-  // False when it is as cheap to draw the whole frame (no frame on show, most of the area
-  // changed, too many writes).
-  static constexpr size_t kMostRects = 8;
+  // The rectangles (game area pixels, at most kMostRects) where the held frame differs from
+  // the one on show, given the textures written since that was drawn. They may overlap: each
+  // is drawn from its own fill (or the still layer's plain copy) up. False when it is as cheap to
+  // draw the whole frame (no frame on show, most of the area changed, too many writes).
+  static constexpr size_t kMostRects = 48;
   static constexpr double kMostChangedShare = 0.6;
   bool Changed(const WrittenTextures& written, int width, int height, std::vector<SDL_Rect>* rects);
   // Draws the held calls inside `rects` only, each filled with `background` first when
