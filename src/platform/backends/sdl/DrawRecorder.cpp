@@ -195,19 +195,29 @@ void DrawRecorder::MarkCalls(const Calls& _calls, int width, int height,
     Mark& m = (*marks)[i];
     m = Mark{};
     if (c.kind == Call::Clip) {
-      if (!SDL_IntersectRect(&c.dst, &whole, &clip)) clip = SDL_Rect{0, 0, 0, 0};
+      // SDL takes a clip without area as no clip at all.
+      if (c.dst.w <= 0 || c.dst.h <= 0)
+        clip = whole;
+      else if (!SDL_IntersectRect(&c.dst, &whole, &clip))
+        clip = SDL_Rect{0, 0, 0, 0};
       continue;
     }
     SDL_Rect box{};
     switch (c.kind) {
       case Call::Copy: {
-        box = c.dst;
+        box = {c.dst.x, c.dst.y, std::max(c.dst.w, 1), std::max(c.dst.h, 1)};
         int tw = c.src.w, th = c.src.h;
         if (!c.hasSrc) SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
-        m.exact = tw == c.dst.w && th == c.dst.h;
+        // A copy reaching outside the game area (the top bar's backdrop) is drawn whole too.
+        m.exact = tw == c.dst.w && th == c.dst.h && c.dst.x >= 0 && c.dst.y >= 0 &&
+                  c.dst.x + c.dst.w <= width && c.dst.y + c.dst.h <= height;
         break;
       }
-      case Call::Fill: box = c.dst; break;
+      case Call::Fill:
+        // SDL fills a rectangle without width (or height) as a line a pixel wide.
+        box = {c.dst.x, c.dst.y, std::max(c.dst.w, 1), std::max(c.dst.h, 1)};
+        m.exact = c.dst.w > 0 && c.dst.h > 0;
+        break;
       case Call::CopyEx: {
         const float r = 0.5f * std::hypot(c.fdst.w, c.fdst.h) + 2;
         const float cx = c.fdst.x + c.fdst.w / 2, cy = c.fdst.y + c.fdst.h / 2;
@@ -325,8 +335,9 @@ void DrawRecorder::FlushIn(const std::vector<SDL_Rect>& _rects, SDL_Color backgr
     for (size_t i = 0; i < held_.calls.size(); ++i) {
       const Call& c = held_.calls[i];
       if (c.kind == Call::Clip) {
-        SDL_Rect clip;
-        if (SDL_IntersectRect(&c.dst, &r, &clip)) SDL_RenderSetClipRect(renderer_, &clip);
+        SDL_Rect clip = r;
+        if (c.dst.w > 0 && c.dst.h > 0 && !SDL_IntersectRect(&c.dst, &r, &clip)) continue;
+        SDL_RenderSetClipRect(renderer_, &clip);
         continue;
       }
       const Mark& m = heldMarks_[i];
