@@ -208,9 +208,7 @@ void DrawRecorder::MarkCalls(const Calls& _calls, int width, int height,
         box = {c.dst.x, c.dst.y, std::max(c.dst.w, 1), std::max(c.dst.h, 1)};
         int tw = c.src.w, th = c.src.h;
         if (!c.hasSrc) SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
-        // A copy reaching outside the game area (the top bar's backdrop) is drawn whole too.
-        m.exact = tw == c.dst.w && th == c.dst.h && c.dst.x >= 0 && c.dst.y >= 0 &&
-                  c.dst.x + c.dst.w <= width && c.dst.y + c.dst.h <= height;
+        m.exact = tw == c.dst.w && th == c.dst.h;
         break;
       }
       case Call::Fill:
