@@ -6,6 +6,14 @@
 // A window frame is *held*: its calls are kept, not drawn, with a hash of them all, so that
 // a frame making exactly the calls of the one on show (an idle screen) is neither drawn nor
 // presented; Flush draws a held frame that shows something new.
+// On a software renderer the output keeps its pixels from one present to the next, so a held
+// frame that differs from the one on show is drawn only inside the rectangles where the two
+// differ (Changed, FlushIn): a call on show and not held (or held and not on show), one on a
+// texture written meanwhile, or one drawn in another order relative to the rest marks its
+// box. Outside those rectangles every pixel meets the same calls in the same order as on show.
+// A copy that is scaled or turned, or a shape, is drawn whole or not at all (SDL samples a
+// clipped scaled copy from a slightly different source rectangle), so a rectangle grows to
+// hold each one it touches.
 // Owns: the recorded and the held calls and their vertices (copies of the pointers of
 // textures, not the textures: a replay is only valid while the caches keep them, as on the
 // next frame; a held frame is flushed before the caches let any go).
@@ -18,6 +26,7 @@
 #include <vector>
 
 #include "platform/backends/sdl/Letterbox.h"
+#include "platform/backends/sdl/WrittenTextures.h"
 
 namespace mm::sdl {
 
@@ -63,6 +72,7 @@ class DrawRecorder {
     holding_ = hold && !recording_;
     held_.calls.clear();
     held_.vertices.clear();
+    heldMarked_ = false;
   }
   void EndFrame() { recording_ = holding_ = false; }
   bool recording() const { return recording_; }
@@ -76,6 +86,21 @@ class DrawRecorder {
   uint64_t HeldHash() const;
   // Draws the held calls (the viewport and the clear are the caller's).
   void Flush() { Issue(held_); }
+
+  // The rectangles (game area pixels, at most kMostRects) where the held frame differs from
+  // the one on show, given the textures written since that was drawn. They may overlap: each
+  // is drawn from its own fill (or the still layer's plain copy) up. False when it is as cheap to
+  // draw the whole frame (no frame on show, most of the area changed, too many writes).
+  static constexpr size_t kMostRects = 48;
+  static constexpr double kMostChangedShare = 0.6;
+  bool Changed(const WrittenTextures& written, int width, int height, std::vector<SDL_Rect>* rects);
+  // Draws the held calls inside `rects` only, each filled with `background` first when
+  // `fill` (the viewport is the caller's).
+  void FlushIn(const std::vector<SDL_Rect>& rects, SDL_Color background, bool fill);
+  // The held frame is on show now (drawn whole or in part), in a `width` x `height` area.
+  void Shown(int width, int height);
+  // The output holds something else (a replay, a frame drawn unheld): nothing is on show.
+  void ForgetShown() { shownValid_ = false; }
 
   // Clears the output to `background`, then draws the recorded calls into `area`. False when
   // nothing was recorded.
@@ -104,13 +129,34 @@ class DrawRecorder {
   void KeepCopyEx(Calls& to, SDL_Texture* texture, const SDL_FRect& dst, double angle, int flip);
   void KeepFill(Calls& to, const SDL_Rect& rect);
   void KeepGeometry(Calls& to, SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices);
+  // What a drawing call does to the output: its hash (the call, its state, its texture and
+  // the clip it draws in) and the box it may touch; `exact` when drawing it clipped changes
+  // no pixel inside the clip (an unscaled copy, a fill).
+  struct Mark {
+    uint64_t sig = 0;
+    SDL_Rect box{};
+    bool exact = true;
+    bool empty = true;  // touches nothing (a clip, or outside its clip)
+  };
+  void MarkCalls(const Calls& calls, int width, int height, std::vector<Mark>* marks) const;
   // Makes the kept calls with their kept state.
   void Issue(const Calls& calls);
+  void Draw(const Calls& calls, const Call& call);
 
   SDL_Renderer* renderer_;
   bool recordNext_ = false, recording_ = false, holding_ = false, paused_ = false;
   Calls recorded_;
   Calls held_;
+  // The frame on show and the marks of its calls and the held frame's (reused scratch).
+  Calls shown_;
+  std::vector<Mark> shownMarks_, heldMarks_;
+  bool shownValid_ = false, heldMarked_ = false;
+  int shownW_ = 0, shownH_ = 0;
+  std::vector<std::pair<uint64_t, uint32_t>> byHash_;  // the shown calls by hash
+  std::vector<uint32_t> taken_;                        // per hash run: how many matched
+  std::vector<uint8_t> matched_;                       // per shown call
+  std::vector<SDL_Texture*> writtenSorted_;
+  std::vector<SDL_Rect> boxes_;
 };
 
 }  // namespace mm::sdl

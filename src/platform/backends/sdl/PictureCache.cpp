@@ -399,6 +399,7 @@ CachedPicture* PictureCache::UploadStraight(std::string_view id, int width, int 
   if (!texture) return nullptr;
   SDL_UpdateTexture(texture, nullptr, pixels, stride);
   ++uploads_;
+  if (written_) written_->Note(texture);
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   drawMs_ += NowMs() - started;
   // A full-screen picture leaves megabytes behind; keep the scratch buffer small between.

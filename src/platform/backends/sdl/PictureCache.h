@@ -21,6 +21,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/backends/sdl/WrittenTextures.h"
+
 namespace mm::sdl {
 
 enum class PictureLook : uint8_t { Normal, Grey };
@@ -117,6 +119,8 @@ class PictureCache {
   int madeThisFrame() const { return made_; }
   // Textures given pixels so far (a frame that shows one is a new picture).
   uint64_t uploads() const { return uploads_; }
+  // Each texture made is noted here (see WrittenTextures.h).
+  void NoteWritesIn(WrittenTextures* _written) { written_ = _written; }
   static constexpr int kMaxSide = 4096;
 
  private:
@@ -151,6 +155,7 @@ class PictureCache {
   double drawMs_ = 0;
   int made_ = 0;
   uint64_t uploads_ = 0;
+  WrittenTextures* written_ = nullptr;
   // A deque per id: pictures keep their place while turned copies of the same id are added.
   std::unordered_map<std::string, std::deque<CachedPicture>, IdHash, std::equal_to<>> byId_;
   std::vector<uint32_t> scratch_;

@@ -100,7 +100,15 @@ Renderer::Renderer(SDL_Renderer* renderer, const std::string& fontDir)
       chooser_(pictures_, texts_),
       tints_(renderer, kTintedBudgetBytes),
       still_(renderer),
-      raw_(renderer) {}
+      raw_(renderer) {
+  // The software renderer draws into the window's own surface, which keeps its pixels from
+  // one present to the next; a GPU's back buffer after a present is not promised.
+  SDL_RendererInfo info{};
+  keepsPixels_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  pictures_.NoteWritesIn(&written_);
+  texts_.NoteWritesIn(&written_);
+  tints_.NoteWritesIn(&written_);
+}
 
 Renderer::~Renderer() = default;
 
@@ -400,6 +408,7 @@ void Renderer::RecordNextFrame() { raw_.RecordNextFrame(); }
 
 bool Renderer::ReplayRecorded(const GameArea& area) {
   shown_ = 0;  // the output holds the replay now
+  raw_.ForgetShown();
   return raw_.Replay(area,
                      SDL_Color{To8(kBackground.r), To8(kBackground.g), To8(kBackground.b), 255});
 }
@@ -490,10 +499,11 @@ bool Renderer::Draw(Engine& engine, const GameArea& area, bool _mayKeep) {
     if (_mayKeep && h == shown_) {
       drawn = false;
     } else {
-      ClearOutput(layered);
-      raw_.Flush();
+      FlushHeld(layered, _mayKeep);
       shown_ = h;
     }
+  } else {
+    raw_.ForgetShown();  // drawn as it went (a recorded frame)
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   raw_.EndFrame();
@@ -538,6 +548,27 @@ void Renderer::PrepareAhead() {
 
 uint64_t Renderer::TextureWrites() const {
   return pictures_.uploads() + texts_.uploads() + tints_.made() + still_.generation();
+}
+
+void Renderer::FlushHeld(bool _layered, bool _mayKeep) {
+  const GameArea& a = area_;
+  if (keepsPixels_ && _mayKeep && shown_ != 0 && a == shownArea_ &&
+      raw_.Changed(written_, a.width, a.height, &changed_)) {
+    SDL_Rect viewport{a.x, a.y, a.width, a.height};
+    SDL_RenderSetViewport(renderer_, &viewport);
+    // Under the still layer's plain copy nothing shows: no fill then.
+    raw_.FlushIn(changed_,
+                 SDL_Color{To8(kBackground.r), To8(kBackground.g), To8(kBackground.b), 255},
+                 !_layered);
+    for (const SDL_Rect& r : changed_) stats_.drawnPixels += double(r.w) * r.h;
+  } else {
+    ClearOutput(_layered);
+    raw_.Flush();
+    stats_.drawnPixels = double(a.width) * a.height;
+  }
+  raw_.Shown(a.width, a.height);
+  written_.Clear();
+  shownArea_ = a;
 }
 
 void Renderer::ClearOutput(bool layered) {
@@ -669,6 +700,7 @@ bool Renderer::BuildLayer() {
     // out of the layer from the next frame, which makes the layer again without it.
   }
   still_.EndBuild(pictures_.frame());
+  written_.Note(still_.texture());
   raw_.Resume();
   stats_.layerRebuilt = true;
   return true;

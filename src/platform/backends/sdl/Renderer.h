@@ -48,6 +48,9 @@ struct RenderStats {
   int shapes = 0;        // filled rectangles and triangle fans
   int culled = 0;        // drawables outside the game area or clip
   int layered = 0;       // world sprites that came from the still layer
+  // Pixels of the game area drawn this frame (all of it, or the rectangles where it changed;
+  // 0 when left undone).
+  double drawnPixels = 0;
   bool layerRebuilt = false;
 };
 
@@ -154,6 +157,9 @@ class Renderer {
   // The clear to the background (none when the still layer covers the game) and the bars,
   // then the game area as the viewport.
   void ClearOutput(bool layered);
+  // Draws the held frame: only where it differs from the one on show when the output keeps
+  // its pixels (a software renderer) and that is a small part, or else whole.
+  void FlushHeld(bool layered, bool mayKeep);
   // What everything a frame shows depends on besides its calls: every texture whose pixels
   // were written, by count.
   uint64_t TextureWrites() const;
@@ -195,7 +201,11 @@ class Renderer {
   // renderer's own textures did.
   TintCache tints_;
   StillLayer still_;
-  DrawRecorder raw_;  // every SDL drawing call of a frame goes through it
+  DrawRecorder raw_;               // every SDL drawing call of a frame goes through it
+  WrittenTextures written_;        // since the frame on show was drawn
+  std::vector<SDL_Rect> changed_;  // where the held frame differs from it
+  bool keepsPixels_ = false;       // the output keeps its pixels between presents
+  GameArea shownArea_;
   RenderStats stats_;
   Engine* engine_ = nullptr;
   GameArea area_;

@@ -175,6 +175,7 @@ SDL_Texture* TextCache::Compose(SDL_Surface* white, const TextLook& look, int pi
   if (!t) return nullptr;
   SDL_UpdateTexture(t, nullptr, out.data(), W * 4);
   ++uploads_;
+  if (written_) written_->Note(t);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   *outW = W;
   *outH = H;
@@ -221,6 +222,7 @@ CachedText* TextCache::Get(const std::string& text, const TextLook& look) {
   } else {
     entry.texture = SDL_CreateTextureFromSurface(renderer_, white);
     ++uploads_;
+    if (written_) written_->Note(entry.texture);
     entry.width = white->w;
     entry.height = white->h;
     if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
@@ -392,6 +394,7 @@ CachedText* TextCache::Live(uint64_t site, const std::string& text, const TextLo
   }
   SDL_UpdateTexture(e.texture, nullptr, pixels_.data(), W * 4);
   ++uploads_;
+  if (written_) written_->Note(e.texture);
   e.coloured = !white;
   e.lastUsed = frame_;
   live.key = std::move(key);

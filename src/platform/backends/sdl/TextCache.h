@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/backends/sdl/WrittenTextures.h"
 #include "platform/math/Vec.h"
 
 namespace mm::sdl {
@@ -82,6 +83,8 @@ class TextCache {
   int madeThisFrame() const { return made_; }
   // Textures given pixels so far (a live text's new value included).
   uint64_t uploads() const { return uploads_; }
+  // Each texture made or written over is noted here (see WrittenTextures.h).
+  void NoteWritesIn(WrittenTextures* _written) { written_ = _written; }
 
  private:
   TTF_Font* Font(int pixelSize, bool bold);
@@ -102,6 +105,7 @@ class TextCache {
   uint64_t frame_ = 1;
   int made_ = 0;
   uint64_t uploads_ = 0;
+  WrittenTextures* written_ = nullptr;
   std::string error_;
   std::vector<uint8_t> regular_, bold_;  // font files, opened from memory at every size
   struct FontEntry {

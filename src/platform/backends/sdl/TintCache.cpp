@@ -42,6 +42,7 @@ SDL_Texture* TintCache::Get(const CachedPicture& pic, SDL_Color tint, uint64_t f
   copy.texture = made;
   bytes_ += bytes;
   ++made_;
+  if (written_) written_->Note(made);
   return made;
 }
 

@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "platform/backends/sdl/PictureCache.h"
+#include "platform/backends/sdl/WrittenTextures.h"
 
 namespace mm::sdl {
 
@@ -37,6 +38,8 @@ class TintCache {
   void SetBudget(size_t _bytes) { budgetBytes_ = _bytes; }
   // Tinted copies made so far.
   uint64_t made() const { return made_; }
+  // Each copy made is noted here (see WrittenTextures.h).
+  void NoteWritesIn(WrittenTextures* _written) { written_ = _written; }
   size_t copies() const;  // textures made and kept
 
  private:
@@ -52,6 +55,7 @@ class TintCache {
   std::unordered_map<uint64_t, Copy> copies_;  // by picture serial and tint
   size_t bytes_ = 0;
   uint64_t made_ = 0;
+  WrittenTextures* written_ = nullptr;
 };
 
 }  // namespace mm::sdl
