@@ -788,6 +788,11 @@ Quest* OpenSpinQuest() {
 }
 }  // namespace
 
+void Bot::LessonPlays() {
+  if (const SlotMachine* slot = SceneContext::Active()->Find<SlotMachine>())
+    pullsSeen_ = std::max(pullsSeen_, slot->pulls);
+}
+
 void Bot::CountPulls() {
   SlotMachine* slot = SceneContext::Active()->Find<SlotMachine>();
   // The outcome is decided and saved with the pull: it can be read at once.

@@ -109,6 +109,10 @@ class Bot {
   // An offline-only player has collected what waited and has nothing left to do.
   bool doneForTheVisit() const { return done_; }
 
+  // A lesson plays meanwhile (the tutorial follower's turn): what it does, the slot machine
+  // lesson's pull with the lesson's own spin included, is the lesson's, not the bot's.
+  void LessonPlays();
+
  private:
   enum class Result { Next, Repeat, Abort };
   struct PlanStep {

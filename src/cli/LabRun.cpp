@@ -208,7 +208,10 @@ std::optional<LabRecord> RunStyle(const StyleBook& _book, const Style& _style,
             interrupted = true;
             break;
           }
-          if (!follower.Step(engine)) bot.Step(engine, played);
+          if (follower.Step(engine))
+            bot.LessonPlays();
+          else
+            bot.Step(engine, played);
           engine.Frame(dt);
           ++record.frames;
           if (engine.time().time >= length * 0.5) {

@@ -73,8 +73,18 @@ void SpinManager::Update() {
   if (advertButton)
     if (Adverts* adverts = SceneContext::Of(*this).Find<Adverts>())
       adverts->AdvertReady(advertButton);
-  // During a tutorial the player always has the one spin the lesson needs (never saved).
-  if (TutorialGuide::IsTutorialActive(*this, -1)) spinsLeft = 1;
+  // During a tutorial the player always has the one spin the lesson needs (never saved); once
+  // it ends the count is the saved one again, so the lesson's spin is not a free one after it.
+  if (TutorialGuide::IsTutorialActive(*this, -1)) {
+    if (!lessonSpin_) {
+      lessonSpin_ = true;
+      lessonSpinUsed_ = false;
+    }
+    spinsLeft = lessonSpinUsed_ ? 0 : 1;
+  } else if (lessonSpin_) {
+    lessonSpin_ = false;
+    spinsLeft = ReadSavedSpins();
+  }
   ShowCount();
   if (gemButtonText && gemButtonText->text != GEM_BUTTON_TEXT)
     gemButtonText->text = GEM_BUTTON_TEXT;
@@ -92,7 +102,14 @@ void SpinManager::SpinSlotMachine() {
   // The spin, the cycle's step, the outcome and the quest's count land in one commit before
   // the reels move: a quit at any moment keeps all of them or none.
   PlayerPrefs::HoldCommits();
-  AddSpins(-1);
+  // The lesson's pull spends the lesson's spin, not one the player holds.
+  if (lessonSpin_) {
+    lessonSpinUsed_ = true;
+    spinsLeft = 0;
+    ShowCount();
+  } else {
+    AddSpins(-1);
+  }
   slotMachine->SlotButtonPressed();
   QuestManager::QuestProgressEventTrigger(*this, 0, SPIN_QUEST, 1);
   PlayerPrefs::ReleaseCommits();

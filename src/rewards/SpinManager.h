@@ -85,6 +85,8 @@ class SpinManager : public ComponentT<SpinManager>, public MenuCloseGuard {
  private:
   void ShowCount();
   int shownCount_ = -1;
+  // A lesson runs: the count shows its one spin; used once its pull is made.
+  bool lessonSpin_ = false, lessonSpinUsed_ = false;
   Sequence headerSeq_;
 };
 

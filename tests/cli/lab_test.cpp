@@ -37,7 +37,9 @@ TEST_F(LabTest, ADayOfShortVisitsMeetsTheFirstBandsAndWritesItsReport) {
   const auto& pacing = report["pacing"];
   EXPECT_GE(pacing["firstMergePlayed"].get<double>(), 0);
   EXPECT_LT(pacing["firstMergePlayed"].get<double>(), 60);
-  EXPECT_GE(pacing["copperPlayed"].get<double>(), 15 * 60);
+  // The band as revised once the tutorial taught (docs/economy.md): its first merge gives a
+  // whole level and its lessons a free drill level and a battery.
+  EXPECT_GE(pacing["copperPlayed"].get<double>(), 12 * 60);
   EXPECT_LE(pacing["copperPlayed"].get<double>(), 25 * 60);
   // The day is the style's: 15 minutes and five visits of 5, each a launch of its own.
   EXPECT_NEAR(report["run"]["playedSeconds"].get<double>(), 40 * 60, 0.1);

@@ -347,7 +347,9 @@ TEST_F(SlotMachineTest, ALosingPullStoppedBeforeItsCoinsPaysThemAtTheNextStart) 
 }
 
 TEST_F(SlotMachineTest, DuringATutorialEveryPullPaysAnHoursCashOnThreeOfItsIcon) {
-  StartWith(0, 1);
+  // The player holds 5 spins; the lesson's pull spends the lesson's own spin, and once the
+  // lesson ends the count is the saved 5 again: neither lost to the lesson nor one more.
+  StartWith(5, 1);
   auto* guide = scene().CreateObject("Tutorial")->AddComponent<TutorialGuide>();
   guide->isTutorialActive = true;
   guide->tutorialID = 2;
@@ -357,13 +359,16 @@ TEST_F(SlotMachineTest, DuringATutorialEveryPullPaysAnHoursCashOnThreeOfItsIcon)
   OpenSlots();
   Spins().SpinSlotMachine();  // the tutorial's step presses the button
   EXPECT_EQ(Machine().rewardID, SlotMachine::TUTORIAL_PRIZE);
-  EXPECT_EQ(SaveData::SaveGetInt("spins"), 0) << "the count minus one is written";
+  EXPECT_EQ(SaveData::SaveGetInt("spins"), 5) << "the spins the player holds are kept";
   Seconds(4.2);
   EXPECT_EQ(Payline(), std::vector<std::string>(3, Machine().slotItems[2].sprite));
   ASSERT_TRUE(Claims().IsShowing());
   EXPECT_EQ(Claims().toGive.Type(), RewardType::Coins);
   EXPECT_EQ(Claims().toGive.Amount(), 3600 * 2.0) << "an hour of play time";
-  EXPECT_EQ(Spins().spinsLeft, 1);
+  EXPECT_EQ(Spins().spinsLeft, 0) << "the lesson's spin is spent: no second free pull";
+  guide->isTutorialActive = false;
+  Frames(2);
+  EXPECT_EQ(Spins().spinsLeft, 5) << "after the lesson, the count the save holds";
 }
 
 TEST_F(SlotMachineTest, SavedValuesThatCannotBeTrustedReadAsAFreshStartWithAnError) {
