@@ -22,6 +22,7 @@
 #include "progression/PlayerStats.h"
 #include "progression/StatsLinks.h"
 #include "scenes/MainScene.h"
+#include "tutorial/TutorialGuide.h"
 
 namespace mm::bench {
 
@@ -57,6 +58,12 @@ struct Factory {
   Scene* scene = nullptr;
   explicit Factory(bool _gameData = false) : engine(FactoryConfig(_gameData)) {
     SaveData::FirstTimeSetup();
+    // A level-60 player is long past the intro and has seen every lesson, so no tutorial
+    // holds the controls while the factory is measured.
+    TutorialGuide::MarkIntroFinished(TutorialGuide::PAST_INTRO_NAME);
+    for (const char* lesson : {"introTutorial2", "tutorial1", "tutorial2", "tutorial3", "tutorial4",
+                               "tutorial5", "tutorial6", "tutorial7"})
+      SaveData::SaveSet(lesson, 1);
     const int cells = static_cast<int>(BoardLayout::Current().cells.size());
     for (int m = 0; m < 4; ++m) WriteFullBoard(m, cells);
     PlayerStats::SetupPlayerStats();
