@@ -17,29 +17,9 @@ trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 flags=(--seed 7 --now 2026-12-23T10:00:00)
 
-# The intro, each line where its hand points (as tests/support/GameRun.h plays it).
-intro="3.0 tap Tutorial/Next
-4.0 tap MergeIron
-5.5 tap MergeView/DirectBuy
-6.5 tap MergeView/DirectBuy
-7.5 tap MergeView/DirectBuy
-8.5 press MergeIron/Slot 0
-8.7 move MergeIron/Production 0
-8.9 release MergeIron/Production 0
-9.5 press MergeIron/Slot 1
-9.7 move MergeIron/Production 2
-9.9 release MergeIron/Production 2
-10.5 tap MergeIron/Slot 0
-11.5 press MergeIron/Slot 2
-11.7 move MergeIron/Production 0
-11.9 release MergeIron/Production 0
-12.5 tap MergeIron/Slot 6
-13.5 press MergeIron/Slot 6
-13.7 move MergeIron/Slot 0
-13.9 release MergeIron/Slot 0
-18.0 tap NewItem/Close
-19.5 tap Tutorial/Next
-21.0 tap Tutorial/Next"
+# The intro, each line where its hand points (tools/session-intro.txt, as its tests play it), up
+# to the name card: its steps' pictures are taken on the way.
+intro="$(sed -e '/^#/d' -e '/^22\.0 /,$d' "$here/session-intro.txt")"
 intro_steps=(2.9 3.9 5.4 6.4 7.4 8.4 9.4 10.4 11.4 12.4 13.4 17.9 19.4 20.9 22.0)
 
 # The first merge on the save past the intro, its level-up claimed, then the second part.

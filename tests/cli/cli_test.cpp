@@ -333,7 +333,7 @@ TEST_F(CliTest, AStoreWithoutTheGamesKeysIsSetAsideBeforeANewSaveStarts) {
   Sql(save, "DELETE FROM prefs; INSERT INTO prefs VALUES('someone', 'int', 7)");
   // The new save starts with the intro; a quit in the middle of it would erase the save again,
   // so the run plays it to its end.
-  const std::string intro = Write("intro.txt", mm::test::INTRO_WALK);
+  const std::string intro = Write("intro.txt", mm::test::IntroWalk());
   Result r = RunExe("--headless --seconds 25 --seed 7 --now 2026-12-23T10:00:00 --script " + intro +
                     " --save-dir " + save);
   ASSERT_EQ(r.code, 0) << r.err;

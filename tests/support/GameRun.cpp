@@ -14,6 +14,11 @@ namespace fs = std::filesystem;
 
 namespace mm::test {
 
+std::string IntroWalk() {
+  std::ifstream in(std::string(MM_ASSETS_DIR) + "/../tools/session-intro.txt");
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 namespace {
 
 std::string TakeFile(const fs::path& _path) {

@@ -21,34 +21,10 @@ struct ExeResult {
 // `_env` goes before it on the command line (`env -u DISPLAY`, say).
 ExeResult RunMergemill(const std::string& _args, const std::string& _env = "");
 
-// A first start's intro played where its hand points, at the pace a new player might go, the
-// factory named "Cog & Co" at the end (about 23 s; run with --seed 7 --now 2026-12-23T10:00:00).
-inline constexpr const char* INTRO_WALK = R"(3.0 tap Tutorial/Next
-4.0 tap MergeIron
-5.5 tap MergeView/DirectBuy
-6.5 tap MergeView/DirectBuy
-7.5 tap MergeView/DirectBuy
-8.5 press MergeIron/Slot 0
-8.7 move MergeIron/Production 0
-8.9 release MergeIron/Production 0
-9.5 press MergeIron/Slot 1
-9.7 move MergeIron/Production 2
-9.9 release MergeIron/Production 2
-10.5 tap MergeIron/Slot 0
-11.5 press MergeIron/Slot 2
-11.7 move MergeIron/Production 0
-11.9 release MergeIron/Production 0
-12.5 tap MergeIron/Slot 6
-13.5 press MergeIron/Slot 6
-13.7 move MergeIron/Slot 0
-13.9 release MergeIron/Slot 0
-18.0 tap NewItem/Close
-19.5 tap Tutorial/Next
-21.0 tap Tutorial/Next
-22.0 tap NameInput/Confirm
-22.5 type NameInput/Field Cog \x26 Co\x0a\x01
-23.0 tap NameInput/Confirm
-)";
+// The intro of a first start played where its hand points, the factory named "Cog & Co" at the
+// end: the lines of tools/session-intro.txt (about 23 s; run with --seed 7 --now
+// 2026-12-23T10:00:00 on no save).
+std::string IntroWalk();
 
 // SQL for a save moved up to player level `_level`: the lessons the level rule shows on the way
 // there (levels 2, 3, 4, 6 and 11) are marked shown, as a player who got there has had them.

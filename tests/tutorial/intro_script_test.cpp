@@ -13,7 +13,7 @@ namespace {
 constexpr const char* FLAGS = "--seed 7 --now 2026-12-23T10:00:00";
 
 // Each line where the intro's hand points, at the pace a new player might go.
-const std::string INTRO = mm::test::INTRO_WALK;
+const std::string INTRO = mm::test::IntroWalk();
 
 class IntroScriptTest : public mm::test::GameRunTest {
  protected:
