@@ -10,9 +10,9 @@
 #include <cmath>
 #include <memory>
 
-#include "art/GameArt.h"
 #include "platform/backends/sdl/PictureCache.h"
 #include "platform/backends/sdl/Renderer.h"
+#include "platform/backends/sdl/SoftwareRendererTest.h"
 #include "platform/backends/sdl/TextCache.h"
 #include "platform/draw/Prewarm.h"
 #include "platform/draw/Sprite.h"
@@ -22,23 +22,12 @@
 namespace mm::sdl {
 namespace {
 
-class SdlCaches : public ::testing::Test {
+class SdlCaches : public SoftwareRendererTest {
  protected:
-  static constexpr int kSide = 256;
-  void SetUp() override {
-    art::RegisterGameArt();
-    ASSERT_EQ(TTF_Init(), 0);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(surface_, nullptr);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    ASSERT_NE(renderer_, nullptr);
-  }
   void TearDown() override {
     pictures_.reset();
     texts_.reset();
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-    TTF_Quit();
+    SoftwareRendererTest::TearDown();
   }
   PictureCache& Pictures() {
     if (!pictures_) pictures_ = std::make_unique<PictureCache>(renderer_, 64u << 20);
@@ -76,8 +65,6 @@ class SdlCaches : public ::testing::Test {
           std::max(worst, std::abs(int((a >> s) & 0xFF) * aa - int((b >> s) & 0xFF) * ab) / 255);
     return worst;
   }
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<PictureCache> pictures_;
   std::unique_ptr<TextCache> texts_;
 };

@@ -5,8 +5,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include "art/GameArt.h"
 #include "platform/backends/sdl/Renderer.h"
+#include "platform/backends/sdl/SoftwareRendererTest.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -15,25 +15,7 @@
 namespace mm::sdl {
 namespace {
 
-class SdlTextsAhead : public ::testing::Test {
- protected:
-  static constexpr int kSide = 256;
-  void SetUp() override {
-    art::RegisterGameArt();
-    ASSERT_EQ(TTF_Init(), 0);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(surface_, nullptr);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    ASSERT_NE(renderer_, nullptr);
-  }
-  void TearDown() override {
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-    TTF_Quit();
-  }
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-};
+class SdlTextsAhead : public SoftwareRendererTest {};
 
 GameObject* AddText(Scene& _scene, GameObject* _parent, const char* _text, float _y) {
   GameObject* o = _scene.CreateObject(_text, _parent);

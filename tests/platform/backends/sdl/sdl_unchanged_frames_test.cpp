@@ -12,8 +12,8 @@
 #include <cstring>
 #include <vector>
 
-#include "art/GameArt.h"
 #include "platform/backends/sdl/Renderer.h"
+#include "platform/backends/sdl/SoftwareRendererTest.h"
 #include "platform/draw/Sprite.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -23,28 +23,12 @@
 namespace mm::sdl {
 namespace {
 
-class SdlUnchangedFrames : public ::testing::Test {
+class SdlUnchangedFrames : public SoftwareRendererTest {
  protected:
-  static constexpr int kSide = 256;
-  void SetUp() override {
-    art::RegisterGameArt();
-    ASSERT_EQ(TTF_Init(), 0);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(surface_, nullptr);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    ASSERT_NE(renderer_, nullptr);
-  }
-  void TearDown() override {
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-    TTF_Quit();
-  }
   std::vector<uint32_t> Pixels() const {
     const auto* p = static_cast<const uint32_t*>(surface_->pixels);
     return std::vector<uint32_t>(p, p + size_t(kSide) * kSide);
   }
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
 };
 
 TEST_F(SdlUnchangedFrames, OnlyAFrameThatShowsSomethingNewIsDrawn) {
